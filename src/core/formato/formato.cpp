@@ -1,0 +1,253 @@
+// Number forms and number reading, done on the shortest decimal digits of the value.
+#include "core/formato/formato.h"
+
+#include "core/stato/errori.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <langinfo.h>
+#include <locale.h>
+#include <system_error>
+
+namespace velmor {
+
+namespace {
+
+// |value| = 0.cifre × 10^punto; no leading or trailing zeros in cifre; empty cifre is zero.
+struct Decimale {
+    bool negativo = false;
+    std::string cifre;
+    int punto = 0;
+};
+
+Decimale Scomponi(double valore) {
+    Decimale x;
+    x.negativo = std::signbit(valore);
+    if (valore == 0.0) return x;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(valore), std::chars_format::scientific);
+    std::string_view testo(buf, static_cast<std::size_t>(res.ptr - buf));
+    const auto e = testo.find('e');
+    for (char c : testo.substr(0, e)) {
+        if (c != '.') x.cifre.push_back(c);
+    }
+    int esponente = 0;
+    std::from_chars(testo.data() + e + 1 + (testo[e + 1] == '+' ? 1 : 0), testo.data() + testo.size(),
+                    esponente);
+    x.punto = esponente + 1;
+    while (!x.cifre.empty() && x.cifre.back() == '0') x.cifre.pop_back();
+    return x;
+}
+
+// Round half away from zero, keeping digits down to 10^-decimali (decimali may be negative).
+void Arrotonda(Decimale& x, int decimali) {
+    const int tenute = x.punto + decimali;
+    if (tenute >= static_cast<int>(x.cifre.size())) return;
+    if (tenute < 0) {
+        x.cifre.clear();
+        return;
+    }
+    const bool su = x.cifre[static_cast<std::size_t>(tenute)] >= '5';
+    x.cifre.resize(static_cast<std::size_t>(tenute));
+    if (su) {
+        int i = tenute - 1;
+        while (i >= 0 && x.cifre[static_cast<std::size_t>(i)] == '9') {
+            x.cifre[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            x.cifre.insert(x.cifre.begin(), '1');
+            x.punto += 1;
+        } else {
+            x.cifre[static_cast<std::size_t>(i)] += 1;
+        }
+    }
+    while (!x.cifre.empty() && x.cifre.back() == '0') x.cifre.pop_back();
+}
+
+char Cifra(const Decimale& x, int indice) {
+    if (indice < 0 || indice >= static_cast<int>(x.cifre.size())) return '0';
+    return x.cifre[static_cast<std::size_t>(indice)];
+}
+
+std::string ParteIntera(const Decimale& x) {
+    if (x.punto <= 0) return "0";
+    std::string s;
+    for (int i = 0; i < x.punto; ++i) s.push_back(Cifra(x, i));
+    return s;
+}
+
+std::string Raggruppa(const std::string& intera, const std::string& migliaia) {
+    std::string s;
+    const std::size_t n = intera.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) s += migliaia;
+        s.push_back(intera[i]);
+    }
+    return s;
+}
+
+std::string Scientifica(const Decimale& x, int larghezzaEsponente, const Separatori& sep) {
+    std::string s = x.negativo ? "-" : "";
+    s.push_back(x.cifre[0]);
+    if (x.cifre.size() > 1) s += sep.decimale + x.cifre.substr(1);
+    const int esponente = x.punto - 1;
+    s += 'E';
+    if (esponente < 0) s += '-';
+    std::string cifreEsp = std::to_string(std::abs(esponente));
+    if (static_cast<int>(cifreEsp.size()) < larghezzaEsponente)
+        cifreEsp.insert(0, static_cast<std::size_t>(larghezzaEsponente) - cifreEsp.size(), '0');
+    return s + cifreEsp;
+}
+
+std::string NonFinito(double valore) {
+    if (std::isnan(valore)) return "NAN";
+    return valore < 0 ? "-INF" : "INF";
+}
+
+bool SpazioBianco(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+bool Cifre(std::string_view t, std::size_t& i, std::string* destinazione) {
+    const std::size_t inizio = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+        if (destinazione) destinazione->push_back(t[i]);
+        ++i;
+    }
+    return i > inizio;
+}
+
+bool Utf8Valido(const char* s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s);
+    while (*p) {
+        int seguito = 0;
+        if (*p < 0x80) seguito = 0;
+        else if ((*p >> 5) == 0x6) seguito = 1;
+        else if ((*p >> 4) == 0xE) seguito = 2;
+        else if ((*p >> 3) == 0x1E) seguito = 3;
+        else return false;
+        ++p;
+        for (int k = 0; k < seguito; ++k, ++p) {
+            if ((*p >> 6) != 0x2) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Separatori SeparatoriItaliani() { return Separatori{",", "."}; }
+
+Separatori SeparatoriDiSistema() {
+    const char* nome = nullptr;
+    for (const char* variabile : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* v = std::getenv(variabile);
+        if (v && *v) {
+            nome = v;
+            break;
+        }
+    }
+    if (!nome) return SeparatoriItaliani();
+    const std::string_view n(nome);
+    if (n == "C" || n == "POSIX" || n.starts_with("C.")) return SeparatoriItaliani();
+    locale_t loc = newlocale(LC_NUMERIC_MASK, nome, static_cast<locale_t>(nullptr));
+    if (loc == static_cast<locale_t>(nullptr)) return SeparatoriItaliani();
+    Separatori sep{nl_langinfo_l(RADIXCHAR, loc), nl_langinfo_l(THOUSEP, loc)};
+    freelocale(loc);
+    if (sep.decimale.empty() || sep.decimale == sep.migliaia || !Utf8Valido(sep.decimale.c_str()) ||
+        !Utf8Valido(sep.migliaia.c_str()))
+        return SeparatoriItaliani();
+    return sep;
+}
+
+std::string FormaGenerale(double valore, const Separatori& sep) {
+    if (!std::isfinite(valore)) return NonFinito(valore);
+    Decimale x = Scomponi(valore);
+    if (x.cifre.empty()) return "0";
+    Arrotonda(x, 15 - x.punto);
+    if (x.punto <= -4 || x.punto >= 16) return Scientifica(x, 1, sep);
+    std::string s = x.negativo ? "-" : "";
+    s += ParteIntera(x);
+    const int ultima = static_cast<int>(x.cifre.size());
+    if (ultima > x.punto) {
+        s += sep.decimale;
+        for (int i = x.punto; i < ultima; ++i) s.push_back(Cifra(x, i));
+    }
+    return s;
+}
+
+std::string FormaRaggruppata(double valore, int p, int d, const Separatori& sep) {
+    if (!std::isfinite(valore)) return NonFinito(valore);
+    p = std::max(p, 1);
+    d = std::max(d, 0);
+    Decimale x = Scomponi(valore);
+    if (!x.cifre.empty()) Arrotonda(x, std::min(d, p - x.punto));
+    if (x.cifre.empty()) x.negativo = false;
+    if (!x.cifre.empty() && x.punto > p) return Scientifica(x, d, sep);
+    std::string s = x.negativo ? "-" : "";
+    s += Raggruppa(ParteIntera(x), sep.migliaia);
+    if (d > 0) {
+        s += sep.decimale;
+        for (int i = 0; i < d; ++i) s.push_back(Cifra(x, x.punto + i));
+    }
+    return s;
+}
+
+double LeggiNumero(std::string_view testo, const Separatori& sep) {
+    std::string_view t = testo;
+    while (!t.empty() && SpazioBianco(t.front())) t.remove_prefix(1);
+    while (!t.empty() && SpazioBianco(t.back())) t.remove_suffix(1);
+
+    std::string c;  // the same number in the C form: [-]digits[.digits][e[-]digits]
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') c.push_back('-');
+        ++i;
+    }
+    std::string intera, frazione;
+    bool haCifre = Cifre(t, i, &intera);
+    if (!sep.decimale.empty() && t.substr(i).starts_with(sep.decimale)) {
+        i += sep.decimale.size();
+        haCifre = Cifre(t, i, &frazione) || haCifre;
+    }
+    if (!haCifre) throw ErroreConversione(std::string(testo));
+    c += intera.empty() ? "0" : intera;
+    if (!frazione.empty()) c += "." + frazione;
+
+    long long esponente = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        bool negativo = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            negativo = t[i] == '-';
+            ++i;
+        }
+        std::string cifreEsp;
+        if (!Cifre(t, i, &cifreEsp)) throw ErroreConversione(std::string(testo));
+        for (char k : cifreEsp) esponente = std::min(esponente * 10 + (k - '0'), 1000000000LL);
+        if (negativo) esponente = -esponente;
+        c += "e" + std::to_string(esponente);
+    }
+    if (i != t.size()) throw ErroreConversione(std::string(testo));
+
+    double valore = 0.0;
+    const auto res = std::from_chars(c.data(), c.data() + c.size(), valore);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large is not a number the program can use; too small reads as zero.
+        const auto primaNonZero = intera.find_first_not_of('0');
+        long long ordine = 0;
+        if (primaNonZero != std::string::npos) {
+            ordine = static_cast<long long>(intera.size() - primaNonZero);
+        } else {
+            const auto k = frazione.find_first_not_of('0');
+            ordine = k == std::string::npos ? -1000000000LL : -static_cast<long long>(k);
+        }
+        if (ordine + esponente > 0) throw ErroreConversione(std::string(testo));
+        return c.front() == '-' ? -0.0 : 0.0;
+    }
+    if (res.ec != std::errc() || !std::isfinite(valore)) throw ErroreConversione(std::string(testo));
+    return valore;
+}
+
+}  // namespace velmor

@@ -1,0 +1,40 @@
+// Conversions between the enums and their exact captions.
+#include "core/stato/didascalie.h"
+
+#include "core/stato/errori.h"
+
+#include <cstddef>
+
+namespace velmor {
+
+namespace {
+
+template <typename E, std::size_t K>
+E Cerca(const std::array<std::string_view, K>& voci, std::string_view testo, const char* cosa) {
+    for (std::size_t i = 0; i < K; ++i) {
+        if (voci[i] == testo) return static_cast<E>(i);
+    }
+    throw ErroreDidascalia(std::string(cosa) + " non riconosciuta: '" + std::string(testo) + "'");
+}
+
+}  // namespace
+
+std::string_view Didascalia(FormaSezione forma) { return FormeSezione[static_cast<std::size_t>(forma)]; }
+std::string_view Didascalia(Normativa normativa) { return Normative[static_cast<std::size_t>(normativa)]; }
+std::string_view Didascalia(ClasseVerifica classe) { return ClassiVerifica[static_cast<std::size_t>(classe)]; }
+std::string_view Didascalia(CombinazioneAzioni combinazione) {
+    return CombinazioniAzioni[static_cast<std::size_t>(combinazione)];
+}
+
+FormaSezione FormaSezioneDa(std::string_view testo) {
+    return Cerca<FormaSezione>(FormeSezione, testo, "Forma della sezione");
+}
+Normativa NormativaDa(std::string_view testo) { return Cerca<Normativa>(Normative, testo, "Normativa"); }
+ClasseVerifica ClasseVerificaDa(std::string_view testo) {
+    return Cerca<ClasseVerifica>(ClassiVerifica, testo, "Tipo di verifica");
+}
+CombinazioneAzioni CombinazioneAzioniDa(std::string_view testo) {
+    return Cerca<CombinazioneAzioni>(CombinazioniAzioni, testo, "Combinazione di azioni");
+}
+
+}  // namespace velmor

@@ -1,0 +1,57 @@
+// Section shapes, codes, load-case classes and load combinations: enums beside their exact captions.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace velmor {
+
+enum class FormaSezione { Rettangolare, T, TRovescia, Circolare };
+enum class Normativa { TA1996, SLE2008 };
+enum class ClasseVerifica { PFPiccolaEcc, PFGrandeEcc, TFPiccolaEcc, TFGrandeEcc, Flessione };
+enum class CombinazioneAzioni { Rara, QuasiPermanente };
+
+namespace didascalia {
+inline constexpr std::string_view SezioneRettangolare = "Sezione Rettangolare";
+inline constexpr std::string_view SezioneT = "Sezione a T";
+inline constexpr std::string_view SezioneTRovescia = "Sezione a T rovescia";
+inline constexpr std::string_view SezioneCircolare = "Sezione Circolare";
+
+inline constexpr std::string_view NormativaTA = "TA D.M. 9/1/1996";
+inline constexpr std::string_view NormativaSLE = "SLE D.M. 14/1/2008";
+
+inline constexpr std::string_view PFPiccolaEcc = "PF piccola eccentricità";
+inline constexpr std::string_view PFGrandeEcc = "PF grande eccentricità";
+inline constexpr std::string_view TFPiccolaEcc = "TF piccola eccentricità";
+inline constexpr std::string_view TFGrandeEcc = "TF grande eccentricità";
+inline constexpr std::string_view Flessione = "Flessione";
+
+inline constexpr std::string_view CombRara = "comb. rara";
+inline constexpr std::string_view CombQuasiPerman = "comb. quasi perman.";
+}  // namespace didascalia
+
+// The items of the shape and code combo boxes, in their order.
+inline constexpr std::array<std::string_view, 4> FormeSezione{
+    didascalia::SezioneRettangolare, didascalia::SezioneT, didascalia::SezioneTRovescia,
+    didascalia::SezioneCircolare};
+inline constexpr std::array<std::string_view, 2> Normative{didascalia::NormativaTA,
+                                                           didascalia::NormativaSLE};
+inline constexpr std::array<std::string_view, 2> CombinazioniAzioni{didascalia::CombRara,
+                                                                    didascalia::CombQuasiPerman};
+inline constexpr std::array<std::string_view, 5> ClassiVerifica{
+    didascalia::PFPiccolaEcc, didascalia::PFGrandeEcc, didascalia::TFPiccolaEcc,
+    didascalia::TFGrandeEcc, didascalia::Flessione};
+
+std::string_view Didascalia(FormaSezione forma);
+std::string_view Didascalia(Normativa normativa);
+std::string_view Didascalia(ClasseVerifica classe);
+std::string_view Didascalia(CombinazioneAzioni combinazione);
+
+// Caption to enum; an unknown caption raises ErroreDidascalia naming it.
+FormaSezione FormaSezioneDa(std::string_view testo);
+Normativa NormativaDa(std::string_view testo);
+ClasseVerifica ClasseVerificaDa(std::string_view testo);
+CombinazioneAzioni CombinazioneAzioniDa(std::string_view testo);
+
+}  // namespace velmor

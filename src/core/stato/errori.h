@@ -1,0 +1,32 @@
+// Error types of the calculation core: each carries the exact Italian text shown to the user.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace velmor {
+
+// Text that is not a number, read from an edit that must hold one.
+class ErroreConversione : public std::runtime_error {
+public:
+    explicit ErroreConversione(const std::string& testo)
+        : std::runtime_error("'" + testo + "' is not a valid floating point value"), testo_(testo) {}
+    const std::string& Testo() const noexcept { return testo_; }
+
+private:
+    std::string testo_;
+};
+
+// A degenerate section or a calculation that cannot reach a result: ends the running command.
+class ErroreCalcolo : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A caption (shape, code, class, material) that the program does not know.
+class ErroreDidascalia : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+}  // namespace velmor

@@ -1,0 +1,51 @@
+// Captions of shapes, codes, classes and combinations, both ways.
+#include "core/stato/didascalie.h"
+#include "core/stato/errori.h"
+#include "core/stato/stato_calcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace velmor;
+
+namespace {
+
+TEST(Didascalie, ExactCaptionsConvertBothWays) {
+    EXPECT_EQ(Didascalia(FormaSezione::TRovescia), "Sezione a T rovescia");
+    EXPECT_EQ(Didascalia(Normativa::SLE2008), "SLE D.M. 14/1/2008");
+    EXPECT_EQ(Didascalia(ClasseVerifica::PFGrandeEcc), "PF grande eccentricit\u00e0");
+    EXPECT_EQ(Didascalia(CombinazioneAzioni::QuasiPermanente), "comb. quasi perman.");
+    for (auto f : {FormaSezione::Rettangolare, FormaSezione::T, FormaSezione::TRovescia, FormaSezione::Circolare})
+        EXPECT_EQ(FormaSezioneDa(Didascalia(f)), f);
+    for (auto c : {ClasseVerifica::PFPiccolaEcc, ClasseVerifica::PFGrandeEcc, ClasseVerifica::TFPiccolaEcc,
+                   ClasseVerifica::TFGrandeEcc, ClasseVerifica::Flessione})
+        EXPECT_EQ(ClasseVerificaDa(Didascalia(c)), c);
+    EXPECT_EQ(NormativaDa("TA D.M. 9/1/1996"), Normativa::TA1996);
+    EXPECT_EQ(CombinazioneAzioniDa("comb. rara"), CombinazioneAzioni::Rara);
+}
+
+TEST(Didascalie, UnknownCaptionIsAnErrorNamingIt) {
+    EXPECT_THROW(FormaSezioneDa("sezione rettangolare"), ErroreDidascalia);  // case matters
+    EXPECT_THROW(FormaSezioneDa(""), ErroreDidascalia);
+    EXPECT_THROW(ClasseVerificaDa("PF piccola eccentricita"), ErroreDidascalia);  // accent matters
+    EXPECT_THROW(NormativaDa("TA D.M. 9/1/1996 "), ErroreDidascalia);
+    try {
+        CombinazioneAzioniDa("comb. frequente");
+        FAIL();
+    } catch (const ErroreDidascalia& e) {
+        EXPECT_EQ(std::string(e.what()), "Combinazione di azioni non riconosciuta: 'comb. frequente'");
+    }
+}
+
+TEST(StatoCalcolo, StartsEmpty) {
+    const TStatoCalcolo st;
+    EXPECT_EQ(st.NumVerifica, 0);
+    EXPECT_EQ(st.ScalaDisegno, 0);
+    EXPECT_EQ(st.TipoVerifica, "");
+    EXPECT_EQ(st.TipoSezione, "");
+    EXPECT_EQ(st.CanvasDisegno, nullptr);
+    EXPECT_EQ(st.ynDisegno, 0.0);
+}
+
+}  // namespace
