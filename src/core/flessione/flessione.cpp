@@ -1,0 +1,290 @@
+// Homogenised section, load-case classification, neutral axis and stresses.
+#include "core/flessione/flessione.h"
+
+#include "core/flessione/bisezione.h"
+#include "core/flessione/sezione.h"
+#include "core/stato/didascalie.h"
+#include "core/stato/errori.h"
+
+#include <cmath>
+
+namespace velmor {
+
+using sezione::Calcestruzzo;
+using sezione::Disposizione;
+using sezione::Dividi;
+using sezione::Finito;
+using sezione::Reagente;
+
+void LeggiCoefficientiOmog(TStatoCalcolo& st, const OpzioniPTF& opzioni, bool taglio, const Separatori& sep) {
+    st.n = LeggiNumero(opzioni.CoeffOmog, sep);
+    if (taglio) {
+        // The shear verification always works on the cracked section.
+        st.Csi = 0;
+        st.DisegnaZonaTesa = 0;
+        st.DisegnaTaglio = 1;
+        return;
+    }
+    const double csi = LeggiNumero(opzioni.CoeffCsi, sep);
+    if (csi < 0) throw ErroreCalcolo(MessaggioCsiNegativo);
+    st.Csi = csi;
+    st.DisegnaZonaTesa = st.Csi != 0 ? 1 : 0;
+    st.DisegnaTaglio = 0;
+}
+
+namespace {
+
+// Weights of concrete and steel in the homogenised section, by the sign of N and csi.
+struct Pesi {
+    bool validi;
+    double c, k;
+};
+
+Pesi PesiOmogeneizzazione(const TStatoCalcolo& st) {
+    if (st.N >= 0) return {true, 1.0, st.n};
+    if (st.Csi > 0) return {true, 1.0, st.n / st.Csi};
+    if (st.Csi == 0) return {true, 0.0, 1.0};
+    return {false, 0.0, 0.0};
+}
+
+bool Circolare(const TStatoCalcolo& st) { return st.TipoSezione == didascalia::SezioneCircolare; }
+
+// Depths of the six fibres below the compressed edge.
+struct Fibre {
+    double cSup, sSup, circSup, sInf, circInf, cInf;
+};
+
+Fibre FibreDi(const TStatoCalcolo& st) {
+    const double H = st.AltezzaTotale;
+    if (st.M >= 0)
+        return {0.0, st.CoprifCompresso, st.Ccir, st.AltezzaUtile, st.Diam - st.Ccir, H};
+    return {H, st.AltezzaUtile, st.Diam - st.Ccir, st.CoprifCompresso, st.Ccir, 0.0};
+}
+
+void ControllaTensioni(const TStatoCalcolo& st) {
+    for (double v : {st.SigmaCSup, st.SigmaSSup, st.SigmaCircSup, st.SigmaSInf, st.SigmaCircInf, st.SigmaCInf})
+        Finito(v, "le tensioni");
+}
+
+}  // namespace
+
+void CalcoloFlessione::CalcolaAltezzaTotale() { st.AltezzaTotale = Calcestruzzo::Da(st).Altezza(); }
+
+void CalcoloFlessione::CalcolaAcalc() { st.Acalc = Calcestruzzo::Da(st).Area(); }
+
+void CalcoloFlessione::CalcolaAtot() {
+    st.Atot = st.ArmCompressa + st.ArmTesa;
+    if (Circolare(st)) st.Atot += st.Acir;
+}
+
+void CalcoloFlessione::CalcolaAic() {
+    const Pesi p = PesiOmogeneizzazione(st);
+    if (!p.validi) return;
+    double aic = p.c * Calcestruzzo::Da(st).Area() + p.k * (st.ArmCompressa + st.ArmTesa);
+    if (Circolare(st)) aic += p.k * st.Acir;
+    st.Aic = Finito(aic, "Aic");
+}
+
+void CalcoloFlessione::CalcolaYGC() {
+    const Calcestruzzo c = Calcestruzzo::Da(st);
+    switch (c.disp) {
+        case Disposizione::Rettangolo: st.yGC = st.h / 2; break;
+        case Disposizione::Cerchio: st.yGC = st.Raggio; break;
+        default: st.yGC = Dividi(c.MomentoStatico(), c.Area(), "yGC"); break;
+    }
+}
+
+void CalcoloFlessione::CalcolaYG() {
+    const Pesi p = PesiOmogeneizzazione(st);
+    if (!p.validi) return;
+    double num = p.c * Calcestruzzo::Da(st).MomentoStatico() +
+                 p.k * (st.ArmCompressa * st.CoprifCompresso + st.ArmTesa * st.AltezzaUtile);
+    if (Circolare(st)) num += p.k * st.Acir * st.Raggio;
+    st.yG = Dividi(num, st.Aic, "yG");
+}
+
+void CalcoloFlessione::CalcolaJic() {
+    const Pesi p = PesiOmogeneizzazione(st);
+    if (!p.validi) return;
+    const double yG = st.yG;
+    double jic = p.c * Calcestruzzo::Da(st).Inerzia(yG) +
+                 p.k * (st.ArmCompressa * (yG - st.CoprifCompresso) * (yG - st.CoprifCompresso) +
+                        st.ArmTesa * (st.AltezzaUtile - yG) * (st.AltezzaUtile - yG));
+    if (Circolare(st)) {
+        // The ring's own inertia about a diameter plus its transport to yG.
+        const double r = st.Raggio - st.Ccir;
+        jic += p.k * st.Acir * (r * r / 2 + (st.Raggio - yG) * (st.Raggio - yG));
+    }
+    st.Jic = Finito(jic, "Jic");
+}
+
+void CalcoloFlessione::CalcolaEccentricita() {
+    if (st.N > 0) {
+        st.ex = Finito(std::fabs(100 * st.M / st.N) - st.yGC + st.yG, "ex");
+    } else if (st.N < 0) {
+        st.ex = Finito(std::fabs(100 * st.M / st.N) + st.yGC - st.yG, "ex");
+    } else {
+        st.ex = st.M >= 0 ? 1e12 : -1e12;
+    }
+}
+
+void CalcoloFlessione::CalcolaNocciolo() {
+    const double Hs = Calcestruzzo::Da(st).Altezza();
+    const double t1 = Dividi(st.Jic, (Hs - st.yG) * st.Aic, "il nocciolo centrale d'inerzia");
+    const double t2 = Dividi(st.Jic, st.Aic * st.yG, "il nocciolo centrale d'inerzia");
+    if (st.N >= 0) {
+        st.w1 = t1;
+        st.w2 = t2;
+    } else {
+        st.w1 = t2;
+        st.w2 = t1;
+    }
+}
+
+void CalcoloFlessione::ClassificaVerifica() {
+    const bool grande = -st.w2 > st.ex || st.ex > st.w1;
+    if (st.N > 0) {
+        st.TipoVerifica = grande ? didascalia::PFGrandeEcc : didascalia::PFPiccolaEcc;
+    } else if (st.N < 0) {
+        st.TipoVerifica = grande ? didascalia::TFGrandeEcc : didascalia::TFPiccolaEcc;
+    } else if (st.M != 0) {
+        st.TipoVerifica = didascalia::Flessione;
+    }
+}
+
+double CalcoloFlessione::MomentoStaticoReagente(double x) const { return Reagente::Da(st).S(x); }
+
+double CalcoloFlessione::MomentoInerziaReagente(double x) const { return Reagente::Da(st).J(x); }
+
+double CalcoloFlessione::DistanzaCentroPressione(double x) const {
+    if (st.N == 0) return 0.0;
+    return std::fabs(100 * st.M) / st.N - st.yGC + x;
+}
+
+double CalcoloFlessione::AsseNeutroPressoTensoFlessione(double a, double b) const {
+    const Reagente r = Reagente::Da(st);
+    const double e = st.N == 0 ? 0.0 : std::fabs(100 * st.M) / st.N - st.yGC;
+    const double N = st.N;
+    auto g = [&](double x) { return r.J(x) - r.S(x) * (N == 0 ? 0.0 : e + x); };
+    // The compressed edge must be compressed: k = 10·N/S(yn) > 0.
+    auto valida = [&](double x) {
+        const double S = r.S(x);
+        return S != 0 && 10 * N / S > 0;
+    };
+    return bisezione::RadiceFisica(g, valida, a, b, bisezione::TolleranzaAsseNeutro, MessaggioAsseNeutro);
+}
+
+double CalcoloFlessione::AsseNeutroFlessione(double a, double b) const {
+    const Reagente r = Reagente::Da(st);
+    auto f = [&](double x) { return r.S(x); };
+    // Pure bending: k = 1000·|M|/J(yn) must be a positive, finite factor.
+    auto valida = [&](double x) { return r.J(x) > 0; };
+    return bisezione::RadiceFisica(f, valida, a, b, bisezione::TolleranzaAsseNeutro, MessaggioAsseNeutro);
+}
+
+EsitoAsseNeutro CalcoloFlessione::CalcolaAsseNeutro() {
+    EsitoAsseNeutro esito;
+    const std::string& tipo = st.TipoVerifica;
+    if (tipo == didascalia::PFPiccolaEcc) {
+        esito.testo = "Sez. int. compr.";
+        st.ynDisegno = st.AltezzaTotale;
+    } else if (tipo == didascalia::TFPiccolaEcc) {
+        esito.testo = "Sez. int. tesa";
+        st.ynDisegno = 0;
+    } else if (tipo == didascalia::PFGrandeEcc || tipo == didascalia::TFGrandeEcc) {
+        st.yn = AsseNeutroPressoTensoFlessione(0.001, st.AltezzaTotale);
+        st.ynDisegno = st.yn;
+        esito.asse = true;
+    } else if (tipo == didascalia::Flessione) {
+        st.yn = AsseNeutroFlessione(0.001, st.AltezzaTotale);
+        st.ynDisegno = st.yn;
+        esito.asse = true;
+    }
+    return esito;
+}
+
+void CalcoloFlessione::CalcolaTensioni() {
+    const std::string& tipo = st.TipoVerifica;
+    if (tipo == didascalia::PFPiccolaEcc) TensioniPFPiccolaEcc();
+    else if (tipo == didascalia::TFPiccolaEcc) TensioniTFPiccolaEcc();
+    else if (tipo == didascalia::PFGrandeEcc || tipo == didascalia::TFGrandeEcc) TensioniGrandeEcc();
+    else if (tipo == didascalia::Flessione) TensioniFlessione();
+}
+
+void CalcoloFlessione::TensioniPFPiccolaEcc() {
+    // The force lies at ex from yG toward the compressed edge.
+    const double a = Dividi(10 * st.N, st.Aic, "le tensioni");
+    const double b = Dividi(10 * st.N * st.ex, st.Jic, "le tensioni");
+    auto sigma = [&](double y) { return a + b * (st.yG - y); };
+    const Fibre f = FibreDi(st);
+    st.SigmaCSup = sigma(f.cSup);
+    st.SigmaCInf = sigma(f.cInf);
+    st.SigmaSSup = st.n * sigma(f.sSup);
+    st.SigmaSInf = st.n * sigma(f.sInf);
+    if (Circolare(st)) {
+        st.SigmaCircSup = st.n * sigma(f.circSup);
+        st.SigmaCircInf = st.n * sigma(f.circInf);
+    }
+    ControllaTensioni(st);
+}
+
+void CalcoloFlessione::TensioniTFPiccolaEcc() {
+    // The force lies at ex from yG away from the compressed edge.
+    const double a = Dividi(10 * st.N, st.Aic, "le tensioni");
+    const double b = Dividi(10 * st.N * st.ex, st.Jic, "le tensioni");
+    auto sigma = [&](double y) { return a + b * (y - st.yG); };
+    const Fibre f = FibreDi(st);
+    if (st.Csi == 0) {
+        // Steel alone: sigma is already a steel stress.
+        st.SigmaCSup = 0;
+        st.SigmaCInf = 0;
+        st.SigmaSSup = sigma(f.sSup);
+        st.SigmaSInf = sigma(f.sInf);
+        st.SigmaCircSup = sigma(f.circSup);
+        st.SigmaCircInf = sigma(f.circInf);
+    } else {
+        // Units of concrete in tension: the steel counts n/csi times.
+        const double k = st.n / st.Csi;
+        st.SigmaCSup = sigma(f.cSup);
+        st.SigmaCInf = sigma(f.cInf);
+        st.SigmaSSup = k * sigma(f.sSup);
+        st.SigmaSInf = k * sigma(f.sInf);
+        st.SigmaCircSup = k * sigma(f.circSup);
+        st.SigmaCircInf = k * sigma(f.circInf);
+    }
+    ControllaTensioni(st);
+}
+
+namespace {
+
+// Linear field k·(yn − y) with the compressed edge at y = 0; the far concrete weighs csi.
+void TensioniDaAsse(TStatoCalcolo& st, double k) {
+    const Fibre f = FibreDi(st);
+    const double yn = st.yn;
+    const double compresso = k * yn;
+    const double opposto = st.Csi * k * (yn - st.AltezzaTotale);
+    if (st.M >= 0) {
+        st.SigmaCSup = compresso;
+        st.SigmaCInf = opposto;
+    } else {
+        st.SigmaCInf = compresso;
+        st.SigmaCSup = opposto;
+    }
+    st.SigmaSSup = st.n * k * (yn - f.sSup);
+    st.SigmaSInf = st.n * k * (yn - f.sInf);
+    st.SigmaCircSup = st.n * k * (yn - f.circSup);
+    st.SigmaCircInf = st.n * k * (yn - f.circInf);
+    ControllaTensioni(st);
+}
+
+}  // namespace
+
+void CalcoloFlessione::TensioniGrandeEcc() {
+    TensioniDaAsse(st, Dividi(10 * st.N, MomentoStaticoReagente(st.yn), "le tensioni"));
+}
+
+void CalcoloFlessione::TensioniFlessione() {
+    TensioniDaAsse(st, Dividi(1000 * std::fabs(st.M), MomentoInerziaReagente(st.yn), "le tensioni"));
+}
+
+}  // namespace velmor
