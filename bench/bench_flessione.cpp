@@ -62,4 +62,4 @@ BENCHMARK_CAPTURE(VerificaFlessione, T, didascalia::SezioneT, 150.0, 300.0);
 BENCHMARK_CAPTURE(VerificaFlessione, TRovescia, didascalia::SezioneTRovescia, 150.0, 300.0);
 BENCHMARK_CAPTURE(VerificaFlessione, Circolare, didascalia::SezioneCircolare, 100.0, 300.0);
 
-BENCHMARK_MAIN();
+

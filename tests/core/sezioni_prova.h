@@ -5,6 +5,7 @@
 #include "core/stato/armature.h"
 #include "core/stato/didascalie.h"
 #include "core/stato/stato_calcolo.h"
+#include "core/taglio/taglio.h"
 
 #include <string>
 #include <string_view>
@@ -63,6 +64,28 @@ inline TStatoCalcolo Analizza(const Caso& c) {
     CalcoloFlessione f(st);
     f.CalcolaAsseNeutro();
     f.CalcolaTensioni();
+    return st;
+}
+
+// The shear verification of the command: cracked section, class ("Flessione" without actions),
+// neutral axis, stresses, reacting section, maximum shear stress. Allowable stresses of Rck 30.
+inline TStatoCalcolo AnalizzaTaglio(Caso c, double T) {
+    c.Csi = 0;
+    TStatoCalcolo st = Prepara(c);
+    st.T = T;
+    st.TauC0 = 0.6;
+    st.TauC1 = 1.4 + 15 / 35.0;
+    st.SigmaS = 255;
+    Proprieta(st);
+    if (st.M == 0 && st.N == 0) st.TipoVerifica = didascalia::Flessione;
+    CalcoloFlessione f(st);
+    f.CalcolaAsseNeutro();
+    f.CalcolaTensioni();
+    CalcoloTaglio t(st);
+    t.CalcolaAreaReagente();
+    t.CalcolaBaricentroReagente();
+    t.CalcolaInerziaReagente();
+    t.CalcolaTauMax();
     return st;
 }
 

@@ -1,0 +1,74 @@
+// Complete shear verifications: bending chain on the cracked section, reacting section, scan.
+#include "core/flessione/flessione.h"
+#include "core/stato/armature.h"
+#include "core/stato/didascalie.h"
+#include "core/taglio/taglio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace velmor;
+
+namespace {
+
+struct NessunDialogo : Dialoghi {
+    void Avviso(const std::string&) override {}
+    bool Domanda(const std::string&) override { return true; }
+    void Errore(const std::string&) override {}
+};
+
+void VerificaTaglioCompleta(benchmark::State& state, std::string_view forma, double dimensione) {
+    TStatoCalcolo st;
+    st.TipoSezione = std::string(forma);
+    st.bo = 30;
+    st.h = dimensione;
+    st.Diam = dimensione;
+    st.Asup = 10;
+    st.Csup = 4;
+    st.Ainf = 10;
+    st.Cinf = 4;
+    st.Acir = 20;
+    st.Ccir = 4;
+    st.M = 100;
+    st.T = 150;
+    st.n = 15;
+    st.TauC0 = 0.6;
+    st.TauC1 = 1.83;
+    st.SigmaS = 255;
+    DerivaArmature(st);
+    CalcoloFlessione f(st);
+    CalcoloTaglio t(st);
+    NessunDialogo d;
+    for (auto _ : state) {
+        f.CalcolaAltezzaTotale();
+        f.CalcolaAcalc();
+        f.CalcolaAtot();
+        f.CalcolaAic();
+        f.CalcolaYGC();
+        f.CalcolaYG();
+        f.CalcolaJic();
+        f.CalcolaEccentricita();
+        f.CalcolaNocciolo();
+        f.ClassificaVerifica();
+        f.CalcolaAsseNeutro();
+        f.CalcolaTensioni();
+        t.CalcolaAreaReagente();
+        t.CalcolaBaricentroReagente();
+        t.CalcolaInerziaReagente();
+        benchmark::DoNotOptimize(t.CalcolaTauMax());
+        EsitoVerificaTaglio e;
+        t.VerificaTaglio(OpzioniTaglio{}, d, e);
+        benchmark::DoNotOptimize(e);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(VerificaTaglioCompleta, Rettangolare30x50, didascalia::SezioneRettangolare, 50.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VerificaTaglioCompleta, Circolare50, didascalia::SezioneCircolare, 50.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VerificaTaglioCompleta, Circolare5000, didascalia::SezioneCircolare, 5000.0)
+    ->Unit(benchmark::kMillisecond);
