@@ -1,0 +1,489 @@
+// Main window: refresh sequences, input reading, verification command, results panel.
+#include "app/form_main.h"
+
+#include "core/flessione/flessione.h"
+#include "core/materiali/materiali.h"
+#include "core/progetto/controlli_normativi.h"
+#include "core/stato/armature.h"
+#include "core/stato/didascalie.h"
+#include "core/stato/errori.h"
+#include "core/taglio/taglio.h"
+
+#include <cmath>
+#include <vector>
+
+namespace velmor {
+
+namespace {
+
+std::vector<std::string> Voci(const auto& didascalie) {
+    std::vector<std::string> v;
+    for (const auto& d : didascalie) v.emplace_back(d);
+    return v;
+}
+
+}  // namespace
+
+TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, const Separatori& s)
+    : Form_OpzioniPTF(Stato, d, s), dialoghi(d), finestre(f), areaDisegno(area), sep(s) {
+    ComboBox_TipoElemento.Riempi(Voci(FormeSezione), 0);
+    Edit_LarghAnima.Text = FormaGenerale(12, sep);
+    Edit_AltAnima.Text = FormaGenerale(16, sep);
+    Edit_LarghAla.Text = FormaGenerale(50, sep);
+    Edit_SpessAla.Text = FormaGenerale(4, sep);
+    Edit_Diametro.Text = FormaGenerale(25, sep);
+
+    ComboBox_Normativa.Riempi(Voci(Normative), 0);
+    ComboBox_CombinazioneAzioni.Riempi(Voci(CombinazioniAzioni), 0);
+    ComboBox_CombinazioneAzioni.Enabled = false;
+    ComboBox_RckCalcestruzzo.Riempi(ClassiCalcestruzzo(Normativa::TA1996), IndiceClasseIniziale(Normativa::TA1996));
+    ComboBox_TipoAcciaio.Riempi(TipiAcciaio(Normativa::TA1996), IndiceAcciaioIniziale(Normativa::TA1996));
+
+    Edit_Momento.Text = N62(0);
+    Edit_AzioneNormale.Text = N62(0);
+    Edit_Taglio.Text = N62(0);
+
+    for (Edit* e : {&Edit_TACalcCompr, &Edit_TACalcTeso, &Edit_TauC0Calcestruzzo, &Edit_TauC1Calcestruzzo,
+                    &Edit_TAAcciaio, &Edit_AsseNeutro, &Edit_Rigo1, &Edit_Rigo2, &Edit_Rigo3, &Edit_Rigo4})
+        e->ReadOnly = true;
+    Edit_TACalcCompr.Text = N62(9.75);
+    Edit_TACalcTeso.Text = N62(2.15);
+    Edit_TACalcTeso.Hint = "per il calcolo si considera fctm=0.30*fck^(2/3)";
+    Edit_TauC0Calcestruzzo.Text = N62(0.6);
+    Edit_TauC1Calcestruzzo.Text = N62(1.83);
+    Edit_TAAcciaio.Text = N62(255);
+
+    Edit_ArmSuperiore.Text = FormaGenerale(2.26, sep);
+    Edit_CoprifSup.Text = FormaGenerale(2, sep);
+    Edit_ArmInferiore.Text = FormaGenerale(2.26, sep);
+    Edit_CoprifInf.Text = FormaGenerale(2, sep);
+    Edit_ArmLong.Text = FormaGenerale(6.79, sep);
+    Edit_CoprifLong.Text = FormaGenerale(4, sep);
+}
+
+void TFormMain::Avvia() {
+    // FormMain, then the calculators, the output window and its about box, then the options dialogs.
+    FormCreate();
+    Form_OpzioniT.FormCreate();
+    Form_OpzioniPTF.FormCreate();
+}
+
+// ---- Events ----------------------------------------------------------------------------------
+
+void TFormMain::FormCreate() {
+    Stato.ScalaDisegno = 0;
+    Stato.OrigineXDisegno = 0;
+    Stato.OrigineYDisegno = 0;
+    AzzeraDisegni();
+    Stato.NumVerifica = 0;
+}
+
+void TFormMain::PaintBoxPaint() {
+    AggiornaScheda();
+    AggiornaMateriali();
+}
+
+void TFormMain::PageControl_SchedeVerificaChange() { AggiornamentoCompleto(); }
+void TFormMain::ComboBox_TipoElementoChange() { AggiornamentoCompleto(); }
+void TFormMain::Edit_LarghAnimaChange() { AggiornamentoCompleto(); }
+void TFormMain::Edit_AltAnimaChange() { AggiornamentoCompleto(); }
+void TFormMain::Edit_LarghAlaChange() { AggiornamentoCompleto(); }
+void TFormMain::Edit_SpessAlaChange() { AggiornamentoCompleto(); }
+void TFormMain::Edit_DiametroChange() { AggiornamentoCompleto(); }
+void TFormMain::ComboBox_CombinazioneAzioniChange() { AggiornamentoCompleto(); }
+void TFormMain::ComboBox_RckCalcestruzzoChange() { AggiornamentoCompleto(); }
+void TFormMain::ComboBox_TipoAcciaioChange() { AggiornamentoCompleto(); }
+void TFormMain::Edit_MomentoChange() { AggiornamentoCompleto(); }
+void TFormMain::Edit_AzioneNormaleChange() { AggiornamentoCompleto(); }
+void TFormMain::Edit_TaglioChange() { AggiornamentoCompleto(); }
+void TFormMain::Edit_ArmSuperioreChange() { AggiornamentoBreve(); }
+void TFormMain::Edit_ArmInferioreChange() { AggiornamentoBreve(); }
+void TFormMain::Edit_ArmLongChange() { AggiornamentoBreve(); }
+void TFormMain::Edit_CoprifLongChange() { AggiornamentoBreve(); }
+
+void TFormMain::Edit_CoprifSupChange() {
+    AggiornamentoBreve();
+    ControllaCopriferri();
+}
+
+void TFormMain::Edit_CoprifInfChange() {
+    AggiornamentoBreve();
+    ControllaCopriferri();
+}
+
+void TFormMain::ComboBox_NormativaChange() {
+    const Normativa normativa = NormativaDa(ComboBox_Normativa.Text);
+    if (normativa == Normativa::TA1996) {
+        ComboBox_CombinazioneAzioni.Enabled = false;
+        Label_RckCalcestruzzo.Caption = "    Rck";
+        ComboBox_RckCalcestruzzo.Riempi(ClassiCalcestruzzo(normativa), IndiceClasseIniziale(normativa));
+        ComboBox_TipoAcciaio.Riempi(TipiAcciaio(normativa), IndiceAcciaioIniziale(normativa));
+        Edit_Taglio.Enabled = true;
+        Edit_TauC0Calcestruzzo.Enabled = true;
+        Edit_TauC1Calcestruzzo.Enabled = true;
+        RadioButton_Taglio.Enabled = true;
+        Button_OpzioniT.Enabled = true;
+    } else {
+        ComboBox_CombinazioneAzioni.Enabled = true;
+        Label_RckCalcestruzzo.Caption = "Classe";
+        ComboBox_RckCalcestruzzo.Riempi(ClassiCalcestruzzo(normativa), IndiceClasseIniziale(normativa));
+        ComboBox_TipoAcciaio.Riempi(TipiAcciaio(normativa), IndiceAcciaioIniziale(normativa));
+        Edit_Taglio.Enabled = false;
+        Edit_TauC0Calcestruzzo.Text = "--";
+        Edit_TauC0Calcestruzzo.Enabled = false;
+        Edit_TauC1Calcestruzzo.Text = "--";
+        Edit_TauC1Calcestruzzo.Enabled = false;
+        if (!RadioButton_PTFlessione.Checked) ScegliPTFlessione();
+        RadioButton_Taglio.Enabled = false;
+        Button_OpzioniT.Enabled = false;
+    }
+    AggiornamentoCompleto();
+}
+
+void TFormMain::ScegliPTFlessione() {
+    RadioButton_PTFlessione.Checked = true;
+    RadioButton_Taglio.Checked = false;
+    RadioButton_PTFlessioneClick();
+}
+
+void TFormMain::ScegliTaglio() {
+    RadioButton_Taglio.Checked = true;
+    RadioButton_PTFlessione.Checked = false;
+    RadioButton_TaglioClick();
+}
+
+void TFormMain::RadioButton_PTFlessioneClick() {
+    if (!RadioButton_PTFlessione.Checked) return;
+    Button_OpzioniPTF.Enabled = true;
+    Button_OpzioniT.Enabled = false;
+    Button_Progetta.Enabled = true;
+    Label_Rigo1.Caption = "Sforzo calc. bordo sup.:";
+    Label_UdMRigo1.Caption = "N/mm²";
+    Label_Rigo2.Caption = "Sforzo acciaio bordo sup.:";
+    Label_UdMRigo2.Caption = "N/mm²";
+    Label_Rigo3.Caption = "Sforzo acciaio bordo inf.:";
+    Label_UdMRigo3.Caption = "N/mm²";
+    Label_Rigo4.Caption = "Sforzo calc. bordo inf.";
+    Label_UdMRigo4.Caption = "N/mm²";
+    AggiornamentoBreve();
+}
+
+void TFormMain::RadioButton_TaglioClick() {
+    if (!RadioButton_Taglio.Checked) return;
+    Button_OpzioniPTF.Enabled = false;
+    Button_OpzioniT.Enabled = true;
+    Button_Progetta.Enabled = false;
+    Label_Rigo1.Caption = "Taglio resistente:";
+    Label_UdMRigo1.Caption = "kN";
+    Label_Rigo2.Caption = "Tensione tang. max:";
+    Label_UdMRigo2.Caption = "N/mm²";
+    Label_Rigo3.Caption = "Armatura staffe:";
+    Label_UdMRigo3.Caption = "";
+    Label_Rigo4.Caption = "Armatura ferri piegati:";
+    Label_UdMRigo4.Caption = "";
+    AggiornamentoBreve();
+}
+
+void TFormMain::Button_OpzioniPTFClick() {
+    AzzeraDisegni();
+    AggiornaScheda();
+    AzzeraRisultati();
+    finestre.MostraOpzioniPTF(Form_OpzioniPTF);
+    LeggiCoefficientiOmog();
+    AggiornaMateriali();
+}
+
+void TFormMain::Button_OpzioniTClick() {
+    AggiornamentoBreve();
+    finestre.MostraOpzioniT(Form_OpzioniT);
+}
+
+// ---- Refresh sequences ------------------------------------------------------------------------
+
+void TFormMain::AggiornamentoCompleto() {
+    AzzeraDisegni();
+    AggiornaScheda();
+    AggiornaMateriali();
+    AzzeraRisultati();
+}
+
+void TFormMain::AggiornamentoBreve() {
+    AzzeraDisegni();
+    AggiornaScheda();
+    AzzeraRisultati();
+}
+
+void TFormMain::AzzeraDisegni() {
+    Stato.ynDisegno = 0;
+    Stato.DisegnaZonaTesa = 0;
+    Stato.DisegnaTaglio = 0;
+}
+
+void TFormMain::AggiornaScheda() {
+    Stato.SchedaCorrente = "SchedaTA";
+    LeggiDatiGeometria();
+    const FormaSezione forma = FormaSezioneDa(ComboBox_TipoElemento.Text);
+    const bool rett = forma == FormaSezione::Rettangolare;
+    const bool circ = forma == FormaSezione::Circolare;
+    Edit_LarghAnima.Enabled = !circ;
+    Edit_AltAnima.Enabled = !circ;
+    Edit_LarghAla.Enabled = !rett && !circ;
+    Edit_SpessAla.Enabled = !rett && !circ;
+    Edit_Diametro.Enabled = circ;
+    for (Edit* e : {&Edit_ArmSuperiore, &Edit_CoprifSup, &Edit_ArmInferiore, &Edit_CoprifInf}) e->Enabled = true;
+    Edit_ArmLong.Enabled = circ;
+    Edit_CoprifLong.Enabled = circ;
+    // The drawing: the area cleared, the zone or the shear diagram, the outline on top.
+    (void)areaDisegno;
+}
+
+void TFormMain::AggiornaMateriali() {
+    LeggiAzioni();
+    SceltaMateriali scelta;
+    scelta.normativa = NormativaDa(ComboBox_Normativa.Text);
+    scelta.classe = ComboBox_RckCalcestruzzo.Text;
+    scelta.acciaio = ComboBox_TipoAcciaio.Text;
+    scelta.combinazione = CombinazioneAzioniDa(ComboBox_CombinazioneAzioni.Text);
+    const TensioniLimiteMostrate m = CalcolaMateriali(Stato, scelta);
+    auto mostra = [&](Edit& e, const std::optional<double>& v) { e.Text = v ? N62(*v) : "--"; };
+    mostra(Edit_TACalcCompr, m.TACalcCompr);
+    mostra(Edit_TACalcTeso, m.TACalcTeso);
+    mostra(Edit_TauC0Calcestruzzo, m.TauC0Calcestruzzo);
+    mostra(Edit_TauC1Calcestruzzo, m.TauC1Calcestruzzo);
+    mostra(Edit_TAAcciaio, m.TAAcciaio);
+}
+
+void TFormMain::AzzeraRisultati() {
+    Edit_AsseNeutro.Text.clear();
+    Edit_AsseNeutro.Enabled = true;
+    Label_UdMAsseNeutro.Caption = "cm";
+    for (Edit* e : {&Edit_Rigo1, &Edit_Rigo2, &Edit_Rigo3, &Edit_Rigo4}) {
+        e->Text.clear();
+        e->Enabled = true;
+        e->Color = ColoreCampo::Finestra;
+    }
+    RadioButton_StampaBreve.Enabled = false;
+    RadioButton_StampaEstesa.Enabled = false;
+    Button_CancellaStampe.Enabled = false;
+    Button_Stampa.Enabled = false;
+}
+
+// ---- Reading the inputs -------------------------------------------------------------------------
+
+void TFormMain::LeggiDatiGeometria() {
+    if (Stato.SchedaCorrente != "SchedaTA") return;
+    Stato.TipoSezione = ComboBox_TipoElemento.Text;
+    // Each field is assigned as soon as it is read: a bad text keeps those before it.
+    Stato.bo = LeggiNumero(Edit_LarghAnima.Text, sep);
+    Stato.h = LeggiNumero(Edit_AltAnima.Text, sep);
+    Stato.b = LeggiNumero(Edit_LarghAla.Text, sep);
+    Stato.s = LeggiNumero(Edit_SpessAla.Text, sep);
+    Stato.Diam = LeggiNumero(Edit_Diametro.Text, sep);
+}
+
+void TFormMain::LeggiAzioni() {
+    // While the user types, an empty field or a lone minus reads as zero.
+    auto azione = [&](const Edit& e) { return e.Text.empty() || e.Text == "-" ? 0.0 : LeggiNumero(e.Text, sep); };
+    Stato.M = azione(Edit_Momento);
+    Stato.N = azione(Edit_AzioneNormale);
+    Stato.T = azione(Edit_Taglio);
+}
+
+void TFormMain::LeggiDatiArmature() {
+    Stato.Asup = LeggiNumero(Edit_ArmSuperiore.Text, sep);
+    Stato.Csup = LeggiNumero(Edit_CoprifSup.Text, sep);
+    Stato.Ainf = LeggiNumero(Edit_ArmInferiore.Text, sep);
+    Stato.Cinf = LeggiNumero(Edit_CoprifInf.Text, sep);
+    DerivaArmature(Stato);
+    if (Stato.TipoSezione == didascalia::SezioneCircolare) {
+        Stato.Acir = LeggiNumero(Edit_ArmLong.Text, sep);
+        Stato.Ccir = LeggiNumero(Edit_CoprifLong.Text, sep);
+        Stato.Raggio = Stato.Diam / 2;
+        Stato.RaggioArmCirc = (Stato.Diam - 2 * Stato.Ccir) / 2;
+    }
+}
+
+void TFormMain::ControllaCopriferri() {
+    LeggiDatiArmature();
+    const std::string anomalia = "Attenzione, anomalia nell'inserimento dei dati: ";
+    const double dp = Stato.CoprifCompresso, d = Stato.AltezzaUtile;
+    if (dp >= d) dialoghi.Avviso(anomalia + "d'>=d");
+    const bool T = Stato.TipoSezione == didascalia::SezioneT;
+    const bool TRov = Stato.TipoSezione == didascalia::SezioneTRovescia;
+    const bool Mpos = Stato.M >= 0;
+    if ((T && Mpos) || (TRov && !Mpos)) {
+        if (dp > Stato.s) dialoghi.Avviso(anomalia + "d'>s");
+        if (d <= Stato.s) dialoghi.Avviso(anomalia + "d<=s");
+    }
+    if ((T && !Mpos) || (TRov && Mpos)) {
+        if (dp > Stato.h) dialoghi.Avviso(anomalia + "d'>h");
+        if (d <= Stato.h) dialoghi.Avviso(anomalia + "d<=h");
+    }
+}
+
+void TFormMain::LeggiCoefficientiOmog() {
+    velmor::LeggiCoefficientiOmog(Stato, Form_OpzioniPTF.Opzioni(), RadioButton_Taglio.Checked, sep);
+}
+
+// ---- Verification --------------------------------------------------------------------------------
+
+void TFormMain::Rifiuta(const std::string& messaggio) {
+    dialoghi.Avviso(messaggio);
+    UltimoEsito = EsitoComando::Rifiutato;
+}
+
+void TFormMain::Button_VerificaClick() {
+    UltimoEsito = EsitoComando::Nessuno;
+    AzzeraDisegni();
+    AggiornaScheda();
+    AggiornaMateriali();
+    AzzeraRisultati();
+
+    const bool ptf = RadioButton_PTFlessione.Checked;
+    const bool taglio = RadioButton_Taglio.Checked;
+    if (ptf && Stato.M == 0 && Stato.N == 0)
+        return Rifiuta("Attenzione: definire i valori delle azioni di calcolo M ed N");
+    if (taglio && Stato.T == 0) return Rifiuta("Attenzione: definire il valore dell' azione di calcolo T");
+    LeggiDatiArmature();
+    const bool circ = Stato.TipoSezione == didascalia::SezioneCircolare;
+    if (!circ && Stato.ArmCompressa == 0 && Stato.ArmTesa == 0)
+        return Rifiuta("Attenzione: definire i valori delle armature sup. e inf.");
+    if (circ && Stato.ArmCompressa == 0 && Stato.ArmTesa == 0 && Stato.Acir == 0)
+        return Rifiuta("Attenzione: definire i valori delle armature");
+    if (circ && Stato.Acir == 0 && (Stato.ArmCompressa != 0 || Stato.ArmTesa != 0))
+        dialoghi.Avviso("Attenzione: il calcolo verrà eseguito con armatura circonferenziale nulla");
+
+    try {
+        CalcoloFlessione f(Stato);
+        f.CalcolaAltezzaTotale();
+        f.CalcolaAcalc();
+        f.CalcolaAtot();
+        ControlliNormativi(Stato, NormativaDa(ComboBox_Normativa.Text), ptf, dialoghi);
+        LeggiCoefficientiOmog();
+        f.CalcolaAic();
+        f.CalcolaYGC();
+        f.CalcolaYG();
+        f.CalcolaJic();
+        f.CalcolaEccentricita();
+        f.CalcolaNocciolo();
+        if (ptf) VerificaPTF();
+        if (taglio) VerificaTaglioSezione();
+    } catch (const ErroreCalcolo&) {
+        // No result from a degenerate section: the panel stays empty and nothing is drawn.
+        AzzeraDisegni();
+        AzzeraRisultati();
+        AggiornaScheda();
+        throw;
+    }
+
+    RadioButton_StampaBreve.Enabled = true;
+    RadioButton_StampaEstesa.Enabled = true;
+    Button_Stampa.Enabled = true;
+    UltimoEsito = EsitoComando::Completato;
+}
+
+void TFormMain::VerificaPTF() {
+    CalcoloFlessione f(Stato);
+    f.ClassificaVerifica();
+    const EsitoAsseNeutro asse = f.CalcolaAsseNeutro();
+    if (asse.asse) {
+        Edit_AsseNeutro.Text = N62(Stato.yn);
+    } else if (!asse.testo.empty()) {
+        Edit_AsseNeutro.Text = asse.testo;
+        Label_UdMAsseNeutro.Caption = "";
+    }
+    AggiornaScheda();
+    f.CalcolaTensioni();
+    MostraRisultatiPTF();
+    EvidenziaSuperamenti();
+}
+
+void TFormMain::VerificaTaglioSezione() {
+    CalcoloFlessione f(Stato);
+    if (Stato.M == 0 && Stato.N == 0) Stato.TipoVerifica = didascalia::Flessione;
+    else f.ClassificaVerifica();
+    const EsitoAsseNeutro asse = f.CalcolaAsseNeutro();
+    if (asse.asse) {
+        Edit_AsseNeutro.Text = N62(Stato.yn);
+    } else if (!asse.testo.empty()) {
+        Edit_AsseNeutro.Text = asse.testo;
+        Label_UdMAsseNeutro.Caption = "";
+    }
+    f.CalcolaTensioni();
+    CalcoloTaglio t(Stato);
+    t.CalcolaAreaReagente();
+    t.CalcolaBaricentroReagente();
+    t.CalcolaInerziaReagente();
+    const EsitoTauMax tau = t.CalcolaTauMax(sep);
+    Edit_Rigo1.Text = tau.Rigo1;
+    Edit_Rigo2.Text = tau.Rigo2;
+    AggiornaScheda();
+    EsitoVerificaTaglio esito;
+    auto applica = [&] {
+        Edit_Rigo2.Color = esito.coloreRigo2;
+        for (auto [riga, edit] : {std::pair{&esito.Rigo3, &Edit_Rigo3}, std::pair{&esito.Rigo4, &Edit_Rigo4}}) {
+            edit->Text = riga->testo;
+            edit->Enabled = riga->abilitato;
+            edit->Color = riga->colore;
+        }
+    };
+    try {
+        t.VerificaTaglio(Form_OpzioniT.Opzioni(), dialoghi, esito, sep);
+    } catch (const ErroreConversione&) {
+        applica();  // what was decided before the bad option stays on the panel
+        throw;
+    }
+    applica();
+}
+
+void TFormMain::MostraRisultatiPTF() {
+    Edit_Rigo1.Text = N62(Stato.SigmaCSup);
+    if (Stato.TipoSezione != didascalia::SezioneCircolare) {
+        auto barre = [&](Edit& e, double area, double sigma) {
+            if (area != 0) {
+                e.Text = N62(sigma);
+            } else {
+                e.Text = "--";
+                e.Enabled = false;
+            }
+        };
+        barre(Edit_Rigo2, Stato.Asup, Stato.SigmaSSup);
+        barre(Edit_Rigo3, Stato.Ainf, Stato.SigmaSInf);
+    } else {
+        // A side shows the larger of its bar stress and its ring stress.
+        auto lato = [&](Edit& e, double area, double& sigmaBarre, double& sigmaCirc) {
+            if (area == 0 && Stato.Acir == 0) {
+                e.Text = "--";
+                e.Enabled = false;
+                return;
+            }
+            if (area == 0) sigmaBarre = 0;
+            if (Stato.Acir == 0) sigmaCirc = 0;
+            e.Text = N62(std::fabs(sigmaBarre) > std::fabs(sigmaCirc) ? sigmaBarre : sigmaCirc);
+        };
+        lato(Edit_Rigo2, Stato.Asup, Stato.SigmaSSup, Stato.SigmaCircSup);
+        lato(Edit_Rigo3, Stato.Ainf, Stato.SigmaSInf, Stato.SigmaCircInf);
+    }
+    Edit_Rigo4.Text = N62(Stato.SigmaCInf);
+}
+
+void TFormMain::EvidenziaSuperamenti() {
+    const TStatoCalcolo& s = Stato;
+    auto calcestruzzo = [&](double v) { return (v > 0 && v > s.SigmaCr) || (v < 0 && std::fabs(v) > s.fctk); };
+    auto rosso = [](Edit& e, bool oltre) {
+        if (oltre) e.Color = ColoreCampo::Rosso;
+    };
+    rosso(Edit_Rigo1, calcestruzzo(s.SigmaCSup));
+    if (s.TipoSezione != didascalia::SezioneCircolare) {
+        rosso(Edit_Rigo2, s.Asup != 0 && std::fabs(s.SigmaSSup) > s.SigmaS);
+        rosso(Edit_Rigo3, s.Ainf != 0 && std::fabs(s.SigmaSInf) > s.SigmaS);
+    } else {
+        rosso(Edit_Rigo2, (s.Asup != 0 || s.Acir != 0) &&
+                              (std::fabs(s.SigmaSSup) > s.SigmaS || std::fabs(s.SigmaCircSup) > s.SigmaS));
+        rosso(Edit_Rigo3, (s.Ainf != 0 || s.Acir != 0) &&
+                              (std::fabs(s.SigmaSInf) > s.SigmaS || std::fabs(s.SigmaCircInf) > s.SigmaS));
+    }
+    rosso(Edit_Rigo4, calcestruzzo(s.SigmaCInf));
+}
+
+}  // namespace velmor

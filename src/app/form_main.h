@@ -1,0 +1,225 @@
+// Model of the main window: every control as data, the event handlers, the refresh sequences
+// and the verification command, over the one calculation state.
+#pragma once
+
+#include "app/controlli.h"
+#include "app/finestre.h"
+#include "core/formato/formato.h"
+#include "core/stato/dialoghi.h"
+#include "core/stato/stato_calcolo.h"
+#include "dialogs/opzioni_ptf.h"
+#include "dialogs/opzioni_taglio.h"
+
+#include <exception>
+#include <string>
+
+namespace velmor {
+
+class Canvas;
+
+// How the last command ended.
+enum class EsitoComando { Nessuno, Completato, Rifiutato, Errore };
+
+class TFormMain {
+public:
+    // The drawing area's canvas, the message boxes and the other windows belong to the owner.
+    TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, const Separatori& sep = {});
+
+    TStatoCalcolo Stato;
+    TForm_OpzioniPTF Form_OpzioniPTF;
+    TForm_OpzioniT Form_OpzioniT;
+
+    std::string Caption = "Velmor v.1.0";
+    int PageControl_SchedeVerifica = 0;  // active tab: 0 "PTF / Taglio - Calcolo lineare", 1 "Informazioni"
+    Label TabSheet_SchedaTA{"PTF / Taglio - Calcolo lineare"};
+    Label TabSheet_SchedaInformazioni{"Informazioni"};
+
+    Label GroupBox_GeometriaSezione{"Geometria sezione"};
+    Label Label_TipoElemento{"Forma della sezione:"};
+    ComboBox ComboBox_TipoElemento;
+    Label Label_LarghezzaAnima{"Larghezza anima:"};
+    Edit Edit_LarghAnima;
+    Label Label_UdMLarghAnima{"cm"};
+    Label Label_AltezzaAnima{"Altezza anima:"};
+    Edit Edit_AltAnima;
+    Label Label_UdMAltAnima{"cm"};
+    Label Label_LarghezzaAla{"Larghezza Ala"};
+    Edit Edit_LarghAla;
+    Label Label_UdMLarghAla{"cm"};
+    Label Label_SpessoreAla{"Spessore Ala"};
+    Edit Edit_SpessAla;
+    Label Label_UdMSpessAla{"cm"};
+    Label Label_Diametro{"Diametro:"};
+    Edit Edit_Diametro;
+    Label Label_UdMDiametro{"cm"};
+
+    Label GroupBox_NormativaMateriali{"Normativa e materiali"};
+    ComboBox ComboBox_Normativa;
+    ComboBox ComboBox_CombinazioneAzioni;
+    Label Label_Materiali{"Calc. e acciaio:"};
+    Label Label_RckCalcestruzzo{"    Rck"};
+    ComboBox ComboBox_RckCalcestruzzo;
+    ComboBox ComboBox_TipoAcciaio;
+
+    Label GroupBox_AzioneCalcolo{"Azioni di calcolo"};
+    Label Label_Momento{"M"};
+    Edit Edit_Momento;
+    Label Label_UdMMomento{"kNm"};
+    Label Label_AzioneNormale{"N"};
+    Edit Edit_AzioneNormale;
+    Label Label_UdMAzioneNormale{"kN"};
+    Label Label_Taglio{"T"};
+    Edit Edit_Taglio;
+    Label Label_UdMTaglio{"kN"};
+
+    Label GroupBox_TensioniMateriali{"Tensioni limite nei materiali"};
+    Label Label_TACalcCompr{"\u03c3"};  // σ
+    Label Label_TACalcTeso{"f"};
+    Label Label_TACalc{"c,     ctk"};
+    Edit Edit_TACalcCompr;
+    Edit Edit_TACalcTeso;
+    Label Label_TauC0Calcestruzzo{"\u03c4"};  // τ
+    Label Label_TauC1calcestruzzo{"\u03c4"};
+    Label Label_TACalcTau{"co,    c1"};
+    Edit Edit_TauC0Calcestruzzo;
+    Edit Edit_TauC1Calcestruzzo;
+    Label Label_TAAcciaio{"Acciaio:"};
+    Edit Edit_TAAcciaio;
+    Label Label_UdMAcciaio{"N/mm²"};
+
+    Button Button_CalcoloAreeArmature{"Calcolo aree armature"};
+
+    Label GroupBox_GeometriaArmature{"Geometria armature"};
+    Label Label_ArmSuperiore{"Arm. e coprif. superiore:"};
+    Edit Edit_ArmSuperiore;
+    Label Label_UdMArmSuperiore{"cm²"};
+    Edit Edit_CoprifSup;
+    Label Label_UdMCoprifSup{"cm"};
+    Label Label_ArmInferiore{"Arm. e coprif. inferiore:"};
+    Edit Edit_ArmInferiore;
+    Label Label_UdMArmInferiore{"cm²"};
+    Edit Edit_CoprifInf;
+    Label Label_UdMCoprifInf{"cm"};
+    Label Label_ArmLongit{"Arm. long. unif. diffusa:"};
+    Edit Edit_ArmLong;
+    Label Label_UdMArmLong{"cm²"};
+    Edit Edit_CoprifLong;
+    Label Label_UdMCoprifArmLong{"cm"};
+
+    Label GroupBox_OpzioniCalcolo{"Opzioni di calcolo"};
+    RadioButton RadioButton_PTFlessione{"P.T. Flessione", true};
+    RadioButton RadioButton_Taglio{"Taglio", false};
+    Button Button_OpzioniPTF{"Opzioni PTF"};
+    Button Button_OpzioniT{"Opzioni T", false};
+
+    Label GroupBox_Calcolo{"Calcolo"};
+    Button Button_Progetta{"Progetta"};
+    Button Button_Verifica{"Verifica"};
+
+    Label GroupBox_RisultatiCalcolo{"Risultati calcolo"};
+    Label Label_AsseNeutro{"Asse neutro yn:"};
+    Edit Edit_AsseNeutro;
+    Label Label_UdMAsseNeutro{"cm"};
+    Label Label_Rigo1{"Sforzo calc. bordo sup.:"};
+    Edit Edit_Rigo1;
+    Label Label_UdMRigo1{"N/mm²"};
+    Label Label_Rigo2{"Sforzo acciaio bordo sup.:"};
+    Edit Edit_Rigo2;
+    Label Label_UdMRigo2{"N/mm²"};
+    Label Label_Rigo3{"Sforzo acciaio bordo inf.:"};
+    Edit Edit_Rigo3;
+    Label Label_UdMRigo3{"N/mm²"};
+    Label Label_Rigo4{"Sforzo calc. bordo inf.:"};
+    Edit Edit_Rigo4;
+    Label Label_UdMRigo4{"N/mm²"};
+
+    Label GroupBox_DatiOutput{"Dati di Output"};
+    RadioButton RadioButton_StampaBreve{"Breve", true, false};
+    RadioButton RadioButton_StampaEstesa{"Estesa", false, false};
+    Button Button_CancellaStampe{"Canc", false, "Cancella le verifiche già stampate"};
+    Button Button_Stampa{"Stampa", false};
+
+    // Creation of the seven windows, in their order, each running its creation handler.
+    void Avvia();
+
+    // Event handlers.
+    void FormCreate();
+    void PaintBoxPaint();
+    void PageControl_SchedeVerificaChange();
+    void ComboBox_TipoElementoChange();
+    void Edit_LarghAnimaChange();
+    void Edit_AltAnimaChange();
+    void Edit_LarghAlaChange();
+    void Edit_SpessAlaChange();
+    void Edit_DiametroChange();
+    void ComboBox_NormativaChange();
+    void ComboBox_CombinazioneAzioniChange();
+    void ComboBox_RckCalcestruzzoChange();
+    void ComboBox_TipoAcciaioChange();
+    void Edit_MomentoChange();
+    void Edit_AzioneNormaleChange();
+    void Edit_TaglioChange();
+    void Edit_ArmSuperioreChange();
+    void Edit_ArmInferioreChange();
+    void Edit_ArmLongChange();
+    void Edit_CoprifLongChange();
+    void Edit_CoprifSupChange();
+    void Edit_CoprifInfChange();
+    void RadioButton_PTFlessioneClick();
+    void RadioButton_TaglioClick();
+    void Button_OpzioniPTFClick();
+    void Button_OpzioniTClick();
+    void Button_VerificaClick();
+
+    // Refresh sequences and the routines they are made of.
+    void AggiornamentoCompleto();
+    void AggiornamentoBreve();
+    void AzzeraDisegni();
+    void AggiornaScheda();
+    void AggiornaMateriali();
+    void AzzeraRisultati();
+
+    // Reading the inputs into the state.
+    void LeggiDatiGeometria();
+    void LeggiAzioni();
+    void LeggiDatiArmature();
+    void ControllaCopriferri();
+    void LeggiCoefficientiOmog();
+
+    void MostraRisultatiPTF();
+    void EvidenziaSuperamenti();
+
+    // A user's click on a radio button: it becomes checked, its partner unchecked, then its handler.
+    void ScegliPTFlessione();
+    void ScegliTaglio();
+
+    // Runs a handler as the event loop would: a conversion or calculation error ends it, and its
+    // message goes to the message boxes. Returns false when the handler ended on an error.
+    template <typename F>
+    bool Esegui(F&& gestore) {
+        try {
+            gestore();
+            return true;
+        } catch (const std::exception& e) {
+            UltimoEsito = EsitoComando::Errore;
+            dialoghi.Errore(e.what());
+            return false;
+        }
+    }
+
+    EsitoComando UltimoEsito = EsitoComando::Nessuno;
+    const Separatori& Separatori_() const { return sep; }
+
+private:
+    void Rifiuta(const std::string& messaggio);
+    void VerificaPTF();
+    void VerificaTaglioSezione();
+    std::string N62(double v) const { return FormaRaggruppata(v, 6, 2, sep); }
+
+    Dialoghi& dialoghi;
+    Finestre& finestre;
+    Canvas& areaDisegno;
+    Separatori sep;
+};
+
+}  // namespace velmor

@@ -1,0 +1,118 @@
+// PTF options: the hypotheses propose n and csi, OK keeps, Abort and close restore.
+#include "dialogs/opzioni_ptf.h"
+
+#include "core/flessione/flessione.h"
+#include "core/stato/errori.h"
+
+#include <cmath>
+
+namespace velmor {
+
+TForm_OpzioniPTF::TForm_OpzioniPTF(TStatoCalcolo& stato, Dialoghi& d, const Separatori& s)
+    : st(stato), dialoghi(d), sep(s) {
+    ComboBox_DiamMinArm.Riempi({"12", "14", "16", "18", "20", "22", "24", "26", "28", "30"}, 0);
+    ComboBox_DiamStaffa.Riempi({"8", "10", "12", "14", "16"}, 0);
+    Edit_CoprifLaterale.Text = FormaGenerale(2.5, sep);
+    ComboBox_IpotesiCompCalc.Riempi({"Sezione parzializzata", "Sezione reagente a trazione"}, 0);
+    ComboBox_IpotesiPeriodo.Riempi({"A tempo differito", "Immediatamente al carico"}, 0);
+    Edit_CoeffOmog.Text = FormaRaggruppata(15, 6, 2, sep);
+    Edit_CoeffOmog.Hint = "Per il calcolo di n a t=0 si considera Ec=9500*(fck+8)^(1/3)";
+    Edit_CoeffCsi.Text = FormaRaggruppata(0, 6, 2, sep);
+}
+
+void TForm_OpzioniPTF::Salva() {
+    SalvIpotesiCompCalc = ComboBox_IpotesiCompCalc.ItemIndex;
+    SalvIpotesiPeriodo = ComboBox_IpotesiPeriodo.ItemIndex;
+    SalvDiamMinArm = ComboBox_DiamMinArm.ItemIndex;
+    SalvDiamStaffa = ComboBox_DiamStaffa.ItemIndex;
+    SalvCoeffOmog = Edit_CoeffOmog.Text;
+    SalvCoeffCsi = Edit_CoeffCsi.Text;
+    SalvCoprifLaterale = LeggiNumero(Edit_CoprifLaterale.Text, sep);
+    SalvVerTeoricaFlessione = CheckBox_AzioneVerTeoricaFlessione.Checked;
+}
+
+void TForm_OpzioniPTF::FormCreate() { Salva(); }
+
+void TForm_OpzioniPTF::ComboBox_IpotesiCompCalcChange() { ImpostaCoeffCsi(); }
+
+void TForm_OpzioniPTF::ComboBox_IpotesiPeriodoChange() { ImpostaCoeffOmog(); }
+
+void TForm_OpzioniPTF::CheckBox_AzioneVerTeoricaFlessioneClick() {
+    const bool abilitati = !CheckBox_AzioneVerTeoricaFlessione.Checked;
+    ComboBox_DiamMinArm.Enabled = abilitati;
+    ComboBox_DiamStaffa.Enabled = abilitati;
+    Edit_CoprifLaterale.Enabled = abilitati;
+}
+
+bool TForm_OpzioniPTF::BitBtn_OkClick() {
+    // A negative csi would leave the homogenised section undefined in tension: refuse it here.
+    try {
+        if (LeggiNumero(Edit_CoeffCsi.Text, sep) < 0) {
+            dialoghi.Avviso(MessaggioCsiNegativo);
+            return false;
+        }
+    } catch (const ErroreConversione&) {
+        // Not a number: the analysis reports it when it reads the coefficient.
+    }
+    Salva();
+    return true;
+}
+
+void TForm_OpzioniPTF::BitBtn_AbortClick() { RipristinaOpzioniPTF(); }
+
+void TForm_OpzioniPTF::FormClose() { RipristinaOpzioniPTF(); }
+
+void TForm_OpzioniPTF::DefaultClick() {
+    ImpostaCoeffCsi();
+    ImpostaCoeffOmog();
+    ComboBox_DiamMinArm.Seleziona(0);
+    ComboBox_DiamStaffa.Seleziona(0);
+    Edit_CoprifLaterale.Text = FormaGenerale(2.5, sep);
+    CheckBox_AzioneVerTeoricaFlessione.Checked = false;
+    CheckBox_AzioneVerTeoricaFlessioneClick();
+}
+
+void TForm_OpzioniPTF::ImpostaCoeffCsi() {
+    if (ComboBox_IpotesiCompCalc.Text == "Sezione parzializzata")
+        Edit_CoeffCsi.Text = FormaRaggruppata(0, 6, 2, sep);
+    else if (ComboBox_IpotesiCompCalc.Text == "Sezione reagente a trazione")
+        Edit_CoeffCsi.Text = FormaRaggruppata(0.5, 6, 2, sep);
+}
+
+void TForm_OpzioniPTF::ImpostaCoeffOmog() {
+    if (ComboBox_IpotesiPeriodo.Text == "A tempo differito") {
+        Edit_CoeffOmog.Text = FormaRaggruppata(15, 6, 2, sep);
+    } else if (ComboBox_IpotesiPeriodo.Text == "Immediatamente al carico") {
+        // Modulus of the concrete at loading; the steel's over it is n.
+        const long double ec = 9500.0L * std::pow(static_cast<long double>(st.fck) + 8.0L, 1.0L / 3.0L);
+        st.Ec = static_cast<double>(ec);
+        Edit_CoeffOmog.Text = FormaRaggruppata(st.Es / st.Ec, 6, 2, sep);
+    }
+}
+
+void TForm_OpzioniPTF::RipristinaOpzioniPTF() {
+    ComboBox_IpotesiCompCalc.Seleziona(SalvIpotesiCompCalc);
+    ComboBox_IpotesiPeriodo.Seleziona(SalvIpotesiPeriodo);
+    ComboBox_DiamMinArm.Seleziona(SalvDiamMinArm);
+    ComboBox_DiamStaffa.Seleziona(SalvDiamStaffa);
+    Edit_CoeffOmog.Text = SalvCoeffOmog;
+    Edit_CoeffCsi.Text = SalvCoeffCsi;
+    Edit_CoprifLaterale.Text = FormaGenerale(SalvCoprifLaterale, sep);
+    CheckBox_AzioneVerTeoricaFlessione.Checked = SalvVerTeoricaFlessione;
+    CheckBox_AzioneVerTeoricaFlessioneClick();
+}
+
+OpzioniPTF TForm_OpzioniPTF::Opzioni() const {
+    OpzioniPTF o;
+    o.IpotesiCompCalc = ComboBox_IpotesiCompCalc.Text;
+    o.IpotesiPeriodo = ComboBox_IpotesiPeriodo.Text;
+    o.DiamMinArm = ComboBox_DiamMinArm.Text;
+    o.DiamStaffa = ComboBox_DiamStaffa.Text;
+    o.CoeffOmog = Edit_CoeffOmog.Text;
+    o.CoeffCsi = Edit_CoeffCsi.Text;
+    o.CoprifLaterale = SalvCoprifLaterale;
+    o.VerTeoricaFlessione = CheckBox_AzioneVerTeoricaFlessione.Checked;
+    return o;
+}
+
+}  // namespace velmor

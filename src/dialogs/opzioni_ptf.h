@@ -1,0 +1,76 @@
+// Model of the PTF options dialog: coefficients n and csi, design options, saved state.
+#pragma once
+
+#include "app/controlli.h"
+#include "core/formato/formato.h"
+#include "core/stato/dialoghi.h"
+#include "core/stato/opzioni.h"
+#include "core/stato/stato_calcolo.h"
+
+#include <string>
+
+namespace velmor {
+
+class TForm_OpzioniPTF {
+public:
+    TForm_OpzioniPTF(TStatoCalcolo& stato, Dialoghi& dialoghi, const Separatori& sep);
+
+    std::string Caption = "Opzioni di calcolo per la verifica a PTF retta";
+    Label GroupBox_OzioniProgetto{"Opzioni per progetto PTF"};
+    Label Label_DiamMinArm{"Diametro minimo armatura:"};
+    ComboBox ComboBox_DiamMinArm;
+    Label Label_DiamStaffa{"Diametro staffa:"};
+    ComboBox ComboBox_DiamStaffa;
+    Label Label_CoprifLaterale{"Copriferro laterale:"};
+    Edit Edit_CoprifLaterale;
+    Label Label_UdMCoprifLaterale{"cm"};
+    CheckBox CheckBox_AzioneVerTeoricaFlessione{" Verifica teorica flessione (valida solo per sezione parzializzata)"};
+    Label GroupBox_TipologiaVerifica{"Tipologia verifica PTF"};
+    Label Label_IpotesiCompCalc{"Ipotesi comp. calcestruzzo:"};
+    ComboBox ComboBox_IpotesiCompCalc;
+    Label Label_IpotesiPeriodo{"Periodo considerato:"};
+    ComboBox ComboBox_IpotesiPeriodo;
+    Label Label_CoeffOmog{"Coeff. di omogeneizzazione:"};
+    Label Label_n{"n"};
+    Edit Edit_CoeffOmog;
+    Label Label_CoeffCsi{"\u03be"};  // ξ
+    Edit Edit_CoeffCsi;
+    Button BitBtn_Abort{"Abort"};
+    Button BitBtn_Ok{"OK"};
+    Button Default{"Default"};
+
+    // Saved state, put back on Abort and on every close.
+    int SalvIpotesiCompCalc = 0;
+    int SalvIpotesiPeriodo = 0;
+    int SalvDiamMinArm = 0;
+    int SalvDiamStaffa = 0;
+    std::string SalvCoeffOmog;
+    std::string SalvCoeffCsi;
+    double SalvCoprifLaterale = 0;
+    bool SalvVerTeoricaFlessione = false;
+
+    void FormCreate();
+    void ComboBox_IpotesiCompCalcChange();
+    void ComboBox_IpotesiPeriodoChange();
+    void CheckBox_AzioneVerTeoricaFlessioneClick();
+    // Stores the controls; false (dialog stays open) when csi is negative.
+    bool BitBtn_OkClick();
+    void BitBtn_AbortClick();
+    void FormClose();
+    void DefaultClick();
+
+    void ImpostaCoeffCsi();
+    void ImpostaCoeffOmog();
+    void RipristinaOpzioniPTF();
+
+    // The options as the analysis and the design read them from the controls.
+    OpzioniPTF Opzioni() const;
+
+private:
+    void Salva();
+    TStatoCalcolo& st;
+    Dialoghi& dialoghi;
+    Separatori sep;
+};
+
+}  // namespace velmor

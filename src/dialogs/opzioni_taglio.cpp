@@ -1,0 +1,52 @@
+// Shear options: OK keeps, Abort and close restore.
+#include "dialogs/opzioni_taglio.h"
+
+namespace velmor {
+
+TForm_OpzioniT::TForm_OpzioniT() {
+    ComboBox_ArmatureTaglio.Riempi({"Solo staffe", "Staffe e ferri piegati"}, 0);
+    Edit_PercAssorbTaglio.Text = "60";
+    Edit_PercAssorbTaglio.Enabled = false;
+    const std::vector<std::string> diametri{"8", "10", "12", "14", "16", "18", "20", "22", "24", "26"};
+    ComboBox_DiametroStaffe.Riempi(diametri, 0);
+    ComboBox_DiametroFerriPiegati.Riempi(diametri, 2);
+    ComboBox_DiametroFerriPiegati.Enabled = false;
+}
+
+void TForm_OpzioniT::FormCreate() { SalvaOpzioniT(); }
+
+void TForm_OpzioniT::ComboBox_ArmatureTaglioChange() {
+    const bool piegati = ComboBox_ArmatureTaglio.Text != "Solo staffe";
+    Edit_PercAssorbTaglio.Enabled = piegati;
+    ComboBox_DiametroFerriPiegati.Enabled = piegati;
+}
+
+void TForm_OpzioniT::BitBtn_OkClick() { SalvaOpzioniT(); }
+
+void TForm_OpzioniT::BitBtn_AbortClick() { RipristinaOpzioniT(); }
+
+void TForm_OpzioniT::FormClose() { RipristinaOpzioniT(); }
+
+void TForm_OpzioniT::SalvaOpzioniT() {
+    SalvArmatureTaglio = ComboBox_ArmatureTaglio.ItemIndex;
+    SalvDiametroStaffe = ComboBox_DiametroStaffe.ItemIndex;
+    SalvDiametroFerriPiegati = ComboBox_DiametroFerriPiegati.ItemIndex;
+    SalvPercAssorbTaglio = Edit_PercAssorbTaglio.Text;
+    SalvAsseNeutroT = CheckBox_AsseNeutroT.Checked;
+}
+
+void TForm_OpzioniT::RipristinaOpzioniT() {
+    // Setting an index fires no change: the enabled states stay as the last change left them.
+    ComboBox_ArmatureTaglio.Seleziona(SalvArmatureTaglio);
+    ComboBox_DiametroStaffe.Seleziona(SalvDiametroStaffe);
+    ComboBox_DiametroFerriPiegati.Seleziona(SalvDiametroFerriPiegati);
+    Edit_PercAssorbTaglio.Text = SalvPercAssorbTaglio;
+    CheckBox_AsseNeutroT.Checked = SalvAsseNeutroT;
+}
+
+OpzioniTaglio TForm_OpzioniT::Opzioni() const {
+    return {ComboBox_ArmatureTaglio.Text, ComboBox_DiametroStaffe.Text, ComboBox_DiametroFerriPiegati.Text,
+            Edit_PercAssorbTaglio.Text, CheckBox_AsseNeutroT.Checked};
+}
+
+}  // namespace velmor

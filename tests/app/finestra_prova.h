@@ -1,0 +1,107 @@
+// A main window for the tests: messages recorded, questions answered from a script, dialogs
+// driven by a scripted user, drawings discarded.
+#pragma once
+
+#include "app/form_main.h"
+#include "graphics/canvas.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmor::prova {
+
+struct DialoghiRegistrati : Dialoghi {
+    std::vector<std::string> avvisi, domande, errori;
+    std::deque<bool> risposte;  // Yes/No answers, in order; Yes when none is left
+    void Avviso(const std::string& t) override { avvisi.push_back(t); }
+    bool Domanda(const std::string& t) override {
+        domande.push_back(t);
+        if (risposte.empty()) return true;
+        const bool r = risposte.front();
+        risposte.pop_front();
+        return r;
+    }
+    void Errore(const std::string& t) override { errori.push_back(t); }
+    void Svuota() {
+        avvisi.clear();
+        domande.clear();
+        errori.clear();
+    }
+};
+
+// The user in front of a modal dialog: whatever the test scripts, then the dialog closes.
+struct FinestreScritte : Finestre {
+    std::function<void(TForm_OpzioniPTF&)> utentePTF = [](TForm_OpzioniPTF& f) { f.BitBtn_OkClick(); };
+    std::function<void(TForm_OpzioniT&)> utenteT = [](TForm_OpzioniT& f) { f.BitBtn_OkClick(); };
+    int datiOutputMostrati = 0;
+    void MostraOpzioniPTF(TForm_OpzioniPTF& f) override {
+        utentePTF(f);
+        f.FormClose();
+    }
+    void MostraOpzioniT(TForm_OpzioniT& f) override {
+        utenteT(f);
+        f.FormClose();
+    }
+    void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong&) override {}
+    void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia&) override {}
+    void MostraDatiOutput() override { ++datiOutputMostrati; }
+};
+
+struct CanvasMuto : Canvas {
+    int Larghezza() const override { return 375; }
+    int Altezza() const override { return 400; }
+    void ColorePenna(Colore) override {}
+    void SpessorePenna(int) override {}
+    void ColorePennello(Colore) override {}
+    void ImpostaStilePennello(StilePennello) override {}
+    void Rettangolo(int, int, int, int) override {}
+    void Poligono(const std::vector<Punto>&) override {}
+    void Ellisse(int, int, int, int) override {}
+    void SpostaA(int, int) override {}
+    void LineaA(int, int) override {}
+    void Testo(int, int, const std::string&, int) override {}
+    void Riempi(Colore) override {}
+};
+
+struct Finestra {
+    DialoghiRegistrati dialoghi;
+    FinestreScritte finestre;
+    CanvasMuto canvas;
+    TFormMain f{dialoghi, finestre, canvas};
+
+    Finestra() {
+        f.Avvia();
+        f.PaintBoxPaint();
+    }
+
+    // The user types a whole text into an edit: its change handler runs once.
+    bool Digita(Edit& e, const std::string& testo, void (TFormMain::*gestore)()) {
+        e.Text = testo;
+        return f.Esegui([&] { (f.*gestore)(); });
+    }
+    // The user picks an item of a combo box.
+    bool Scegli(ComboBox& c, const std::string& voce, void (TFormMain::*gestore)()) {
+        for (std::size_t i = 0; i < c.Items.size(); ++i) {
+            if (c.Items[i] == voce) {
+                c.Seleziona(static_cast<int>(i));
+                return f.Esegui([&] { (f.*gestore)(); });
+            }
+        }
+        return false;
+    }
+    bool Verifica() { return f.Esegui([&] { f.Button_VerificaClick(); }); }
+
+    // The worked rectangle: 30 × 50, 10 cm² at each edge under covers of 4 cm.
+    void Rettangolo30x50() {
+        Digita(f.Edit_LarghAnima, "30", &TFormMain::Edit_LarghAnimaChange);
+        Digita(f.Edit_AltAnima, "50", &TFormMain::Edit_AltAnimaChange);
+        Digita(f.Edit_ArmSuperiore, "10", &TFormMain::Edit_ArmSuperioreChange);
+        Digita(f.Edit_CoprifSup, "4", &TFormMain::Edit_CoprifSupChange);
+        Digita(f.Edit_ArmInferiore, "10", &TFormMain::Edit_ArmInferioreChange);
+        Digita(f.Edit_CoprifInf, "4", &TFormMain::Edit_CoprifInfChange);
+    }
+};
+
+}  // namespace velmor::prova

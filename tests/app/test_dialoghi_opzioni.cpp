@@ -1,0 +1,124 @@
+// The two options dialogs: proposals, OK, Abort, close, Default, and what the analysis reads.
+#include "finestra_prova.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmor;
+using prova::Finestra;
+
+namespace {
+
+TEST(OpzioniPTF, AbortAndCloseDiscardOkKeeps) {
+    Finestra w;
+    TForm_OpzioniPTF& d = w.f.Form_OpzioniPTF;
+    w.finestre.utentePTF = [](TForm_OpzioniPTF& f) {
+        f.ComboBox_IpotesiCompCalc.Seleziona(1);
+        f.ComboBox_IpotesiCompCalcChange();
+        f.CheckBox_AzioneVerTeoricaFlessione.Checked = true;
+        f.CheckBox_AzioneVerTeoricaFlessioneClick();
+        f.BitBtn_AbortClick();
+    };
+    w.f.Esegui([&] { w.f.Button_OpzioniPTFClick(); });
+    EXPECT_EQ(d.Edit_CoeffCsi.Text, "0,00");
+    EXPECT_EQ(d.ComboBox_IpotesiCompCalc.Text, "Sezione parzializzata");
+    EXPECT_FALSE(d.CheckBox_AzioneVerTeoricaFlessione.Checked);
+    EXPECT_TRUE(d.ComboBox_DiamMinArm.Enabled);  // the restored check fires its click
+    EXPECT_DOUBLE_EQ(w.f.Stato.Csi, 0);
+
+    w.finestre.utentePTF = [](TForm_OpzioniPTF& f) {
+        f.ComboBox_IpotesiCompCalc.Seleziona(1);
+        f.ComboBox_IpotesiCompCalcChange();
+        f.BitBtn_OkClick();
+    };
+    w.f.Esegui([&] { w.f.Button_OpzioniPTFClick(); });
+    EXPECT_EQ(d.Edit_CoeffCsi.Text, "0,50");
+    EXPECT_DOUBLE_EQ(w.f.Stato.Csi, 0.5);
+    EXPECT_EQ(w.f.Stato.DisegnaZonaTesa, 1);
+}
+
+TEST(OpzioniPTF, ImmediateLoadingAndDefault) {
+    Finestra w;
+    TForm_OpzioniPTF& d = w.f.Form_OpzioniPTF;
+    w.f.Stato.Es = 210000;  // fck 25 from the first paint
+    d.ComboBox_IpotesiPeriodo.Seleziona(1);
+    d.ComboBox_IpotesiPeriodoChange();
+    EXPECT_EQ(d.Edit_CoeffOmog.Text, "6,89");
+    EXPECT_NEAR(w.f.Stato.Ec, 30471.6, 0.05);
+
+    d.ComboBox_IpotesiCompCalc.Seleziona(1);
+    d.ComboBox_IpotesiPeriodo.Seleziona(0);
+    d.ComboBox_DiamMinArm.Seleziona(4);
+    d.Edit_CoprifLaterale.Text = "4";
+    d.CheckBox_AzioneVerTeoricaFlessione.Checked = true;
+    d.CheckBox_AzioneVerTeoricaFlessioneClick();
+    d.DefaultClick();
+    EXPECT_EQ(d.Edit_CoeffCsi.Text, "0,50");
+    EXPECT_EQ(d.Edit_CoeffOmog.Text, "15,00");
+    EXPECT_EQ(d.ComboBox_IpotesiCompCalc.ItemIndex, 1);  // the hypotheses themselves stay
+    EXPECT_EQ(d.ComboBox_DiamMinArm.Text, "12");
+    EXPECT_EQ(d.Edit_CoprifLaterale.Text, "2,5");
+    EXPECT_FALSE(d.CheckBox_AzioneVerTeoricaFlessione.Checked);
+    EXPECT_TRUE(d.Edit_CoprifLaterale.Enabled);
+}
+
+TEST(OpzioniPTF, TypedCsiIsUsedAndANegativeOneIsRefused) {
+    Finestra w;
+    w.finestre.utentePTF = [](TForm_OpzioniPTF& f) {
+        f.Edit_CoeffCsi.Text = "0,3";
+        f.BitBtn_OkClick();
+    };
+    w.f.Esegui([&] { w.f.Button_OpzioniPTFClick(); });
+    EXPECT_DOUBLE_EQ(w.f.Stato.Csi, 0.3);
+
+    bool chiusoConOk = true;
+    w.finestre.utentePTF = [&](TForm_OpzioniPTF& f) {
+        f.Edit_CoeffCsi.Text = "-0,2";
+        chiusoConOk = f.BitBtn_OkClick();
+    };
+    w.f.Esegui([&] { w.f.Button_OpzioniPTFClick(); });
+    EXPECT_FALSE(chiusoConOk);
+    EXPECT_EQ(w.dialoghi.avvisi, std::vector<std::string>{"Attenzione: il coefficiente csi non può essere negativo"});
+    EXPECT_EQ(w.f.Form_OpzioniPTF.Edit_CoeffCsi.Text, "0,3");  // closing restored the kept value
+    EXPECT_DOUBLE_EQ(w.f.Stato.Csi, 0.3);
+}
+
+TEST(OpzioniPTF, ShearModeAnalysesTheCrackedSection) {
+    Finestra w;
+    w.f.Form_OpzioniPTF.Edit_CoeffCsi.Text = "0,5";
+    w.f.ScegliTaglio();
+    w.f.LeggiCoefficientiOmog();
+    EXPECT_DOUBLE_EQ(w.f.Stato.Csi, 0);
+    EXPECT_EQ(w.f.Stato.DisegnaTaglio, 1);
+}
+
+TEST(OpzioniT, AbortKeepsTheOldChoiceAndTheEnabledStates) {
+    Finestra w;
+    w.f.ScegliTaglio();
+    TForm_OpzioniT& d = w.f.Form_OpzioniT;
+    w.finestre.utenteT = [](TForm_OpzioniT& f) {
+        f.ComboBox_ArmatureTaglio.Seleziona(1);
+        f.ComboBox_ArmatureTaglioChange();
+        f.Edit_PercAssorbTaglio.Text = "40";
+        f.BitBtn_AbortClick();
+    };
+    w.f.Esegui([&] { w.f.Button_OpzioniTClick(); });
+    EXPECT_EQ(d.ComboBox_ArmatureTaglio.Text, "Solo staffe");
+    EXPECT_EQ(d.Edit_PercAssorbTaglio.Text, "60");
+    EXPECT_TRUE(d.Edit_PercAssorbTaglio.Enabled);
+    EXPECT_TRUE(d.ComboBox_DiametroFerriPiegati.Enabled);
+
+    w.finestre.utenteT = [](TForm_OpzioniT& f) {
+        f.ComboBox_ArmatureTaglio.Seleziona(1);
+        f.ComboBox_ArmatureTaglioChange();
+        f.CheckBox_AsseNeutroT.Checked = false;
+        f.BitBtn_OkClick();
+    };
+    w.f.Esegui([&] { w.f.Button_OpzioniTClick(); });
+    const OpzioniTaglio o = d.Opzioni();
+    EXPECT_EQ(o.ArmatureTaglio, "Staffe e ferri piegati");
+    EXPECT_EQ(o.PercAssorbTaglio, "60");
+    EXPECT_EQ(o.DiametroFerriPiegati, "12");
+    EXPECT_FALSE(o.AsseNeutroT);
+}
+
+}  // namespace
