@@ -134,6 +134,15 @@ TEST(LeggiNumero, RejectsEverythingElseWithTheExactMessage) {
     EXPECT_THROW(LeggiNumero("1,5", Separatori{".", ","}), ErroreConversione);
 }
 
+TEST(FormaEsatta, ReadsBackAsTheSameDouble) {
+    for (double v : {0.0, -0.0, 0.1 + 0.2, 1.0 / 3.0, 1e-7, -2.5e22, 17.6403, 1e308, 5e-324}) {
+        EXPECT_EQ(LeggiNumero(FormaEsatta(v)), v) << FormaEsatta(v);
+        EXPECT_EQ(std::signbit(LeggiNumero(FormaEsatta(v))), std::signbit(v));
+    }
+    EXPECT_EQ(FormaEsatta(12.5), "12,5");
+    EXPECT_EQ(FormaEsatta(1e-7), "1E-07");
+}
+
 TEST(LeggiNumero, DefaultTextsReadBack) {
     for (double v : {0.0, 2.26, 6.79, 9.75, 15.0, 1234.5, -0.01}) {
         EXPECT_DOUBLE_EQ(LeggiNumero(FormaGenerale(v)), v);

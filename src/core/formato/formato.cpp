@@ -194,6 +194,18 @@ std::string FormaRaggruppata(double valore, int p, int d, const Separatori& sep)
     return s;
 }
 
+std::string FormaEsatta(double valore, const Separatori& sep) {
+    if (!std::isfinite(valore)) return NonFinito(valore);
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, valore);
+    std::string s;
+    for (const char* p = buf; p != res.ptr; ++p) {
+        if (*p == '.') s += sep.decimale;
+        else s.push_back(*p == 'e' ? 'E' : *p);
+    }
+    return s;
+}
+
 double LeggiNumero(std::string_view testo, const Separatori& sep) {
     std::string_view t = testo;
     while (!t.empty() && SpazioBianco(t.front())) t.remove_prefix(1);

@@ -26,6 +26,10 @@ std::string FormaGenerale(double valore, const Separatori& sep = {});
 // d digits when more than p digits precede the decimal separator. Zero never carries a sign.
 std::string FormaRaggruppata(double valore, int p, int d, const Separatori& sep = {});
 
+// The shortest text that reads back as the very same double, in the given separators (no
+// grouping; an exponent where the value needs one). What a script "types" into an edit.
+std::string FormaEsatta(double valore, const Separatori& sep = {});
+
 // Blanks around, optional sign, digits with at most one decimal separator, optional exponent.
 // Anything else raises ErroreConversione with the text as given.
 double LeggiNumero(std::string_view testo, const Separatori& sep = {});

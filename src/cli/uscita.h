@@ -1,0 +1,32 @@
+// What velmor-cli prints: the outcome, the messages, the whole state and the results panel.
+#pragma once
+
+#include "cli/caso.h"
+
+#include <nlohmann/json.hpp>
+
+#include <istream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmor::cli {
+
+// Every field of the calculation state by its name; a non-finite number as null.
+nlohmann::ordered_json StatoJson(const TStatoCalcolo& st);
+
+// "ok", "rifiutata" or "errore" from how the program ended the case.
+std::string Esito(const Programma& p, bool inserito);
+
+// The output line of a verification.
+nlohmann::ordered_json RisultatoVerifica(const Programma& p, bool inserito);
+
+// One JSON object, or JSON Lines: the cases with their line numbers. Bad JSON raises
+// ErroreIngresso with the line in its text.
+struct CasoLetto {
+    int riga;
+    Caso caso;
+};
+std::vector<CasoLetto> LeggiCasi(std::istream& ingresso);
+
+}  // namespace velmor::cli

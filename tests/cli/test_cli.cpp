@@ -1,0 +1,146 @@
+// velmor-cli end to end: cases in, one JSON line per case out, exit codes.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::json;
+
+struct Risultato {
+    int codice;
+    std::string uscita;
+    std::vector<json> righe;
+};
+
+// Runs velmor-cli with the input on stdin; stderr goes with stdout after the JSON lines.
+Risultato Esegui(const std::string& argomenti, const std::string& ingresso) {
+    const std::string file = ::testing::TempDir() + "velmor_cli_ingresso.txt";
+    std::ofstream(file) << ingresso;
+    const std::string comando = std::string(VELMOR_CLI) + " " + argomenti + " < " + file + " 2>&1";
+    FILE* p = popen(comando.c_str(), "r");
+    Risultato r{};
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.uscita += buf.data();
+    const int stato = pclose(p);
+    r.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    std::size_t inizio = 0;
+    while (inizio < r.uscita.size()) {
+        const std::size_t fine = r.uscita.find('\n', inizio);
+        const std::string riga = r.uscita.substr(inizio, fine - inizio);
+        if (!riga.empty() && riga[0] == '{') r.righe.push_back(json::parse(riga));
+        if (fine == std::string::npos) break;
+        inizio = fine + 1;
+    }
+    return r;
+}
+
+const std::string Trave = R"("bo": 30, "h": 50, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 4)";
+
+TEST(VelmorCli, WorkedRectangleShowsTheNeutralAxis) {
+    const Risultato r = Esegui("verifica", "{" + Trave + R"(, "M": 100})");
+    ASSERT_EQ(r.codice, 0) << r.uscita;
+    ASSERT_EQ(r.righe.size(), 1u);
+    const json& j = r.righe[0];
+    EXPECT_EQ(j["esito"], "ok");
+    EXPECT_EQ(j["messaggi"], json::array());
+    EXPECT_EQ(j["pannello"]["Edit_AsseNeutro"]["testo"], "14,49");
+    EXPECT_EQ(j["pannello"]["Label_UdMAsseNeutro"], "cm");
+    EXPECT_EQ(j["pannello"]["Edit_Rigo2"]["testo"], "80,37");
+    EXPECT_EQ(j["pannello"]["Edit_Rigo3"]["testo"], "-241,28");
+    EXPECT_EQ(j["pannello"]["Edit_Rigo3"]["colore"], nullptr);
+    EXPECT_EQ(j["stato"]["TipoVerifica"], "Flessione");
+    EXPECT_NEAR(j["stato"]["yn"].get<double>(), 14.4949, 1e-4);
+    EXPECT_EQ(j["stato"].size(), 69u);  // every field but the canvas
+}
+
+TEST(VelmorCli, EachLineIsAFreshProgram) {
+    const std::string ingresso = "{" + Trave + R"(, "M": 100, "Csi": 0.5})" + "\n\n" + "{" + Trave +
+                                 R"(, "M": 100, "Normativa": "SLE D.M. 14/1/2008"})" + "\n" +
+                                 R"({"M": 0, "N": 0})" + "\n";
+    const Risultato r = Esegui("verifica -", ingresso);
+    ASSERT_EQ(r.codice, 0) << r.uscita;
+    ASSERT_EQ(r.righe.size(), 3u);
+    EXPECT_DOUBLE_EQ(r.righe[0]["stato"]["Csi"].get<double>(), 0.5);
+    EXPECT_EQ(r.righe[0]["pannello"]["Edit_Rigo4"]["colore"], "rosso");
+    EXPECT_DOUBLE_EQ(r.righe[1]["stato"]["Csi"].get<double>(), 0);
+    EXPECT_EQ(r.righe[1]["stato"]["Rck"], 30);  // "C25/30", the default class after the switch
+    EXPECT_DOUBLE_EQ(r.righe[1]["stato"]["SigmaS"].get<double>(), 360);
+    EXPECT_EQ(r.righe[2]["esito"], "rifiutata");
+    EXPECT_EQ(r.righe[2]["messaggi"], json::array({"Attenzione: definire i valori delle azioni di calcolo M ed N"}));
+    EXPECT_EQ(r.righe[2]["pannello"]["Edit_Rigo1"]["testo"], "");
+}
+
+TEST(VelmorCli, OutcomesOfErrorsAndRefusedOptions) {
+    const std::string ingresso =
+        R"({"bo": 30, "h": 50, "Asup": 0, "Csup": 4, "Ainf": 12, "Cinf": 4, "M": 5, "N": -50})" "\n" +
+        std::string("{") + Trave + R"(, "M": 100, "Csi": -0.5})" + "\n" + "{" + Trave +
+        R"(, "T": 100, "Verifica": "Taglio", "ProgettaTaglio": false})" + "\n";
+    const Risultato r = Esegui("verifica", ingresso);
+    ASSERT_EQ(r.codice, 0) << r.uscita;
+    ASSERT_EQ(r.righe.size(), 3u);
+    EXPECT_EQ(r.righe[0]["esito"], "errore");
+    EXPECT_EQ(r.righe[0]["messaggi"],
+              json::array({"Attenzione: asse neutro non determinabile: la sezione non equilibra le azioni assegnate"}));
+    EXPECT_EQ(r.righe[0]["pannello"]["Edit_AsseNeutro"]["testo"], "");
+    EXPECT_EQ(r.righe[1]["esito"], "rifiutata");
+    EXPECT_EQ(r.righe[1]["messaggi"], json::array({"Attenzione: il coefficiente csi non può essere negativo"}));
+    EXPECT_EQ(r.righe[2]["esito"], "ok");
+    EXPECT_EQ(r.righe[2]["pannello"]["Edit_Rigo2"]["colore"], "arancio");
+    EXPECT_EQ(r.righe[2]["pannello"]["Edit_Rigo3"]["testo"], "");
+}
+
+TEST(VelmorCli, BadInputNamesTheLineAndTheKey) {
+    const struct {
+        std::string ingresso;
+        std::string messaggio;
+    } casi[] = {
+        {"{\"M\": 1}\n{\"Spessore\": 3}\n", "riga 2, chiave \"Spessore\": chiave sconosciuta"},
+        {"{\"bo\": \"30\"}", "riga 1, chiave \"bo\": deve essere un numero"},
+        {"{\"TipoSezione\": \"Sezione ovale\"}", "riga 1, chiave \"TipoSezione\": valore non previsto"},
+        {"{\"Classe\": \"C25/30\"}", "riga 1, chiave \"Classe\": valore non previsto"},
+        {"{\"Normativa\": \"SLE D.M. 14/1/2008\", \"Verifica\": \"Taglio\"}", "chiave \"Verifica\""},
+        {"{\"DiamMinArm\": 13}", "chiave \"DiamMinArm\": diametro non previsto: 13"},
+        {"{\"AsseNeutroT\": 1}", "chiave \"AsseNeutroT\": deve essere true o false"},
+        {"{\"M\": 1}\n{\"M\": \n", "riga 2: JSON non valido"},
+        {"[1, 2]", "riga 1: ogni caso deve essere un oggetto JSON"},
+    };
+    for (const auto& c : casi) {
+        const Risultato r = Esegui("verifica", c.ingresso);
+        EXPECT_EQ(r.codice, 1) << c.ingresso;
+        EXPECT_TRUE(r.righe.empty()) << c.ingresso;
+        EXPECT_NE(r.uscita.find(c.messaggio), std::string::npos) << r.uscita;
+    }
+}
+
+TEST(VelmorCli, UsageErrorsAndHelp) {
+    EXPECT_EQ(Esegui("", "").codice, 2);
+    EXPECT_EQ(Esegui("calcola", "").codice, 2);
+    EXPECT_EQ(Esegui("verifica /percorso/che/non/esiste.json", "").codice, 2);
+    const Risultato aiuto = Esegui("--help", "");
+    EXPECT_EQ(aiuto.codice, 0);
+    EXPECT_NE(aiuto.uscita.find("ProgettaTaglio"), std::string::npos);
+}
+
+TEST(VelmorCli, NoNumberThatIsNotOne) {
+    // Extreme but finite inputs end as an outcome; the panel never shows NaN or infinity.
+    const std::string ingresso = R"({"bo": 1e300, "h": 1e300, "M": 1e300, "Asup": 1, "Ainf": 1})" "\n"
+                                 R"({"bo": 0, "h": 0, "M": 10})" "\n"
+                                 R"({"h": 1e-300, "M": 10, "N": 5})" "\n";
+    const Risultato r = Esegui("verifica", ingresso);
+    ASSERT_EQ(r.codice, 0) << r.uscita;
+    ASSERT_EQ(r.righe.size(), 3u);
+    for (const json& j : r.righe) {
+        const std::string pannello = j["pannello"].dump();
+        for (const char* cattivo : {"nan", "NAN", "inf", "INF"})
+            EXPECT_EQ(pannello.find(cattivo), std::string::npos) << pannello;
+    }
+}
+
+}  // namespace
