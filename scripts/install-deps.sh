@@ -7,6 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev nlohmann-json3-dev
   fonts-liberation2 xvfb xauth
+  libreoffice-writer-nogui librsvg2-bin
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "core/stato/didascalie.h"
 #include "core/stato/errori.h"
 #include "core/taglio/taglio.h"
+#include "graphics/disegno.h"
 
 #include <cmath>
 #include <vector>
@@ -234,7 +235,8 @@ void TFormMain::AggiornaScheda() {
     Edit_ArmLong.Enabled = circ;
     Edit_CoprifLong.Enabled = circ;
     // The drawing: the area cleared, the zone or the shear diagram, the outline on top.
-    (void)areaDisegno;
+    DisegnaAreaSezione(Stato, areaDisegno, forma, RadioButton_PTFlessione.Checked, RadioButton_Taglio.Checked,
+                       Form_OpzioniT.CheckBox_AsseNeutroT.Checked, sep);
 }
 
 void TFormMain::AggiornaMateriali() {

@@ -1,6 +1,8 @@
 // velmor-cli: the program's commands run from JSON, for scripts and batches.
 #include "cli/caso.h"
 #include "cli/uscita.h"
+#include "graphics/canvas_registrato.h"
+#include "graphics/canvas_svg.h"
 
 #include <fstream>
 #include <iostream>
@@ -12,28 +14,16 @@ using namespace velmor::cli;
 
 namespace {
 
-// Discards the drawing: the verification does not need it.
-struct CanvasMuto : Canvas {
-    int Larghezza() const override { return 375; }
-    int Altezza() const override { return 400; }
-    void ColorePenna(Colore) override {}
-    void SpessorePenna(int) override {}
-    void ColorePennello(Colore) override {}
-    void ImpostaStilePennello(StilePennello) override {}
-    void Rettangolo(int, int, int, int) override {}
-    void Poligono(const std::vector<Punto>&) override {}
-    void Ellisse(int, int, int, int) override {}
-    void SpostaA(int, int) override {}
-    void LineaA(int, int) override {}
-    void Testo(int, int, const std::string&, int) override {}
-    void Riempi(Colore) override {}
-};
-
 const char* Uso =
     "Uso: velmor-cli COMANDO [OPZIONI] [FILE|-]\n"
     "\n"
     "Comandi:\n"
     "  verifica [FILE|-]   esegue \"Verifica\" su ogni caso e stampa una riga JSON per caso\n"
+    "  disegna [--svg OUT] [FILE|-]\n"
+    "                      esegue \"Verifica\" su un solo caso e scrive l'area di disegno come la\n"
+    "                      finestra la dipinge (sezione, quote, zona compressa o tratteggio,\n"
+    "                      diagramma delle tau) in SVG: nel file OUT, stampando allora la riga\n"
+    "                      JSON della verifica, oppure sullo standard output\n"
     "\n"
     "L'ingresso (FILE, oppure lo standard input se manca o vale \"-\") e' un oggetto JSON oppure\n"
     "un oggetto JSON per riga (JSON Lines). Ogni caso parte da un programma appena avviato: si\n"
@@ -59,7 +49,7 @@ int Verifica(std::istream& ingresso) {
         return 1;
     }
     for (const CasoLetto& c : casi) {
-        CanvasMuto area;
+        CanvasRegistrato area;
         Programma p(area);
         bool inserito = p.Inserisci(c.caso);
         if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
@@ -67,6 +57,53 @@ int Verifica(std::istream& ingresso) {
     }
     return 0;
 }
+
+// One case, verified, and its drawing area as SVG.
+int Disegna(std::istream& ingresso, const std::string& svg) {
+    std::vector<CasoLetto> casi;
+    try {
+        casi = LeggiCasi(ingresso);
+        if (casi.size() != 1) throw ErroreIngresso("", "disegna vuole un solo caso, ne ha ricevuti " + std::to_string(casi.size()));
+    } catch (const ErroreIngresso& e) {
+        std::cerr << "velmor-cli: " << e.what() << "\n";
+        return 1;
+    }
+    CanvasRegistrato area;
+    Programma p(area);
+    bool inserito = p.Inserisci(casi[0].caso);
+    if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
+    CanvasSvg documento(area.Larghezza(), area.Altezza());
+    area.Riproduci(documento);
+    if (svg.empty()) {
+        std::cout << documento.Documento();
+        return 0;
+    }
+    std::ofstream file(svg, std::ios::binary | std::ios::trunc);
+    file << documento.Documento();
+    file.close();
+    if (!file) {
+        std::cerr << "velmor-cli: impossibile scrivere il file: " << svg << "\n";
+        return 2;
+    }
+    std::cout << RisultatoVerifica(p, inserito).dump() << "\n";
+    return 0;
+}
+
+// The input named by the last argument, or standard input.
+struct Ingresso {
+    std::ifstream file;
+    std::istream* flusso = &std::cin;
+    bool Apri(const std::vector<std::string>& resto) {
+        if (resto.empty() || resto[0] == "-") return true;
+        file.open(resto[0], std::ios::binary);
+        if (!file) {
+            std::cerr << "velmor-cli: impossibile aprire il file: " << resto[0] << "\n";
+            return false;
+        }
+        flusso = &file;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -82,19 +119,26 @@ int main(int argc, char** argv) {
     }
     const std::string comando = args[0];
     std::vector<std::string> resto(args.begin() + 1, args.end());
-    if (comando != "verifica") {
-        std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;
-        return 2;
+    // Options of the command, then at most one input.
+    std::string svg;
+    std::vector<std::string> file;
+    for (std::size_t i = 0; i < resto.size(); ++i) {
+        if (comando == "disegna" && resto[i] == "--svg" && i + 1 < resto.size()) {
+            svg = resto[++i];
+        } else if (resto[i].size() > 1 && resto[i][0] == '-' && resto[i] != "-") {
+            std::cerr << "velmor-cli: opzione sconosciuta: " << resto[i] << "\n\n" << Uso;
+            return 2;
+        } else {
+            file.push_back(resto[i]);
+        }
     }
-    if (resto.size() > 1) {
+    if (file.size() > 1) {
         std::cerr << "velmor-cli: troppi argomenti\n\n" << Uso;
         return 2;
     }
-    if (resto.empty() || resto[0] == "-") return Verifica(std::cin);
-    std::ifstream file(resto[0], std::ios::binary);
-    if (!file) {
-        std::cerr << "velmor-cli: impossibile aprire il file: " << resto[0] << "\n";
-        return 2;
-    }
-    return Verifica(file);
+    Ingresso in;
+    if (comando == "verifica") return in.Apri(file) ? Verifica(*in.flusso) : 2;
+    if (comando == "disegna") return in.Apri(file) ? Disegna(*in.flusso, svg) : 2;
+    std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;
+    return 2;
 }

@@ -1,6 +1,7 @@
 // The main window model: enabled states, refreshes, reading, verification and its panel.
 #include "core/stato/didascalie.h"
 #include "finestra_prova.h"
+#include "graphics/canvas_registrato.h"
 
 #include <gtest/gtest.h>
 
@@ -389,6 +390,36 @@ TEST(Normativa, SwitchingCodesRefillsTheListsAndForcesBending) {
     EXPECT_TRUE(f.RadioButton_Taglio.Enabled);
     EXPECT_FALSE(f.ComboBox_CombinazioneAzioni.Enabled);
     EXPECT_EQ(f.Edit_TauC1Calcestruzzo.Text, "1,83");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Disegno, VerificationDrawsTheZoneAndAnInputChangeClearsIt) {
+    prova::DialoghiRegistrati d;
+    prova::FinestreScritte fin;
+    CanvasRegistrato area;
+    TFormMain f(d, fin, area);
+    f.Avvia();
+    f.PaintBoxPaint();
+    EXPECT_EQ(f.Stato.ScalaDisegno, 16);  // the default 12 × 16 rectangle
+    const auto zone = [&] {
+        int n = 0;
+        for (const auto& c : area.Di(Operazione::Rettangolo))
+            n += c.pennello.colore == colori::Acqua && c.pennello.stile == StilePennello::Pieno &&
+                 c.punti[1].y > c.punti[0].y;
+        return n;
+    };
+    f.Edit_Momento.Text = "10";
+    f.Edit_MomentoChange();
+    ASSERT_TRUE(f.Esegui([&] { f.Button_VerificaClick(); }));
+    EXPECT_GT(zone(), 0);
+    area.Svuota();
+    f.Edit_Momento.Text = "11";
+    f.Edit_MomentoChange();
+    EXPECT_EQ(zone(), 0);
+    EXPECT_FALSE(area.Chiamate().empty());  // the bare outline is drawn again
 }
 
 }  // namespace
