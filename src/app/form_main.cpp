@@ -8,7 +8,9 @@
 #include "core/stato/didascalie.h"
 #include "core/stato/errori.h"
 #include "core/taglio/taglio.h"
+#include "core/progetto/progetto.h"
 #include "graphics/disegno.h"
+#include "report/comandi.h"
 
 #include <cmath>
 #include <vector>
@@ -25,8 +27,15 @@ std::vector<std::string> Voci(const auto& didascalie) {
 
 }  // namespace
 
-TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, const Separatori& s)
-    : Form_OpzioniPTF(Stato, d, s), dialoghi(d), finestre(f), areaDisegno(area), sep(s) {
+TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Relazione& r, const Separatori& s)
+    : Form_CalcoloAreaArmLong(s),
+      Form_CalcoloAreaArmLongDoppia(s),
+      Form_OpzioniPTF(Stato, d, s),
+      dialoghi(d),
+      finestre(f),
+      areaDisegno(area),
+      relazione(r),
+      sep(s) {
     ComboBox_TipoElemento.Riempi(Voci(FormeSezione), 0);
     Edit_LarghAnima.Text = FormaGenerale(12, sep);
     Edit_AltAnima.Text = FormaGenerale(16, sep);
@@ -67,6 +76,63 @@ void TFormMain::Avvia() {
     FormCreate();
     Form_OpzioniT.FormCreate();
     Form_OpzioniPTF.FormCreate();
+}
+
+// ---- Report, design and area calculators ----------------------------------------------------
+
+void TFormMain::Button_StampaClick() {
+    Form_DatiOutput.Caption = std::string(TitoloDatiOutputStampa);
+    const ControlliRelazione controlli{RadioButton_StampaEstesa.Checked, RadioButton_Taglio.Checked,
+                                       ComboBox_Normativa.Text,          ComboBox_TipoAcciaio.Text,
+                                       Edit_Rigo3.Text,                  Edit_Rigo4.Text};
+    StampaVerifica(relazione, Stato, controlli, sep);
+    Button_CancellaStampe.Enabled = true;
+    finestre.MostraDatiOutput();
+}
+
+void TFormMain::Button_CancellaStampeClick() { CancellaStampe(relazione, Stato, dialoghi); }
+
+void TFormMain::Button_ProgettaClick() {
+    UltimoEsito = EsitoComando::Rifiutato;
+    AggiornamentoCompleto();
+    if (!RadioButton_PTFlessione.Checked) return;
+    // The design starts from what the window holds: d' and d from the covers, by the sign of M.
+    if (Stato.M != 0 || Stato.N != 0) LeggiDatiArmature();
+    const EsitoProgetto esito =
+        ProgettaArmature(Stato, Form_OpzioniPTF.Opzioni(), NormativaDa(ComboBox_Normativa.Text), dialoghi, sep);
+    if (!esito.eseguito) return;
+    UltimoEsito = EsitoComando::Completato;
+    // Writing a field fires its change handler, as typing would.
+    if (esito.ArmSuperiore) {
+        Edit_ArmSuperiore.Text = *esito.ArmSuperiore;
+        Edit_ArmSuperioreChange();
+    }
+    if (esito.ArmInferiore) {
+        Edit_ArmInferiore.Text = *esito.ArmInferiore;
+        Edit_ArmInferioreChange();
+    }
+    if (esito.ArmLong) {
+        Edit_ArmLong.Text = *esito.ArmLong;
+        Edit_ArmLongChange();
+    }
+}
+
+void TFormMain::Button_CalcoloAreeArmatureClick() {
+    AggiornamentoBreve();
+    if (ComboBox_TipoElemento.Text == didascalia::SezioneCircolare) {
+        finestre.MostraCalcoloAreaArmLong(Form_CalcoloAreaArmLong);
+        if (Form_CalcoloAreaArmLong.ModalResult != RisultatoCalcolatore::Ok) return;
+        Form_CalcoloAreaArmLong.BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore, Edit_ArmLong);
+        Edit_ArmSuperioreChange();
+        Edit_ArmInferioreChange();
+        Edit_ArmLongChange();
+    } else {
+        finestre.MostraCalcoloAreaArmLongDoppia(Form_CalcoloAreaArmLongDoppia);
+        if (Form_CalcoloAreaArmLongDoppia.ModalResult != RisultatoCalcolatore::Ok) return;
+        Form_CalcoloAreaArmLongDoppia.BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore);
+        Edit_ArmSuperioreChange();
+        Edit_ArmInferioreChange();
+    }
 }
 
 // ---- Events ----------------------------------------------------------------------------------

@@ -7,6 +7,9 @@
 #include "core/formato/formato.h"
 #include "core/stato/dialoghi.h"
 #include "core/stato/stato_calcolo.h"
+#include "dialogs/calcolo_area_arm.h"
+#include "dialogs/calcolo_area_arm_doppia.h"
+#include "dialogs/dati_output.h"
 #include "dialogs/opzioni_ptf.h"
 #include "dialogs/opzioni_taglio.h"
 
@@ -16,18 +19,24 @@
 namespace velmor {
 
 class Canvas;
+class Relazione;
 
 // How the last command ended.
 enum class EsitoComando { Nessuno, Completato, Rifiutato, Errore };
 
 class TFormMain {
 public:
-    // The drawing area's canvas, the message boxes and the other windows belong to the owner.
-    TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, const Separatori& sep = {});
+    // The drawing area's canvas, the message boxes, the other windows and the report belong to
+    // the owner.
+    TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, Relazione& relazione,
+              const Separatori& sep = {});
 
     TStatoCalcolo Stato;
-    TForm_OpzioniPTF Form_OpzioniPTF;
+    TForm_CalcoloAreaArmLong Form_CalcoloAreaArmLong;
+    TForm_DatiOutput Form_DatiOutput;
+    TForm_CalcoloAreaArmLongDoppia Form_CalcoloAreaArmLongDoppia;
     TForm_OpzioniT Form_OpzioniT;
+    TForm_OpzioniPTF Form_OpzioniPTF;
 
     std::string Caption = "Velmor v.1.0";
     int PageControl_SchedeVerifica = 0;  // active tab: 0 "PTF / Taglio - Calcolo lineare", 1 "Informazioni"
@@ -170,6 +179,12 @@ public:
     void Button_OpzioniPTFClick();
     void Button_OpzioniTClick();
     void Button_VerificaClick();
+    void Button_ProgettaClick();
+    // The calculator is shown modally; the owner's Finestre closes it with its ModalResult set (OK
+    // or Abort) and this handler then copies the areas of an OK into the reinforcement fields.
+    void Button_CalcoloAreeArmatureClick();
+    void Button_StampaClick();
+    void Button_CancellaStampeClick();
 
     // Refresh sequences and the routines they are made of.
     void AggiornamentoCompleto();
@@ -219,6 +234,7 @@ private:
     Dialoghi& dialoghi;
     Finestre& finestre;
     Canvas& areaDisegno;
+    Relazione& relazione;
     Separatori sep;
 };
 

@@ -172,7 +172,9 @@ void FinestreCli::MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia&
     if (calcolatoreDoppio) calcolatoreDoppio(d);
 }
 
-Programma::Programma(Canvas& area) : FormMain(dialoghi, finestre, area, SeparatoriItaliani()) {}
+Programma::Programma(Canvas& area) : FormMain(dialoghi, finestre, area, relazione, SeparatoriItaliani()) {}
+
+Programma::Programma(Canvas& area, Relazione& r) : FormMain(dialoghi, finestre, area, r, SeparatoriItaliani()) {}
 
 bool Programma::Inserisci(const Caso& caso) {
     TFormMain& f = FormMain;

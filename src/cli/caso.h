@@ -4,6 +4,7 @@
 
 #include "app/form_main.h"
 #include "graphics/canvas.h"
+#include "report/documento.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,8 +69,11 @@ struct FinestreCli : Finestre {
 class Programma {
 public:
     explicit Programma(Canvas& area);
+    // The report may belong to a longer run (several cases under one header).
+    Programma(Canvas& area, Relazione& relazione);
     DialoghiCli dialoghi;
     FinestreCli finestre;
+    DocumentoRelazione relazione;
     TFormMain FormMain;
 
     // Starts the program and enters the case; false when something ended it early (its message is

@@ -3,6 +3,8 @@
 #include "cli/uscita.h"
 #include "graphics/canvas_registrato.h"
 #include "graphics/canvas_svg.h"
+#include "report/rtf.h"
+#include "report/testo.h"
 
 #include <fstream>
 #include <iostream>
@@ -19,6 +21,13 @@ const char* Uso =
     "\n"
     "Comandi:\n"
     "  verifica [FILE|-]   esegue \"Verifica\" su ogni caso e stampa una riga JSON per caso\n"
+    "  progetta [FILE|-]   esegue \"Progetta\" su ogni caso e stampa una riga JSON per caso con i\n"
+    "                      testi che i campi delle armature mostrano dopo il comando\n"
+    "  relazione [--estesa] [--rtf OUT] [FILE|-]\n"
+    "                      esegue \"Verifica\" e \"Stampa\" su ogni caso (numerati 1, 2, ... sotto\n"
+    "                      un'unica intestazione) e stampa la relazione come testo, oppure la\n"
+    "                      salva in formato RTF nel file OUT; un caso non verificato non entra\n"
+    "                      nella relazione e il motivo va sullo standard error\n"
     "  disegna [--svg OUT] [FILE|-]\n"
     "                      esegue \"Verifica\" su un solo caso e scrive l'area di disegno come la\n"
     "                      finestra la dipinge (sezione, quote, zona compressa o tratteggio,\n"
@@ -31,6 +40,9 @@ const char* Uso =
     "\"Opzioni PTF\" e, con TA, \"Opzioni T\"; si sceglie il tipo di verifica; si scrivono la\n"
     "geometria, le azioni e le armature; poi si esegue il comando.\n"
     "\n"
+    "Uscita di \"progetta\": {\"esito\", \"messaggi\", \"stato\", \"armature\": {\"Edit_ArmSuperiore\",\n"
+    "  \"Edit_ArmInferiore\", \"Edit_ArmLong\"}}; esito \"rifiutata\" quando il progetto si interrompe.\n"
+    "\n"
     "Uscita di \"verifica\", una riga per caso:\n"
     "  {\"esito\": \"ok\" | \"rifiutata\" | \"errore\", \"messaggi\": [...], \"stato\": {...},\n"
     "   \"pannello\": {\"Edit_AsseNeutro\": {\"testo\", \"colore\", \"abilitato\"}, \"Label_UdMAsseNeutro\",\n"
@@ -38,7 +50,8 @@ const char* Uso =
     "  I testi sono nel formato numerico italiano; un numero non finito dello stato vale null.\n"
     "\n"
     "Codici di uscita: 0 tutti i casi eseguiti (una verifica rifiutata e' un esito, non un errore);\n"
-    "1 ingresso non valido (il messaggio su stderr indica la riga e la chiave); 2 uso errato.\n\n";
+    "1 ingresso non valido (il messaggio su stderr indica la riga e la chiave); 2 uso errato, file\n"
+    "non leggibile o non scrivibile.\n\n";
 
 int Verifica(std::istream& ingresso) {
     std::vector<CasoLetto> casi;
@@ -54,6 +67,66 @@ int Verifica(std::istream& ingresso) {
         bool inserito = p.Inserisci(c.caso);
         if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
         std::cout << RisultatoVerifica(p, inserito).dump() << "\n";
+    }
+    return 0;
+}
+
+bool LeggiTutti(std::istream& ingresso, std::vector<CasoLetto>& casi) {
+    try {
+        casi = LeggiCasi(ingresso);
+        return true;
+    } catch (const ErroreIngresso& e) {
+        std::cerr << "velmor-cli: " << e.what() << "\n";
+        return false;
+    }
+}
+
+int Progetta(std::istream& ingresso) {
+    std::vector<CasoLetto> casi;
+    if (!LeggiTutti(ingresso, casi)) return 1;
+    for (const CasoLetto& c : casi) {
+        CanvasRegistrato area;
+        Programma p(area);
+        bool inserito = p.Inserisci(c.caso);
+        if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_ProgettaClick(); });
+        std::cout << RisultatoProgetto(p, inserito).dump() << "\n";
+    }
+    return 0;
+}
+
+// Every case verified and printed into one report, numbered in turn.
+int Relazione_(std::istream& ingresso, bool estesa, const std::string& rtf) {
+    std::vector<CasoLetto> casi;
+    if (!LeggiTutti(ingresso, casi)) return 1;
+    DocumentoRelazione relazione;
+    int numero = 0;
+    for (const CasoLetto& c : casi) {
+        CanvasRegistrato area;
+        Programma p(area, relazione);
+        TFormMain& f = p.FormMain;
+        bool ok = p.Inserisci(c.caso) && f.Esegui([&] { f.Button_VerificaClick(); }) && f.Button_Stampa.Enabled;
+        if (ok) {
+            f.Stato.NumVerifica = numero;  // the same report across the cases
+            f.RadioButton_StampaBreve.Checked = !estesa;
+            f.RadioButton_StampaEstesa.Checked = estesa;
+            ok = f.Esegui([&] { f.Button_StampaClick(); });
+            numero = f.Stato.NumVerifica;
+        }
+        if (!ok) {
+            std::cerr << "velmor-cli: riga " << c.riga << ": verifica non scritta nella relazione";
+            for (const auto& m : p.dialoghi.messaggi) std::cerr << "; " << m;
+            std::cerr << "\n";
+        }
+    }
+    if (rtf.empty()) {
+        std::cout << TestoSemplice(relazione);
+        return 0;
+    }
+    try {
+        SalvaRtf(relazione, rtf);
+    } catch (const std::exception& e) {
+        std::cerr << "velmor-cli: " << e.what() << "\n";
+        return 2;
     }
     return 0;
 }
@@ -120,11 +193,16 @@ int main(int argc, char** argv) {
     const std::string comando = args[0];
     std::vector<std::string> resto(args.begin() + 1, args.end());
     // Options of the command, then at most one input.
-    std::string svg;
+    std::string svg, rtf;
+    bool estesa = false;
     std::vector<std::string> file;
     for (std::size_t i = 0; i < resto.size(); ++i) {
         if (comando == "disegna" && resto[i] == "--svg" && i + 1 < resto.size()) {
             svg = resto[++i];
+        } else if (comando == "relazione" && resto[i] == "--rtf" && i + 1 < resto.size()) {
+            rtf = resto[++i];
+        } else if (comando == "relazione" && resto[i] == "--estesa") {
+            estesa = true;
         } else if (resto[i].size() > 1 && resto[i][0] == '-' && resto[i] != "-") {
             std::cerr << "velmor-cli: opzione sconosciuta: " << resto[i] << "\n\n" << Uso;
             return 2;
@@ -139,6 +217,8 @@ int main(int argc, char** argv) {
     Ingresso in;
     if (comando == "verifica") return in.Apri(file) ? Verifica(*in.flusso) : 2;
     if (comando == "disegna") return in.Apri(file) ? Disegna(*in.flusso, svg) : 2;
+    if (comando == "progetta") return in.Apri(file) ? Progetta(*in.flusso) : 2;
+    if (comando == "relazione") return in.Apri(file) ? Relazione_(*in.flusso, estesa, rtf) : 2;
     std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;
     return 2;
 }

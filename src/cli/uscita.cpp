@@ -78,6 +78,18 @@ ojson RisultatoVerifica(const Programma& p, bool inserito) {
     return j;
 }
 
+ojson RisultatoProgetto(const Programma& p, bool inserito) {
+    const TFormMain& f = p.FormMain;
+    ojson j;
+    j["esito"] = Esito(p, inserito);
+    j["messaggi"] = p.dialoghi.messaggi;
+    j["stato"] = StatoJson(f.Stato);
+    j["armature"] = {{"Edit_ArmSuperiore", f.Edit_ArmSuperiore.Text},
+                     {"Edit_ArmInferiore", f.Edit_ArmInferiore.Text},
+                     {"Edit_ArmLong", f.Edit_ArmLong.Text}};
+    return j;
+}
+
 std::vector<CasoLetto> LeggiCasi(std::istream& ingresso) {
     const std::string testo((std::istreambuf_iterator<char>(ingresso)), std::istreambuf_iterator<char>());
     std::vector<CasoLetto> casi;

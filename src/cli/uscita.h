@@ -21,6 +21,9 @@ std::string Esito(const Programma& p, bool inserito);
 // The output line of a verification.
 nlohmann::ordered_json RisultatoVerifica(const Programma& p, bool inserito);
 
+// The output line of a design: outcome, messages, state and the three reinforcement fields.
+nlohmann::ordered_json RisultatoProgetto(const Programma& p, bool inserito);
+
 // One JSON object, or JSON Lines: the cases with their line numbers. Bad JSON raises
 // ErroreIngresso with the line in its text.
 struct CasoLetto {

@@ -4,6 +4,7 @@
 
 #include "app/form_main.h"
 #include "graphics/canvas.h"
+#include "report/documento.h"
 
 #include <deque>
 #include <functional>
@@ -44,8 +45,20 @@ struct FinestreScritte : Finestre {
         utenteT(f);
         f.FormClose();
     }
-    void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong&) override {}
-    void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia&) override {}
+    std::function<void(TForm_CalcoloAreaArmLong&)> utenteCerchio = [](TForm_CalcoloAreaArmLong& f) {
+        f.BitBtn_AbortClick();
+    };
+    std::function<void(TForm_CalcoloAreaArmLongDoppia&)> utenteDoppia = [](TForm_CalcoloAreaArmLongDoppia& f) {
+        f.BitBtn_AbortClick();
+    };
+    void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& f) override {
+        f.FormActivate();
+        utenteCerchio(f);
+    }
+    void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& f) override {
+        f.FormActivate();
+        utenteDoppia(f);
+    }
     void MostraDatiOutput() override { ++datiOutputMostrati; }
 };
 
@@ -69,7 +82,8 @@ struct Finestra {
     DialoghiRegistrati dialoghi;
     FinestreScritte finestre;
     CanvasMuto canvas;
-    TFormMain f{dialoghi, finestre, canvas};
+    DocumentoRelazione relazione;
+    TFormMain f{dialoghi, finestre, canvas, relazione};
 
     Finestra() {
         f.Avvia();

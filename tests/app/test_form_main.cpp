@@ -400,7 +400,8 @@ TEST(Disegno, VerificationDrawsTheZoneAndAnInputChangeClearsIt) {
     prova::DialoghiRegistrati d;
     prova::FinestreScritte fin;
     CanvasRegistrato area;
-    TFormMain f(d, fin, area);
+    DocumentoRelazione relazione;
+    TFormMain f(d, fin, area, relazione);
     f.Avvia();
     f.PaintBoxPaint();
     EXPECT_EQ(f.Stato.ScalaDisegno, 16);  // the default 12 × 16 rectangle

@@ -144,3 +144,44 @@ TEST(VelmorCli, NoNumberThatIsNotOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VelmorCli, ProgettaWritesTheFieldsOrSaysWhyNot) {
+    const std::string ingresso = "{" + Trave + R"(, "M": 150, "VerTeoricaFlessione": true})" "\n" + "{" + Trave +
+                                 R"(, "M": 100})" "\n";
+    const Risultato r = Esegui("progetta", ingresso);
+    ASSERT_EQ(r.codice, 0) << r.uscita;
+    ASSERT_EQ(r.righe.size(), 2u);
+    EXPECT_EQ(r.righe[0]["esito"], "ok");
+    EXPECT_EQ(r.righe[0]["armature"]["Edit_ArmSuperiore"], "10,8847");
+    EXPECT_EQ(r.righe[0]["armature"]["Edit_ArmInferiore"], "14,3694");
+    EXPECT_EQ(r.righe[1]["esito"], "rifiutata");
+    EXPECT_EQ(r.righe[1]["messaggi"], json::array({"Attenzione, calcolo interroto: violato interferro"}));
+    EXPECT_EQ(r.righe[1]["armature"]["Edit_ArmInferiore"], "10");
+}
+
+TEST(VelmorCli, RelazioneNumbersTheCasesUnderOneHeader) {
+    const std::string ingresso = "{" + Trave + R"(, "M": 100})" "\n" R"({"M": 0})" "\n" "{" + Trave +
+                                 R"(, "M": 200, "N": 500})" "\n";
+    const Risultato r = Esegui("relazione --estesa", ingresso);
+    ASSERT_EQ(r.codice, 0) << r.uscita;
+    EXPECT_EQ(r.uscita.find(std::string(20, ' ') + "Velmor"), r.uscita.rfind(std::string(20, ' ') + "Velmor"));
+    EXPECT_NE(r.uscita.find("VERIFICA n°1"), std::string::npos);
+    EXPECT_NE(r.uscita.find("VERIFICA n°2"), std::string::npos);
+    EXPECT_EQ(r.uscita.find("VERIFICA n°3"), std::string::npos);  // the second case was refused
+    EXPECT_NE(r.uscita.find("riga 2: verifica non scritta"), std::string::npos);
+    EXPECT_NE(r.uscita.find("Caratteristiche meccaniche della sezione"), std::string::npos);
+    EXPECT_NE(r.uscita.find("PF grande eccentricità"), std::string::npos);
+
+    const std::string rtf = ::testing::TempDir() + "velmor_relazione.rtf";
+    const Risultato s = Esegui("relazione --rtf " + rtf, "{" + Trave + R"(, "M": 100})");
+    ASSERT_EQ(s.codice, 0) << s.uscita;
+    std::ifstream file(rtf);
+    std::string inizio(5, '\0');
+    file.read(inizio.data(), 5);
+    EXPECT_EQ(inizio, "{\\rtf");
+    EXPECT_EQ(Esegui("relazione --rtf /percorso/che/non/esiste/r.rtf", "{\"M\": 1}").codice, 2);
+}
+
+}  // namespace

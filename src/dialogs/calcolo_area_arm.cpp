@@ -1,0 +1,67 @@
+// Circular-section bar-area calculator: extra top and bottom bars and the uniformly spread ring.
+#include "dialogs/calcolo_area_arm.h"
+
+namespace velmor {
+
+TForm_CalcoloAreaArmLong::TForm_CalcoloAreaArmLong(const Separatori& s) : sep(s) {
+    // The extra bars start at none: "0" is not among the first counts and shows as typed text.
+    ComboBox_NumPrimoDiamSup = BoxConTesto(VociPrimoNumero(), "0");
+    ComboBox_PrimoDiamSup = BoxConTesto(VociDiametri(), "12");
+    ComboBox_NumSecondoDiamSup = BoxConTesto(VociSecondoNumero(), "0");
+    ComboBox_SecondoDiamSup = BoxConTesto(VociDiametri(), "12");
+    ComboBox_NumPrimoDiamInf = BoxConTesto(VociPrimoNumero(), "0");
+    ComboBox_PrimoDiamInf = BoxConTesto(VociDiametri(), "12");
+    ComboBox_NumSecondoDiamInf = BoxConTesto(VociSecondoNumero(), "0");
+    ComboBox_SecondoDiamInf = BoxConTesto(VociDiametri(), "12");
+    ComboBox_NumPrimoDiam = BoxConTesto(VociPrimoNumero(), "6");
+    ComboBox_PrimoDiam = BoxConTesto(VociDiametri(), "12");
+    ComboBox_NumSecondoDiam = BoxConTesto(VociSecondoNumero(), "0");
+    ComboBox_SecondoDiam = BoxConTesto(VociDiametri(), "12");
+}
+
+void TForm_CalcoloAreaArmLong::CalcolaAreaSup() {
+    CalcolaRiga(ComboBox_NumPrimoDiamSup, ComboBox_PrimoDiamSup, ComboBox_NumSecondoDiamSup, ComboBox_SecondoDiamSup,
+                Edit_AreaArmLongSup, AreaSup, sep);
+}
+
+void TForm_CalcoloAreaArmLong::CalcolaAreaInf() {
+    CalcolaRiga(ComboBox_NumPrimoDiamInf, ComboBox_PrimoDiamInf, ComboBox_NumSecondoDiamInf, ComboBox_SecondoDiamInf,
+                Edit_AreaArmLongInf, AreaInf, sep);
+}
+
+void TForm_CalcoloAreaArmLong::CalcolaAreaCirc() {
+    CalcolaRiga(ComboBox_NumPrimoDiam, ComboBox_PrimoDiam, ComboBox_NumSecondoDiam, ComboBox_SecondoDiam,
+                Edit_AreaArmLong, AreaCirc, sep);
+}
+
+void TForm_CalcoloAreaArmLong::FormActivate() {
+    ModalResult = RisultatoCalcolatore::Nessuno;
+    CalcolaAreaSup();
+    CalcolaAreaInf();
+    CalcolaAreaCirc();
+}
+
+void TForm_CalcoloAreaArmLong::ComboBox_NumPrimoDiamSupChange() { CalcolaAreaSup(); }
+void TForm_CalcoloAreaArmLong::ComboBox_PrimoDiamSupChange() { CalcolaAreaSup(); }
+void TForm_CalcoloAreaArmLong::ComboBox_NumSecondoDiamSupChange() { CalcolaAreaSup(); }
+void TForm_CalcoloAreaArmLong::ComboBox_SecondoDiamSupChange() { CalcolaAreaSup(); }
+void TForm_CalcoloAreaArmLong::ComboBox_NumPrimoDiamInfChange() { CalcolaAreaInf(); }
+void TForm_CalcoloAreaArmLong::ComboBox_PrimoDiamInfChange() { CalcolaAreaInf(); }
+void TForm_CalcoloAreaArmLong::ComboBox_NumSecondoDiamInfChange() { CalcolaAreaInf(); }
+void TForm_CalcoloAreaArmLong::ComboBox_SecondoDiamInfChange() { CalcolaAreaInf(); }
+void TForm_CalcoloAreaArmLong::ComboBox_NumPrimoDiamChange() { CalcolaAreaCirc(); }
+void TForm_CalcoloAreaArmLong::ComboBox_PrimoDiamChange() { CalcolaAreaCirc(); }
+void TForm_CalcoloAreaArmLong::ComboBox_NumSecondoDiamChange() { CalcolaAreaCirc(); }
+void TForm_CalcoloAreaArmLong::ComboBox_SecondoDiamChange() { CalcolaAreaCirc(); }
+
+void TForm_CalcoloAreaArmLong::BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edit& Edit_ArmInferiore, Edit& Edit_ArmLong) {
+    // The shown texts are copied, as typed if the user edited them.
+    Edit_ArmSuperiore.Text = Edit_AreaArmLongSup.Text;
+    Edit_ArmInferiore.Text = Edit_AreaArmLongInf.Text;
+    Edit_ArmLong.Text = Edit_AreaArmLong.Text;
+    ModalResult = RisultatoCalcolatore::Ok;
+}
+
+void TForm_CalcoloAreaArmLong::BitBtn_AbortClick() { ModalResult = RisultatoCalcolatore::Abort; }
+
+}  // namespace velmor

@@ -1,0 +1,78 @@
+// Model of the bar-area calculator of the circular section: extra top and bottom bars and the ring.
+#pragma once
+
+#include "app/controlli.h"
+#include "core/formato/formato.h"
+#include "dialogs/calcolo_area_arm_riga.h"
+
+#include <string>
+
+namespace velmor {
+
+class TForm_CalcoloAreaArmLong {
+public:
+    explicit TForm_CalcoloAreaArmLong(const Separatori& sep = {});
+
+    std::string Caption = "Calcolo area armature";
+    Label GroupBox_CalcolaAreaArmLong{"Calcolo area armature longitudinali"};
+
+    Label Label_ArmSuperiore{"Armatura aggiuntiva superiore:"};
+    ComboBox ComboBox_NumPrimoDiamSup;
+    ComboBox ComboBox_PrimoDiamSup;
+    ComboBox ComboBox_NumSecondoDiamSup;
+    ComboBox ComboBox_SecondoDiamSup;
+    Edit Edit_AreaArmLongSup;
+    Label Label_SimboliSup{SimboliRigaAree};
+
+    Label Label_ArmInferiore{"Armatura aggiuntiva inferiore:"};
+    ComboBox ComboBox_NumPrimoDiamInf;
+    ComboBox ComboBox_PrimoDiamInf;
+    ComboBox ComboBox_NumSecondoDiamInf;
+    ComboBox ComboBox_SecondoDiamInf;
+    Edit Edit_AreaArmLongInf;
+    Label Label_SimboliInf{SimboliRigaAree};
+
+    Label Label_ArmCirc{"Armatura circonferenziale unif. diffusa:"};
+    ComboBox ComboBox_NumPrimoDiam;
+    ComboBox ComboBox_PrimoDiam;
+    ComboBox ComboBox_NumSecondoDiam;
+    ComboBox ComboBox_SecondoDiam;
+    Edit Edit_AreaArmLong;
+    Label Label_SimboliCirc{SimboliRigaAree};
+
+    Button BitBtn_Abort{"Abort"};
+    Button BitBtn_Ok{"OK"};
+
+    RisultatoCalcolatore ModalResult = RisultatoCalcolatore::Nessuno;
+    double AreaSup = 0.0;  // cm², the last area computed for each row
+    double AreaInf = 0.0;
+    double AreaCirc = 0.0;
+
+    void CalcolaAreaSup();
+    void CalcolaAreaInf();
+    void CalcolaAreaCirc();
+    void FormActivate();
+
+    void ComboBox_NumPrimoDiamSupChange();
+    void ComboBox_PrimoDiamSupChange();
+    void ComboBox_NumSecondoDiamSupChange();
+    void ComboBox_SecondoDiamSupChange();
+    void ComboBox_NumPrimoDiamInfChange();
+    void ComboBox_PrimoDiamInfChange();
+    void ComboBox_NumSecondoDiamInfChange();
+    void ComboBox_SecondoDiamInfChange();
+    void ComboBox_NumPrimoDiamChange();
+    void ComboBox_PrimoDiamChange();
+    void ComboBox_NumSecondoDiamChange();
+    void ComboBox_SecondoDiamChange();
+
+    // Copies the shown areas into the main window's fields and closes; the owner then fires the
+    // fields' change handlers.
+    void BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edit& Edit_ArmInferiore, Edit& Edit_ArmLong);
+    void BitBtn_AbortClick();
+
+private:
+    Separatori sep;
+};
+
+}  // namespace velmor

@@ -1,0 +1,51 @@
+// Top/bottom bar-area calculator: two rows of two bar groups each.
+#include "dialogs/calcolo_area_arm_doppia.h"
+
+namespace velmor {
+
+TForm_CalcoloAreaArmLongDoppia::TForm_CalcoloAreaArmLongDoppia(const Separatori& s) : sep(s) {
+    ComboBox_NumPrimoDiamSup = BoxConTesto(VociPrimoNumero(), "2");
+    ComboBox_PrimoDiamSup = BoxConTesto(VociDiametri(), "12");
+    ComboBox_NumSecondoDiamSup = BoxConTesto(VociSecondoNumero(), "0");
+    ComboBox_SecondoDiamSup = BoxConTesto(VociDiametri(), "12");
+    ComboBox_NumPrimoDiamInf = BoxConTesto(VociPrimoNumero(), "2");
+    ComboBox_PrimoDiamInf = BoxConTesto(VociDiametri(), "12");
+    ComboBox_NumSecondoDiamInf = BoxConTesto(VociSecondoNumero(), "0");
+    ComboBox_SecondoDiamInf = BoxConTesto(VociDiametri(), "12");
+}
+
+void TForm_CalcoloAreaArmLongDoppia::CalcolaAreaSup() {
+    CalcolaRiga(ComboBox_NumPrimoDiamSup, ComboBox_PrimoDiamSup, ComboBox_NumSecondoDiamSup, ComboBox_SecondoDiamSup,
+                Edit_AreaArmLongSup, AreaSup, sep);
+}
+
+void TForm_CalcoloAreaArmLongDoppia::CalcolaAreaInf() {
+    CalcolaRiga(ComboBox_NumPrimoDiamInf, ComboBox_PrimoDiamInf, ComboBox_NumSecondoDiamInf, ComboBox_SecondoDiamInf,
+                Edit_AreaArmLongInf, AreaInf, sep);
+}
+
+void TForm_CalcoloAreaArmLongDoppia::FormActivate() {
+    ModalResult = RisultatoCalcolatore::Nessuno;
+    CalcolaAreaSup();
+    CalcolaAreaInf();
+}
+
+void TForm_CalcoloAreaArmLongDoppia::ComboBox_NumPrimoDiamSupChange() { CalcolaAreaSup(); }
+void TForm_CalcoloAreaArmLongDoppia::ComboBox_PrimoDiamSupChange() { CalcolaAreaSup(); }
+void TForm_CalcoloAreaArmLongDoppia::ComboBox_NumSecondoDiamSupChange() { CalcolaAreaSup(); }
+void TForm_CalcoloAreaArmLongDoppia::ComboBox_SecondoDiamSupChange() { CalcolaAreaSup(); }
+void TForm_CalcoloAreaArmLongDoppia::ComboBox_NumPrimoDiamInfChange() { CalcolaAreaInf(); }
+void TForm_CalcoloAreaArmLongDoppia::ComboBox_PrimoDiamInfChange() { CalcolaAreaInf(); }
+void TForm_CalcoloAreaArmLongDoppia::ComboBox_NumSecondoDiamInfChange() { CalcolaAreaInf(); }
+void TForm_CalcoloAreaArmLongDoppia::ComboBox_SecondoDiamInfChange() { CalcolaAreaInf(); }
+
+void TForm_CalcoloAreaArmLongDoppia::BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edit& Edit_ArmInferiore) {
+    // The shown text is copied, as typed if the user edited it.
+    Edit_ArmSuperiore.Text = Edit_AreaArmLongSup.Text;
+    Edit_ArmInferiore.Text = Edit_AreaArmLongInf.Text;
+    ModalResult = RisultatoCalcolatore::Ok;
+}
+
+void TForm_CalcoloAreaArmLongDoppia::BitBtn_AbortClick() { ModalResult = RisultatoCalcolatore::Abort; }
+
+}  // namespace velmor

@@ -1,0 +1,64 @@
+// Model of the top/bottom bar-area calculator of the rectangle and the T sections.
+#pragma once
+
+#include "app/controlli.h"
+#include "core/formato/formato.h"
+#include "dialogs/calcolo_area_arm_riga.h"
+
+#include <string>
+
+namespace velmor {
+
+class TForm_CalcoloAreaArmLongDoppia {
+public:
+    explicit TForm_CalcoloAreaArmLongDoppia(const Separatori& sep = {});
+
+    std::string Caption = "Calcolo area armature";
+    Label GroupBox_CalcolaAreaArmLong{"Calcolo area armature longitudinali"};
+
+    Label Label_ArmSuperiore{"Armatura superiore:"};
+    ComboBox ComboBox_NumPrimoDiamSup;
+    ComboBox ComboBox_PrimoDiamSup;
+    ComboBox ComboBox_NumSecondoDiamSup;
+    ComboBox ComboBox_SecondoDiamSup;
+    Edit Edit_AreaArmLongSup;
+    Label Label_SimboliSup{SimboliRigaAree};
+
+    Label Label_ArmInferiore{"Armatura inferiore:"};
+    ComboBox ComboBox_NumPrimoDiamInf;
+    ComboBox ComboBox_PrimoDiamInf;
+    ComboBox ComboBox_NumSecondoDiamInf;
+    ComboBox ComboBox_SecondoDiamInf;
+    Edit Edit_AreaArmLongInf;
+    Label Label_SimboliInf{SimboliRigaAree};
+
+    Button BitBtn_Abort{"Abort"};
+    Button BitBtn_Ok{"OK"};
+
+    RisultatoCalcolatore ModalResult = RisultatoCalcolatore::Nessuno;
+    double AreaSup = 0.0;  // cm², the last area computed for each row
+    double AreaInf = 0.0;
+
+    void CalcolaAreaSup();
+    void CalcolaAreaInf();
+    void FormActivate();
+
+    void ComboBox_NumPrimoDiamSupChange();
+    void ComboBox_PrimoDiamSupChange();
+    void ComboBox_NumSecondoDiamSupChange();
+    void ComboBox_SecondoDiamSupChange();
+    void ComboBox_NumPrimoDiamInfChange();
+    void ComboBox_PrimoDiamInfChange();
+    void ComboBox_NumSecondoDiamInfChange();
+    void ComboBox_SecondoDiamInfChange();
+
+    // Copies the shown areas into the main window's fields and closes; the owner then fires the
+    // fields' change handlers.
+    void BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edit& Edit_ArmInferiore);
+    void BitBtn_AbortClick();
+
+private:
+    Separatori sep;
+};
+
+}  // namespace velmor

@@ -1,0 +1,32 @@
+// "Stampa" and "Canc" over the report view.
+#include "report/comandi.h"
+
+#include <string>
+
+namespace velmor {
+
+void StampaVerifica(Relazione& relazione, TStatoCalcolo& stato, const ControlliRelazione& controlli,
+                    const Separatori& sep) {
+    ControllaVerifica(stato, controlli);
+    stato.NumVerifica += 1;
+    if (stato.NumVerifica == 1) {
+        // The header leaves blue bold 12 pt in force: the first entry starts in it.
+        const std::string regola(79, '-');
+        relazione.AggiungiRiga(regola);
+        relazione.ImpostaColore(colori_testo::Blu);
+        relazione.ImpostaGrassetto(true);
+        relazione.ImpostaDimensione(12);
+        relazione.AggiungiRiga(std::string(20, ' ') + "Velmor");
+        relazione.AggiungiRiga(regola);
+    }
+    ScriviVerifica(relazione, stato, controlli, sep);
+}
+
+bool CancellaStampe(Relazione& relazione, TStatoCalcolo& stato, Dialoghi& dialoghi) {
+    if (!dialoghi.Domanda(DomandaCancellaStampe)) return false;
+    relazione.Svuota();
+    stato.NumVerifica = 0;
+    return true;
+}
+
+}  // namespace velmor

@@ -1,0 +1,65 @@
+// The in-memory report view.
+#include "report/documento.h"
+
+#include <utility>
+
+namespace velmor {
+
+namespace {
+
+bool Vuota(const Riga& r) {
+    for (const Pezzo& p : r)
+        if (!p.testo.empty()) return false;
+    return true;
+}
+
+void Accoda(Riga& r, const std::string& testo, const Formato& f) {
+    if (testo.empty()) return;
+    if (!r.empty() && r.back().formato == f)
+        r.back().testo += testo;
+    else
+        r.push_back({testo, f});
+}
+
+}  // namespace
+
+DocumentoRelazione::DocumentoRelazione(Formato predefinito)
+    : predefinito_(std::move(predefinito)), corrente_(predefinito_), righe_(1) {}
+
+void DocumentoRelazione::AggiungiRiga(const std::string& testo) {
+    if (Vuota(righe_.back())) {
+        Accoda(righe_.back(), testo, corrente_);
+        righe_.emplace_back();
+    } else {
+        righe_.emplace_back();
+        Accoda(righe_.back(), testo, corrente_);
+    }
+}
+
+void DocumentoRelazione::ScriviTesto(const std::string& testo) { Accoda(righe_.back(), testo, corrente_); }
+
+void DocumentoRelazione::ImpostaFont(const std::string& nome) { corrente_.font = nome; }
+void DocumentoRelazione::ImpostaDimensione(int punti) { corrente_.dimensione = punti; }
+void DocumentoRelazione::ImpostaColore(ColoreTesto colore) { corrente_.colore = colore; }
+void DocumentoRelazione::ImpostaGrassetto(bool grassetto) { corrente_.grassetto = grassetto; }
+void DocumentoRelazione::ImpostaOffsetVerticale(int twip) { corrente_.offsetVerticale = twip; }
+
+void DocumentoRelazione::Svuota() {
+    righe_.assign(1, Riga{});
+    corrente_ = predefinito_;
+}
+
+std::string DocumentoRelazione::Testo(std::size_t i) const {
+    std::string t;
+    for (const Pezzo& p : righe_.at(i)) t += p.testo;
+    return t;
+}
+
+std::vector<std::string> DocumentoRelazione::Testi() const {
+    std::vector<std::string> r;
+    r.reserve(righe_.size());
+    for (std::size_t i = 0; i < righe_.size(); ++i) r.push_back(Testo(i));
+    return r;
+}
+
+}  // namespace velmor

@@ -1,0 +1,14 @@
+// Superscript and subscript through the vertical offset of the current format.
+#include "report/relazione.h"
+
+namespace velmor {
+
+void Relazione::ImpostaApicePedice(int tipo) {
+    switch (tipo) {
+        case 0: ImpostaOffsetVerticale(OffsetApice); break;
+        case 1: ImpostaOffsetVerticale(-OffsetApice); break;
+        default: ImpostaOffsetVerticale(0); break;
+    }
+}
+
+}  // namespace velmor

@@ -1,0 +1,175 @@
+// RTF writer and atomic save.
+#include "report/rtf.h"
+
+#include "report/colonne.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace velmor {
+
+namespace {
+
+// Text in RTF: ASCII as is, the three special characters escaped, the rest as signed 16-bit
+// UTF-16 units with "?" for readers without Unicode.
+void Testo(std::string& out, std::string_view testo) {
+    auto unita = [&](unsigned u) { out += "\\u" + std::to_string(static_cast<int>(static_cast<std::int16_t>(u))) + '?'; };
+    for (char32_t c : CodePoint(testo)) {
+        if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\t') {
+            out += "\\tab ";
+        } else if (c == '\n') {
+            out += "\\line ";
+        } else if (c < 0x20) {
+            // Other control characters have no place in the report.
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x10000) {
+            unita(c);
+        } else {
+            const char32_t v = c - 0x10000;
+            unita(0xD800 + (v >> 10));
+            unita(0xDC00 + (v & 0x3FF));
+        }
+    }
+}
+
+// A font name ends at ";" in the font table.
+void NomeFont(std::string& out, std::string_view nome) {
+    std::string t;
+    Testo(t, nome);
+    for (char ch : t) {
+        if (ch == ';')
+            out += "\\'3b";
+        else
+            out += ch;
+    }
+}
+
+template <class T>
+int Indice(std::vector<T>& tabella, const T& v) {
+    auto it = std::find(tabella.begin(), tabella.end(), v);
+    if (it == tabella.end()) it = tabella.insert(tabella.end(), v);
+    return static_cast<int>(it - tabella.begin());
+}
+
+std::string Motivo(int errore) { return std::generic_category().message(errore); }
+
+}  // namespace
+
+std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito) {
+    // Tables first: the default font is \f0; colour 0 is "auto", so colours count from 1.
+    std::vector<std::string> fonts{predefinito.font};
+    std::vector<ColoreTesto> colori{predefinito.colore};
+    for (const Riga& r : righe)
+        for (const Pezzo& p : r) {
+            Indice(fonts, p.formato.font);
+            Indice(colori, p.formato.colore);
+        }
+
+    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\\deflang1040\n{\\fonttbl";
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        out += "{\\f" + std::to_string(i) + (fonts[i] == FontRelazione ? "\\fmodern" : "\\fnil") + "\\fcharset0 ";
+        NomeFont(out, fonts[i]);
+        out += ";}";
+    }
+    out += "}\n{\\colortbl;";
+    for (const ColoreTesto& c : colori)
+        out += "\\red" + std::to_string(c.r) + "\\green" + std::to_string(c.g) + "\\blue" + std::to_string(c.b) + ';';
+    out += "}\n\\pard\\plain\\f0\\fs" + std::to_string(2 * predefinito.dimensione) + "\\cf1\n";
+
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        for (const Pezzo& p : righe[i]) {
+            const Formato& f = p.formato;
+            out += "{\\f" + std::to_string(Indice(fonts, f.font)) + "\\fs" + std::to_string(2 * f.dimensione) +
+                   "\\cf" + std::to_string(Indice(colori, f.colore) + 1) + (f.grassetto ? "\\b" : "\\b0");
+            // Offsets in twips, RTF's in half-points.
+            const int mezziPunti = (std::abs(f.offsetVerticale) + 5) / 10;
+            if (f.offsetVerticale > 0)
+                out += "\\up" + std::to_string(mezziPunti);
+            else if (f.offsetVerticale < 0)
+                out += "\\dn" + std::to_string(mezziPunti);
+            out += ' ';
+            Testo(out, p.testo);
+            out += '}';
+        }
+        if (i + 1 < righe.size()) out += "\\par\n";
+    }
+    out += "}\n";
+    return out;
+}
+
+std::string Rtf(const DocumentoRelazione& documento) { return Rtf(documento.Righe(), documento.FormatoPredefinito()); }
+
+void SalvaSicuro(const std::string& contenuto, const std::string& percorso) {
+    namespace fs = std::filesystem;
+    fs::path destinazione(percorso);
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(destinazione, ec))) {
+        destinazione = fs::weakly_canonical(destinazione, ec);
+        if (ec) throw ErroreSalvataggio(percorso, Motivo(ec.value()));
+    }
+
+    fs::path cartella = destinazione.parent_path();
+    if (cartella.empty()) cartella = ".";
+    std::random_device casuale;
+    std::string temporaneo;
+    int fd = -1;
+    for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
+        temporaneo = (cartella / ("." + destinazione.filename().string() + ".tmp" + std::to_string(casuale()))).string();
+        fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) throw ErroreSalvataggio(percorso, Motivo(errno));
+
+    auto fallito = [&](int errore) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporaneo.c_str());
+        throw ErroreSalvataggio(percorso, Motivo(errore));
+    };
+
+    struct stat esistente {};
+    if (::stat(destinazione.c_str(), &esistente) == 0 && S_ISREG(esistente.st_mode))
+        ::fchmod(fd, esistente.st_mode & 07777);
+
+    const char* p = contenuto.data();
+    std::size_t resto = contenuto.size();
+    while (resto > 0) {
+        const ssize_t scritti = ::write(fd, p, resto);
+        if (scritti < 0) {
+            if (errno == EINTR) continue;
+            fallito(errno);
+        }
+        p += scritti;
+        resto -= static_cast<std::size_t>(scritti);
+    }
+    if (::fsync(fd) != 0) fallito(errno);
+    const int chiusura = ::close(fd);
+    fd = -1;
+    if (chiusura != 0) fallito(errno);
+    if (::rename(temporaneo.c_str(), destinazione.c_str()) != 0) fallito(errno);
+
+    // Make the rename itself durable; a failure here loses nothing already on disk.
+    const int dir = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void SalvaRtf(const DocumentoRelazione& documento, const std::string& percorso) {
+    SalvaSicuro(Rtf(documento), percorso);
+}
+
+}  // namespace velmor

@@ -1,0 +1,39 @@
+// The report as a Rich Text Format document, and its safe saving.
+#pragma once
+
+#include "report/documento.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+// A save that could not be completed; the earlier file at the path, if any, is untouched.
+class ErroreSalvataggio : public std::runtime_error {
+public:
+    ErroreSalvataggio(const std::string& percorso, const std::string& motivo)
+        : std::runtime_error("Impossibile salvare il file " + percorso + ": " + motivo),
+          percorso_(percorso),
+          motivo_(motivo) {}
+    const std::string& Percorso() const noexcept { return percorso_; }
+    const std::string& Motivo() const noexcept { return motivo_; }
+
+private:
+    std::string percorso_;
+    std::string motivo_;
+};
+
+// RTF of any lines of runs: one paragraph per line, fonts, sizes, colours, bold, raised and
+// lowered text, characters outside ASCII as \uN?. predefinito is the document's base format.
+std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito = {});
+std::string Rtf(const DocumentoRelazione& documento);
+
+// Writes contenuto to a new file beside percorso and renames it over percorso, so the earlier
+// file survives any failure; an existing file keeps its permissions, a link is written through.
+// Raises ErroreSalvataggio with the system's reason.
+void SalvaSicuro(const std::string& contenuto, const std::string& percorso);
+
+void SalvaRtf(const DocumentoRelazione& documento, const std::string& percorso);
+
+}  // namespace velmor

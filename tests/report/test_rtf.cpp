@@ -1,0 +1,294 @@
+// RTF of the report: its markup, LibreOffice reading it back, and the safe save.
+#include "relazione_prova.h"
+#include "report/comandi.h"
+#include "report/rtf.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace velmor;
+using prova::Caso;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Leggi(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Scrivi(const fs::path& p, const std::string& testo) { std::ofstream(p, std::ios::binary) << testo; }
+
+std::vector<std::string> Contenuto(const fs::path& cartella) {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(cartella)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// A private folder per test, removed afterwards.
+class Cartella : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        std::string modello = (fs::temp_directory_path() / "velmor-relazione-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(modello.data()), nullptr);
+        dir = modello;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+// A report with everything the RTF must carry: header, headings, σ and τ, the raised 4, blue,
+// black, red and orange, 7, 8, 10 and 12 pt.
+DocumentoRelazione Relazione() {
+    TStatoCalcolo st = prova::VerificataTaglio(Caso{.M = 100}, 100);
+    st.NumVerifica = 0;
+    st.SigmaSInf = -300;
+    st.TauMax = 1.0;
+    DocumentoRelazione d;
+    StampaVerifica(d, st, {.estesa = true, .taglio = true, .Rigo3 = "staffe \u00D88/20 cm", .Rigo4 = "--"});
+    st.TauMax = 2.5;
+    StampaVerifica(d, st, {.taglio = true});
+    return d;
+}
+
+TEST(Rtf, EscapesSpecialCharactersAndWritesUnicodeAsSigned16BitUnits) {
+    DocumentoRelazione d;
+    d.ScriviTesto("a\\b{c} \u03C3 \u20AC \uFFFD \U0001D70E");
+    d.ImpostaColore(colori_testo::Arancio);
+    d.ImpostaDimensione(7);
+    d.ImpostaApicePedice(0);
+    d.ScriviTesto("4");
+    d.ImpostaApicePedice(1);
+    d.ScriviTesto("2");
+    const std::string rtf = Rtf(d);
+    EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    for (const char* atteso : {"a\\\\b\\{c\\} ", "\\u963?", "\\u8364?", "\\u-3?", "\\u-10187?\\u-8434?",
+                               "\\red255\\green148\\blue41;", "\\fs14", "\\up6 4}", "\\dn6 2}"})
+        EXPECT_NE(rtf.find(atteso), std::string::npos) << atteso << "\n" << rtf;
+    // Nothing outside ASCII is left in the file.
+    for (char c : rtf) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+}
+
+// One character of the report with what a reader shows of its format.
+struct Carattere {
+    char32_t c;
+    std::string colore;
+    bool grassetto;
+    int punti;
+    bool apice;
+    friend bool operator==(const Carattere&, const Carattere&) = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Carattere& c) {
+    return o << Utf8(c.c) << " " << c.colore << (c.grassetto ? " bold " : " regular ") << c.punti << "pt"
+             << (c.apice ? " raised" : "");
+}
+
+std::string Esadecimale(ColoreTesto c) {
+    char s[8];
+    std::snprintf(s, sizeof s, "#%02x%02x%02x", c.r, c.g, c.b);
+    return s;
+}
+
+// Spaces are left out: HTML does not keep them; the text export checks them.
+std::vector<Carattere> DalDocumento(const DocumentoRelazione& d) {
+    std::vector<Carattere> r;
+    for (const Riga& riga : d.Righe())
+        for (const Pezzo& p : riga)
+            for (char32_t c : CodePoint(p.testo))
+                if (c != U' ')
+                    r.push_back({c, Esadecimale(p.formato.colore), p.formato.grassetto, p.formato.dimensione,
+                                 p.formato.offsetVerticale > 0});
+    return r;
+}
+
+std::string Attributo(const std::string& tag, const std::string& nome) {
+    const std::size_t i = tag.find(nome + "=\"");
+    if (i == std::string::npos) return {};
+    const std::size_t da = i + nome.size() + 2;
+    return tag.substr(da, tag.find('"', da) - da);
+}
+
+// The characters of LibreOffice's HTML with the colour, weight, size and raise of their tags.
+std::vector<Carattere> DaHtml(const std::string& html) {
+    struct Stato {
+        std::string colore;
+        bool grassetto = false;
+        int punti = 0;
+        bool apice = false;
+    };
+    std::vector<Stato> pila{Stato{}};
+    std::vector<Carattere> r;
+    auto testo = [&](const std::string& t) {
+        for (char32_t c : CodePoint(t))
+            if (c != U' ' && c != U'\n' && c != U'\t' && c != U'\r')
+                r.push_back({c, pila.back().colore, pila.back().grassetto, pila.back().punti, pila.back().apice});
+    };
+    std::size_t i = html.find("<body");
+    while (i < html.size()) {
+        if (html[i] == '<') {
+            const std::size_t fine = html.find('>', i);
+            const std::string tag = html.substr(i + 1, fine - i - 1);
+            i = fine + 1;
+            if (tag[0] == '/') {
+                if (pila.size() > 1) pila.pop_back();
+                continue;
+            }
+            if (tag.back() == '/') continue;
+            Stato s = pila.back();
+            const std::string nome = tag.substr(0, tag.find_first_of(" \n\t"));
+            if (nome == "b") s.grassetto = true;
+            if (nome == "sup") s.apice = true;
+            if (tag.find("font-weight: normal") != std::string::npos) s.grassetto = false;
+            if (const std::string c = Attributo(tag, "color"); !c.empty()) s.colore = c;
+            if (const std::size_t k = tag.find("font-size: "); k != std::string::npos)
+                s.punti = std::atoi(tag.c_str() + k + 11);
+            pila.push_back(s);
+        } else if (html[i] == '&') {
+            const std::size_t fine = html.find(';', i);
+            const std::string e = html.substr(i + 1, fine - i - 1);
+            i = fine + 1;
+            if (e == "amp") testo("&");
+            else if (e == "lt") testo("<");
+            else if (e == "gt") testo(">");
+            else if (e == "quot") testo("\"");
+            else if (e[0] == '#') testo(Utf8(static_cast<char32_t>(std::strtol(e.c_str() + 1, nullptr, 10))));
+        } else {
+            const std::size_t fine = html.find_first_of("<&", i);
+            testo(html.substr(i, fine - i));
+            i = fine;
+        }
+    }
+    return r;
+}
+
+class LetturaLibreOffice : public Cartella {
+protected:
+    // Converts the file with a private profile, so that parallel runs do not share one.
+    fs::path Converti(const fs::path& rtf, const std::string& filtro, const std::string& estensione) {
+        const std::string comando = "soffice -env:UserInstallation=file://" + (dir / "profilo").string() +
+                                    " --headless --convert-to '" + filtro + "' --outdir '" + dir.string() + "' '" +
+                                    rtf.string() + "' > '" + (dir / "soffice.log").string() + "' 2>&1";
+        EXPECT_EQ(std::system(comando.c_str()), 0) << Leggi(dir / "soffice.log");
+        return dir / (rtf.stem().string() + "." + estensione);
+    }
+};
+
+TEST_F(LetturaLibreOffice, ReadsBackTheSameTextColoursBoldSizesAndRaisedDigits) {
+    if (std::system("command -v soffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "soffice (LibreOffice) not installed";
+    const DocumentoRelazione d = Relazione();
+    const fs::path rtf = dir / "relazione.rtf";
+    SalvaRtf(d, rtf.string());
+
+    // Text, spaces included: the raised 4 reads as a plain 4.
+    std::string testo = Leggi(Converti(rtf, "txt:Text (encoded):UTF8", "txt"));
+    if (testo.rfind("\xEF\xBB\xBF", 0) == 0) testo.erase(0, 3);
+    std::string atteso;
+    for (const std::string& riga : d.Testi()) atteso += riga + "\n";
+    while (!testo.empty() && testo.back() == '\n') testo.pop_back();
+    while (!atteso.empty() && atteso.back() == '\n') atteso.pop_back();
+    EXPECT_EQ(testo, atteso);
+
+    // Formats, character by character.
+    const std::vector<Carattere> letti = DaHtml(Leggi(Converti(rtf, "html", "html")));
+    const std::vector<Carattere> scritti = DalDocumento(d);
+    ASSERT_EQ(letti.size(), scritti.size());
+    int differenze = 0;
+    for (std::size_t k = 0; k < letti.size() && differenze < 5; ++k) {
+        EXPECT_EQ(letti[k], scritti[k]) << "character " << k;
+        differenze += !(letti[k] == scritti[k]);
+    }
+}
+
+using Salvataggio = Cartella;
+
+TEST_F(Salvataggio, ReplacesAnEarlierFileKeepingItsPermissionsAndWritesThroughALink) {
+    const DocumentoRelazione d = Relazione();
+    const fs::path file = dir / "relazione.rtf";
+    Scrivi(file, "prima");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(file, dir / "collegamento.rtf");
+
+    SalvaRtf(d, (dir / "collegamento.rtf").string());
+    EXPECT_EQ(Leggi(file), Rtf(d));
+    EXPECT_TRUE(fs::is_symlink(dir / "collegamento.rtf"));
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Contenuto(dir), (std::vector<std::string>{"collegamento.rtf", "relazione.rtf"}));
+}
+
+TEST_F(Salvataggio, AnImpossiblePathIsReportedWithTheSystemsReason) {
+    Scrivi(dir / "file.txt", "non una cartella");
+    const std::vector<std::pair<fs::path, int>> casi{
+        {dir / "manca" / "relazione.rtf", ENOENT},
+        {dir / "file.txt" / "relazione.rtf", ENOTDIR},
+    };
+    for (const auto& [percorso, errore] : casi) {
+        try {
+            SalvaRtf(DocumentoRelazione{}, percorso.string());
+            ADD_FAILURE() << percorso << " was saved";
+        } catch (const ErroreSalvataggio& e) {
+            EXPECT_EQ(e.Motivo(), std::strerror(errore));
+            EXPECT_EQ(std::string(e.what()),
+                      "Impossibile salvare il file " + percorso.string() + ": " + std::strerror(errore));
+        }
+    }
+    EXPECT_EQ(Leggi(dir / "file.txt"), "non una cartella");
+}
+
+// Files may grow only to a few bytes while it lives, as on a full disk.
+class LimiteFile {
+public:
+    explicit LimiteFile(rlim_t byte) {
+        getrlimit(RLIMIT_FSIZE, &prima_);
+        rlimit l = prima_;
+        l.rlim_cur = byte;
+        gestore_ = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~LimiteFile() {
+        setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, gestore_);
+    }
+
+private:
+    rlimit prima_{};
+    void (*gestore_)(int) = nullptr;
+};
+
+TEST_F(Salvataggio, AWriteThatFailsHalfwayLeavesTheEarlierFileWhole) {
+    const fs::path file = dir / "relazione.rtf";
+    const std::string prima(100, 'x');
+    Scrivi(file, prima);
+    const DocumentoRelazione d = Relazione();
+    std::string motivo;
+    {
+        LimiteFile limite(200);
+        try {
+            SalvaRtf(d, file.string());
+        } catch (const ErroreSalvataggio& e) {
+            motivo = e.Motivo();
+        }
+    }
+    EXPECT_EQ(motivo, std::strerror(EFBIG));
+    EXPECT_EQ(Leggi(file), prima);
+    EXPECT_EQ(Contenuto(dir), std::vector<std::string>{"relazione.rtf"});
+}
+
+}  // namespace
