@@ -450,16 +450,20 @@ void TFormMain::Button_VerificaClick() {
     UltimoEsito = EsitoComando::Completato;
 }
 
-void TFormMain::VerificaPTF() {
-    CalcoloFlessione f(Stato);
-    f.ClassificaVerifica();
-    const EsitoAsseNeutro asse = f.CalcolaAsseNeutro();
+void TFormMain::MostraAsseNeutro(const EsitoAsseNeutro& asse) {
     if (asse.asse) {
         Edit_AsseNeutro.Text = N62(Stato.yn);
     } else if (!asse.testo.empty()) {
+        // A wholly compressed or wholly stretched section: a text and no unit.
         Edit_AsseNeutro.Text = asse.testo;
         Label_UdMAsseNeutro.Caption = "";
     }
+}
+
+void TFormMain::VerificaPTF() {
+    CalcoloFlessione f(Stato);
+    f.ClassificaVerifica();
+    MostraAsseNeutro(f.CalcolaAsseNeutro());
     AggiornaScheda();
     f.CalcolaTensioni();
     MostraRisultatiPTF();
@@ -470,13 +474,7 @@ void TFormMain::VerificaTaglioSezione() {
     CalcoloFlessione f(Stato);
     if (Stato.M == 0 && Stato.N == 0) Stato.TipoVerifica = didascalia::Flessione;
     else f.ClassificaVerifica();
-    const EsitoAsseNeutro asse = f.CalcolaAsseNeutro();
-    if (asse.asse) {
-        Edit_AsseNeutro.Text = N62(Stato.yn);
-    } else if (!asse.testo.empty()) {
-        Edit_AsseNeutro.Text = asse.testo;
-        Label_UdMAsseNeutro.Caption = "";
-    }
+    MostraAsseNeutro(f.CalcolaAsseNeutro());
     f.CalcolaTensioni();
     CalcoloTaglio t(Stato);
     t.CalcolaAreaReagente();

@@ -4,6 +4,7 @@
 
 #include "app/controlli.h"
 #include "app/finestre.h"
+#include "core/flessione/flessione.h"
 #include "core/formato/formato.h"
 #include "core/stato/dialoghi.h"
 #include "core/stato/stato_calcolo.h"
@@ -227,6 +228,7 @@ public:
 
 private:
     void Rifiuta(const std::string& messaggio);
+    void MostraAsseNeutro(const EsitoAsseNeutro& asse);
     void VerificaPTF();
     void VerificaTaglioSezione();
     std::string N62(double v) const { return FormaRaggruppata(v, 6, 2, sep); }
