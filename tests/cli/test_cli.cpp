@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -182,6 +183,29 @@ TEST(VelmorCli, RelazioneNumbersTheCasesUnderOneHeader) {
     file.read(inizio.data(), 5);
     EXPECT_EQ(inizio, "{\\rtf");
     EXPECT_EQ(Esegui("relazione --rtf /percorso/che/non/esiste/r.rtf", "{\"M\": 1}").codice, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VelmorCli, DisegnaWritesTheDrawingAreaAsSvg) {
+    const Risultato su = Esegui("disegna", "{" + Trave + R"(, "M": 100})");
+    ASSERT_EQ(su.codice, 0);
+    EXPECT_EQ(su.uscita.rfind("<?xml", 0) == 0 || su.uscita.rfind("<svg", 0) == 0, true) << su.uscita.substr(0, 80);
+    EXPECT_NE(su.uscita.find("#00ffff"), std::string::npos);  // the compressed zone
+
+    const std::string svg = ::testing::TempDir() + "velmor_disegno.svg";
+    const Risultato r = Esegui("disegna --svg " + svg, "{" + Trave + R"(, "T": 100, "Verifica": "Taglio"})");
+    ASSERT_EQ(r.codice, 0) << r.uscita;
+    ASSERT_EQ(r.righe.size(), 1u);
+    EXPECT_EQ(r.righe[0]["stato"]["DisegnaTaglio"], 1);
+    std::ifstream file(svg);
+    const std::string testo((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(testo.find("</svg>"), std::string::npos);
+    EXPECT_NE(testo.find("#ff9429"), std::string::npos);  // the shear diagram
+
+    EXPECT_EQ(Esegui("disegna", "{\"M\": 1}\n{\"M\": 2}\n").codice, 1);  // one case only
 }
 
 }  // namespace
