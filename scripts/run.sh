@@ -9,7 +9,8 @@ BUILD_DIR=${BUILD_DIR:-build}
 if [ $# -gt 0 ]; then
   exec "$BUILD_DIR/src/cli/velmor-cli" "$@"
 fi
-if [ -x "$BUILD_DIR/src/qt/velmor" ]; then
-  exec "$BUILD_DIR/src/qt/velmor"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Nessun display: Velmor parte su un display virtuale (xvfb-run)." >&2
+  exec xvfb-run -a "$BUILD_DIR/src/qt/velmor"
 fi
-exec "$BUILD_DIR/src/cli/velmor-cli" --help
+exec "$BUILD_DIR/src/qt/velmor"

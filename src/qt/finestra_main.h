@@ -1,0 +1,62 @@
+// View of the main window: the two tabs, every control at its place, the drawing area. It shows
+// the model and turns each user action into: control set, handler run, model shown again.
+#pragma once
+
+#include "app/form_main.h"
+#include "graphics/canvas_registrato.h"
+#include "qt/legame.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QTabWidget;
+
+namespace velmor::qt {
+
+// The drawing area: replays the model's last drawing, so it survives being covered.
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    PaintBox(const CanvasRegistrato& disegno, QWidget* padre);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    const CanvasRegistrato& disegno_;
+};
+
+class FinestraMain : public QWidget {
+    Q_OBJECT
+public:
+    FinestraMain(TFormMain& modello, const CanvasRegistrato& disegno, QWidget* padre = nullptr);
+
+    TFormMain& Modello() { return m_; }
+    PaintBox& AreaDisegno() { return *paintBox_; }
+
+    // Copies the whole model into the widgets, signals blocked.
+    void Aggiorna();
+    // Runs a handler through the model (its errors go to the message boxes), then shows the
+    // model again and repaints the drawing.
+    void Esegui(const std::function<void()>& gestore);
+
+signals:
+    // The first drawing has run (after the first show).
+    void Disegnata();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void CostruisciSchedaTA(QWidget* scheda);
+    void CollegaComandi();
+
+    TFormMain& m_;
+    Legame legame_;
+    QTabWidget* pagine_ = nullptr;
+    PaintBox* paintBox_ = nullptr;
+    bool primaVolta_ = true;
+};
+
+}  // namespace velmor::qt

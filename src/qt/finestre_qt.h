@@ -1,0 +1,43 @@
+// The other windows as the models open them: modal dialog views, and the output window.
+#pragma once
+
+#include "app/finestre.h"
+#include "core/stato/dialoghi.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace velmor::qt {
+
+class FinestraDatiOutput;
+class VistaOpzioniPTF;
+class VistaOpzioniTaglio;
+class VistaCalcoloAreaDoppia;
+class VistaCalcoloAreaCircolare;
+
+class FinestreQt : public Finestre {
+public:
+    explicit FinestreQt(Dialoghi& dialoghi);
+    ~FinestreQt() override;
+
+    void ImpostaDatiOutput(FinestraDatiOutput* finestra);
+
+    // Each runs its view modally; the options dialogs' close handler runs on every close, the
+    // calculators close with their ModalResult set.
+    void MostraOpzioniPTF(TForm_OpzioniPTF& dialogo) override;
+    void MostraOpzioniT(TForm_OpzioniT& dialogo) override;
+    void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& dialogo) override;
+    void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& dialogo) override;
+    void MostraDatiOutput() override;
+
+private:
+    Dialoghi& dialoghi_;
+    QPointer<FinestraDatiOutput> datiOutput_;
+    // Made at first use, kept for the run, as the dialogs live for the whole run.
+    std::unique_ptr<VistaOpzioniPTF> ptf_;
+    std::unique_ptr<VistaOpzioniTaglio> taglio_;
+    std::unique_ptr<VistaCalcoloAreaDoppia> doppia_;
+    std::unique_ptr<VistaCalcoloAreaCircolare> circolare_;
+};
+
+}  // namespace velmor::qt

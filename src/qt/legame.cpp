@@ -1,0 +1,135 @@
+// Model-to-widget copies.
+#include "qt/legame.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStringList>
+
+namespace velmor::qt {
+
+QColor ColoreSfondo(ColoreCampo colore, const QWidget& widget) {
+    switch (colore) {
+        case ColoreCampo::Rosso: return QColor(255, 0, 0);
+        case ColoreCampo::Arancio: return QColor(255, 148, 41);
+        case ColoreCampo::Finestra: break;
+    }
+    return widget.parentWidget() ? widget.parentWidget()->palette().color(QPalette::Active, QPalette::Base)
+                                 : QPalette().color(QPalette::Active, QPalette::Base);
+}
+
+void Mostra(QLineEdit& w, const Edit& e) {
+    const QSignalBlocker blocco(&w);
+    const QString testo = Qs(e.Text);
+    if (w.text() != testo) w.setText(testo);
+    w.setEnabled(e.Enabled);
+    w.setReadOnly(e.ReadOnly);
+    w.setToolTip(Qs(e.Hint));
+    const QColor sfondo = ColoreSfondo(e.Color, w);
+    if (w.palette().color(QPalette::Active, QPalette::Base) != sfondo) {
+        QPalette p = w.palette();
+        p.setColor(QPalette::Active, QPalette::Base, sfondo);
+        p.setColor(QPalette::Inactive, QPalette::Base, sfondo);
+        w.setPalette(p);
+    }
+}
+
+void Mostra(QComboBox& w, const ComboBox& c) {
+    const QSignalBlocker blocco(&w);
+    QStringList voci;
+    for (const std::string& v : c.Items) voci << Qs(v);
+    QStringList mostrate;
+    for (int i = 0; i < w.count(); ++i) mostrate << w.itemText(i);
+    if (voci != mostrate) {
+        w.clear();
+        w.addItems(voci);
+    }
+    if (w.currentIndex() != c.ItemIndex) w.setCurrentIndex(c.ItemIndex);
+    if (w.isEditable() && w.currentText() != Qs(c.Text)) w.setEditText(Qs(c.Text));
+    w.setEnabled(c.Enabled);
+}
+
+void Mostra(QLabel& w, const Label& l) {
+    const QString testo = Qs(l.Caption);
+    if (w.text() != testo) w.setText(testo);
+}
+
+void Mostra(QAbstractButton& w, const Button& b) {
+    const QSignalBlocker blocco(&w);
+    if (w.text() != Qs(b.Caption)) w.setText(Qs(b.Caption));
+    w.setEnabled(b.Enabled);
+    w.setToolTip(Qs(b.Hint));
+}
+
+void Mostra(QRadioButton& w, const RadioButton& r) {
+    const QSignalBlocker blocco(&w);
+    if (w.text() != Qs(r.Caption)) w.setText(Qs(r.Caption));
+    // An exclusive button cannot be unchecked directly: the model says which one is checked.
+    w.setAutoExclusive(false);
+    w.setChecked(r.Checked);
+    w.setAutoExclusive(true);
+    w.setEnabled(r.Enabled);
+}
+
+void Mostra(QCheckBox& w, const CheckBox& c) {
+    const QSignalBlocker blocco(&w);
+    if (w.text() != Qs(c.Caption)) w.setText(Qs(c.Caption));
+    w.setChecked(c.Checked);
+    w.setEnabled(c.Enabled);
+}
+
+void Digita(ComboBox& c, const std::string& testo) {
+    c.Text = testo;
+    c.ItemIndex = -1;
+    for (std::size_t i = 0; i < c.Items.size(); ++i)
+        if (c.Items[i] == testo) c.ItemIndex = static_cast<int>(i);
+}
+
+namespace {
+
+std::function<void()> OVuoto(std::function<void()> gestore) {
+    return gestore ? gestore : [] {};
+}
+
+}  // namespace
+
+void AllaDigitazione(QLineEdit* w, Edit& e, std::function<void()> gestore, Esecutore esegui) {
+    QObject::connect(w, &QLineEdit::textEdited, w, [&e, g = OVuoto(std::move(gestore)), esegui](const QString& t) {
+        e.Text = Ss(t);
+        esegui(g);
+    });
+}
+
+void AllaScelta(QComboBox* w, ComboBox& c, std::function<void()> gestore, Esecutore esegui) {
+    QObject::connect(w, &QComboBox::activated, w, [&c, g = OVuoto(std::move(gestore)), esegui](int i) {
+        if (i == c.ItemIndex) return;
+        c.Seleziona(i);
+        esegui(g);
+    });
+}
+
+void AllaDigitazioneOScelta(QComboBox* w, ComboBox& c, std::function<void()> gestore, Esecutore esegui) {
+    const auto g = OVuoto(std::move(gestore));
+    QObject::connect(w, &QComboBox::activated, w, [w, &c, g, esegui](int i) {
+        if (i == c.ItemIndex && c.Text == Ss(w->itemText(i))) return;
+        c.Seleziona(i);
+        esegui(g);
+    });
+    if (QLineEdit* riga = w->lineEdit()) {
+        QObject::connect(riga, &QLineEdit::textEdited, w, [&c, g, esegui](const QString& t) {
+            Digita(c, Ss(t));
+            esegui(g);
+        });
+    }
+}
+
+void AlClic(QAbstractButton* w, std::function<void()> gestore, Esecutore esegui) {
+    QObject::connect(w, &QAbstractButton::clicked, w, [g = OVuoto(std::move(gestore)), esegui] { esegui(g); });
+}
+
+}  // namespace velmor::qt

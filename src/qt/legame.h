@@ -1,0 +1,75 @@
+// Copying window models into their widgets. Each copy blocks the widget's signals, so showing a
+// model never fires a handler; a text already shown is left alone, so the cursor stays put.
+#pragma once
+
+#include "app/controlli.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace velmor::qt {
+
+inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string Ss(const QString& s) { return s.toStdString(); }
+
+// The background of an edit: the palette's base for the window colour.
+QColor ColoreSfondo(ColoreCampo colore, const QWidget& widget);
+
+void Mostra(QLineEdit& w, const Edit& e);
+void Mostra(QComboBox& w, const ComboBox& c);
+void Mostra(QLabel& w, const Label& l);
+void Mostra(QAbstractButton& w, const Button& b);
+void Mostra(QRadioButton& w, const RadioButton& r);
+void Mostra(QCheckBox& w, const CheckBox& c);
+
+// A typed text into a combo box that accepts typing: the item it names, if any, is selected.
+void Digita(ComboBox& c, const std::string& testo);
+
+// Runs a handler of a view: the handler itself, its errors, then the model shown again.
+using Esecutore = std::function<void(const std::function<void()>&)>;
+
+// A user's input becomes: the model control set, its handler (if any) run through the view.
+// Edits: every edit of the text. Drop-down lists: an item picked that differs from the selection.
+// Combo boxes that accept typing: a typed text or a picked item. Buttons: a click.
+void AllaDigitazione(QLineEdit* w, Edit& e, std::function<void()> gestore, Esecutore esegui);
+void AllaScelta(QComboBox* w, ComboBox& c, std::function<void()> gestore, Esecutore esegui);
+void AllaDigitazioneOScelta(QComboBox* w, ComboBox& c, std::function<void()> gestore, Esecutore esegui);
+void AlClic(QAbstractButton* w, std::function<void()> gestore, Esecutore esegui);
+
+// Places a widget at x, y, w × h within its parent and names it after its component.
+template <class W>
+W* Piazza(W* w, const char* nome, int x, int y, int larghezza, int altezza) {
+    w->setObjectName(QString::fromLatin1(nome));
+    w->setGeometry(x, y, larghezza, altezza);
+    return w;
+}
+
+// The bindings of one view: every widget with the model control it shows.
+class Legame {
+public:
+    template <class W, class C>
+    void Aggiungi(W* widget, const C& controllo) {
+        copie_.push_back([widget, &controllo] { Mostra(*widget, controllo); });
+    }
+    void Aggiungi(std::function<void()> copia) { copie_.push_back(std::move(copia)); }
+    void MostraTutto() const {
+        for (const auto& c : copie_) c();
+    }
+
+private:
+    std::vector<std::function<void()>> copie_;
+};
+
+}  // namespace velmor::qt

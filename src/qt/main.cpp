@@ -1,0 +1,16 @@
+// Velmor: verification and design of reinforced-concrete cross-sections.
+#include "core/formato/formato.h"
+#include "qt/icone.h"
+#include "qt/programma.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velmor"));
+    QApplication::setWindowIcon(velmor::qt::IconaProgramma());
+
+    velmor::qt::Programma programma(velmor::SeparatoriDiSistema());
+    programma.Avvia();
+    return QApplication::exec();
+}

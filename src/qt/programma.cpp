@@ -1,0 +1,29 @@
+// Program assembly.
+#include "qt/programma.h"
+
+#include "qt/finestra_dati_output.h"
+#include "qt/finestra_main.h"
+
+namespace velmor::qt {
+
+std::unique_ptr<TFormMain> NuovoModello(Dialoghi& d, Finestre& f, Canvas& c, Relazione& r, const Separatori& s) {
+    return std::make_unique<TFormMain>(d, f, c, r, s);
+}
+
+Programma::Programma(const Separatori& sep) : finestre_(dialoghi_), disegno_(375, 400) {
+    datiOutput_ = std::make_unique<FinestraDatiOutput>(dialoghi_);
+    modello_ = NuovoModello(dialoghi_, finestre_, disegno_, datiOutput_->RelazioneVista(), sep);
+    vista_ = std::make_unique<FinestraMain>(*modello_, disegno_);
+    finestre_.ImpostaDatiOutput(datiOutput_.get());
+    datiOutput_->Collega(modello_->Form_DatiOutput);
+}
+
+Programma::~Programma() = default;
+
+void Programma::Avvia() {
+    modello_->Esegui([this] { modello_->Avvia(); });
+    vista_->Aggiorna();
+    vista_->show();
+}
+
+}  // namespace velmor::qt

@@ -1,0 +1,47 @@
+// The running program: the message boxes, the windows, the drawing area's display list, the
+// output window and the main window model, made in their order and wired to each other.
+#pragma once
+
+#include "app/form_main.h"
+#include "core/formato/formato.h"
+#include "qt/canvas_finestra.h"
+#include "qt/dialoghi_qt.h"
+#include "qt/finestre_qt.h"
+
+#include <memory>
+
+namespace velmor {
+class Relazione;
+}
+
+namespace velmor::qt {
+
+class FinestraDatiOutput;
+class FinestraMain;
+
+// The main window model over its parts.
+std::unique_ptr<TFormMain> NuovoModello(Dialoghi& dialoghi, Finestre& finestre, Canvas& area, Relazione& relazione,
+                                        const Separatori& sep);
+
+class Programma {
+public:
+    explicit Programma(const Separatori& sep);
+    ~Programma();
+
+    // The creation handlers in their order, then the main window on screen.
+    void Avvia();
+
+    TFormMain& Modello() { return *modello_; }
+    FinestraMain& Vista() { return *vista_; }
+    FinestraDatiOutput& DatiOutput() { return *datiOutput_; }
+
+private:
+    DialoghiQt dialoghi_;
+    FinestreQt finestre_;
+    CanvasFinestra disegno_;
+    std::unique_ptr<FinestraDatiOutput> datiOutput_;
+    std::unique_ptr<TFormMain> modello_;
+    std::unique_ptr<FinestraMain> vista_;
+};
+
+}  // namespace velmor::qt

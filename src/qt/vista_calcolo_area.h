@@ -1,0 +1,65 @@
+// Views of the two bar-area calculators: rows of "count Ø diameter + count Ø diameter = area".
+#pragma once
+
+#include "dialogs/calcolo_area_arm.h"
+#include "dialogs/calcolo_area_arm_doppia.h"
+#include "qt/vista_dialogo.h"
+
+#include <array>
+#include <functional>
+
+namespace velmor::qt {
+
+class VistaCalcoloArea : public VistaDialogo {
+    Q_OBJECT
+public:
+    // ok and abort set the model's close result; attiva runs its activation handler.
+    VistaCalcoloArea(Dialoghi& dialoghi, QWidget* padre, int altezza, std::function<void()> ok,
+                     std::function<void()> abort, std::function<void()> attiva);
+
+    // Runs modally: the activation handler first, then the user.
+    int EseguiModale();
+
+protected:
+    struct Riga {
+        const char* nomeTitolo;
+        Label& titolo;
+        int yTitolo, y, yPrimo;
+        std::array<const char*, 4> nomi;
+        std::array<ComboBox*, 4> box;
+        std::function<void()> gestori[4];
+        const char* nomeArea;
+        Edit& area;
+        const char* nomeSimboli;
+        Label& simboli;
+    };
+    void Costruisci(const std::string& titolo, const Label& gruppo, std::initializer_list<Riga> righe, const Button& abort,
+                    const Button& ok, int yPulsanti);
+
+private:
+    std::function<void()> ok_, abort_, attiva_;
+};
+
+class VistaCalcoloAreaDoppia : public VistaCalcoloArea {
+    Q_OBJECT
+public:
+    VistaCalcoloAreaDoppia(TForm_CalcoloAreaArmLongDoppia& modello, Dialoghi& dialoghi, QWidget* padre = nullptr);
+
+    TForm_CalcoloAreaArmLongDoppia& Modello() { return m_; }
+
+private:
+    TForm_CalcoloAreaArmLongDoppia& m_;
+};
+
+class VistaCalcoloAreaCircolare : public VistaCalcoloArea {
+    Q_OBJECT
+public:
+    VistaCalcoloAreaCircolare(TForm_CalcoloAreaArmLong& modello, Dialoghi& dialoghi, QWidget* padre = nullptr);
+
+    TForm_CalcoloAreaArmLong& Modello() { return m_; }
+
+private:
+    TForm_CalcoloAreaArmLong& m_;
+};
+
+}  // namespace velmor::qt

@@ -1,0 +1,372 @@
+// Each view shows its model and forwards the user's input to it.
+#include "core/flessione/flessione.h"
+#include "qt/canvas_finestra.h"
+#include "qt/canvas_qt.h"
+#include "qt/finestra_dati_output.h"
+#include "qt/finestra_main.h"
+#include "qt/finestre_qt.h"
+#include "qt/programma.h"
+#include "report/comandi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace velmor;
+using namespace velmor::qt;
+
+namespace {
+
+// Message boxes that record what they would show and answer from a script.
+struct DialoghiScritti : Dialoghi {
+    std::vector<std::string> avvisi, domande, errori;
+    std::deque<bool> risposte;
+    void Avviso(const std::string& t) override { avvisi.push_back(t); }
+    bool Domanda(const std::string& t) override {
+        domande.push_back(t);
+        if (risposte.empty()) return false;
+        const bool r = risposte.front();
+        risposte.pop_front();
+        return r;
+    }
+    void Errore(const std::string& t) override { errori.push_back(t); }
+};
+
+// The program's parts, with scripted message boxes.
+struct Banco {
+    DialoghiScritti dialoghi;
+    FinestreQt finestre{dialoghi};
+    CanvasFinestra disegno{375, 400};
+    FinestraDatiOutput datiOutput{dialoghi};
+    std::unique_ptr<TFormMain> m;
+    std::unique_ptr<FinestraMain> vista;
+
+    Banco() {
+        m = NuovoModello(dialoghi, finestre, disegno, datiOutput.RelazioneVista(), SeparatoriItaliani());
+        finestre.ImpostaDatiOutput(&datiOutput);
+        datiOutput.Collega(m->Form_DatiOutput);
+        m->Avvia();
+        vista = std::make_unique<FinestraMain>(*m, disegno);
+        QSignalSpy disegnata(vista.get(), &FinestraMain::Disegnata);
+        vista->show();
+        if (disegnata.isEmpty()) disegnata.wait(5000);
+    }
+
+    template <class W>
+    W* Trova(const char* nome) {
+        return vista->findChild<W*>(QString::fromLatin1(nome));
+    }
+    // Selects the whole text and types another, key by key.
+    void Digita(const char* nome, const QString& testo) {
+        auto* e = Trova<QLineEdit>(nome);
+        QVERIFY(e);
+        e->selectAll();
+        QTest::keyClicks(e, testo);
+    }
+    void Clic(const char* nome) {
+        auto* b = Trova<QPushButton>(nome);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QString Testo(const char* nome) { return Trova<QLineEdit>(nome)->text(); }
+};
+
+// Runs azione on the modal dialog that opens next, once it is up.
+void SulDialogoModale(std::function<void(QWidget*)> azione) {
+    QTimer::singleShot(0, [azione] {
+        QWidget* d = QApplication::activeModalWidget();
+        QVERIFY(d);
+        azione(d);
+    });
+}
+
+void Scegli(QComboBox* c, int indice) {
+    c->setCurrentIndex(indice);
+    emit c->activated(indice);
+}
+
+QColor Sfondo(QLineEdit* e) { return e->palette().color(QPalette::Active, QPalette::Base); }
+
+}  // namespace
+
+class TestViste : public QObject {
+    Q_OBJECT
+
+private slots:
+    void laFinestraMostraIValoriIniziali();
+    void digitareAzzeraIRisultatiEUnTestoErratoDaIlMessaggio();
+    void verificaRiempieIRisultatiESegnaInRosso();
+    void opzioniPTFAbortRipristinaOkConserva();
+    void unCsiNegativoTieneApertoIlDialogo();
+    void calcolatoreCopiaLeAreeNellaFinestra();
+    void stampaAccodaLaVerificaECancCancella();
+    void relazioneSalvataConLeModificheDellUtente();
+    void salvataggioImpossibileDaIlMotivo();
+    void stampaSuPdf();
+    void canvasLasciaFuoriLUltimoPixel();
+};
+
+void TestViste::laFinestraMostraIValoriIniziali() {
+    Banco b;
+    QCOMPARE(b.vista->windowTitle(), QStringLiteral("Velmor v.1.0"));
+    QCOMPARE(b.vista->size(), QSize(996, 440));
+    QCOMPARE(b.Testo("Edit_LarghAnima"), QStringLiteral("12"));
+    QCOMPARE(b.Testo("Edit_AltAnima"), QStringLiteral("16"));
+    QCOMPARE(b.Testo("Edit_ArmSuperiore"), QStringLiteral("2,26"));
+    QCOMPARE(b.Trova<QComboBox>("ComboBox_TipoElemento")->currentText(), QStringLiteral("Sezione Rettangolare"));
+    QCOMPARE(b.Trova<QComboBox>("ComboBox_RckCalcestruzzo")->currentText(), QStringLiteral("30"));
+    QCOMPARE(b.Trova<QComboBox>("ComboBox_TipoAcciaio")->currentText(), QStringLiteral("FeB 44 k"));
+    // The first drawing ran: the flange and diameter edits follow the rectangle, the materials
+    // show their limits.
+    QVERIFY(!b.Trova<QLineEdit>("Edit_LarghAla")->isEnabled());
+    QVERIFY(!b.Trova<QLineEdit>("Edit_Diametro")->isEnabled());
+    QCOMPARE(b.Testo("Edit_TAAcciaio"), QStringLiteral("255,00"));
+    QCOMPARE(b.Trova<QLineEdit>("Edit_TACalcTeso")->toolTip(),
+             QStringLiteral("per il calcolo si considera fctm=0.30*fck^(2/3)"));
+    QVERIFY(!b.Trova<QPushButton>("Button_Stampa")->isEnabled());
+    QVERIFY(!b.Trova<QPushButton>("Button_OpzioniT")->isEnabled());
+    // The paint box replays the recorded drawing: the area's black border over the white.
+    const QImage area = b.vista->AreaDisegno().grab().toImage();
+    QCOMPARE(area.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(area.pixelColor(5, 5), QColor(Qt::white));
+    QVERIFY(b.dialoghi.errori.empty());
+}
+
+void TestViste::digitareAzzeraIRisultatiEUnTestoErratoDaIlMessaggio() {
+    Banco b;
+    b.Digita("Edit_Momento", QStringLiteral("100"));
+    b.Clic("Button_Verifica");
+    QVERIFY(!b.Testo("Edit_AsseNeutro").isEmpty());
+    QVERIFY(b.Trova<QPushButton>("Button_Stampa")->isEnabled());
+
+    b.Digita("Edit_AltAnima", QStringLiteral("20"));
+    QCOMPARE(b.m->Edit_AltAnima.Text, std::string("20"));
+    QCOMPARE(b.m->Stato.h, 20.0);
+    QVERIFY(b.Testo("Edit_AsseNeutro").isEmpty());
+    QVERIFY(b.Testo("Edit_Rigo1").isEmpty());
+    QVERIFY(!b.Trova<QPushButton>("Button_Stampa")->isEnabled());
+
+    b.Digita("Edit_LarghAnima", QStringLiteral("x"));
+    QCOMPARE(b.dialoghi.errori, std::vector<std::string>{"'x' is not a valid floating point value"});
+    QCOMPARE(b.Testo("Edit_LarghAnima"), QStringLiteral("x"));
+}
+
+void TestViste::verificaRiempieIRisultatiESegnaInRosso() {
+    Banco b;
+    b.Digita("Edit_LarghAnima", QStringLiteral("30"));
+    b.Digita("Edit_AltAnima", QStringLiteral("50"));
+    b.Digita("Edit_ArmSuperiore", QStringLiteral("10"));
+    b.Digita("Edit_CoprifSup", QStringLiteral("4"));
+    b.Digita("Edit_ArmInferiore", QStringLiteral("10"));
+    b.Digita("Edit_CoprifInf", QStringLiteral("4"));
+    b.Digita("Edit_Momento", QStringLiteral("100"));
+    b.Clic("Button_Verifica");
+    QCOMPARE(b.Testo("Edit_AsseNeutro"), QStringLiteral("14,49"));
+    QVERIFY(b.dialoghi.avvisi.empty());
+    QVERIFY(b.dialoghi.errori.empty());
+
+    // A larger moment overloads the concrete: its field turns red, and back on the next input.
+    b.Digita("Edit_Momento", QStringLiteral("150"));
+    b.Clic("Button_Verifica");
+    QCOMPARE(Sfondo(b.Trova<QLineEdit>("Edit_Rigo1")), QColor(255, 0, 0));
+    b.Digita("Edit_Momento", QStringLiteral("15"));
+    QVERIFY(Sfondo(b.Trova<QLineEdit>("Edit_Rigo1")) != QColor(255, 0, 0));
+}
+
+void TestViste::opzioniPTFAbortRipristinaOkConserva() {
+    Banco b;
+    bool visto = false;
+    SulDialogoModale([&](QWidget* d) {
+        Scegli(d->findChild<QComboBox*>(QStringLiteral("ComboBox_IpotesiCompCalc")), 1);
+        visto = d->findChild<QLineEdit*>(QStringLiteral("Edit_CoeffCsi"))->text() == QStringLiteral("0,50");
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn_Abort")), Qt::LeftButton);
+    });
+    b.Clic("Button_OpzioniPTF");
+    QVERIFY(visto);
+    QCOMPARE(b.m->Form_OpzioniPTF.Edit_CoeffCsi.Text, std::string("0,00"));
+    QCOMPARE(b.m->Form_OpzioniPTF.ComboBox_IpotesiCompCalc.ItemIndex, 0);
+
+    SulDialogoModale([&](QWidget* d) {
+        // The dialog shows the model as it was left.
+        QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("ComboBox_IpotesiCompCalc"))->currentIndex(), 0);
+        Scegli(d->findChild<QComboBox*>(QStringLiteral("ComboBox_IpotesiCompCalc")), 1);
+        auto* teorica = d->findChild<QCheckBox*>(QStringLiteral("CheckBox_AzioneVerTeoricaFlessione"));
+        QTest::mouseClick(teorica, Qt::LeftButton, {}, QPoint(5, teorica->height() / 2));
+        QVERIFY(!d->findChild<QComboBox*>(QStringLiteral("ComboBox_DiamMinArm"))->isEnabled());
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn_Ok")), Qt::LeftButton);
+    });
+    b.Clic("Button_OpzioniPTF");
+    QCOMPARE(b.m->Form_OpzioniPTF.Edit_CoeffCsi.Text, std::string("0,50"));
+    QVERIFY(b.m->Form_OpzioniPTF.CheckBox_AzioneVerTeoricaFlessione.Checked);
+    QCOMPARE(b.m->Stato.Csi, 0.5);
+}
+
+void TestViste::unCsiNegativoTieneApertoIlDialogo() {
+    Banco b;
+    bool apertoDopoOk = false;
+    SulDialogoModale([&](QWidget* d) {
+        auto* csi = d->findChild<QLineEdit*>(QStringLiteral("Edit_CoeffCsi"));
+        csi->selectAll();
+        QTest::keyClicks(csi, QStringLiteral("-1"));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn_Ok")), Qt::LeftButton);
+        apertoDopoOk = d->isVisible();
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn_Abort")), Qt::LeftButton);
+    });
+    b.Clic("Button_OpzioniPTF");
+    QVERIFY(apertoDopoOk);
+    QCOMPARE(b.dialoghi.avvisi, std::vector<std::string>{MessaggioCsiNegativo});
+    QCOMPARE(b.m->Form_OpzioniPTF.Edit_CoeffCsi.Text, std::string("0,00"));
+}
+
+void TestViste::calcolatoreCopiaLeAreeNellaFinestra() {
+    Banco b;
+    QString mostrata;
+    SulDialogoModale([&](QWidget* d) {
+        mostrata = d->findChild<QLineEdit*>(QStringLiteral("Edit_AreaArmLongSup"))->text();
+        // A count typed into the box, then a diameter picked from the list.
+        auto* numero = d->findChild<QComboBox*>(QStringLiteral("ComboBox_NumPrimoDiamInf"));
+        numero->lineEdit()->selectAll();
+        QTest::keyClicks(numero->lineEdit(), QStringLiteral("3"));
+        Scegli(d->findChild<QComboBox*>(QStringLiteral("ComboBox_PrimoDiamInf")), 1);
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn_Ok")), Qt::LeftButton);
+    });
+    b.Clic("Button_CalcoloAreeArmature");
+    QCOMPARE(mostrata, QStringLiteral("2,26"));
+    QCOMPARE(b.m->Form_CalcoloAreaArmLongDoppia.ComboBox_NumPrimoDiamInf.Text, std::string("3"));
+    QCOMPARE(b.Testo("Edit_ArmInferiore"), QStringLiteral("4,62"));  // 3 Ø14
+    QCOMPARE(b.Testo("Edit_ArmSuperiore"), QStringLiteral("2,26"));
+
+    // Closed by Abort, nothing is copied.
+    SulDialogoModale([&](QWidget* d) {
+        auto* numero = d->findChild<QComboBox*>(QStringLiteral("ComboBox_NumPrimoDiamSup"));
+        numero->lineEdit()->selectAll();
+        QTest::keyClicks(numero->lineEdit(), QStringLiteral("5"));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn_Abort")), Qt::LeftButton);
+    });
+    b.Clic("Button_CalcoloAreeArmature");
+    QCOMPARE(b.Testo("Edit_ArmSuperiore"), QStringLiteral("2,26"));
+}
+
+void TestViste::stampaAccodaLaVerificaECancCancella() {
+    Banco b;
+    b.Digita("Edit_Momento", QStringLiteral("10"));
+    b.Clic("Button_Verifica");
+    b.Clic("Button_Stampa");
+    QVERIFY(b.datiOutput.isVisible());
+    QCOMPARE(b.datiOutput.windowTitle(), QStringLiteral("Dati di Output per PTFlessione/Taglio"));
+    QVERIFY(!b.datiOutput.RichEdit().toPlainText().trimmed().isEmpty());
+    QVERIFY(b.Trova<QPushButton>("Button_CancellaStampe")->isEnabled());
+
+    b.dialoghi.risposte = {true};
+    b.Clic("Button_CancellaStampe");
+    QCOMPARE(b.dialoghi.domande, std::vector<std::string>{DomandaCancellaStampe});
+    QVERIFY(b.datiOutput.RichEdit().toPlainText().isEmpty());
+
+    // Closing the window only hides it.
+    QVERIFY(b.datiOutput.close());
+    QVERIFY(!b.datiOutput.isVisible());
+    QCOMPARE(b.m->Stato.NumVerifica, 0);
+}
+
+void TestViste::relazioneSalvataConLeModificheDellUtente() {
+    Banco b;
+    FinestraDatiOutput& out = b.datiOutput;
+    Relazione& r = out.RelazioneVista();
+    r.AggiungiRiga("Verifica n. 1");
+    r.ImpostaGrassetto(true);
+    r.ImpostaColore(colori_testo::Rosso);
+    r.ScriviTesto("sigma \u03c3");
+    r.ImpostaGrassetto(false);
+    r.AggiungiRiga("J = 100 cm");
+    r.ImpostaApicePedice(0);
+    r.ScriviTesto("4");
+    r.ImpostaApicePedice(2);
+    const QStringList righe = out.RichEdit().toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(righe, (QStringList{QStringLiteral("Verifica n. 1"), QStringLiteral("sigma σ"),
+                                 QStringLiteral("J = 100 cm4")}));
+
+    // The user adds a word of his own at the end.
+    out.RichEdit().moveCursor(QTextCursor::End);
+    QTest::keyClicks(&out.RichEdit(), QStringLiteral(" visto"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("relazione.doc"));
+    QVERIFY(out.SalvaSu(file));
+    QCOMPARE(out.TestoStato(), QStringLiteral("Salvato il file: ") + file);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray rtf = f.readAll();
+    QVERIFY(rtf.startsWith("{\\rtf1"));
+    for (const char* pezzo : {"Verifica n. 1", "sigma \\u963?", "J = 100 cm", "visto", "\\b"})
+        QVERIFY2(rtf.contains(pezzo), pezzo);
+    QVERIFY(b.dialoghi.errori.empty());
+}
+
+void TestViste::salvataggioImpossibileDaIlMotivo() {
+    Banco b;
+    QTemporaryDir dir;
+    QFile nonCartella(dir.filePath(QStringLiteral("file.txt")));
+    QVERIFY(nonCartella.open(QIODevice::WriteOnly));
+    nonCartella.close();
+    QVERIFY(!b.datiOutput.SalvaSu(dir.filePath(QStringLiteral("file.txt/relazione.rtf"))));
+    QVERIFY(!b.dialoghi.errori.empty());
+    QVERIFY(b.dialoghi.errori[0].find(std::strerror(ENOTDIR)) != std::string::npos);
+    QVERIFY(b.datiOutput.TestoStato().isEmpty());
+}
+
+void TestViste::stampaSuPdf() {
+    Banco b;
+    b.datiOutput.RelazioneVista().AggiungiRiga("Verifica n. 1");
+    QTemporaryDir dir;
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(dir.filePath(QStringLiteral("relazione.pdf")));
+    QVERIFY(b.datiOutput.StampaSu(stampante));
+    QCOMPARE(b.datiOutput.TestoStato(), QStringLiteral("Stampa conclusa"));
+    QCOMPARE(stampante.docName(), QStringLiteral("Titolo documento"));
+    QFile pdf(stampante.outputFileName());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF"));
+}
+
+void TestViste::canvasLasciaFuoriLUltimoPixel() {
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        CanvasQt c(p, 20, 20);
+        c.ColorePennello(colori::Acqua);
+        c.Rettangolo(2, 2, 8, 8);  // pixels 2 … 7
+        c.SpostaA(10, 15);
+        c.LineaA(15, 15);  // pixels 10 … 14
+    }
+    QCOMPARE(img.pixelColor(2, 2), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(7, 7), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(8, 8), QColor(Qt::white));
+    QCOMPARE(img.pixelColor(4, 4), QColor(0, 255, 255));
+    QCOMPARE(img.pixelColor(10, 15), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(14, 15), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(15, 15), QColor(Qt::white));
+}
+
+QTEST_MAIN(TestViste)
+#include "test_viste.moc"

@@ -1,0 +1,48 @@
+// Takes pictures of the program's windows for the documentation: the default window, the worked
+// beam after "Verifica", the information tab and the report. Usage: velmor-schermate OUTDIR
+#include "qt/finestra_dati_output.h"
+#include "qt/finestra_main.h"
+#include "qt/programma.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::cerr << "Uso: velmor-schermate CARTELLA\n";
+        return 2;
+    }
+    const QDir cartella(QString::fromLocal8Bit(argv[1]));
+    velmor::qt::Programma programma(velmor::SeparatoriItaliani());
+    programma.Avvia();
+    QTimer::singleShot(300, [&] {
+        auto& f = programma.Modello();
+        auto& vista = programma.Vista();
+        vista.grab().save(cartella.filePath("finestra.png"));
+        // The worked beam: 30 × 50, 10 cm² at each edge, M = 100.
+        f.Edit_LarghAnima.Text = "30";
+        f.Edit_AltAnima.Text = "50";
+        f.Edit_ArmSuperiore.Text = "10";
+        f.Edit_ArmInferiore.Text = "10";
+        f.Edit_CoprifSup.Text = "4";
+        f.Edit_CoprifInf.Text = "4";
+        f.Edit_Momento.Text = "100";
+        vista.Esegui([&] { f.Edit_MomentoChange(); });
+        vista.Esegui([&] { f.Button_VerificaClick(); });
+        vista.grab().save(cartella.filePath("verifica.png"));
+        vista.Esegui([&] { f.Button_StampaClick(); });
+        programma.DatiOutput().grab().save(cartella.filePath("relazione.png"));
+        if (auto* schede = vista.findChild<QTabWidget*>(QStringLiteral("PageControl_SchedeVerifica"))) {
+            schede->setCurrentIndex(1);
+            vista.grab().save(cartella.filePath("informazioni.png"));
+        }
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}
