@@ -23,6 +23,8 @@ void VerificaTaglioCompleta(benchmark::State& state, std::string_view forma, dou
     st.TipoSezione = std::string(forma);
     st.bo = 30;
     st.h = dimensione;
+    st.b = 80;
+    st.s = 10;
     st.Diam = dimensione;
     st.Asup = 10;
     st.Csup = 4;
@@ -67,6 +69,9 @@ void VerificaTaglioCompleta(benchmark::State& state, std::string_view forma, dou
 }  // namespace
 
 BENCHMARK_CAPTURE(VerificaTaglioCompleta, Rettangolare30x50, didascalia::SezioneRettangolare, 50.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VerificaTaglioCompleta, T50, didascalia::SezioneT, 50.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VerificaTaglioCompleta, TRovescia50, didascalia::SezioneTRovescia, 50.0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(VerificaTaglioCompleta, Circolare50, didascalia::SezioneCircolare, 50.0)
     ->Unit(benchmark::kMillisecond);

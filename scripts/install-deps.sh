@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev nlohmann-json3-dev
   fonts-liberation2 xvfb xauth
   libreoffice-writer-nogui librsvg2-bin
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

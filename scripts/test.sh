@@ -1,7 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test; then builds the libraries and their tests
+# again with AddressSanitizer + UndefinedBehaviorSanitizer (clang), runs the tests there and gives
+# each fuzzer a short run from the seed corpus. Any failure, sanitizer report or finding fails.
+#   VELMOR_SANITIZE=0  skips the sanitizer build and the fuzzing
+#   FUZZ_SECONDS=N     seconds per fuzzer (default 75)
+#   SAN_DIR=DIR        the sanitizer build directory (default build-asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --schedule-random -j"$(nproc)"
+
+if [ "${VELMOR_SANITIZE:-1}" != 0 ]; then
+  SAN_DIR=${SAN_DIR:-build-asan}
+  # The Qt views are left out: the toolkit itself is not instrumented.
+  cmake -S . -B "$SAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DVELMOR_SANITIZE=ON -DVELMOR_FUZZ=ON -DVELMOR_WERROR=OFF -DVELMOR_BUILD_BENCH=OFF -DVELMOR_ESCLUDI=qt
+  cmake --build "$SAN_DIR" -j"$(nproc)"
+  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$SAN_DIR" --output-on-failure --schedule-random -j"$(nproc)"
+  FUZZ_DIR="$SAN_DIR" ./scripts/fuzz.sh "${FUZZ_SECONDS:-75}"
+fi

@@ -367,7 +367,7 @@ void TFormMain::LeggiDatiArmature() {
         Stato.Acir = LeggiNumero(Edit_ArmLong.Text, sep);
         Stato.Ccir = LeggiNumero(Edit_CoprifLong.Text, sep);
         Stato.Raggio = Stato.Diam / 2;
-        Stato.RaggioArmCirc = (Stato.Diam - 2 * Stato.Ccir) / 2;
+        Stato.RaggioArmCirc = RaggioArmaturaCircolare(Stato.Diam, Stato.Ccir);
     }
 }
 

@@ -246,7 +246,8 @@ bool Programma::Inserisci(const Caso& caso) {
         const auto it = caso.numeri.find(chiave);
         if (it == caso.numeri.end()) continue;
         (f.*campo.first).Text = FormaEsatta(it->second, sep);
-        if (!f.Esegui([&] { (f.*campo.second)(); })) return fine(false);
+        const auto gestore = campo.second;
+        if (!f.Esegui([&] { (f.*gestore)(); })) return fine(false);
     }
     f.UltimoEsito = EsitoComando::Nessuno;
     return true;

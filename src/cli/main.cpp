@@ -1,8 +1,6 @@
 // velmor-cli: the program's commands run from JSON, for scripts and batches.
 #include "cli/caso.h"
-#include "cli/uscita.h"
-#include "graphics/canvas_registrato.h"
-#include "graphics/canvas_svg.h"
+#include "cli/comandi.h"
 #include "report/rtf.h"
 #include "report/testo.h"
 
@@ -53,71 +51,10 @@ const char* Uso =
     "1 ingresso non valido (il messaggio su stderr indica la riga e la chiave); 2 uso errato, file\n"
     "non leggibile o non scrivibile.\n\n";
 
-int Verifica(std::istream& ingresso) {
-    std::vector<CasoLetto> casi;
-    try {
-        casi = LeggiCasi(ingresso);
-    } catch (const ErroreIngresso& e) {
-        std::cerr << "velmor-cli: " << e.what() << "\n";
-        return 1;
-    }
-    for (const CasoLetto& c : casi) {
-        CanvasRegistrato area;
-        Programma p(area);
-        bool inserito = p.Inserisci(c.caso);
-        if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
-        std::cout << RisultatoVerifica(p, inserito).dump() << "\n";
-    }
-    return 0;
-}
-
-bool LeggiTutti(std::istream& ingresso, std::vector<CasoLetto>& casi) {
-    try {
-        casi = LeggiCasi(ingresso);
-        return true;
-    } catch (const ErroreIngresso& e) {
-        std::cerr << "velmor-cli: " << e.what() << "\n";
-        return false;
-    }
-}
-
-int Progetta(std::istream& ingresso) {
-    std::vector<CasoLetto> casi;
-    if (!LeggiTutti(ingresso, casi)) return 1;
-    for (const CasoLetto& c : casi) {
-        CanvasRegistrato area;
-        Programma p(area);
-        bool inserito = p.Inserisci(c.caso);
-        if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_ProgettaClick(); });
-        std::cout << RisultatoProgetto(p, inserito).dump() << "\n";
-    }
-    return 0;
-}
-
-// Every case verified and printed into one report, numbered in turn.
+// Every case verified and printed into one report: as text on standard output, or saved as RTF.
 int Relazione_(std::istream& ingresso, bool estesa, const std::string& rtf) {
-    std::vector<CasoLetto> casi;
-    if (!LeggiTutti(ingresso, casi)) return 1;
     DocumentoRelazione relazione;
-    int numero = 0;
-    for (const CasoLetto& c : casi) {
-        CanvasRegistrato area;
-        Programma p(area, relazione);
-        TFormMain& f = p.FormMain;
-        bool ok = p.Inserisci(c.caso) && f.Esegui([&] { f.Button_VerificaClick(); }) && f.Button_Stampa.Enabled;
-        if (ok) {
-            f.Stato.NumVerifica = numero;  // the same report across the cases
-            f.RadioButton_StampaBreve.Checked = !estesa;
-            f.RadioButton_StampaEstesa.Checked = estesa;
-            ok = f.Esegui([&] { f.Button_StampaClick(); });
-            numero = f.Stato.NumVerifica;
-        }
-        if (!ok) {
-            std::cerr << "velmor-cli: riga " << c.riga << ": verifica non scritta nella relazione";
-            for (const auto& m : p.dialoghi.messaggi) std::cerr << "; " << m;
-            std::cerr << "\n";
-        }
-    }
+    if (const int codice = ComandoRelazione(ingresso, estesa, relazione, std::cerr); codice != 0) return codice;
     if (rtf.empty()) {
         std::cout << TestoSemplice(relazione);
         return 0;
@@ -131,34 +68,24 @@ int Relazione_(std::istream& ingresso, bool estesa, const std::string& rtf) {
     return 0;
 }
 
-// One case, verified, and its drawing area as SVG.
+// One case, verified, and its drawing area as SVG: on standard output, or into the file named and
+// then the verification's JSON line on standard output.
 int Disegna(std::istream& ingresso, const std::string& svg) {
-    std::vector<CasoLetto> casi;
-    try {
-        casi = LeggiCasi(ingresso);
-        if (casi.size() != 1) throw ErroreIngresso("", "disegna vuole un solo caso, ne ha ricevuti " + std::to_string(casi.size()));
-    } catch (const ErroreIngresso& e) {
-        std::cerr << "velmor-cli: " << e.what() << "\n";
-        return 1;
-    }
-    CanvasRegistrato area;
-    Programma p(area);
-    bool inserito = p.Inserisci(casi[0].caso);
-    if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
-    CanvasSvg documento(area.Larghezza(), area.Altezza());
-    area.Riproduci(documento);
+    std::string documento;
+    nlohmann::ordered_json riga;
+    if (const int codice = ComandoDisegna(ingresso, documento, riga, std::cerr); codice != 0) return codice;
     if (svg.empty()) {
-        std::cout << documento.Documento();
+        std::cout << documento;
         return 0;
     }
     std::ofstream file(svg, std::ios::binary | std::ios::trunc);
-    file << documento.Documento();
+    file << documento;
     file.close();
     if (!file) {
         std::cerr << "velmor-cli: impossibile scrivere il file: " << svg << "\n";
         return 2;
     }
-    std::cout << RisultatoVerifica(p, inserito).dump() << "\n";
+    std::cout << riga.dump() << "\n";
     return 0;
 }
 
@@ -215,9 +142,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     Ingresso in;
-    if (comando == "verifica") return in.Apri(file) ? Verifica(*in.flusso) : 2;
+    if (comando == "verifica") return in.Apri(file) ? ComandoVerifica(*in.flusso, std::cout, std::cerr) : 2;
     if (comando == "disegna") return in.Apri(file) ? Disegna(*in.flusso, svg) : 2;
-    if (comando == "progetta") return in.Apri(file) ? Progetta(*in.flusso) : 2;
+    if (comando == "progetta") return in.Apri(file) ? ComandoProgetta(*in.flusso, std::cout, std::cerr) : 2;
     if (comando == "relazione") return in.Apri(file) ? Relazione_(*in.flusso, estesa, rtf) : 2;
     std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;
     return 2;

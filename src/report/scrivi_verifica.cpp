@@ -103,10 +103,24 @@ private:
 
 }  // namespace
 
+namespace {
+
+// SGi(yt): the static moment at the fibre yt, measured from the compressed edge.
+double MomentoStaticoYt(TStatoCalcolo& st) {
+    const double u = st.M < 0 ? st.AltezzaTotale - st.yt : st.yt;
+    return CalcoloTaglio(st).MomentoStaticoTaglio(u);
+}
+
+}  // namespace
+
 void ControllaVerifica(const TStatoCalcolo& stato, const ControlliRelazione& controlli) {
     FormaSezioneDa(stato.TipoSezione);
     ClasseVerificaDa(stato.TipoVerifica);
     NomeAcciaio(controlli);
+    if (controlli.taglio) {
+        TStatoCalcolo copia = stato;
+        if (!std::isfinite(MomentoStaticoYt(copia))) throw ErroreCalcolo(MessaggioTaglioNonDisponibile);
+    }
 }
 
 void ScriviVerifica(Relazione& relazione, TStatoCalcolo& st, const ControlliRelazione& c, const Separatori& sep) {
@@ -249,9 +263,7 @@ void ScriviVerifica(Relazione& relazione, TStatoCalcolo& st, const ControlliRela
             w.V13("Asse neutro (distanza valutata dal bordo compresso): ......... yn:", N62(st.yn) + " cm");
         }
         if (c.taglio) {
-            // The static moment at the fibre yt, measured from the compressed edge.
-            const double u = st.M < 0 ? st.AltezzaTotale - st.yt : st.yt;
-            const double S = CalcoloTaglio(st).MomentoStaticoTaglio(u);
+            const double S = MomentoStaticoYt(st);
             w.NuovaRiga();
             w.V14("Area della sezione reagente: ................................ AGi:", N62(st.AGi) + cm2);
             w.NuovaRiga();

@@ -24,9 +24,15 @@ struct ControlliRelazione {
 // monospace face has σ and τ, so the switch names it again.
 inline constexpr const char* FontGreco = FontRelazione;
 
+// The message of a shear entry whose static moment at yt cannot be computed from the state: the
+// shear results do not belong to the section shown (a refresh stopped by a bad text kept "Stampa").
+inline constexpr const char* MessaggioTaglioNonDisponibile =
+    "Attenzione: risultati della verifica a taglio non disponibili: ripetere la verifica prima di stampare";
+
 // Refuses, before anything is written, a state or window the entry cannot describe: an unknown
-// section shape or load-case class (no verification ran), or a steel that is not one of its code.
-// Raises ErroreDidascalia naming the caption.
+// section shape or load-case class (no verification ran), or a steel that is not one of its code
+// (ErroreDidascalia naming the caption); in the shear mode a static moment at yt that is not a
+// number (ErroreCalcolo with MessaggioTaglioNonDisponibile).
 void ControllaVerifica(const TStatoCalcolo& stato, const ControlliRelazione& controlli);
 
 // Appends the entry numbered stato.NumVerifica in the format in force, leaving the format as its

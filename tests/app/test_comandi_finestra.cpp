@@ -1,5 +1,6 @@
 // The main window's other commands: report entries, design, area calculators.
 #include "finestra_prova.h"
+#include "report/scrivi_verifica.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,23 @@ TEST(Stampa, EntriesAreNumberedUnderOneHeaderAndCancRestarts) {
     w.f.Esegui([&] { w.f.Button_StampaClick(); });
     EXPECT_EQ(conta("VERIFICA n°1"), 1);
     EXPECT_EQ(w.relazione.Testi()[1], std::string(20, ' ') + "Velmor");
+}
+
+TEST(Stampa, StaleResultsOfAnotherShapeInTheShearModeAreRefused) {
+    // A bending verification, then a bad geometry text: the refreshes of the next picks stop at it,
+    // so "Stampa" stays enabled while the shape and the mode change under the results.
+    Finestra w;
+    w.Digita(w.f.Edit_Momento, "10", &TFormMain::Edit_MomentoChange);
+    ASSERT_TRUE(w.Verifica());
+    EXPECT_FALSE(w.Digita(w.f.Edit_LarghAnima, "", &TFormMain::Edit_LarghAnimaChange));
+    EXPECT_FALSE(w.Scegli(w.f.ComboBox_TipoElemento, "Sezione Circolare", &TFormMain::ComboBox_TipoElementoChange));
+    EXPECT_FALSE(w.f.Esegui([&] { w.f.ScegliTaglio(); }));
+    ASSERT_TRUE(w.f.Button_Stampa.Enabled);
+    w.dialoghi.Svuota();
+    EXPECT_FALSE(w.f.Esegui([&] { w.f.Button_StampaClick(); }));
+    EXPECT_EQ(w.dialoghi.errori, std::vector<std::string>{MessaggioTaglioNonDisponibile});
+    EXPECT_EQ(w.f.Stato.NumVerifica, 0);
+    EXPECT_EQ(w.relazione.Testi(), std::vector<std::string>{""});
 }
 
 TEST(Progetta, TheoreticalDesignWritesTheFieldsAndClearsTheResults) {

@@ -115,11 +115,44 @@ TEST_F(Comandi, CancNoChangesNothing) {
 }
 
 TEST_F(Comandi, ARefusedEntryLeavesCounterAndReportAsTheyWere) {
-    st.TipoSezione = "Sezione ovale";
-    EXPECT_THROW(Stampa(), ErroreDidascalia);
-    EXPECT_EQ(st.NumVerifica, 0);
-    EXPECT_EQ(d.Testi(), std::vector<std::string>{""});
-    EXPECT_EQ(d.FormatoCorrente(), Formato{});
+    const struct {
+        const char* nome;
+        void (*guasta)(TStatoCalcolo&, ControlliRelazione&);
+        bool didascalia;  // ErroreDidascalia, otherwise ErroreCalcolo
+        std::string messaggio;
+    } casi[] = {
+        {"unknown shape", [](TStatoCalcolo& s, ControlliRelazione&) { s.TipoSezione = "Sezione ovale"; }, true,
+         "Forma della sezione non riconosciuta: 'Sezione ovale'"},
+        // A bending verification, then the circle and the shear mode picked by refreshes that a bad
+        // text stopped before they emptied the results: no static moment at yt to print.
+        {"shear entry without shear results",
+         [](TStatoCalcolo& s, ControlliRelazione& c) {
+             s.TipoSezione = "Sezione Circolare";
+             s.Raggio = 0;
+             c.taglio = true;
+         },
+         false, MessaggioTaglioNonDisponibile},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TStatoCalcolo s = st;
+        ControlliRelazione c = controlli;
+        DocumentoRelazione doc;
+        k.guasta(s, c);
+        try {
+            StampaVerifica(doc, s, c);
+            ADD_FAILURE();
+        } catch (const ErroreDidascalia& e) {
+            EXPECT_TRUE(k.didascalia);
+            EXPECT_EQ(e.what(), k.messaggio);
+        } catch (const ErroreCalcolo& e) {
+            EXPECT_FALSE(k.didascalia);
+            EXPECT_EQ(e.what(), k.messaggio);
+        }
+        EXPECT_EQ(s.NumVerifica, 0);
+        EXPECT_EQ(doc.Testi(), std::vector<std::string>{""});
+        EXPECT_EQ(doc.FormatoCorrente(), Formato{});
+    }
 }
 
 }  // namespace

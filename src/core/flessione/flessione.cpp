@@ -61,20 +61,44 @@ Fibre FibreDi(const TStatoCalcolo& st) {
     return {H, st.AltezzaUtile, st.Diam - st.Ccir, st.CoprifCompresso, st.Ccir, 0.0};
 }
 
-void ControllaTensioni(const TStatoCalcolo& st) {
-    for (double v : {st.SigmaCSup, st.SigmaSSup, st.SigmaCircSup, st.SigmaSInf, st.SigmaCircInf, st.SigmaCInf})
-        Finito(v, "le tensioni");
+// The six fibre stresses of the state, kept so that a failed computation can put them back.
+struct Tensioni {
+    double cSup, sSup, circSup, sInf, circInf, cInf;
+    static Tensioni Di(const TStatoCalcolo& st) {
+        return {st.SigmaCSup, st.SigmaSSup, st.SigmaCircSup, st.SigmaSInf, st.SigmaCircInf, st.SigmaCInf};
+    }
+    void In(TStatoCalcolo& st) const {
+        st.SigmaCSup = cSup;
+        st.SigmaSSup = sSup;
+        st.SigmaCircSup = circSup;
+        st.SigmaSInf = sInf;
+        st.SigmaCircInf = circInf;
+        st.SigmaCInf = cInf;
+    }
+};
+
+// New stresses that are not all finite numbers are replaced by the earlier ones, then refused.
+void ControllaTensioni(TStatoCalcolo& st, const Tensioni& prima) {
+    for (double v : {st.SigmaCSup, st.SigmaSSup, st.SigmaCircSup, st.SigmaSInf, st.SigmaCircInf, st.SigmaCInf}) {
+        if (!std::isfinite(v)) {
+            prima.In(st);
+            Finito(v, "le tensioni");
+        }
+    }
 }
 
 }  // namespace
 
-void CalcoloFlessione::CalcolaAltezzaTotale() { st.AltezzaTotale = Calcestruzzo::Da(st).Altezza(); }
+void CalcoloFlessione::CalcolaAltezzaTotale() {
+    st.AltezzaTotale = Finito(Calcestruzzo::Da(st).Altezza(), "AltezzaTotale");
+}
 
-void CalcoloFlessione::CalcolaAcalc() { st.Acalc = Calcestruzzo::Da(st).Area(); }
+void CalcoloFlessione::CalcolaAcalc() { st.Acalc = Finito(Calcestruzzo::Da(st).Area(), "Acalc"); }
 
 void CalcoloFlessione::CalcolaAtot() {
-    st.Atot = st.ArmCompressa + st.ArmTesa;
-    if (Circolare(st)) st.Atot += st.Acir;
+    double atot = st.ArmCompressa + st.ArmTesa;
+    if (Circolare(st)) atot += st.Acir;
+    st.Atot = Finito(atot, "Atot");
 }
 
 void CalcoloFlessione::CalcolaAic() {
@@ -213,6 +237,7 @@ void CalcoloFlessione::CalcolaTensioni() {
 
 void CalcoloFlessione::TensioniPFPiccolaEcc() {
     // The force lies at ex from yG toward the compressed edge.
+    const Tensioni prima = Tensioni::Di(st);
     const double a = Dividi(10 * st.N, st.Aic, "le tensioni");
     const double b = Dividi(10 * st.N * st.ex, st.Jic, "le tensioni");
     auto sigma = [&](double y) { return a + b * (st.yG - y); };
@@ -225,11 +250,12 @@ void CalcoloFlessione::TensioniPFPiccolaEcc() {
         st.SigmaCircSup = st.n * sigma(f.circSup);
         st.SigmaCircInf = st.n * sigma(f.circInf);
     }
-    ControllaTensioni(st);
+    ControllaTensioni(st, prima);
 }
 
 void CalcoloFlessione::TensioniTFPiccolaEcc() {
     // The force lies at ex from yG away from the compressed edge.
+    const Tensioni prima = Tensioni::Di(st);
     const double a = Dividi(10 * st.N, st.Aic, "le tensioni");
     const double b = Dividi(10 * st.N * st.ex, st.Jic, "le tensioni");
     auto sigma = [&](double y) { return a + b * (y - st.yG); };
@@ -252,13 +278,14 @@ void CalcoloFlessione::TensioniTFPiccolaEcc() {
         st.SigmaCircSup = k * sigma(f.circSup);
         st.SigmaCircInf = k * sigma(f.circInf);
     }
-    ControllaTensioni(st);
+    ControllaTensioni(st, prima);
 }
 
 namespace {
 
 // Linear field k·(yn − y) with the compressed edge at y = 0; the far concrete weighs csi.
 void TensioniDaAsse(TStatoCalcolo& st, double k) {
+    const Tensioni prima = Tensioni::Di(st);
     const Fibre f = FibreDi(st);
     const double yn = st.yn;
     const double compresso = k * yn;
@@ -274,7 +301,7 @@ void TensioniDaAsse(TStatoCalcolo& st, double k) {
     st.SigmaSInf = st.n * k * (yn - f.sInf);
     st.SigmaCircSup = st.n * k * (yn - f.circSup);
     st.SigmaCircInf = st.n * k * (yn - f.circInf);
-    ControllaTensioni(st);
+    ControllaTensioni(st, prima);
 }
 
 }  // namespace

@@ -2,28 +2,48 @@
 #include "core/stato/armature.h"
 
 #include "core/stato/didascalie.h"
+#include "core/stato/errori.h"
+
+#include <cmath>
+#include <string>
 
 namespace velmor {
+
+namespace {
+
+double Finita(double v, const char* quantita) {
+    if (!std::isfinite(v))
+        throw ErroreCalcolo(std::string("Attenzione: sezione degenere, impossibile calcolare ") + quantita);
+    return v;
+}
+
+}  // namespace
+
+double RaggioArmaturaCircolare(double Diam, double Ccir) {
+    return Finita((Diam - 2 * Ccir) / 2, "il raggio dell'armatura circonferenziale");
+}
 
 void DerivaArmature(TStatoCalcolo& st) {
     const FormaSezione forma = FormaSezioneDa(st.TipoSezione);
     double H = st.h;
     if (forma == FormaSezione::T || forma == FormaSezione::TRovescia) H = st.h + st.s;
     if (forma == FormaSezione::Circolare) H = st.Diam;
-    if (st.M >= 0) {
+    const bool superioreCompresso = st.M >= 0;
+    const double d = Finita(H - (superioreCompresso ? st.Cinf : st.Csup), "l'altezza utile");
+    const double r = forma == FormaSezione::Circolare ? RaggioArmaturaCircolare(st.Diam, st.Ccir) : 0.0;
+    if (superioreCompresso) {
         st.ArmCompressa = st.Asup;
         st.ArmTesa = st.Ainf;
         st.CoprifCompresso = st.Csup;
-        st.AltezzaUtile = H - st.Cinf;
     } else {
         st.ArmCompressa = st.Ainf;
         st.ArmTesa = st.Asup;
         st.CoprifCompresso = st.Cinf;
-        st.AltezzaUtile = H - st.Csup;
     }
+    st.AltezzaUtile = d;
     if (forma == FormaSezione::Circolare) {
         st.Raggio = st.Diam / 2;
-        st.RaggioArmCirc = (st.Diam - 2 * st.Ccir) / 2;
+        st.RaggioArmCirc = r;
     }
 }
 

@@ -7,7 +7,11 @@ namespace velmor {
 
 // From Asup, Csup, Ainf, Cinf (and Ccir for the circle) as entered, the sign of M, the shape and its
 // sizes: ArmCompressa, ArmTesa, CoprifCompresso, AltezzaUtile; for the circle Raggio and
-// RaggioArmCirc as well. M = 0 compresses the top edge.
+// RaggioArmCirc as well. M = 0 compresses the top edge. Sizes so large that d or the ring's radius
+// overflow raise ErroreCalcolo before anything is written.
 void DerivaArmature(TStatoCalcolo& st);
+
+// (Diam − 2·Ccir)/2, or ErroreCalcolo when it is not a finite number.
+double RaggioArmaturaCircolare(double Diam, double Ccir);
 
 }  // namespace velmor

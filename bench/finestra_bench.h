@@ -1,0 +1,72 @@
+// A main window for the benchmarks: no message boxes, dialogs closed with OK, the drawing area a
+// recording canvas emptied before every measured step, as the view's display list is.
+#pragma once
+
+#include "app/form_main.h"
+#include "core/formato/formato.h"
+#include "graphics/canvas_registrato.h"
+#include "report/documento.h"
+
+#include <string>
+#include <string_view>
+
+namespace velmor::bench {
+
+struct DialoghiMuti : Dialoghi {
+    void Avviso(const std::string&) override {}
+    bool Domanda(const std::string&) override { return true; }
+    void Errore(const std::string&) override {}
+};
+
+struct FinestreOk : Finestre {
+    void MostraOpzioniPTF(TForm_OpzioniPTF& f) override {
+        f.BitBtn_OkClick();
+        f.FormClose();
+    }
+    void MostraOpzioniT(TForm_OpzioniT& f) override {
+        f.BitBtn_OkClick();
+        f.FormClose();
+    }
+    void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& f) override { f.BitBtn_AbortClick(); }
+    void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& f) override { f.BitBtn_AbortClick(); }
+    void MostraDatiOutput() override {}
+};
+
+// A started program with the given shape (its caption) and the usual 30 × 50 beam, T flange
+// 80 × 10, circle Ø 50, 10 cm² at each edge, 20 cm² ring, M = 100 kNm, T = 150 kN.
+struct Finestra {
+    DialoghiMuti dialoghi;
+    FinestreOk finestre;
+    CanvasRegistrato area;
+    DocumentoRelazione relazione;
+    TFormMain f{dialoghi, finestre, area, relazione, SeparatoriItaliani()};
+
+    explicit Finestra(std::string_view forma, bool taglio = false) {
+        f.Avvia();
+        f.PaintBoxPaint();
+        for (std::size_t i = 0; i < f.ComboBox_TipoElemento.Items.size(); ++i)
+            if (f.ComboBox_TipoElemento.Items[i] == forma) f.ComboBox_TipoElemento.Seleziona(static_cast<int>(i));
+        f.ComboBox_TipoElementoChange();
+        Digita(f.Edit_LarghAnima, "30", &TFormMain::Edit_LarghAnimaChange);
+        Digita(f.Edit_AltAnima, "50", &TFormMain::Edit_AltAnimaChange);
+        Digita(f.Edit_LarghAla, "80", &TFormMain::Edit_LarghAlaChange);
+        Digita(f.Edit_SpessAla, "10", &TFormMain::Edit_SpessAlaChange);
+        Digita(f.Edit_Diametro, "50", &TFormMain::Edit_DiametroChange);
+        Digita(f.Edit_Momento, "100", &TFormMain::Edit_MomentoChange);
+        Digita(f.Edit_Taglio, "150", &TFormMain::Edit_TaglioChange);
+        Digita(f.Edit_ArmSuperiore, "10", &TFormMain::Edit_ArmSuperioreChange);
+        Digita(f.Edit_CoprifSup, "4", &TFormMain::Edit_CoprifSupChange);
+        Digita(f.Edit_ArmInferiore, "10", &TFormMain::Edit_ArmInferioreChange);
+        Digita(f.Edit_CoprifInf, "4", &TFormMain::Edit_CoprifInfChange);
+        Digita(f.Edit_ArmLong, "20", &TFormMain::Edit_ArmLongChange);
+        if (taglio) f.ScegliTaglio();
+        area.Svuota();
+    }
+
+    void Digita(Edit& e, const char* testo, void (TFormMain::*gestore)()) {
+        e.Text = testo;
+        (f.*gestore)();
+    }
+};
+
+}  // namespace velmor::bench

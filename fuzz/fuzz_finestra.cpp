@@ -1,0 +1,380 @@
+// Fuzzer of the window models: random texts typed into random edits, random picks and clicks on the
+// main window and, while they are open, on the options dialogs and the area calculators; the report
+// printed and emptied. After every action the shown texts, the drawing and the report are checked.
+#include "app/form_main.h"
+#include "controlli_fuzz.h"
+#include "core/formato/formato.h"
+#include "graphics/canvas_registrato.h"
+#include "report/documento.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace velmor;
+
+namespace {
+
+const Separatori Sep = SeparatoriItaliani();
+
+// VELMOR_FUZZ_TRACCIA=1 prints every action, to turn a finding into a test.
+void Traccia(const std::string& s) {
+    static const bool attiva = std::getenv("VELMOR_FUZZ_TRACCIA") != nullptr;
+    if (attiva) std::fprintf(stderr, "  %s\n", s.c_str());
+}
+
+// Texts a user may type. No letters but e, E and x: whatever reads as a non-finite number in the
+// program's output was written by the program, not typed.
+const char* const Interessanti[] = {
+    "",       "-",       "0",         "-0",         "1",          "-1",        "0,001",   "1E-300", "1E300",
+    "1,7976931348623157E308",        "-1E308",     "4,94E-324",  "5000",      "5000,001", "200",    "200,01",
+    "25",     "30",      "50",        "2,26",       "1E-5",       "4",         "16",      ",",      "1e309",
+    "  12  ", "1.000",   "100",       "-100",       "0,5",        "15",        "2147483647", "-2147483648",
+    "2147483648", "99999999999", "1000", "12", "60", "101", "-0,0001",
+};
+
+std::string TestoCasuale(FuzzedDataProvider& d) {
+    switch (d.ConsumeIntegralInRange<int>(0, 4)) {
+        case 0: return Interessanti[d.ConsumeIntegralInRange<std::size_t>(0, std::size(Interessanti) - 1)];
+        case 1: {
+            const double v = d.ConsumeFloatingPoint<double>();
+            return std::isfinite(v) ? FormaEsatta(v, Sep) : "0";
+        }
+        case 2: return FormaEsatta(d.ConsumeFloatingPointInRange<double>(-1e4, 1e4), Sep);
+        case 3: return std::to_string(d.ConsumeIntegralInRange<int>(-20, 200));
+        default: {
+            static const char alfabeto[] = "0123456789,.-+eEx \t\xc3\xa9";
+            std::string s;
+            const int n = d.ConsumeIntegralInRange<int>(0, 12);
+            for (int i = 0; i < n; ++i) s.push_back(alfabeto[d.ConsumeIntegralInRange<std::size_t>(0, sizeof alfabeto - 2)]);
+            return s;
+        }
+    }
+}
+
+std::string Testo(FuzzedDataProvider& d) {
+    std::string t = TestoCasuale(d);
+    Traccia("  testo \"" + t + "\"");
+    return t;
+}
+
+// Picks another item of a combo box, as a user would; false when nothing changes.
+bool Scegli(FuzzedDataProvider& d, ComboBox& c) {
+    if (c.Items.empty() || !c.Enabled) return false;
+    const int i = d.ConsumeIntegralInRange<int>(0, static_cast<int>(c.Items.size()) - 1);
+    if (i == c.ItemIndex) return false;
+    c.Seleziona(i);
+    Traccia("  sceglie \"" + c.Text + "\"");
+    return true;
+}
+
+struct DialoghiFuzz : Dialoghi {
+    FuzzedDataProvider* dati = nullptr;
+    void Avviso(const std::string& t) override {
+        Traccia("  avviso: " + t);
+        fuzz::ControllaTesto("avviso", t);
+    }
+    bool Domanda(const std::string& t) override {
+        fuzz::ControllaTesto("domanda", t);
+        const bool si = dati->ConsumeBool();
+        Traccia("  domanda: " + t + (si ? " -> Si" : " -> No"));
+        return si;
+    }
+    void Errore(const std::string& t) override {
+        Traccia("  errore: " + t);
+        fuzz::ControllaTesto("errore", t);
+    }
+};
+
+// A dialog's own event: an error ends the event and the dialog stays open.
+void Evento(Dialoghi& dialoghi, const std::function<void()>& gestore) {
+    try {
+        gestore();
+    } catch (const std::exception& e) {
+        dialoghi.Errore(e.what());
+    }
+}
+
+struct FinestreFuzz : Finestre {
+    FuzzedDataProvider* dati = nullptr;
+    DialoghiFuzz* dialoghi = nullptr;
+
+    void MostraOpzioniPTF(TForm_OpzioniPTF& f) override {
+        FuzzedDataProvider& d = *dati;
+        for (int passo = 0; passo < 8 && d.remaining_bytes() > 0; ++passo) {
+            bool chiusa = false;
+            Evento(*dialoghi, [&] {
+                const int azione = d.ConsumeIntegralInRange<int>(0, 10);
+                Traccia("Opzioni PTF, azione " + std::to_string(azione));
+                switch (azione) {
+                    case 0: f.Edit_CoeffOmog.Text = Testo(d); break;
+                    case 1: f.Edit_CoeffCsi.Text = Testo(d); break;
+                    case 2: if (f.Edit_CoprifLaterale.Enabled) f.Edit_CoprifLaterale.Text = Testo(d); break;
+                    case 3: if (Scegli(d, f.ComboBox_IpotesiCompCalc)) f.ComboBox_IpotesiCompCalcChange(); break;
+                    case 4: if (Scegli(d, f.ComboBox_IpotesiPeriodo)) f.ComboBox_IpotesiPeriodoChange(); break;
+                    case 5: Scegli(d, f.ComboBox_DiamMinArm); break;
+                    case 6: Scegli(d, f.ComboBox_DiamStaffa); break;
+                    case 7:
+                        f.CheckBox_AzioneVerTeoricaFlessione.Checked = !f.CheckBox_AzioneVerTeoricaFlessione.Checked;
+                        f.CheckBox_AzioneVerTeoricaFlessioneClick();
+                        break;
+                    case 8: f.DefaultClick(); break;
+                    case 9: chiusa = f.BitBtn_OkClick(); break;
+                    default:
+                        f.BitBtn_AbortClick();
+                        chiusa = true;
+                        break;
+                }
+            });
+            for (const Edit* e : {&f.Edit_CoeffOmog, &f.Edit_CoeffCsi, &f.Edit_CoprifLaterale})
+                fuzz::ControllaTesto("Opzioni PTF", e->Text);
+            if (chiusa) break;
+        }
+        Evento(*dialoghi, [&] { f.FormClose(); });
+    }
+
+    void MostraOpzioniT(TForm_OpzioniT& f) override {
+        FuzzedDataProvider& d = *dati;
+        for (int passo = 0; passo < 6 && d.remaining_bytes() > 0; ++passo) {
+            bool chiusa = false;
+            Evento(*dialoghi, [&] {
+                const int azione = d.ConsumeIntegralInRange<int>(0, 6);
+                Traccia("Opzioni T, azione " + std::to_string(azione));
+                switch (azione) {
+                    case 0: if (Scegli(d, f.ComboBox_ArmatureTaglio)) f.ComboBox_ArmatureTaglioChange(); break;
+                    case 1: if (f.Edit_PercAssorbTaglio.Enabled) f.Edit_PercAssorbTaglio.Text = Testo(d); break;
+                    case 2: Scegli(d, f.ComboBox_DiametroStaffe); break;
+                    case 3: Scegli(d, f.ComboBox_DiametroFerriPiegati); break;
+                    case 4: f.CheckBox_AsseNeutroT.Checked = !f.CheckBox_AsseNeutroT.Checked; break;
+                    case 5:
+                        f.BitBtn_OkClick();
+                        chiusa = true;
+                        break;
+                    default:
+                        f.BitBtn_AbortClick();
+                        chiusa = true;
+                        break;
+                }
+            });
+            if (chiusa) break;
+        }
+        Evento(*dialoghi, [&] { f.FormClose(); });
+    }
+
+    // A calculator: its boxes picked or typed into, each change recomputing its row; OK or Abort.
+    template <typename F>
+    void Calcolatore(F& f, const std::vector<std::pair<ComboBox*, void (F::*)()>>& caselle,
+                     const std::vector<Edit*>& aree) {
+        FuzzedDataProvider& d = *dati;
+        Evento(*dialoghi, [&] { f.FormActivate(); });
+        for (int passo = 0; passo < 8 && d.remaining_bytes() > 0; ++passo) {
+            bool chiusa = false;
+            Evento(*dialoghi, [&] {
+                const int azione = d.ConsumeIntegralInRange<int>(0, 4);
+                Traccia("calcolatore, azione " + std::to_string(azione));
+                if (azione <= 2) {
+                    const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, caselle.size() - 1);
+                    Traccia("  casella " + std::to_string(i));
+                    const auto& [casella, gestore] = caselle[i];
+                    if (azione == 0) {
+                        if (!Scegli(d, *casella)) return;
+                    } else {
+                        casella->ItemIndex = -1;
+                        casella->Text = Testo(d);
+                    }
+                    (f.*gestore)();
+                } else if (azione == 3) {
+                    f.ModalResult = RisultatoCalcolatore::Ok;
+                    chiusa = true;
+                } else {
+                    f.BitBtn_AbortClick();
+                    chiusa = true;
+                }
+            });
+            for (const Edit* e : aree) fuzz::ControllaTesto("calcolo aree", e->Text);
+            if (chiusa) break;
+        }
+    }
+
+    void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& f) override {
+        using F = TForm_CalcoloAreaArmLong;
+        Calcolatore<F>(f,
+                       {{&f.ComboBox_NumPrimoDiamSup, &F::ComboBox_NumPrimoDiamSupChange},
+                        {&f.ComboBox_PrimoDiamSup, &F::ComboBox_PrimoDiamSupChange},
+                        {&f.ComboBox_NumSecondoDiamSup, &F::ComboBox_NumSecondoDiamSupChange},
+                        {&f.ComboBox_SecondoDiamSup, &F::ComboBox_SecondoDiamSupChange},
+                        {&f.ComboBox_NumPrimoDiamInf, &F::ComboBox_NumPrimoDiamInfChange},
+                        {&f.ComboBox_PrimoDiamInf, &F::ComboBox_PrimoDiamInfChange},
+                        {&f.ComboBox_NumSecondoDiamInf, &F::ComboBox_NumSecondoDiamInfChange},
+                        {&f.ComboBox_SecondoDiamInf, &F::ComboBox_SecondoDiamInfChange},
+                        {&f.ComboBox_NumPrimoDiam, &F::ComboBox_NumPrimoDiamChange},
+                        {&f.ComboBox_PrimoDiam, &F::ComboBox_PrimoDiamChange},
+                        {&f.ComboBox_NumSecondoDiam, &F::ComboBox_NumSecondoDiamChange},
+                        {&f.ComboBox_SecondoDiam, &F::ComboBox_SecondoDiamChange}},
+                       {&f.Edit_AreaArmLongSup, &f.Edit_AreaArmLongInf, &f.Edit_AreaArmLong});
+    }
+
+    void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& f) override {
+        using F = TForm_CalcoloAreaArmLongDoppia;
+        Calcolatore<F>(f,
+                       {{&f.ComboBox_NumPrimoDiamSup, &F::ComboBox_NumPrimoDiamSupChange},
+                        {&f.ComboBox_PrimoDiamSup, &F::ComboBox_PrimoDiamSupChange},
+                        {&f.ComboBox_NumSecondoDiamSup, &F::ComboBox_NumSecondoDiamSupChange},
+                        {&f.ComboBox_SecondoDiamSup, &F::ComboBox_SecondoDiamSupChange},
+                        {&f.ComboBox_NumPrimoDiamInf, &F::ComboBox_NumPrimoDiamInfChange},
+                        {&f.ComboBox_PrimoDiamInf, &F::ComboBox_PrimoDiamInfChange},
+                        {&f.ComboBox_NumSecondoDiamInf, &F::ComboBox_NumSecondoDiamInfChange},
+                        {&f.ComboBox_SecondoDiamInf, &F::ComboBox_SecondoDiamInfChange}},
+                       {&f.Edit_AreaArmLongSup, &f.Edit_AreaArmLongInf});
+    }
+
+    void MostraDatiOutput() override {}
+};
+
+using Gestore = void (TFormMain::*)();
+
+struct Campo {
+    Edit TFormMain::*edit;
+    Gestore gestore;
+};
+
+const Campo Campi[] = {
+    {&TFormMain::Edit_LarghAnima, &TFormMain::Edit_LarghAnimaChange},
+    {&TFormMain::Edit_AltAnima, &TFormMain::Edit_AltAnimaChange},
+    {&TFormMain::Edit_LarghAla, &TFormMain::Edit_LarghAlaChange},
+    {&TFormMain::Edit_SpessAla, &TFormMain::Edit_SpessAlaChange},
+    {&TFormMain::Edit_Diametro, &TFormMain::Edit_DiametroChange},
+    {&TFormMain::Edit_Momento, &TFormMain::Edit_MomentoChange},
+    {&TFormMain::Edit_AzioneNormale, &TFormMain::Edit_AzioneNormaleChange},
+    {&TFormMain::Edit_Taglio, &TFormMain::Edit_TaglioChange},
+    {&TFormMain::Edit_ArmSuperiore, &TFormMain::Edit_ArmSuperioreChange},
+    {&TFormMain::Edit_CoprifSup, &TFormMain::Edit_CoprifSupChange},
+    {&TFormMain::Edit_ArmInferiore, &TFormMain::Edit_ArmInferioreChange},
+    {&TFormMain::Edit_CoprifInf, &TFormMain::Edit_CoprifInfChange},
+    {&TFormMain::Edit_ArmLong, &TFormMain::Edit_ArmLongChange},
+    {&TFormMain::Edit_CoprifLong, &TFormMain::Edit_CoprifLongChange},
+};
+
+struct Scelta {
+    ComboBox TFormMain::*combo;
+    Gestore gestore;
+};
+
+const Scelta Scelte[] = {
+    {&TFormMain::ComboBox_TipoElemento, &TFormMain::ComboBox_TipoElementoChange},
+    {&TFormMain::ComboBox_Normativa, &TFormMain::ComboBox_NormativaChange},
+    {&TFormMain::ComboBox_CombinazioneAzioni, &TFormMain::ComboBox_CombinazioneAzioniChange},
+    {&TFormMain::ComboBox_RckCalcestruzzo, &TFormMain::ComboBox_RckCalcestruzzoChange},
+    {&TFormMain::ComboBox_TipoAcciaio, &TFormMain::ComboBox_TipoAcciaioChange},
+};
+
+void ControllaFinestra(const TFormMain& f, const CanvasRegistrato& area, const DocumentoRelazione& relazione) {
+    fuzz::ControllaStato("stato", f.Stato);
+    for (const Edit* e : {&f.Edit_AsseNeutro, &f.Edit_Rigo1, &f.Edit_Rigo2, &f.Edit_Rigo3, &f.Edit_Rigo4,
+                          &f.Edit_TACalcCompr, &f.Edit_TACalcTeso, &f.Edit_TauC0Calcestruzzo,
+                          &f.Edit_TauC1Calcestruzzo, &f.Edit_TAAcciaio})
+        fuzz::ControllaTesto("pannello", e->Text);
+    for (const Campo& c : Campi) fuzz::ControllaTesto("campi", (f.*c.edit).Text);
+    fuzz::ControllaDisegno("disegno", area);
+    for (const std::string& riga : relazione.Testi()) fuzz::ControllaTesto("relazione", riga);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dimensione) {
+    FuzzedDataProvider d(byte, dimensione);
+    DialoghiFuzz dialoghi;
+    dialoghi.dati = &d;
+    FinestreFuzz finestre;
+    finestre.dati = &d;
+    finestre.dialoghi = &dialoghi;
+    CanvasRegistrato area;
+    DocumentoRelazione relazione;
+    TFormMain f(dialoghi, finestre, area, relazione, Sep);
+    f.Avvia();
+    f.Esegui([&] { f.PaintBoxPaint(); });
+
+    // A few commands per input: one shear verification of the deepest section allowed takes a
+    // good part of a second under the sanitizers.
+    int comandi = 0;
+    fuzz::Cronometro cronometro;
+    for (int azioni = 0; azioni < 40 && d.remaining_bytes() > 0; ++azioni) {
+        area.Svuota();
+        int azione = d.ConsumeIntegralInRange<int>(0, 17);
+        if (azione >= 6 && azione <= 9 && ++comandi > 3) azione = 17;
+        Traccia("finestra, azione " + std::to_string(azione));
+        switch (azione) {
+            case 0: {
+                const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, std::size(Campi) - 1);
+                const Campo& c = Campi[i];
+                Traccia("  campo " + std::to_string(i));
+                Edit& e = f.*c.edit;
+                if (!e.Enabled) break;
+                e.Text = Testo(d);
+                f.Esegui([&] { (f.*c.gestore)(); });
+                break;
+            }
+            case 1: {
+                const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, std::size(Scelte) - 1);
+                const Scelta& s = Scelte[i];
+                Traccia("  casella " + std::to_string(i));
+                if (Scegli(d, f.*s.combo)) f.Esegui([&] { (f.*s.gestore)(); });
+                break;
+            }
+            case 2:
+                if (f.RadioButton_PTFlessione.Enabled && !f.RadioButton_PTFlessione.Checked)
+                    f.Esegui([&] { f.ScegliPTFlessione(); });
+                break;
+            case 3:
+                if (f.RadioButton_Taglio.Enabled && !f.RadioButton_Taglio.Checked) f.Esegui([&] { f.ScegliTaglio(); });
+                break;
+            case 4:
+                if (f.Button_OpzioniPTF.Enabled) f.Esegui([&] { f.Button_OpzioniPTFClick(); });
+                break;
+            case 5:
+                if (f.Button_OpzioniT.Enabled) f.Esegui([&] { f.Button_OpzioniTClick(); });
+                break;
+            case 6:
+            case 7:
+            case 8:
+                if (f.Button_Verifica.Enabled) f.Esegui([&] { f.Button_VerificaClick(); });
+                break;
+            case 9:
+                if (f.Button_Progetta.Enabled) f.Esegui([&] { f.Button_ProgettaClick(); });
+                break;
+            case 10:
+                if (f.Button_CalcoloAreeArmature.Enabled) f.Esegui([&] { f.Button_CalcoloAreeArmatureClick(); });
+                break;
+            case 11:
+            case 12:
+                if (f.Button_Stampa.Enabled) {
+                    const bool estesa = d.ConsumeBool();
+                    f.RadioButton_StampaEstesa.Checked = estesa;
+                    f.RadioButton_StampaBreve.Checked = !estesa;
+                    f.Esegui([&] { f.Button_StampaClick(); });
+                }
+                break;
+            case 13:
+                if (f.Button_CancellaStampe.Enabled) f.Esegui([&] { f.Button_CancellaStampeClick(); });
+                break;
+            case 14:
+                f.PageControl_SchedeVerifica = 1 - f.PageControl_SchedeVerifica;
+                f.Esegui([&] { f.PageControl_SchedeVerificaChange(); });
+                break;
+            default: f.Esegui([&] { f.PaintBoxPaint(); }); break;
+        }
+        cronometro.Controlla("finestra, azione " + std::to_string(azione));
+        ControllaFinestra(f, area, relazione);
+        cronometro.Riparti();
+    }
+    fuzz::ControllaRelazione("relazione", relazione);
+    return 0;
+}

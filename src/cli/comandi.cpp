@@ -1,0 +1,105 @@
+// The commands of velmor-cli: each case entered into a fresh program, the command run, the result out.
+#include "cli/comandi.h"
+
+#include "cli/uscita.h"
+#include "graphics/canvas_svg.h"
+
+#include <ostream>
+#include <vector>
+
+namespace velmor::cli {
+
+namespace {
+
+bool LeggiTutti(std::istream& ingresso, std::vector<CasoLetto>& casi, std::ostream& errori) {
+    try {
+        casi = LeggiCasi(ingresso);
+        return true;
+    } catch (const ErroreIngresso& e) {
+        errori << "velmor-cli: " << e.what() << "\n";
+        return false;
+    }
+}
+
+void Osserva(const Osservatore& osserva, const Programma& p, const CanvasRegistrato& area) {
+    if (osserva) osserva(p, area);
+}
+
+}  // namespace
+
+int ComandoVerifica(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva) {
+    std::vector<CasoLetto> casi;
+    if (!LeggiTutti(ingresso, casi, errori)) return 1;
+    for (const CasoLetto& c : casi) {
+        CanvasRegistrato area;
+        Programma p(area);
+        bool inserito = p.Inserisci(c.caso);
+        if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
+        Osserva(osserva, p, area);
+        uscita << RisultatoVerifica(p, inserito).dump() << "\n";
+    }
+    return 0;
+}
+
+int ComandoProgetta(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva) {
+    std::vector<CasoLetto> casi;
+    if (!LeggiTutti(ingresso, casi, errori)) return 1;
+    for (const CasoLetto& c : casi) {
+        CanvasRegistrato area;
+        Programma p(area);
+        bool inserito = p.Inserisci(c.caso);
+        if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_ProgettaClick(); });
+        Osserva(osserva, p, area);
+        uscita << RisultatoProgetto(p, inserito).dump() << "\n";
+    }
+    return 0;
+}
+
+int ComandoRelazione(std::istream& ingresso, bool estesa, DocumentoRelazione& relazione, std::ostream& errori,
+                     const Osservatore& osserva) {
+    std::vector<CasoLetto> casi;
+    if (!LeggiTutti(ingresso, casi, errori)) return 1;
+    int numero = 0;
+    for (const CasoLetto& c : casi) {
+        CanvasRegistrato area;
+        Programma p(area, relazione);
+        TFormMain& f = p.FormMain;
+        bool ok = p.Inserisci(c.caso) && f.Esegui([&] { f.Button_VerificaClick(); }) && f.Button_Stampa.Enabled;
+        if (ok) {
+            f.Stato.NumVerifica = numero;  // the same report across the cases
+            f.RadioButton_StampaBreve.Checked = !estesa;
+            f.RadioButton_StampaEstesa.Checked = estesa;
+            ok = f.Esegui([&] { f.Button_StampaClick(); });
+            numero = f.Stato.NumVerifica;
+        }
+        Osserva(osserva, p, area);
+        if (!ok) {
+            errori << "velmor-cli: riga " << c.riga << ": verifica non scritta nella relazione";
+            for (const auto& m : p.dialoghi.messaggi) errori << "; " << m;
+            errori << "\n";
+        }
+    }
+    return 0;
+}
+
+int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_json& riga, std::ostream& errori,
+                   const Osservatore& osserva) {
+    std::vector<CasoLetto> casi;
+    if (!LeggiTutti(ingresso, casi, errori)) return 1;
+    if (casi.size() != 1) {
+        errori << "velmor-cli: disegna vuole un solo caso, ne ha ricevuti " << casi.size() << "\n";
+        return 1;
+    }
+    CanvasRegistrato area;
+    Programma p(area);
+    bool inserito = p.Inserisci(casi[0].caso);
+    if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
+    Osserva(osserva, p, area);
+    CanvasSvg documento(area.Larghezza(), area.Altezza());
+    area.Riproduci(documento);
+    svg = documento.Documento();
+    riga = RisultatoVerifica(p, inserito);
+    return 0;
+}
+
+}  // namespace velmor::cli

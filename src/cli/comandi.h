@@ -1,0 +1,35 @@
+// The commands of velmor-cli over streams, so that the program and anyone else (tests, fuzzers)
+// run the very same code: read the cases, run each in a fresh program, write the results.
+#pragma once
+
+#include "cli/caso.h"
+#include "graphics/canvas_registrato.h"
+#include "report/documento.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace velmor::cli {
+
+// Called once per case after its command ran, with the program and the drawing area it painted.
+using Osservatore = std::function<void(const Programma&, const CanvasRegistrato&)>;
+
+// "verifica" and "progetta": one JSON line per case on uscita. 0, or 1 for bad input (its message
+// on errori, nothing on uscita).
+int ComandoVerifica(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva = {});
+int ComandoProgetta(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva = {});
+
+// "relazione": every case verified and printed into relazione, numbered in turn; a case that does
+// not enter the report is told on errori. 0, or 1 for bad input.
+int ComandoRelazione(std::istream& ingresso, bool estesa, DocumentoRelazione& relazione, std::ostream& errori,
+                     const Osservatore& osserva = {});
+
+// "disegna": one case verified; svg gets the drawing area, riga the verification's JSON line.
+// 0, or 1 for bad input (or more than one case).
+int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_json& riga, std::ostream& errori,
+                   const Osservatore& osserva = {});
+
+}  // namespace velmor::cli
