@@ -23,7 +23,10 @@ using namespace velmor;
 
 namespace {
 
-const Separatori Sep = SeparatoriItaliani();
+// The separators of the user's locale: Italian, English, French (a narrow no-break space groups
+// the thousands), Swiss German (an apostrophe).
+const Separatori Locali[] = {{",", "."}, {".", ","}, {",", "\u202f"}, {".", "\u2019"}};
+Separatori Sep = Locali[0];
 
 // VELMOR_FUZZ_TRACCIA=1 prints every action, to turn a finding into a test.
 void Traccia(const std::string& s) {
@@ -291,6 +294,7 @@ void ControllaFinestra(const TFormMain& f, const CanvasRegistrato& area, const D
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dimensione) {
     FuzzedDataProvider d(byte, dimensione);
+    Sep = Locali[d.ConsumeIntegralInRange<std::size_t>(0, std::size(Locali) - 1)];
     DialoghiFuzz dialoghi;
     dialoghi.dati = &d;
     FinestreFuzz finestre;

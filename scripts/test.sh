@@ -13,9 +13,10 @@ ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --schedule-random -j"
 
 if [ "${VELMOR_SANITIZE:-1}" != 0 ]; then
   SAN_DIR=${SAN_DIR:-build-asan}
-  # The Qt views are left out: the toolkit itself is not instrumented.
+  # Every library and test, the Qt views included (Qt itself is not instrumented); the warnings
+  # are g++'s business in the build above.
   cmake -S . -B "$SAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DVELMOR_SANITIZE=ON -DVELMOR_FUZZ=ON -DVELMOR_WERROR=OFF -DVELMOR_BUILD_BENCH=OFF -DVELMOR_ESCLUDI=qt
+    -DVELMOR_SANITIZE=ON -DVELMOR_FUZZ=ON -DVELMOR_WERROR=OFF -DVELMOR_BUILD_BENCH=OFF -DVELMOR_ESCLUDI=
   cmake --build "$SAN_DIR" -j"$(nproc)"
   ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$SAN_DIR" --output-on-failure --schedule-random -j"$(nproc)"

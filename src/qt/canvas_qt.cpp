@@ -87,8 +87,19 @@ void CanvasQt::SpostaA(int x, int y) { corrente_ = QPoint(x, y); }
 void CanvasQt::LineaA(int x, int y) {
     const QPoint fine(x, y);
     if (fine != corrente_) {
-        p_.setPen(Penna());
-        p_.drawLine(corrente_, fine);
+        if (spessore_ <= 1 && (fine.y() == corrente_.y() || fine.x() == corrente_.x())) {
+            // A one-pixel horizontal or vertical line is a one-pixel-wide rectangle: from the
+            // start pixel to the one before the end, filled without the stroker (the shear
+            // diagram is thousands of them).
+            const int x1 = fine.x() > corrente_.x() ? corrente_.x() : fine.x() + (fine.x() < corrente_.x());
+            const int x2 = fine.x() > corrente_.x() ? fine.x() - 1 : corrente_.x();
+            const int y1 = fine.y() > corrente_.y() ? corrente_.y() : fine.y() + (fine.y() < corrente_.y());
+            const int y2 = fine.y() > corrente_.y() ? fine.y() - 1 : corrente_.y();
+            p_.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), Qc(penna_));
+        } else {
+            p_.setPen(Penna());
+            p_.drawLine(corrente_, fine);
+        }
     }
     corrente_ = fine;
 }

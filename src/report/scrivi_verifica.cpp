@@ -101,10 +101,6 @@ private:
     const Separatori& sep_;
 };
 
-}  // namespace
-
-namespace {
-
 // SGi(yt): the static moment at the fibre yt, measured from the compressed edge.
 double MomentoStaticoYt(TStatoCalcolo& st) {
     const double u = st.M < 0 ? st.AltezzaTotale - st.yt : st.yt;

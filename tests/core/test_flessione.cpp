@@ -14,7 +14,6 @@ using prova::Caso;
 
 namespace {
 
-constexpr auto Rett = didascalia::SezioneRettangolare;
 constexpr auto T = didascalia::SezioneT;
 constexpr auto TRov = didascalia::SezioneTRovescia;
 constexpr auto Circ = didascalia::SezioneCircolare;

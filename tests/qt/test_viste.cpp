@@ -366,6 +366,25 @@ void TestViste::canvasLasciaFuoriLUltimoPixel() {
     QCOMPARE(img.pixelColor(10, 15), QColor(Qt::black));
     QCOMPARE(img.pixelColor(14, 15), QColor(Qt::black));
     QCOMPARE(img.pixelColor(15, 15), QColor(Qt::white));
+
+    // Every direction: the start pixel in, the end pixel out, nothing else on the row or column.
+    struct Caso { int x1, y1, x2, y2; };
+    for (const Caso& k : {Caso{3, 10, 9, 10}, Caso{9, 10, 3, 10}, Caso{10, 3, 10, 9}, Caso{10, 9, 10, 3}}) {
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            CanvasQt c(p, 20, 20);
+            c.ColorePenna(colori::Arancio);
+            c.SpostaA(k.x1, k.y1);
+            c.LineaA(k.x2, k.y2);
+        }
+        int accesi = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) accesi += img.pixelColor(x, y) != QColor(Qt::white);
+        QCOMPARE(accesi, 6);
+        QCOMPARE(img.pixelColor(k.x1, k.y1), QColor(255, 148, 41));
+        QCOMPARE(img.pixelColor(k.x2, k.y2), QColor(Qt::white));
+    }
 }
 
 QTEST_MAIN(TestViste)
