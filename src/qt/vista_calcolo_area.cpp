@@ -35,6 +35,31 @@ protected:
     }
 };
 
+// The top and bottom rows, alike in both calculators (the bottom separators sit yInf lower).
+template <class Modello>
+VistaCalcoloArea::Riga RigaSuperiore(Modello& m) {
+    return {"Label_ArmSuperiore", m.Label_ArmSuperiore, 20, 37, 37,
+            {"ComboBox_NumPrimoDiamSup", "ComboBox_PrimoDiamSup", "ComboBox_NumSecondoDiamSup",
+             "ComboBox_SecondoDiamSup"},
+            {&m.ComboBox_NumPrimoDiamSup, &m.ComboBox_PrimoDiamSup, &m.ComboBox_NumSecondoDiamSup,
+             &m.ComboBox_SecondoDiamSup},
+            {[&m] { m.ComboBox_NumPrimoDiamSupChange(); }, [&m] { m.ComboBox_PrimoDiamSupChange(); },
+             [&m] { m.ComboBox_NumSecondoDiamSupChange(); }, [&m] { m.ComboBox_SecondoDiamSupChange(); }},
+            "Edit_AreaArmLongSup", m.Edit_AreaArmLongSup, "Label_SimboliSup", m.Label_SimboliSup};
+}
+
+template <class Modello>
+VistaCalcoloArea::Riga RigaInferiore(Modello& m, int yPrimo) {
+    return {"Label_ArmInferiore", m.Label_ArmInferiore, 66, 83, yPrimo,
+            {"ComboBox_NumPrimoDiamInf", "ComboBox_PrimoDiamInf", "ComboBox_NumSecondoDiamInf",
+             "ComboBox_SecondoDiamInf"},
+            {&m.ComboBox_NumPrimoDiamInf, &m.ComboBox_PrimoDiamInf, &m.ComboBox_NumSecondoDiamInf,
+             &m.ComboBox_SecondoDiamInf},
+            {[&m] { m.ComboBox_NumPrimoDiamInfChange(); }, [&m] { m.ComboBox_PrimoDiamInfChange(); },
+             [&m] { m.ComboBox_NumSecondoDiamInfChange(); }, [&m] { m.ComboBox_SecondoDiamInfChange(); }},
+            "Edit_AreaArmLongInf", m.Edit_AreaArmLongInf, "Label_SimboliInf", m.Label_SimboliInf};
+}
+
 }  // namespace
 
 VistaCalcoloArea::VistaCalcoloArea(Dialoghi& dialoghi, QWidget* padre, int altezza, std::function<void()> ok,
@@ -99,22 +124,8 @@ VistaCalcoloAreaDoppia::VistaCalcoloAreaDoppia(TForm_CalcoloAreaArmLongDoppia& m
     setObjectName(QStringLiteral("Form_CalcoloAreaArmLongDoppia"));
     Costruisci(m.Caption, m.GroupBox_CalcolaAreaArmLong,
                {
-                   Riga{"Label_ArmSuperiore", m.Label_ArmSuperiore, 20, 37, 37,
-                        {"ComboBox_NumPrimoDiamSup", "ComboBox_PrimoDiamSup", "ComboBox_NumSecondoDiamSup",
-                         "ComboBox_SecondoDiamSup"},
-                        {&m.ComboBox_NumPrimoDiamSup, &m.ComboBox_PrimoDiamSup, &m.ComboBox_NumSecondoDiamSup,
-                         &m.ComboBox_SecondoDiamSup},
-                        {[&m] { m.ComboBox_NumPrimoDiamSupChange(); }, [&m] { m.ComboBox_PrimoDiamSupChange(); },
-                         [&m] { m.ComboBox_NumSecondoDiamSupChange(); }, [&m] { m.ComboBox_SecondoDiamSupChange(); }},
-                        "Edit_AreaArmLongSup", m.Edit_AreaArmLongSup, "Label_SimboliSup", m.Label_SimboliSup},
-                   Riga{"Label_ArmInferiore", m.Label_ArmInferiore, 66, 83, 83,
-                        {"ComboBox_NumPrimoDiamInf", "ComboBox_PrimoDiamInf", "ComboBox_NumSecondoDiamInf",
-                         "ComboBox_SecondoDiamInf"},
-                        {&m.ComboBox_NumPrimoDiamInf, &m.ComboBox_PrimoDiamInf, &m.ComboBox_NumSecondoDiamInf,
-                         &m.ComboBox_SecondoDiamInf},
-                        {[&m] { m.ComboBox_NumPrimoDiamInfChange(); }, [&m] { m.ComboBox_PrimoDiamInfChange(); },
-                         [&m] { m.ComboBox_NumSecondoDiamInfChange(); }, [&m] { m.ComboBox_SecondoDiamInfChange(); }},
-                        "Edit_AreaArmLongInf", m.Edit_AreaArmLongInf, "Label_SimboliInf", m.Label_SimboliInf},
+                   RigaSuperiore(m),
+                   RigaInferiore(m, 83),
                },
                m.BitBtn_Abort, m.BitBtn_Ok, 122);
 }
@@ -128,22 +139,8 @@ VistaCalcoloAreaCircolare::VistaCalcoloAreaCircolare(TForm_CalcoloAreaArmLong& m
     setObjectName(QStringLiteral("Form_CalcoloAreaArmLong"));
     Costruisci(m.Caption, m.GroupBox_CalcolaAreaArmLong,
                {
-                   Riga{"Label_ArmSuperiore", m.Label_ArmSuperiore, 20, 37, 37,
-                        {"ComboBox_NumPrimoDiamSup", "ComboBox_PrimoDiamSup", "ComboBox_NumSecondoDiamSup",
-                         "ComboBox_SecondoDiamSup"},
-                        {&m.ComboBox_NumPrimoDiamSup, &m.ComboBox_PrimoDiamSup, &m.ComboBox_NumSecondoDiamSup,
-                         &m.ComboBox_SecondoDiamSup},
-                        {[&m] { m.ComboBox_NumPrimoDiamSupChange(); }, [&m] { m.ComboBox_PrimoDiamSupChange(); },
-                         [&m] { m.ComboBox_NumSecondoDiamSupChange(); }, [&m] { m.ComboBox_SecondoDiamSupChange(); }},
-                        "Edit_AreaArmLongSup", m.Edit_AreaArmLongSup, "Label_SimboliSup", m.Label_SimboliSup},
-                   Riga{"Label_ArmInferiore", m.Label_ArmInferiore, 66, 83, 85,
-                        {"ComboBox_NumPrimoDiamInf", "ComboBox_PrimoDiamInf", "ComboBox_NumSecondoDiamInf",
-                         "ComboBox_SecondoDiamInf"},
-                        {&m.ComboBox_NumPrimoDiamInf, &m.ComboBox_PrimoDiamInf, &m.ComboBox_NumSecondoDiamInf,
-                         &m.ComboBox_SecondoDiamInf},
-                        {[&m] { m.ComboBox_NumPrimoDiamInfChange(); }, [&m] { m.ComboBox_PrimoDiamInfChange(); },
-                         [&m] { m.ComboBox_NumSecondoDiamInfChange(); }, [&m] { m.ComboBox_SecondoDiamInfChange(); }},
-                        "Edit_AreaArmLongInf", m.Edit_AreaArmLongInf, "Label_SimboliInf", m.Label_SimboliInf},
+                   RigaSuperiore(m),
+                   RigaInferiore(m, 85),
                    Riga{"Label_ArmCirc", m.Label_ArmCirc, 120, 139, 139,
                         {"ComboBox_NumPrimoDiam", "ComboBox_PrimoDiam", "ComboBox_NumSecondoDiam",
                          "ComboBox_SecondoDiam"},

@@ -20,7 +20,7 @@ public:
     // Runs modally: the activation handler first, then the user.
     int EseguiModale();
 
-protected:
+    // One row of boxes: title, count Ø diameter + count Ø diameter = area.
     struct Riga {
         const char* nomeTitolo;
         Label& titolo;
@@ -33,6 +33,8 @@ protected:
         const char* nomeSimboli;
         Label& simboli;
     };
+
+protected:
     void Costruisci(const std::string& titolo, const Label& gruppo, std::initializer_list<Riga> righe, const Button& abort,
                     const Button& ok, int yPulsanti);
 
