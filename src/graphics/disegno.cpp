@@ -361,26 +361,40 @@ void DisegnaSezione::DisegnaDiagrammaTau() {
     const double x0 = f.X0 + Arrotonda(f.S * W / 2);
 
     CalcoloTaglio taglio(st);
-    auto linea = [&](double y) {
-        const double yp = f.Y0 + Arrotonda(f.S * y);
-        double lunghezza = Arrotonda(taglio.TensioneTangenziale(y) * k);
-        if (!std::isfinite(lunghezza)) lunghezza = 0;
-        Linea(*c, Px(x0), Px(yp), Px(x0 + lunghezza), Px(yp));
+    auto lunghezza = [&](double y) {
+        const double l = Arrotonda(taglio.TensioneTangenziale(y) * k);
+        return std::isfinite(l) ? l : 0.0;
     };
+    auto linea = [&](double yp, double l) { Linea(*c, Px(x0), Px(yp), Px(x0 + l), Px(yp)); };
 
     c->ColorePenna(colori::Arancio);
     if (H <= AltezzaMassimaDiagrammaFine) {
-        for (double y = 0.001; y <= H; y += 0.01) linea(y);
+        for (double y = 0.001; y <= H; y += 0.01) linea(f.Y0 + Arrotonda(f.S * y), lunghezza(y));
     } else if (std::isfinite(H)) {
-        // Only one line per pixel row can show: one per row of the area, at the first depth of the
-        // 0.01-cm sequence that falls in it.
+        // The 0.01-cm lines of one pixel row all start on the centre line, so together they show
+        // as the longest of them (and the longest leftward one, were there any): one line per row
+        // of the area, as long as the longest. At most PassiPerRiga depths are evaluated in a row.
+        auto passo = [](double n) { return 0.001 + 0.01 * n; };
+        const double ultimoPasso = std::floor((H - 0.001) / 0.01 + 1e-9);
         const int primo = std::max(f.Q(0.001), 0);
         const int ultimo = std::min(f.Q(H), c->Altezza() - 1);
         for (int riga = primo; riga <= ultimo; ++riga) {
-            const double passi = std::ceil(std::max(0.0, ((riga - f.Y0 - 0.5) / f.S - 0.001) / 0.01));
-            const double y = 0.001 + 0.01 * passi;
-            if (y > H) break;
-            linea(y);
+            double da = std::max(0.0, std::ceil(((riga - f.Y0 - 0.5) / f.S - 0.001) / 0.01));
+            while (da > 0 && f.Q(passo(da - 1)) >= riga) --da;
+            while (da <= ultimoPasso && f.Q(passo(da)) < riga) ++da;
+            double a = std::min(ultimoPasso, std::floor(((riga - f.Y0 + 0.5) / f.S - 0.001) / 0.01));
+            while (a < ultimoPasso && f.Q(passo(a + 1)) <= riga) ++a;
+            while (a >= da && f.Q(passo(a)) > riga) --a;
+            if (da > a) continue;  // no depth of the sequence falls in this row
+            const double salto = std::max(1.0, std::ceil((a - da + 1) / PassiPerRiga));
+            double piuLunga = 0, piuCorta = 0;
+            for (double n = da; n <= a; n += salto) {
+                const double l = lunghezza(passo(n));
+                piuLunga = std::max(piuLunga, l);
+                piuCorta = std::min(piuCorta, l);
+            }
+            linea(riga, piuLunga);
+            if (piuCorta < 0) linea(riga, piuCorta);
         }
     }
     Ripristina(*c);

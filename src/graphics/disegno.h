@@ -14,8 +14,10 @@ inline constexpr int LimitePixel = 100000;
 // Largest scale a tiny section may get, px/cm.
 inline constexpr int ScalaMassima = 1000000;
 // Deepest section whose shear diagram is drawn with one line every 0.01 cm (20 000 lines at most);
-// a deeper one gets one line per pixel row of the area, at the first depth of the row.
+// a deeper one gets one line per pixel row of the area, the longest of the row's 0.01-cm lines.
 inline constexpr double AltezzaMassimaDiagrammaFine = 200.0;
+// Depths evaluated in one pixel row at most (a 5000-cm section has some 1 300 per row).
+inline constexpr double PassiPerRiga = 4096.0;
 
 // The drawing routines over the state. Each selects the drawing area as the state's canvas when
 // the current tab is "SchedaTA" and draws on the state's canvas (nothing when there is none).

@@ -1,6 +1,7 @@
 // The section drawings read at exact pixels on the recording canvas.
 #include "../core/sezioni_prova.h"
 #include "graphics/canvas_registrato.h"
+#include "core/taglio/taglio.h"
 #include "graphics/disegno.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -432,6 +434,29 @@ TEST_F(Diagramma, NothingWithoutAShearVerificationOrAStressScale) {
     Verifica(prova::Caso{.M = 100}, 0);
     Disegno().DisegnaDiagrammaTau();
     EXPECT_TRUE(Segmenti(tela, colori::Arancio).empty());
+}
+
+TEST_F(Diagramma, BeyondTwoMetresEachRowShowsWhatItsFineLinesShow) {
+    // Every 0.01-cm line of a row starts on the centre line: the row shows the longest of them.
+    for (const double M : {100.0, -100.0}) {
+        SCOPED_TRACE(M);
+        Verifica(prova::Caso{.h = 300, .M = M}, 100);
+        const double k = st.ScalaDisegno * 1.1 * st.bo / (2 * st.TauMax);
+        CalcoloTaglio taglio(st);
+        std::map<int, int> attese;
+        for (double y = 0.001; y <= st.AltezzaTotale; y += 0.01) {
+            const int riga = st.OrigineYDisegno + static_cast<int>(std::nearbyint(st.ScalaDisegno * y));
+            const int l = static_cast<int>(std::nearbyint(taglio.TensioneTangenziale(y) * k));
+            attese[riga] = std::max(attese[riga], l);
+        }
+        Disegno().DisegnaDiagrammaTau();
+        std::map<int, int> disegnate;
+        for (const Segmento& s : Segmenti(tela, colori::Arancio)) {
+            EXPECT_EQ(s.da.y, s.a.y);
+            EXPECT_TRUE(disegnate.emplace(s.da.y, s.a.x - s.da.x).second) << "row " << s.da.y << " twice";
+        }
+        EXPECT_EQ(disegnate, attese);
+    }
 }
 
 TEST_F(Diagramma, BeyondTwoMetresOneLinePerPixelRow) {
