@@ -8,10 +8,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -26,10 +29,73 @@
 #include <QTextFrame>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace velmor::qt {
 
 namespace {
+
+// The window's own face (menu, tool bar, status bar): Courier New 11 pixels high.
+QFont FontFinestraOutput() {
+    QFont f;
+    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPixelSize(11);
+    return f;
+}
+
+// The font dialog with a colour box, as the platform's own font dialog has: face, style, size,
+// effects, script, and one of the sixteen basic colours (or the current one, when it is not).
+class DialogoCarattere : public QDialog {
+public:
+    DialogoCarattere(const QFont& font, const QColor& colore, QWidget* padre) : QDialog(padre) {
+        setObjectName(QStringLiteral("FontDialog"));
+        setWindowTitle(QStringLiteral("Carattere"));
+        font_ = new QFontDialog(font, this);
+        font_->setObjectName(QStringLiteral("Font"));
+        font_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        font_->setWindowFlags(Qt::Widget);
+        colore_ = new QComboBox(this);
+        colore_->setObjectName(QStringLiteral("Colore"));
+        static const std::pair<const char*, QRgb> base[] = {
+            {"Nero", 0x000000},   {"Marrone", 0x800000}, {"Verde", 0x008000},  {"Verde oliva", 0x808000},
+            {"Blu marino", 0x000080}, {"Porpora", 0x800080}, {"Verde acqua", 0x008080}, {"Grigio", 0x808080},
+            {"Argento", 0xC0C0C0}, {"Rosso", 0xFF0000},  {"Lime", 0x00FF00},   {"Giallo", 0xFFFF00},
+            {"Blu", 0x0000FF},    {"Fucsia", 0xFF00FF},  {"Acqua", 0x00FFFF},  {"Bianco", 0xFFFFFF},
+        };
+        for (const auto& [nome, rgb] : base) Aggiungi(QString::fromUtf8(nome), QColor(rgb));
+        int i = colore_->findData(colore.rgb());
+        if (i < 0) {
+            Aggiungi(QStringLiteral("Personalizzato"), colore);
+            i = colore_->count() - 1;
+        }
+        colore_->setCurrentIndex(i);
+        auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+        connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* rigaColore = new QHBoxLayout;
+        rigaColore->addWidget(new QLabel(QStringLiteral("Colore:"), this));
+        rigaColore->addWidget(colore_, 1);
+        auto* impaginato = new QVBoxLayout(this);
+        impaginato->addWidget(font_);
+        impaginato->addLayout(rigaColore);
+        impaginato->addWidget(pulsanti);
+    }
+
+    QFont Font() const { return font_->currentFont(); }
+    QColor Colore() const { return QColor::fromRgb(colore_->currentData().value<QRgb>()); }
+
+private:
+    void Aggiungi(const QString& nome, const QColor& c) {
+        QPixmap campione(12, 12);
+        campione.fill(c);
+        colore_->addItem(QIcon(campione), nome, c.rgb());
+    }
+
+    QFontDialog* font_;
+    QComboBox* colore_;
+};
 
 QFont FontVista() {
     QFont f;
@@ -81,7 +147,7 @@ FinestraDatiOutput::FinestraDatiOutput(Dialoghi& dialoghi, QWidget* padre)
     setWindowIcon(IconaProgramma());
     // Closing only hides it, and does not end the program; the report stays for the next entries.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(FontFinestra());
+    setFont(FontFinestraOutput());
 
     richEdit_->setObjectName(QStringLiteral("RichEdit"));
     richEdit_->setAcceptRichText(true);
@@ -184,6 +250,9 @@ Formato FinestraDatiOutput::FormatoVista() const {
     if (!font.families().isEmpty()) f.font = font.families().first().toStdString();
     if (font.pointSize() > 0) f.dimensione = font.pointSize();
     f.grassetto = font.bold();
+    const QColor testo = richEdit_->palette().color(QPalette::Text);
+    f.colore = {static_cast<std::uint8_t>(testo.red()), static_cast<std::uint8_t>(testo.green()),
+                static_cast<std::uint8_t>(testo.blue())};
     return f;
 }
 
@@ -273,25 +342,35 @@ bool FinestraDatiOutput::StampaSu(QPrinter& stampante) {
 void FinestraDatiOutput::EsciClick() { hide(); }
 
 void FinestraDatiOutput::CarattereClick() {
-    bool ok = false;
-    const QFont scelto = QFontDialog::getFont(&ok, richEdit_->font(), this, QStringLiteral("Carattere"));
-    if (!ok) return;
+    DialogoCarattere dialogo(richEdit_->font(), richEdit_->palette().color(QPalette::Text), this);
+    if (dialogo.exec() != QDialog::Accepted) return;
+    const QFont scelto = dialogo.Font();
+    const QColor colore = dialogo.Colore();
     QTextCursor cursore = richEdit_->textCursor();
     if (cursore.hasSelection()) {
-        // A selection takes the whole font.
+        // A selection takes the whole font and its colour.
         QTextCharFormat f;
         f.setFont(scelto, QTextCharFormat::FontPropertiesSpecifiedOnly);
+        f.setForeground(colore);
         cursore.mergeCharFormat(f);
         return;
     }
-    // Otherwise the font becomes the view's, and its face the whole report's; sizes, colours, bold
-    // and raised text stay as written.
+    // Otherwise the font and colour become the view's, and what is typed next takes them; the face
+    // becomes the whole report's, while sizes, colours (the red of a value over its limit), bold and
+    // raised text stay as written.
     richEdit_->setFont(scelto);
+    QPalette tavolozza = richEdit_->palette();
+    tavolozza.setColor(QPalette::Text, colore);
+    richEdit_->setPalette(tavolozza);
     QTextCharFormat famiglia;
     famiglia.setFontFamilies(QStringList{scelto.families().value(0, scelto.family())});
     QTextCursor tutto(richEdit_->document());
     tutto.select(QTextCursor::Document);
     tutto.mergeCharFormat(famiglia);
+    QTextCharFormat battitura;
+    battitura.setFont(scelto, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    battitura.setForeground(colore);
+    richEdit_->mergeCurrentCharFormat(battitura);
 }
 
 void FinestraDatiOutput::Informazioni1Click() {

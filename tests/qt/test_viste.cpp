@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFontDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -121,6 +123,7 @@ private slots:
     void stampaAccodaLaVerificaECancCancella();
     void relazioneSalvataConLeModificheDellUtente();
     void salvataggioImpossibileDaIlMotivo();
+    void carattereConIlColore();
     void stampaSuPdf();
     void canvasLasciaFuoriLUltimoPixel();
 };
@@ -319,6 +322,59 @@ void TestViste::relazioneSalvataConLeModificheDellUtente() {
     for (const char* pezzo : {"Verifica n. 1", "sigma \\u963?", "J = 100 cm", "visto", "\\b"})
         QVERIFY2(rtf.contains(pezzo), pezzo);
     QVERIFY(b.dialoghi.errori.empty());
+}
+
+void TestViste::carattereConIlColore() {
+    Banco b;
+    FinestraDatiOutput& out = b.datiOutput;
+    out.RelazioneVista().AggiungiRiga("Verifica n. 1");
+    auto scegli = [](QFont font, const QString& colore) {
+        SulDialogoModale([font, colore](QWidget* d) {
+            d->findChild<QFontDialog*>(QStringLiteral("Font"))->setCurrentFont(font);
+            auto* c = d->findChild<QComboBox*>(QStringLiteral("Colore"));
+            c->setCurrentIndex(c->findText(colore));
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    };
+    QFont grassetto(QStringLiteral("Liberation Mono"), 12);
+    grassetto.setBold(true);
+
+    // A selection takes the font and the colour.
+    out.RichEdit().selectAll();
+    scegli(grassetto, QStringLiteral("Rosso"));
+    out.CarattereClick();
+    QTextCursor primo(out.RichEdit().document());
+    primo.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(primo.charFormat().foreground().color(), QColor(Qt::red));
+    QCOMPARE(primo.charFormat().fontWeight(), static_cast<int>(QFont::Bold));
+
+    // Without one, they become the view's and what is typed next; the red stays.
+    out.RichEdit().moveCursor(QTextCursor::End);
+    scegli(QFont(QStringLiteral("Liberation Mono"), 10), QStringLiteral("Blu"));
+    out.CarattereClick();
+    QTest::keyClicks(&out.RichEdit(), QStringLiteral(" visto"));
+    QCOMPARE(out.RichEdit().palette().color(QPalette::Text), QColor(Qt::blue));
+    QTextCursor ultimo = out.RichEdit().textCursor();
+    QCOMPARE(ultimo.charFormat().foreground().color(), QColor(Qt::blue));
+    QCOMPARE(primo.charFormat().foreground().color(), QColor(Qt::red));
+
+    // Cancel changes nothing.
+    SulDialogoModale([](QWidget* d) {
+        auto* c = d->findChild<QComboBox*>(QStringLiteral("Colore"));
+        QCOMPARE(c->currentText(), QStringLiteral("Blu"));
+        c->setCurrentIndex(c->findText(QStringLiteral("Verde")));
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    out.CarattereClick();
+    QCOMPARE(out.RichEdit().palette().color(QPalette::Text), QColor(Qt::blue));
+
+    QTemporaryDir dir;
+    QVERIFY(out.SalvaSu(dir.filePath(QStringLiteral("colori.rtf"))));
+    QFile f(dir.filePath(QStringLiteral("colori.rtf")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray rtf = f.readAll();
+    QVERIFY(rtf.contains("\\red255\\green0\\blue0"));
+    QVERIFY(rtf.contains("\\red0\\green0\\blue255"));
 }
 
 void TestViste::salvataggioImpossibileDaIlMotivo() {
