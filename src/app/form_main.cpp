@@ -362,7 +362,7 @@ void TFormMain::LeggiDatiArmature() {
     Stato.Csup = LeggiNumero(Edit_CoprifSup.Text, sep);
     Stato.Ainf = LeggiNumero(Edit_ArmInferiore.Text, sep);
     Stato.Cinf = LeggiNumero(Edit_CoprifInf.Text, sep);
-    DerivaArmature(Stato);
+    DerivaArmature(Stato, false);
     if (Stato.TipoSezione == didascalia::SezioneCircolare) {
         Stato.Acir = LeggiNumero(Edit_ArmLong.Text, sep);
         Stato.Ccir = LeggiNumero(Edit_CoprifLong.Text, sep);

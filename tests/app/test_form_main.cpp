@@ -139,6 +139,24 @@ TEST(FinestraPrincipale, ConversionErrorStopsTheHandlerKeepingEarlierFields) {
     EXPECT_FALSE(w.f.Esegui([&] { w.f.PaintBoxPaint(); }));
 }
 
+TEST(FinestraPrincipale, ABadRingTextKeepsTheRingRadius) {
+    // The edges are derived before the ring is read; the ring's radius follows the ring's cover.
+    Finestra w;
+    w.Scegli(w.f.ComboBox_TipoElemento, "Sezione Circolare", &TFormMain::ComboBox_TipoElementoChange);
+    w.f.Stato.Ccir = 2;
+    w.f.Stato.RaggioArmCirc = 5;
+    w.f.Edit_CoprifLong.Text = "x";
+    EXPECT_FALSE(w.Digita(w.f.Edit_CoprifInf, "3", &TFormMain::Edit_CoprifInfChange));
+    EXPECT_DOUBLE_EQ(w.f.Stato.Cinf, 3);
+    EXPECT_DOUBLE_EQ(w.f.Stato.AltezzaUtile, w.f.Stato.Diam - 3);
+    EXPECT_DOUBLE_EQ(w.f.Stato.Ccir, 2);
+    EXPECT_DOUBLE_EQ(w.f.Stato.RaggioArmCirc, 5);
+    w.f.Edit_CoprifLong.Text = "4";
+    EXPECT_TRUE(w.Digita(w.f.Edit_CoprifInf, "3", &TFormMain::Edit_CoprifInfChange));
+    EXPECT_DOUBLE_EQ(w.f.Stato.Raggio, w.f.Stato.Diam / 2);
+    EXPECT_DOUBLE_EQ(w.f.Stato.RaggioArmCirc, w.f.Stato.Diam / 2 - 4);
+}
+
 TEST(FinestraPrincipale, CoverWarnings) {
     const struct {
         const char* forma;

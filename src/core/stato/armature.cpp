@@ -23,14 +23,15 @@ double RaggioArmaturaCircolare(double Diam, double Ccir) {
     return Finita((Diam - 2 * Ccir) / 2, "il raggio dell'armatura circonferenziale");
 }
 
-void DerivaArmature(TStatoCalcolo& st) {
+void DerivaArmature(TStatoCalcolo& st, bool raggiCircolari) {
     const FormaSezione forma = FormaSezioneDa(st.TipoSezione);
     double H = st.h;
     if (forma == FormaSezione::T || forma == FormaSezione::TRovescia) H = st.h + st.s;
     if (forma == FormaSezione::Circolare) H = st.Diam;
     const bool superioreCompresso = st.M >= 0;
     const double d = Finita(H - (superioreCompresso ? st.Cinf : st.Csup), "l'altezza utile");
-    const double r = forma == FormaSezione::Circolare ? RaggioArmaturaCircolare(st.Diam, st.Ccir) : 0.0;
+    const bool raggi = raggiCircolari && forma == FormaSezione::Circolare;
+    const double r = raggi ? RaggioArmaturaCircolare(st.Diam, st.Ccir) : 0.0;
     if (superioreCompresso) {
         st.ArmCompressa = st.Asup;
         st.ArmTesa = st.Ainf;
@@ -41,7 +42,7 @@ void DerivaArmature(TStatoCalcolo& st) {
         st.CoprifCompresso = st.Cinf;
     }
     st.AltezzaUtile = d;
-    if (forma == FormaSezione::Circolare) {
+    if (raggi) {
         st.Raggio = st.Diam / 2;
         st.RaggioArmCirc = r;
     }
