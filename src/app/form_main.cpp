@@ -494,7 +494,7 @@ void TFormMain::VerificaTaglioSezione() {
         }
     };
     try {
-        t.VerificaTaglio(Form_OpzioniT.Opzioni(), dialoghi, esito, sep);
+        t.VerificaTaglio(Form_OpzioniT.Opzioni(), dialoghi, esito, sep, applica);
     } catch (const ErroreConversione&) {
         applica();  // what was decided before the bad option stays on the panel
         throw;

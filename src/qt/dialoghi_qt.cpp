@@ -9,30 +9,25 @@
 
 namespace velmor::qt {
 
-namespace {
-
-int Mostra(QMessageBox::Icon icona, const std::string& testo, QMessageBox::StandardButtons pulsanti,
-           QMessageBox::StandardButton predefinito, QWidget* padre) {
-    QMessageBox box(icona, QStringLiteral("Velmor"), Qs(testo), pulsanti, padre);
+int DialoghiQt::Mostra(QMessageBox::Icon icona, const std::string& testo, QMessageBox::StandardButtons pulsanti,
+                       QMessageBox::StandardButton predefinito) {
+    if (aggiorna_) aggiorna_();
+    QMessageBox box(icona, QStringLiteral("Velmor"), Qs(testo), pulsanti, QApplication::activeWindow());
     box.setDefaultButton(predefinito);
     return box.exec();
 }
 
-}  // namespace
-
-QWidget* DialoghiQt::Padre() { return QApplication::activeWindow(); }
-
 void DialoghiQt::Avviso(const std::string& testo) {
-    Mostra(QMessageBox::Warning, testo, QMessageBox::Ok, QMessageBox::Ok, Padre());
+    Mostra(QMessageBox::Warning, testo, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool DialoghiQt::Domanda(const std::string& testo) {
     const auto icona = testo == DomandaCancellaStampe ? QMessageBox::Question : QMessageBox::Warning;
-    return Mostra(icona, testo, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, Padre()) == QMessageBox::Yes;
+    return Mostra(icona, testo, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void DialoghiQt::Errore(const std::string& testo) {
-    Mostra(QMessageBox::Critical, testo, QMessageBox::Ok, QMessageBox::Ok, Padre());
+    Mostra(QMessageBox::Critical, testo, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 }  // namespace velmor::qt

@@ -3,7 +3,9 @@
 
 #include "core/stato/dialoghi.h"
 
-class QWidget;
+#include <QMessageBox>
+
+#include <functional>
 
 namespace velmor::qt {
 
@@ -16,8 +18,14 @@ public:
     // Error icon and OK.
     void Errore(const std::string& testo) override;
 
+    // Run before every message box: the windows show what the running command has decided so far.
+    void PrimaDiMostrare(std::function<void()> aggiorna) { aggiorna_ = std::move(aggiorna); }
+
 private:
-    static QWidget* Padre();
+    int Mostra(QMessageBox::Icon icona, const std::string& testo, QMessageBox::StandardButtons pulsanti,
+               QMessageBox::StandardButton predefinito);
+
+    std::function<void()> aggiorna_;
 };
 
 }  // namespace velmor::qt

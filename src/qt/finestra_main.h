@@ -37,6 +37,11 @@ public:
 
     // Copies the whole model into the widgets, signals blocked.
     void Aggiorna();
+    // The widgets and the drawing area from the model, in the middle of a handler too.
+    void MostraModello() {
+        Aggiorna();
+        paintBox_->update();
+    }
     // Runs a handler through the model (its errors go to the message boxes), then shows the
     // model again and repaints the drawing.
     void Esegui(const std::function<void()>& gestore);

@@ -16,6 +16,9 @@ Programma::Programma(const Separatori& sep) : finestre_(dialoghi_), disegno_(375
     vista_ = std::make_unique<FinestraMain>(*modello_, disegno_);
     finestre_.ImpostaDatiOutput(datiOutput_.get());
     datiOutput_->Collega(modello_->Form_DatiOutput);
+    // A message shown in the middle of a command finds the panel as the command has left it
+    // (the shear question with TauMax on the panel and its row coloured).
+    dialoghi_.PrimaDiMostrare([this] { vista_->MostraModello(); });
 }
 
 Programma::~Programma() = default;

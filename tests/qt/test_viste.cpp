@@ -16,9 +16,11 @@
 #include <QFontDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +126,7 @@ private slots:
     void relazioneSalvataConLeModificheDellUtente();
     void salvataggioImpossibileDaIlMotivo();
     void carattereConIlColore();
+    void ilMessaggioTrovaIlPannelloAggiornato();
     void stampaSuPdf();
     void canvasLasciaFuoriLUltimoPixel();
 };
@@ -375,6 +378,38 @@ void TestViste::carattereConIlColore() {
     const QByteArray rtf = f.readAll();
     QVERIFY(rtf.contains("\\red255\\green0\\blue0"));
     QVERIFY(rtf.contains("\\red0\\green0\\blue255"));
+}
+
+void TestViste::ilMessaggioTrovaIlPannelloAggiornato() {
+    // The real message boxes: the shear question comes with TauMax on the panel, its row orange.
+    Programma p(SeparatoriItaliani());
+    QSignalSpy disegnata(&p.Vista(), &FinestraMain::Disegnata);
+    p.Avvia();
+    if (disegnata.isEmpty()) QVERIFY(disegnata.wait(5000));
+    FinestraMain& v = p.Vista();
+    auto edit = [&](const char* nome) { return v.findChild<QLineEdit*>(QString::fromLatin1(nome)); };
+    v.findChild<QRadioButton*>(QStringLiteral("RadioButton_Taglio"))->click();
+    for (auto [nome, testo] : {std::pair{"Edit_Momento", "5"}, std::pair{"Edit_Taglio", "15"}}) {
+        edit(nome)->selectAll();
+        QTest::keyClicks(edit(nome), QString::fromLatin1(testo));
+    }
+    const QColor finestra = Sfondo(edit("Edit_Rigo2"));
+    QString tauMax, domanda;
+    QColor sfondo;
+    SulDialogoModale([&](QWidget* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        QVERIFY(box);
+        domanda = box->text();
+        tauMax = edit("Edit_Rigo2")->text();
+        sfondo = Sfondo(edit("Edit_Rigo2"));
+        box->button(QMessageBox::No)->click();
+    });
+    QTest::mouseClick(v.findChild<QPushButton*>(QStringLiteral("Button_Verifica")), Qt::LeftButton);
+    QVERIFY2(domanda.startsWith(QStringLiteral("Attenzione: TauC0<TauMax<TauC1")), qPrintable(domanda));
+    QVERIFY(!tauMax.isEmpty());
+    QCOMPARE(tauMax, edit("Edit_Rigo2")->text());
+    QVERIFY(sfondo != finestra);
+    QCOMPARE(sfondo, Sfondo(edit("Edit_Rigo2")));
 }
 
 void TestViste::salvataggioImpossibileDaIlMotivo() {

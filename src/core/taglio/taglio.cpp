@@ -227,7 +227,10 @@ EsitoTauMax CalcoloTaglio::CalcolaTauMax(const Separatori& sep) {
 }
 
 void CalcoloTaglio::VerificaTaglio(const OpzioniTaglio& opzioni, Dialoghi& dialoghi, EsitoVerificaTaglio& esito,
-                                   const Separatori& sep) {
+                                   const Separatori& sep, const std::function<void()>& mostra) {
+    auto mostraEsito = [&] {
+        if (mostra) mostra();
+    };
     esito = EsitoVerificaTaglio{};
     esito.giudizio = Giudizio(st.TauMax, st.TauC0, st.TauC1);
     const RigaRisultato nessuna{"--", false, ColoreCampo::Finestra};
@@ -240,11 +243,13 @@ void CalcoloTaglio::VerificaTaglio(const OpzioniTaglio& opzioni, Dialoghi& dialo
             esito.coloreRigo2 = ColoreCampo::Rosso;
             esito.Rigo3 = nessuna;
             esito.Rigo4 = nessuna;
+            mostraEsito();
             dialoghi.Avviso(AvvisoTauMaxOltreTauC1);
             return;
         case GiudizioTaglio::ArmatureNecessarie: break;
     }
     esito.coloreRigo2 = ColoreCampo::Arancio;
+    mostraEsito();
     if (!dialoghi.Domanda(DomandaArmatureTaglio)) return;
     esito.progettate = true;
 

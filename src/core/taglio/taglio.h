@@ -8,6 +8,7 @@
 #include "core/stato/opzioni.h"
 #include "core/stato/stato_calcolo.h"
 
+#include <functional>
 #include <string>
 
 namespace velmor {
@@ -77,9 +78,10 @@ public:
     EsitoTauMax CalcolaTauMax(const Separatori& sep = {});
 
     // Verdict, question and design; conversion errors of the options end the command.
-    // The rows are written into esito as they are decided, so they survive an error raised later.
+    // The rows are written into esito as they are decided, so they survive an error raised later;
+    // mostra, when given, puts them on the panel before a message warns or asks.
     void VerificaTaglio(const OpzioniTaglio& opzioni, Dialoghi& dialoghi, EsitoVerificaTaglio& esito,
-                        const Separatori& sep = {});
+                        const Separatori& sep = {}, const std::function<void()>& mostra = {});
 
 private:
     TStatoCalcolo& st;
