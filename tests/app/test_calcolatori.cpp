@@ -75,7 +75,7 @@ TEST(CalcolatoriAree, NotAWholeNumberKeepsTheShownArea) {
             f.ComboBox_PrimoDiamChange();
             ADD_FAILURE() << t;
         } catch (const ErroreConversione& e) {
-            EXPECT_EQ(e.what(), "'" + std::string(t) + "' is not a valid floating point value");
+            EXPECT_EQ(e.what(), "'" + std::string(t) + "' is not a valid integer value");
         }
         EXPECT_EQ(f.Edit_AreaArmLong.Text, "6,79") << t;
         EXPECT_NEAR(f.AreaCirc, 6.78584, 1e-5) << t;

@@ -370,7 +370,7 @@ TEST(AreaBarre, FormulaAndWholeNumbers) {
             LeggiIntero(t);
             ADD_FAILURE() << t;
         } catch (const ErroreConversione& e) {
-            EXPECT_EQ(e.what(), "'" + std::string(t) + "' is not a valid floating point value");
+            EXPECT_EQ(e.what(), "'" + std::string(t) + "' is not a valid integer value");
         }
     }
 }

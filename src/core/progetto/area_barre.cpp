@@ -31,9 +31,10 @@ int LeggiIntero(std::string_view testo) {
     long long valore = 0;
     const auto fine = t.data() + t.size();
     const auto res = std::from_chars(t.data(), fine, valore);
-    if (t.empty() || res.ec != std::errc() || res.ptr != fine || t.front() == '-') throw ErroreConversione(std::string(testo));
+    auto errore = [&] { return ErroreConversione(std::string(testo), ErroreConversione::Atteso::Intero); };
+    if (t.empty() || res.ec != std::errc() || res.ptr != fine || t.front() == '-') throw errore();
     if (negativo) valore = -valore;
-    if (valore < -2147483648LL || valore > 2147483647LL) throw ErroreConversione(std::string(testo));
+    if (valore < -2147483648LL || valore > 2147483647LL) throw errore();
     return static_cast<int>(valore);
 }
 

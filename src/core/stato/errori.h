@@ -6,11 +6,15 @@
 
 namespace velmor {
 
-// Text that is not a number, read from an edit that must hold one.
+// Text that is not a number, read from an edit that must hold one (a whole one for the bar
+// counts and diameters).
 class ErroreConversione : public std::runtime_error {
 public:
-    explicit ErroreConversione(const std::string& testo)
-        : std::runtime_error("'" + testo + "' is not a valid floating point value"), testo_(testo) {}
+    enum class Atteso { Decimale, Intero };
+    explicit ErroreConversione(const std::string& testo, Atteso atteso = Atteso::Decimale)
+        : std::runtime_error("'" + testo + "' is not a valid " +
+                             (atteso == Atteso::Intero ? "integer" : "floating point") + " value"),
+          testo_(testo) {}
     const std::string& Testo() const noexcept { return testo_; }
 
 private:
