@@ -4,6 +4,7 @@
 #include "report/rtf.h"
 #include "report/testo.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -76,6 +77,12 @@ int Disegna(std::istream& ingresso, const std::string& svg) {
     if (const int codice = ComandoDisegna(ingresso, documento, riga, std::cerr); codice != 0) return codice;
     if (svg.empty()) {
         std::cout << documento;
+        // Only the picture goes out: a verification that did not end is told on standard error.
+        if (riga["esito"] != "ok") {
+            std::cerr << "velmor-cli: esito \"" << riga["esito"].get<std::string>() << "\"";
+            for (const auto& m : riga["messaggi"]) std::cerr << ": " << m.get<std::string>();
+            std::cerr << "\n";
+        }
         return 0;
     }
     std::ofstream file(svg, std::ios::binary | std::ios::trunc);
@@ -95,6 +102,11 @@ struct Ingresso {
     std::istream* flusso = &std::cin;
     bool Apri(const std::vector<std::string>& resto) {
         if (resto.empty() || resto[0] == "-") return true;
+        std::error_code ec;
+        if (std::filesystem::is_directory(resto[0], ec)) {
+            std::cerr << "velmor-cli: impossibile aprire il file: " << resto[0] << " (è una cartella)\n";
+            return false;
+        }
         file.open(resto[0], std::ios::binary);
         if (!file) {
             std::cerr << "velmor-cli: impossibile aprire il file: " << resto[0] << "\n";
@@ -124,6 +136,11 @@ int main(int argc, char** argv) {
     bool estesa = false;
     std::vector<std::string> file;
     for (std::size_t i = 0; i < resto.size(); ++i) {
+        const bool conFile = (comando == "disegna" && resto[i] == "--svg") || (comando == "relazione" && resto[i] == "--rtf");
+        if (conFile && i + 1 == resto.size()) {
+            std::cerr << "velmor-cli: manca il nome del file dopo " << resto[i] << "\n\n" << Uso;
+            return 2;
+        }
         if (comando == "disegna" && resto[i] == "--svg" && i + 1 < resto.size()) {
             svg = resto[++i];
         } else if (comando == "relazione" && resto[i] == "--rtf" && i + 1 < resto.size()) {
@@ -142,10 +159,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     Ingresso in;
-    if (comando == "verifica") return in.Apri(file) ? ComandoVerifica(*in.flusso, std::cout, std::cerr) : 2;
-    if (comando == "disegna") return in.Apri(file) ? Disegna(*in.flusso, svg) : 2;
-    if (comando == "progetta") return in.Apri(file) ? ComandoProgetta(*in.flusso, std::cout, std::cerr) : 2;
-    if (comando == "relazione") return in.Apri(file) ? Relazione_(*in.flusso, estesa, rtf) : 2;
-    std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;
-    return 2;
+    int codice = 2;
+    try {
+        if (comando == "verifica") codice = in.Apri(file) ? ComandoVerifica(*in.flusso, std::cout, std::cerr) : 2;
+        else if (comando == "disegna") codice = in.Apri(file) ? Disegna(*in.flusso, svg) : 2;
+        else if (comando == "progetta") codice = in.Apri(file) ? ComandoProgetta(*in.flusso, std::cout, std::cerr) : 2;
+        else if (comando == "relazione") codice = in.Apri(file) ? Relazione_(*in.flusso, estesa, rtf) : 2;
+        else {
+            std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;
+            return 2;
+        }
+    } catch (const std::ios_base::failure&) {
+        std::cerr << "velmor-cli: impossibile leggere l'ingresso" << (file.empty() ? "" : ": " + file[0]) << "\n";
+        return 2;
+    }
+    // What was printed must have reached its destination.
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "velmor-cli: impossibile scrivere sullo standard output\n";
+        return 2;
+    }
+    return codice;
 }

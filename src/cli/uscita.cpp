@@ -1,9 +1,12 @@
 // JSON out of the models; JSON in, one object or one per line.
 #include "cli/uscita.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace velmor::cli {
 
@@ -75,6 +78,12 @@ ojson RisultatoVerifica(const Programma& p, bool inserito) {
                      {"Edit_Rigo2", Campo(f.Edit_Rigo2)},
                      {"Edit_Rigo3", Campo(f.Edit_Rigo3)},
                      {"Edit_Rigo4", Campo(f.Edit_Rigo4)}};
+    // The rows' captions and units, which differ between bending and shear.
+    const Label* didascalie[] = {&f.Label_Rigo1,    &f.Label_Rigo2,    &f.Label_Rigo3,    &f.Label_Rigo4,
+                                 &f.Label_UdMRigo1, &f.Label_UdMRigo2, &f.Label_UdMRigo3, &f.Label_UdMRigo4};
+    const char* nomi[] = {"Label_Rigo1",    "Label_Rigo2",    "Label_Rigo3",    "Label_Rigo4",
+                          "Label_UdMRigo1", "Label_UdMRigo2", "Label_UdMRigo3", "Label_UdMRigo4"};
+    for (std::size_t i = 0; i < std::size(nomi); ++i) j["pannello"][nomi[i]] = didascalie[i]->Caption;
     return j;
 }
 
@@ -90,32 +99,74 @@ ojson RisultatoProgetto(const Programma& p, bool inserito) {
     return j;
 }
 
+namespace {
+
+int RigaDi(const std::string& testo, std::size_t posizione) {
+    posizione = std::min(posizione, testo.size());
+    return 1 + static_cast<int>(std::count(testo.begin(), testo.begin() + static_cast<std::ptrdiff_t>(posizione), '\n'));
+}
+
+// A reading error named by the line it is on: where the parser stopped, or where the number too
+// large for a double is written.
+ErroreIngresso JsonNonValido(const std::string& testo, int rigaDiBase, const nlohmann::json::exception& e) {
+    const std::string_view cosa = e.what();
+    int riga = rigaDiBase;
+    if (const auto* p = dynamic_cast<const nlohmann::json::parse_error*>(&e); p && p->byte > 0)
+        riga = rigaDiBase + RigaDi(testo, p->byte - 1) - 1;
+    const std::string_view segno = "number overflow parsing '";
+    const std::size_t i = cosa.find(segno);
+    if (i == std::string_view::npos)
+        return ErroreIngresso("", "riga " + std::to_string(riga) + ": JSON non valido");
+    const std::string_view numero = cosa.substr(i + segno.size(), cosa.find('\'', i + segno.size()) - i - segno.size());
+    if (const std::size_t dove = testo.find(numero); dove != std::string::npos)
+        riga = rigaDiBase + RigaDi(testo, dove) - 1;
+    return ErroreIngresso("", "riga " + std::to_string(riga) + ": numero fuori scala: " + std::string(numero));
+}
+
+}  // namespace
+
 std::vector<CasoLetto> LeggiCasi(std::istream& ingresso) {
     const std::string testo((std::istreambuf_iterator<char>(ingresso)), std::istreambuf_iterator<char>());
     std::vector<CasoLetto> casi;
-    auto caso = [](int riga, const nlohmann::json& j) {
+    auto caso = [](int riga, const nlohmann::json& j, auto&& rigaDellaChiave) {
         try {
             return CasoLetto{riga, LeggiCaso(j)};
         } catch (const ErroreIngresso& e) {
-            throw ErroreIngresso(e.Chiave(), "riga " + std::to_string(riga) +
+            const int r = e.Chiave().empty() ? riga : rigaDellaChiave(e.Chiave());
+            throw ErroreIngresso(e.Chiave(), "riga " + std::to_string(r) +
                                                  (e.Chiave().empty() ? "" : ", chiave \"" + e.Chiave() + "\"") + ": " +
                                                  e.what());
         }
     };
-    // A single object, possibly over several lines.
-    const nlohmann::json intero = nlohmann::json::parse(testo, nullptr, false);
-    if (!intero.is_discarded()) {
-        casi.push_back(caso(1, intero));
+    auto leggi = [](const std::string& t, std::optional<ErroreIngresso>& errore, int rigaDiBase) {
+        try {
+            return std::optional<nlohmann::json>(nlohmann::json::parse(t));
+        } catch (const nlohmann::json::exception& e) {
+            errore.emplace(JsonNonValido(t, rigaDiBase, e));
+            return std::optional<nlohmann::json>();
+        }
+    };
+    // A single object, possibly over several lines: a key is named by the line it is written on.
+    std::optional<ErroreIngresso> erroreIntero;
+    if (const auto intero = leggi(testo, erroreIntero, 1)) {
+        casi.push_back(caso(RigaDi(testo, testo.find_first_not_of(" \t\r\n")), *intero, [&](const std::string& k) {
+            return RigaDi(testo, testo.find("\"" + k + "\""));
+        }));
         return casi;
     }
+    // Otherwise one object per line (JSON Lines).
     std::istringstream righe(testo);
     std::string riga;
     for (int numero = 1; std::getline(righe, riga); ++numero) {
         if (riga.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const nlohmann::json j = nlohmann::json::parse(riga, nullptr, false);
-        if (j.is_discarded()) throw ErroreIngresso("", "riga " + std::to_string(numero) + ": JSON non valido");
-        casi.push_back(caso(numero, j));
+        std::optional<ErroreIngresso> errore;
+        const auto j = leggi(riga, errore, numero);
+        // Nothing read yet: the input is one object over several lines, wrong where the whole
+        // text's reading stopped.
+        if (!j) throw casi.empty() ? *erroreIntero : *errore;
+        casi.push_back(caso(numero, *j, [numero](const std::string&) { return numero; }));
     }
+    if (casi.empty()) throw ErroreIngresso("", "nessun caso nell'ingresso");
     return casi;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 #include <vector>
 
@@ -56,6 +57,8 @@ TEST(VelmorCli, WorkedRectangleShowsTheNeutralAxis) {
     EXPECT_EQ(j["pannello"]["Edit_Rigo2"]["testo"], "80,37");
     EXPECT_EQ(j["pannello"]["Edit_Rigo3"]["testo"], "-241,28");
     EXPECT_EQ(j["pannello"]["Edit_Rigo3"]["colore"], nullptr);
+    EXPECT_EQ(j["pannello"]["Label_Rigo4"], "Sforzo calc. bordo inf.");
+    EXPECT_EQ(j["pannello"]["Label_UdMRigo4"], "N/mm²");
     EXPECT_EQ(j["stato"]["TipoVerifica"], "Flessione");
     EXPECT_NEAR(j["stato"]["yn"].get<double>(), 14.4949, 1e-4);
     EXPECT_EQ(j["stato"].size(), 69u);  // every field but the canvas
@@ -111,6 +114,13 @@ TEST(VelmorCli, BadInputNamesTheLineAndTheKey) {
         {"{\"AsseNeutroT\": 1}", "chiave \"AsseNeutroT\": deve essere true o false"},
         {"{\"M\": 1}\n{\"M\": \n", "riga 2: JSON non valido"},
         {"[1, 2]", "riga 1: ogni caso deve essere un oggetto JSON"},
+        // One object over several lines: the line of the key, or where the reading stopped.
+        {"{\n  \"bo\": 30,\n  \"h\": \"50\"\n}\n", "riga 3, chiave \"h\": deve essere un numero"},
+        {"{\n  \"bo\": 30,\n  \"h\": 50,\n}\n", "riga 4: JSON non valido"},
+        {"{\n  \"M\": 1,\n  \"bo\": 1e400\n}\n", "riga 3: numero fuori scala: 1e400"},
+        {"{\"M\": 1}\n{\"bo\": -1e999}\n", "riga 2: numero fuori scala: -1e999"},
+        {"", "nessun caso nell'ingresso"},
+        {"\n  \n", "nessun caso nell'ingresso"},
     };
     for (const auto& c : casi) {
         const Risultato r = Esegui("verifica", c.ingresso);
@@ -124,6 +134,16 @@ TEST(VelmorCli, UsageErrorsAndHelp) {
     EXPECT_EQ(Esegui("", "").codice, 2);
     EXPECT_EQ(Esegui("calcola", "").codice, 2);
     EXPECT_EQ(Esegui("verifica /percorso/che/non/esiste.json", "").codice, 2);
+    const Risultato cartella = Esegui("relazione " + ::testing::TempDir(), "");
+    EXPECT_EQ(cartella.codice, 2);
+    EXPECT_NE(cartella.uscita.find("(è una cartella)"), std::string::npos) << cartella.uscita;
+    for (const auto& [comando, opzione] : {std::pair{"disegna", "--svg"}, std::pair{"relazione", "--rtf"}}) {
+        const Risultato r = Esegui(std::string(comando) + " " + opzione, "{\"M\": 1}");
+        EXPECT_EQ(r.codice, 2);
+        EXPECT_NE(r.uscita.find(std::string("manca il nome del file dopo ") + opzione), std::string::npos) << r.uscita;
+    }
+    // Output that cannot be written is not a success (the message goes the same way).
+    EXPECT_EQ(Esegui("verifica > /dev/full", "{" + Trave + R"(, "M": 100})").codice, 2);
     const Risultato aiuto = Esegui("--help", "");
     EXPECT_EQ(aiuto.codice, 0);
     EXPECT_NE(aiuto.uscita.find("ProgettaTaglio"), std::string::npos);
@@ -137,11 +157,13 @@ TEST(VelmorCli, NoNumberThatIsNotOne) {
     const Risultato r = Esegui("verifica", ingresso);
     ASSERT_EQ(r.codice, 0) << r.uscita;
     ASSERT_EQ(r.righe.size(), 3u);
-    for (const json& j : r.righe) {
-        const std::string pannello = j["pannello"].dump();
-        for (const char* cattivo : {"nan", "NAN", "inf", "INF"})
-            EXPECT_EQ(pannello.find(cattivo), std::string::npos) << pannello;
-    }
+    for (const json& j : r.righe)
+        for (const auto& [nome, campo] : j["pannello"].items()) {
+            if (!campo.is_object()) continue;
+            const std::string testo = campo["testo"];
+            for (const char* cattivo : {"nan", "NAN", "inf", "INF"})
+                EXPECT_EQ(testo.find(cattivo), std::string::npos) << nome << ": " << testo;
+        }
 }
 
 }  // namespace
@@ -206,6 +228,12 @@ TEST(VelmorCli, DisegnaWritesTheDrawingAreaAsSvg) {
     EXPECT_NE(testo.find("#ff9429"), std::string::npos);  // the shear diagram
 
     EXPECT_EQ(Esegui("disegna", "{\"M\": 1}\n{\"M\": 2}\n").codice, 1);  // one case only
+
+    // With the picture alone on standard output, a refusal is told on standard error.
+    const Risultato rifiutata = Esegui("disegna", "{" + Trave + "}");
+    EXPECT_EQ(rifiutata.codice, 0);
+    EXPECT_NE(rifiutata.uscita.find("velmor-cli: esito \"rifiutata\": Attenzione: definire i valori delle azioni"),
+              std::string::npos);
 }
 
 }  // namespace
