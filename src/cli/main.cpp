@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
     bool estesa = false;
     std::vector<std::string> file;
     for (std::size_t i = 0; i < resto.size(); ++i) {
-        const bool conFile = (comando == "disegna" && resto[i] == "--svg") || (comando == "relazione" && resto[i] == "--rtf");
+        const bool conFile =
+            (comando == "disegna" && resto[i] == "--svg") || (comando == "relazione" && resto[i] == "--rtf");
         if (conFile && i + 1 == resto.size()) {
             std::cerr << "velmor-cli: manca il nome del file dopo " << resto[i] << "\n\n" << Uso;
             return 2;

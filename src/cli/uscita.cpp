@@ -103,7 +103,8 @@ namespace {
 
 int RigaDi(const std::string& testo, std::size_t posizione) {
     posizione = std::min(posizione, testo.size());
-    return 1 + static_cast<int>(std::count(testo.begin(), testo.begin() + static_cast<std::ptrdiff_t>(posizione), '\n'));
+    const auto fine = testo.begin() + static_cast<std::ptrdiff_t>(posizione);
+    return 1 + static_cast<int>(std::count(testo.begin(), fine, '\n'));
 }
 
 // A reading error named by the line it is on: where the parser stopped, or where the number too

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmor::qt {
 
@@ -91,10 +92,12 @@ void CanvasQt::LineaA(int x, int y) {
             // A one-pixel horizontal or vertical line is a one-pixel-wide rectangle: from the
             // start pixel to the one before the end, filled without the stroker (the shear
             // diagram is thousands of them).
-            const int x1 = fine.x() > corrente_.x() ? corrente_.x() : fine.x() + (fine.x() < corrente_.x());
-            const int x2 = fine.x() > corrente_.x() ? fine.x() - 1 : corrente_.x();
-            const int y1 = fine.y() > corrente_.y() ? corrente_.y() : fine.y() + (fine.y() < corrente_.y());
-            const int y2 = fine.y() > corrente_.y() ? fine.y() - 1 : corrente_.y();
+            // The pixels from a to b with b left out, first and last, in either direction.
+            auto tratto = [](int a, int b) {
+                return b > a ? std::pair{a, b - 1} : b < a ? std::pair{b + 1, a} : std::pair{a, a};
+            };
+            const auto [x1, x2] = tratto(corrente_.x(), fine.x());
+            const auto [y1, y2] = tratto(corrente_.y(), fine.y());
             p_.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), Qc(penna_));
         } else {
             p_.setPen(Penna());
