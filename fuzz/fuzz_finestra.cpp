@@ -172,6 +172,19 @@ struct FinestreFuzz : Finestre {
         Evento(*dialoghi, [&] { f.FormClose(); });
     }
 
+    // The top and bottom rows' boxes, alike in both calculators.
+    template <typename F>
+    static std::vector<std::pair<ComboBox*, void (F::*)()>> CaselleSupInf(F& f) {
+        return {{&f.ComboBox_NumPrimoDiamSup, &F::ComboBox_NumPrimoDiamSupChange},
+                {&f.ComboBox_PrimoDiamSup, &F::ComboBox_PrimoDiamSupChange},
+                {&f.ComboBox_NumSecondoDiamSup, &F::ComboBox_NumSecondoDiamSupChange},
+                {&f.ComboBox_SecondoDiamSup, &F::ComboBox_SecondoDiamSupChange},
+                {&f.ComboBox_NumPrimoDiamInf, &F::ComboBox_NumPrimoDiamInfChange},
+                {&f.ComboBox_PrimoDiamInf, &F::ComboBox_PrimoDiamInfChange},
+                {&f.ComboBox_NumSecondoDiamInf, &F::ComboBox_NumSecondoDiamInfChange},
+                {&f.ComboBox_SecondoDiamInf, &F::ComboBox_SecondoDiamInfChange}};
+    }
+
     // A calculator: its boxes picked or typed into, each change recomputing its row; OK or Abort.
     template <typename F>
     void Calcolatore(F& f, const std::vector<std::pair<ComboBox*, void (F::*)()>>& caselle,
@@ -209,34 +222,17 @@ struct FinestreFuzz : Finestre {
 
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& f) override {
         using F = TForm_CalcoloAreaArmLong;
-        Calcolatore<F>(f,
-                       {{&f.ComboBox_NumPrimoDiamSup, &F::ComboBox_NumPrimoDiamSupChange},
-                        {&f.ComboBox_PrimoDiamSup, &F::ComboBox_PrimoDiamSupChange},
-                        {&f.ComboBox_NumSecondoDiamSup, &F::ComboBox_NumSecondoDiamSupChange},
-                        {&f.ComboBox_SecondoDiamSup, &F::ComboBox_SecondoDiamSupChange},
-                        {&f.ComboBox_NumPrimoDiamInf, &F::ComboBox_NumPrimoDiamInfChange},
-                        {&f.ComboBox_PrimoDiamInf, &F::ComboBox_PrimoDiamInfChange},
-                        {&f.ComboBox_NumSecondoDiamInf, &F::ComboBox_NumSecondoDiamInfChange},
-                        {&f.ComboBox_SecondoDiamInf, &F::ComboBox_SecondoDiamInfChange},
-                        {&f.ComboBox_NumPrimoDiam, &F::ComboBox_NumPrimoDiamChange},
-                        {&f.ComboBox_PrimoDiam, &F::ComboBox_PrimoDiamChange},
-                        {&f.ComboBox_NumSecondoDiam, &F::ComboBox_NumSecondoDiamChange},
-                        {&f.ComboBox_SecondoDiam, &F::ComboBox_SecondoDiamChange}},
-                       {&f.Edit_AreaArmLongSup, &f.Edit_AreaArmLongInf, &f.Edit_AreaArmLong});
+        auto caselle = CaselleSupInf(f);
+        caselle.insert(caselle.end(), {{&f.ComboBox_NumPrimoDiam, &F::ComboBox_NumPrimoDiamChange},
+                                       {&f.ComboBox_PrimoDiam, &F::ComboBox_PrimoDiamChange},
+                                       {&f.ComboBox_NumSecondoDiam, &F::ComboBox_NumSecondoDiamChange},
+                                       {&f.ComboBox_SecondoDiam, &F::ComboBox_SecondoDiamChange}});
+        Calcolatore<F>(f, caselle, {&f.Edit_AreaArmLongSup, &f.Edit_AreaArmLongInf, &f.Edit_AreaArmLong});
     }
 
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& f) override {
         using F = TForm_CalcoloAreaArmLongDoppia;
-        Calcolatore<F>(f,
-                       {{&f.ComboBox_NumPrimoDiamSup, &F::ComboBox_NumPrimoDiamSupChange},
-                        {&f.ComboBox_PrimoDiamSup, &F::ComboBox_PrimoDiamSupChange},
-                        {&f.ComboBox_NumSecondoDiamSup, &F::ComboBox_NumSecondoDiamSupChange},
-                        {&f.ComboBox_SecondoDiamSup, &F::ComboBox_SecondoDiamSupChange},
-                        {&f.ComboBox_NumPrimoDiamInf, &F::ComboBox_NumPrimoDiamInfChange},
-                        {&f.ComboBox_PrimoDiamInf, &F::ComboBox_PrimoDiamInfChange},
-                        {&f.ComboBox_NumSecondoDiamInf, &F::ComboBox_NumSecondoDiamInfChange},
-                        {&f.ComboBox_SecondoDiamInf, &F::ComboBox_SecondoDiamInfChange}},
-                       {&f.Edit_AreaArmLongSup, &f.Edit_AreaArmLongInf});
+        Calcolatore<F>(f, CaselleSupInf(f), {&f.Edit_AreaArmLongSup, &f.Edit_AreaArmLongInf});
     }
 
     void MostraDatiOutput() override {}

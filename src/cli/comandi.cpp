@@ -27,32 +27,33 @@ void Osserva(const Osservatore& osserva, const Programma& p, const CanvasRegistr
 
 }  // namespace
 
-int ComandoVerifica(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva) {
+namespace {
+
+// Each case entered into a fresh program, one command clicked, one JSON line out.
+template <class Risultato>
+int PerOgniCaso(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva,
+                void (TFormMain::*pulsante)(), Risultato risultato) {
     std::vector<CasoLetto> casi;
     if (!LeggiTutti(ingresso, casi, errori)) return 1;
     for (const CasoLetto& c : casi) {
         CanvasRegistrato area;
         Programma p(area);
         bool inserito = p.Inserisci(c.caso);
-        if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
+        if (inserito) inserito = p.FormMain.Esegui([&] { (p.FormMain.*pulsante)(); });
         Osserva(osserva, p, area);
-        uscita << RisultatoVerifica(p, inserito).dump() << "\n";
+        uscita << risultato(p, inserito).dump() << "\n";
     }
     return 0;
 }
 
+}  // namespace
+
+int ComandoVerifica(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva) {
+    return PerOgniCaso(ingresso, uscita, errori, osserva, &TFormMain::Button_VerificaClick, RisultatoVerifica);
+}
+
 int ComandoProgetta(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva) {
-    std::vector<CasoLetto> casi;
-    if (!LeggiTutti(ingresso, casi, errori)) return 1;
-    for (const CasoLetto& c : casi) {
-        CanvasRegistrato area;
-        Programma p(area);
-        bool inserito = p.Inserisci(c.caso);
-        if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_ProgettaClick(); });
-        Osserva(osserva, p, area);
-        uscita << RisultatoProgetto(p, inserito).dump() << "\n";
-    }
-    return 0;
+    return PerOgniCaso(ingresso, uscita, errori, osserva, &TFormMain::Button_ProgettaClick, RisultatoProgetto);
 }
 
 int ComandoRelazione(std::istream& ingresso, bool estesa, DocumentoRelazione& relazione, std::ostream& errori,

@@ -140,11 +140,8 @@ void FinestraMain::CostruisciSchedaTA(QWidget* scheda) {
         return q;
     };
 
-    // Section geometry.
-    auto* geo = gruppo("GroupBox_GeometriaSezione", 390, 3, 294, 191, m.GroupBox_GeometriaSezione);
-    etichetta(geo, "Label_TipoElemento", 11, 21, 105, m.Label_TipoElemento);
-    combo(geo, "ComboBox_TipoElemento", 120, 21, 161, m.ComboBox_TipoElemento, &TFormMain::ComboBox_TipoElementoChange);
-    struct RigaGeo {
+    // A row of label, edit and unit, as the geometry, the actions and the results have it.
+    struct RigaCampo {
         const char *etichetta, *edit, *udm;
         Label& l;
         Edit& e;
@@ -152,17 +149,22 @@ void FinestraMain::CostruisciSchedaTA(QWidget* scheda) {
         Gestore g;
         int y;
     };
-    for (const RigaGeo& r : {
-             RigaGeo{"Label_LarghezzaAnima", "Edit_LarghAnima", "Label_UdMLarghAnima", m.Label_LarghezzaAnima,
-                     m.Edit_LarghAnima, m.Label_UdMLarghAnima, &TFormMain::Edit_LarghAnimaChange, 52},
-             RigaGeo{"Label_AltezzaAnima", "Edit_AltAnima", "Label_UdMAltAnima", m.Label_AltezzaAnima, m.Edit_AltAnima,
-                     m.Label_UdMAltAnima, &TFormMain::Edit_AltAnimaChange, 79},
-             RigaGeo{"Label_LarghezzaAla", "Edit_LarghAla", "Label_UdMLarghAla", m.Label_LarghezzaAla, m.Edit_LarghAla,
-                     m.Label_UdMLarghAla, &TFormMain::Edit_LarghAlaChange, 106},
-             RigaGeo{"Label_SpessoreAla", "Edit_SpessAla", "Label_UdMSpessAla", m.Label_SpessoreAla, m.Edit_SpessAla,
-                     m.Label_UdMSpessAla, &TFormMain::Edit_SpessAlaChange, 133},
-             RigaGeo{"Label_Diametro", "Edit_Diametro", "Label_UdMDiametro", m.Label_Diametro, m.Edit_Diametro,
-                     m.Label_UdMDiametro, &TFormMain::Edit_DiametroChange, 160},
+
+    // Section geometry.
+    auto* geo = gruppo("GroupBox_GeometriaSezione", 390, 3, 294, 191, m.GroupBox_GeometriaSezione);
+    etichetta(geo, "Label_TipoElemento", 11, 21, 105, m.Label_TipoElemento);
+    combo(geo, "ComboBox_TipoElemento", 120, 21, 161, m.ComboBox_TipoElemento, &TFormMain::ComboBox_TipoElementoChange);
+    for (const RigaCampo& r : {
+             RigaCampo{"Label_LarghezzaAnima", "Edit_LarghAnima", "Label_UdMLarghAnima", m.Label_LarghezzaAnima,
+                       m.Edit_LarghAnima, m.Label_UdMLarghAnima, &TFormMain::Edit_LarghAnimaChange, 52},
+             RigaCampo{"Label_AltezzaAnima", "Edit_AltAnima", "Label_UdMAltAnima", m.Label_AltezzaAnima,
+                       m.Edit_AltAnima, m.Label_UdMAltAnima, &TFormMain::Edit_AltAnimaChange, 79},
+             RigaCampo{"Label_LarghezzaAla", "Edit_LarghAla", "Label_UdMLarghAla", m.Label_LarghezzaAla,
+                       m.Edit_LarghAla, m.Label_UdMLarghAla, &TFormMain::Edit_LarghAlaChange, 106},
+             RigaCampo{"Label_SpessoreAla", "Edit_SpessAla", "Label_UdMSpessAla", m.Label_SpessoreAla, m.Edit_SpessAla,
+                       m.Label_UdMSpessAla, &TFormMain::Edit_SpessAlaChange, 133},
+             RigaCampo{"Label_Diametro", "Edit_Diametro", "Label_UdMDiametro", m.Label_Diametro, m.Edit_Diametro,
+                       m.Label_UdMDiametro, &TFormMain::Edit_DiametroChange, 160},
          }) {
         etichetta(geo, r.etichetta, 11, r.y, 138, r.l);
         edit(geo, r.edit, 152, r.y, 110, r.e, r.g);
@@ -182,21 +184,13 @@ void FinestraMain::CostruisciSchedaTA(QWidget* scheda) {
 
     // Design actions.
     auto* az = gruppo("GroupBox_AzioneCalcolo", 390, 273, 105, 104, m.GroupBox_AzioneCalcolo);
-    struct RigaAzione {
-        const char *etichetta, *edit, *udm;
-        Label& l;
-        Edit& e;
-        Label& u;
-        Gestore g;
-        int y;
-    };
-    for (const RigaAzione& r : {
-             RigaAzione{"Label_Momento", "Edit_Momento", "Label_UdMMomento", m.Label_Momento, m.Edit_Momento,
-                        m.Label_UdMMomento, &TFormMain::Edit_MomentoChange, 21},
-             RigaAzione{"Label_AzioneNormale", "Edit_AzioneNormale", "Label_UdMAzioneNormale", m.Label_AzioneNormale,
-                        m.Edit_AzioneNormale, m.Label_UdMAzioneNormale, &TFormMain::Edit_AzioneNormaleChange, 48},
-             RigaAzione{"Label_Taglio", "Edit_Taglio", "Label_UdMTaglio", m.Label_Taglio, m.Edit_Taglio,
-                        m.Label_UdMTaglio, &TFormMain::Edit_TaglioChange, 75},
+    for (const RigaCampo& r : {
+             RigaCampo{"Label_Momento", "Edit_Momento", "Label_UdMMomento", m.Label_Momento, m.Edit_Momento,
+                       m.Label_UdMMomento, &TFormMain::Edit_MomentoChange, 21},
+             RigaCampo{"Label_AzioneNormale", "Edit_AzioneNormale", "Label_UdMAzioneNormale", m.Label_AzioneNormale,
+                       m.Edit_AzioneNormale, m.Label_UdMAzioneNormale, &TFormMain::Edit_AzioneNormaleChange, 48},
+             RigaCampo{"Label_Taglio", "Edit_Taglio", "Label_UdMTaglio", m.Label_Taglio, m.Edit_Taglio,
+                       m.Label_UdMTaglio, &TFormMain::Edit_TaglioChange, 75},
          }) {
         etichetta(az, r.etichetta, 11, r.y, 13, r.l);
         edit(az, r.edit, 25, r.y, 46, r.e, r.g);
@@ -299,25 +293,20 @@ void FinestraMain::CostruisciSchedaTA(QWidget* scheda) {
 
     // Results.
     auto* ris = gruppo("GroupBox_RisultatiCalcolo", 690, 196, 294, 159, m.GroupBox_RisultatiCalcolo);
-    struct RigaRis {
-        const char *etichetta, *edit, *udm;
-        Label& l;
-        Edit& e;
-        Label& u;
-        int y;
-    };
-    for (const RigaRis& r : {
-             RigaRis{"Label_AsseNeutro", "Edit_AsseNeutro", "Label_UdMAsseNeutro", m.Label_AsseNeutro,
-                     m.Edit_AsseNeutro, m.Label_UdMAsseNeutro, 21},
-             RigaRis{"Label_Rigo1", "Edit_Rigo1", "Label_UdMRigo1", m.Label_Rigo1, m.Edit_Rigo1, m.Label_UdMRigo1, 48},
-             RigaRis{"Label_Rigo2", "Edit_Rigo2", "Label_UdMRigo2", m.Label_Rigo2, m.Edit_Rigo2, m.Label_UdMRigo2, 75},
-             RigaRis{"Label_Rigo3", "Edit_Rigo3", "Label_UdMRigo3", m.Label_Rigo3, m.Edit_Rigo3, m.Label_UdMRigo3,
-                     102},
-             RigaRis{"Label_Rigo4", "Edit_Rigo4", "Label_UdMRigo4", m.Label_Rigo4, m.Edit_Rigo4, m.Label_UdMRigo4,
-                     129},
+    for (const RigaCampo& r : {
+             RigaCampo{"Label_AsseNeutro", "Edit_AsseNeutro", "Label_UdMAsseNeutro", m.Label_AsseNeutro,
+                       m.Edit_AsseNeutro, m.Label_UdMAsseNeutro, nullptr, 21},
+             RigaCampo{"Label_Rigo1", "Edit_Rigo1", "Label_UdMRigo1", m.Label_Rigo1, m.Edit_Rigo1, m.Label_UdMRigo1,
+                       nullptr, 48},
+             RigaCampo{"Label_Rigo2", "Edit_Rigo2", "Label_UdMRigo2", m.Label_Rigo2, m.Edit_Rigo2, m.Label_UdMRigo2,
+                       nullptr, 75},
+             RigaCampo{"Label_Rigo3", "Edit_Rigo3", "Label_UdMRigo3", m.Label_Rigo3, m.Edit_Rigo3, m.Label_UdMRigo3,
+                       nullptr, 102},
+             RigaCampo{"Label_Rigo4", "Edit_Rigo4", "Label_UdMRigo4", m.Label_Rigo4, m.Edit_Rigo4, m.Label_UdMRigo4,
+                       nullptr, 129},
          }) {
         etichetta(ris, r.etichetta, 11, r.y, 140, r.l);
-        edit(ris, r.edit, 152, r.y, 96, r.e, nullptr);
+        edit(ris, r.edit, 152, r.y, 96, r.e, r.g);
         etichetta(ris, r.udm, 254, r.y, 38, r.u);
     }
 
