@@ -773,12 +773,30 @@ EsitoInserimento InserisciCasoNTC(TFormMain& f, FinestreCaso& finestre, const Ca
 }
 
 ProgrammaCaso::ProgrammaCaso(Canvas& area)
-    : FormMain(dialoghi, finestre, area, relazione, SeparatoriItaliani()) {}
+    : FormMain(dialoghi, finestre, area, relazione, SeparatoriItaliani()), area_(area), relazioneUsata_(relazione) {}
 
-ProgrammaCaso::ProgrammaCaso(Canvas& area, Relazione& r) : FormMain(dialoghi, finestre, area, r, SeparatoriItaliani()) {}
+ProgrammaCaso::ProgrammaCaso(Canvas& area, Relazione& r)
+    : FormMain(dialoghi, finestre, area, r, SeparatoriItaliani()), area_(area), relazioneUsata_(r) {}
 
 ProgrammaCaso::ProgrammaCaso(Canvas& area, Canvas& areaNTC)
-    : FormMain(dialoghi, finestre, area, areaNTC, relazione, SeparatoriItaliani()) {}
+    : FormMain(dialoghi, finestre, area, areaNTC, relazione, SeparatoriItaliani()),
+      area_(area),
+      areaNTC_(&areaNTC),
+      relazioneUsata_(relazione) {}
+
+void ProgrammaCaso::Ricomincia() {
+    // Copying a window's state keeps each window's own ties, so the copy of a program made over
+    // the same message boxes, dialogs, areas and report is this program as it was made.
+    if (!fresco_) {
+        const Separatori sep = SeparatoriItaliani();
+        fresco_ = areaNTC_ ? std::make_unique<TFormMain>(dialoghi, finestre, area_, *areaNTC_, relazioneUsata_, sep)
+                           : std::make_unique<TFormMain>(dialoghi, finestre, area_, relazioneUsata_, sep);
+    }
+    dialoghi = DialoghiCaso();
+    finestre = FinestreCaso();
+    relazione = DocumentoRelazione();
+    FormMain = *fresco_;
+}
 
 bool ProgrammaCaso::Inserisci(const Caso& caso) { return InserisciCaso(FormMain, dialoghi, finestre, caso).riuscito; }
 

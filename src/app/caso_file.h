@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -156,6 +157,18 @@ public:
     bool Inserisci(const Caso& caso);
     // Then the NTC 2018 tab; same outcome as Inserisci.
     bool InserisciNTC(const Caso& caso);
+
+    // Back to the program as it was made, ready for another case: every window's controls and
+    // data, the messages, the dialogs' settings and the program's own report. A report given by
+    // the owner is left as it is, and so are the drawing areas (the owner's too). Whatever the
+    // owner hooked on the windows afterwards (a progress callback) is dropped.
+    void Ricomincia();
+
+private:
+    Canvas& area_;
+    Canvas* areaNTC_ = nullptr;
+    Relazione& relazioneUsata_;
+    std::unique_ptr<TFormMain> fresco_;  // a program just made, over the same ties, copied back
 };
 
 }  // namespace velmor

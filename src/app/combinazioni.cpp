@@ -300,7 +300,7 @@ bool TSchedaCombinazioni::Incolla(const std::string& testo) {
         // Rows named after their number continue the table's numbering.
         nuove = LeggiBloccoCombinazioni(testo, sep, false, Righe.size() + 1);
     } catch (const ErroreCombinazioni& e) {
-        dialoghi.Avviso(e.what());
+        dialoghi->Avviso(e.what());
         return false;
     }
     Righe.insert(Righe.end(), nuove.begin(), nuove.end());
@@ -313,7 +313,7 @@ bool TSchedaCombinazioni::ImportaCSV(const std::string& testo) {
     try {
         nuove = LeggiBloccoCombinazioni(testo, sep, true);
     } catch (const ErroreCombinazioni& e) {
-        dialoghi.Avviso(e.what());
+        dialoghi->Avviso(e.what());
         return false;
     }
     Righe = std::move(nuove);
@@ -391,7 +391,7 @@ void TSchedaCombinazioni::Button_VerificaTutteClick() {
     std::string errore;
     const std::optional<Caso> base = CasoCorrente(errore);
     if (!base) {
-        dialoghi.Avviso(errore);
+        dialoghi->Avviso(errore);
         return;
     }
     std::vector<ValutazionePTF> valutazioni;
@@ -431,7 +431,7 @@ void TSchedaCombinazioni::Button_VerificaTutteClick() {
         if (Avanzamento) Avanzamento(Risultati.size(), Righe.size());
     }
     Governante = GovernantePTF(valutazioni);
-    casoRisultati = std::make_unique<Caso>(*base);
+    casoRisultati = std::make_shared<const Caso>(*base);
     Label_Governante.Caption = TestoGovernante();
     AbilitaComandi();
     ++Versione;
@@ -445,7 +445,7 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
     std::string errore;
     const std::optional<Caso> base = CasoCorrente(errore);
     if (!base) {
-        dialoghi.Avviso(errore);
+        dialoghi->Avviso(errore);
         return;
     }
     std::vector<ValutazioneNTC> valutazioni;
@@ -474,7 +474,7 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
         if (Avanzamento) Avanzamento(RisultatiNTC.size(), Righe.size());
     }
     GovernanteNTC = velmor::GovernanteNTC(valutazioni);
-    casoRisultatiNTC = std::make_unique<Caso>(*base);
+    casoRisultatiNTC = std::make_shared<const Caso>(*base);
     Label_GovernanteNTC.Caption = TestoGovernanteNTC();
     ++Versione;
 
@@ -486,7 +486,7 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
         const bool governante = GovernanteNTC == i;
         punti.push_back({v.NEd, v.MEd, governante, v.flessioneVerificata, governante ? Righe[i].Nome : ""});
     }
-    principale.SchedaNTC.MostraCombinazioni(dominio, punti, Label_GovernanteNTC.Caption);
+    principale->SchedaNTC.MostraCombinazioni(dominio, punti, Label_GovernanteNTC.Caption);
 }
 
 void TSchedaCombinazioni::RigaDoppioClick(int riga) {
@@ -528,14 +528,14 @@ void TSchedaCombinazioni::Button_StampaCombinazioniClick() {
         r.governante = i == *Governante;
         righe.push_back(std::move(r));
     }
-    TStatoCalcolo& stato = principale.Stato;
+    TStatoCalcolo& stato = principale->Stato;
     TStatoCalcolo copia = g.stato;
     copia.NumVerifica = stato.NumVerifica;
     NuovaVoce(relazione, copia);
     stato.NumVerifica = copia.NumVerifica;
     ScriviCombinazioni(relazione, copia, g.controlli, righe, sep);
-    principale.Button_CancellaStampe.Enabled = true;
-    finestre.MostraDatiOutput();
+    principale->Button_CancellaStampe.Enabled = true;
+    finestre->MostraDatiOutput();
 }
 
 void TSchedaCombinazioni::Aggiorna() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controlli/controlli.h"
+#include "controlli/legame.h"
 #include "core/formato/formato.h"
 #include "core/stato/dialoghi.h"
 #include "core/stato/stato_calcolo.h"
@@ -174,13 +175,13 @@ private:
     std::string TestoGovernante() const;
     std::string TestoGovernanteNTC() const;
 
-    TFormMain& principale;
-    Dialoghi& dialoghi;
-    Finestre& finestre;
-    Relazione& relazione;
+    Legame<TFormMain> principale;
+    Legame<Dialoghi> dialoghi;
+    Legame<Finestre> finestre;
+    Legame<Relazione> relazione;
     Separatori sep;
-    std::unique_ptr<Caso> casoRisultati;     // the data the first tab's results belong to
-    std::unique_ptr<Caso> casoRisultatiNTC;  // and the NTC ones
+    std::shared_ptr<const Caso> casoRisultati;     // the data the first tab's results belong to
+    std::shared_ptr<const Caso> casoRisultatiNTC;  // and the NTC ones
 };
 
 }  // namespace velmor

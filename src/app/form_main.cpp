@@ -96,7 +96,7 @@ void TFormMain::Button_StampaClick() {
     StampaVerifica(relazione, Stato, controlli, sep);
     Form_DatiOutput.DaSalvare = true;
     Button_CancellaStampe.Enabled = true;
-    finestre.MostraDatiOutput();
+    finestre->MostraDatiOutput();
 }
 
 void TFormMain::Button_CancellaStampeClick() {
@@ -131,14 +131,14 @@ void TFormMain::Button_ProgettaClick() {
 void TFormMain::Button_CalcoloAreeArmatureClick() {
     AggiornamentoBreve();
     if (ComboBox_TipoElemento.Text == didascalia::SezioneCircolare) {
-        finestre.MostraCalcoloAreaArmLong(Form_CalcoloAreaArmLong);
+        finestre->MostraCalcoloAreaArmLong(Form_CalcoloAreaArmLong);
         if (Form_CalcoloAreaArmLong.ModalResult != RisultatoCalcolatore::Ok) return;
         Form_CalcoloAreaArmLong.BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore, Edit_ArmLong);
         Edit_ArmSuperioreChange();
         Edit_ArmInferioreChange();
         Edit_ArmLongChange();
     } else {
-        finestre.MostraCalcoloAreaArmLongDoppia(Form_CalcoloAreaArmLongDoppia);
+        finestre->MostraCalcoloAreaArmLongDoppia(Form_CalcoloAreaArmLongDoppia);
         if (Form_CalcoloAreaArmLongDoppia.ModalResult != RisultatoCalcolatore::Ok) return;
         Form_CalcoloAreaArmLongDoppia.BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore);
         Edit_ArmSuperioreChange();
@@ -270,14 +270,14 @@ void TFormMain::Button_OpzioniPTFClick() {
     AzzeraDisegni();
     AggiornaScheda();
     AzzeraRisultati();
-    finestre.MostraOpzioniPTF(Form_OpzioniPTF);
+    finestre->MostraOpzioniPTF(Form_OpzioniPTF);
     LeggiCoefficientiOmog();
     AggiornaMateriali();
 }
 
 void TFormMain::Button_OpzioniTClick() {
     AggiornamentoBreve();
-    finestre.MostraOpzioniT(Form_OpzioniT);
+    finestre->MostraOpzioniT(Form_OpzioniT);
 }
 
 // ---- Refresh sequences ------------------------------------------------------------------------
@@ -390,17 +390,17 @@ void TFormMain::ControllaCopriferri() {
     LeggiDatiArmature();
     const std::string anomalia = "Attenzione, anomalia nell'inserimento dei dati: ";
     const double dp = Stato.CoprifCompresso, d = Stato.AltezzaUtile;
-    if (dp >= d) dialoghi.Avviso(anomalia + "d'>=d");
+    if (dp >= d) dialoghi->Avviso(anomalia + "d'>=d");
     const bool T = Stato.TipoSezione == didascalia::SezioneT;
     const bool TRov = Stato.TipoSezione == didascalia::SezioneTRovescia;
     const bool Mpos = Stato.M >= 0;
     if ((T && Mpos) || (TRov && !Mpos)) {
-        if (dp > Stato.s) dialoghi.Avviso(anomalia + "d'>s");
-        if (d <= Stato.s) dialoghi.Avviso(anomalia + "d<=s");
+        if (dp > Stato.s) dialoghi->Avviso(anomalia + "d'>s");
+        if (d <= Stato.s) dialoghi->Avviso(anomalia + "d<=s");
     }
     if ((T && !Mpos) || (TRov && Mpos)) {
-        if (dp > Stato.h) dialoghi.Avviso(anomalia + "d'>h");
-        if (d <= Stato.h) dialoghi.Avviso(anomalia + "d<=h");
+        if (dp > Stato.h) dialoghi->Avviso(anomalia + "d'>h");
+        if (d <= Stato.h) dialoghi->Avviso(anomalia + "d<=h");
     }
 }
 
@@ -411,7 +411,7 @@ void TFormMain::LeggiCoefficientiOmog() {
 // ---- Verification --------------------------------------------------------------------------------
 
 void TFormMain::Rifiuta(const std::string& messaggio) {
-    dialoghi.Avviso(messaggio);
+    dialoghi->Avviso(messaggio);
     UltimoEsito = EsitoComando::Rifiutato;
 }
 
@@ -434,7 +434,7 @@ void TFormMain::Button_VerificaClick() {
     if (circ && Stato.ArmCompressa == 0 && Stato.ArmTesa == 0 && Stato.Acir == 0)
         return Rifiuta("Attenzione: definire i valori delle armature");
     if (circ && Stato.Acir == 0 && (Stato.ArmCompressa != 0 || Stato.ArmTesa != 0))
-        dialoghi.Avviso("Attenzione: il calcolo verrà eseguito con armatura circonferenziale nulla");
+        dialoghi->Avviso("Attenzione: il calcolo verrà eseguito con armatura circonferenziale nulla");
 
     try {
         CalcoloFlessione f(Stato);

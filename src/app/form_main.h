@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controlli/controlli.h"
+#include "controlli/legame.h"
 #include "app/combinazioni.h"
 #include "app/finestre.h"
 #include "app/scheda_ntc.h"
@@ -232,7 +233,7 @@ public:
             return true;
         } catch (const std::exception& e) {
             UltimoEsito = EsitoComando::Errore;
-            dialoghi.Errore(e.what());
+            dialoghi->Errore(e.what());
             return false;
         }
     }
@@ -249,10 +250,10 @@ private:
     void VerificaTaglioSezione();
     std::string N62(double v) const { return FormaRaggruppata(v, 6, 2, sep); }
 
-    Dialoghi& dialoghi;
-    Finestre& finestre;
-    Canvas& areaDisegno;
-    Relazione& relazione;
+    Legame<Dialoghi> dialoghi;
+    Legame<Finestre> finestre;
+    Legame<Canvas> areaDisegno;
+    Legame<Relazione> relazione;
     Separatori sep;
 };
 

@@ -103,12 +103,12 @@ void TSchedaNTC::AzioneChange() { AzzeraRisultati(); }
 
 void TSchedaNTC::Button_OpzioniNTCClick() {
     AzzeraRisultati();
-    finestre.MostraOpzioniNTC(Form_OpzioniNTC);
+    finestre->MostraOpzioniNTC(Form_OpzioniNTC);
     AggiornaMateriali();
 }
 
 void TSchedaNTC::Button_VerificaNTCClick() {
-    principale.UltimoEsito = EsitoComando::Nessuno;
+    principale->UltimoEsito = EsitoComando::Nessuno;
     AzzeraRisultati();
     AggiornaMateriali();
     const ntc::SezioneNTC sezione = LeggiSezioneNTC(principale);
@@ -153,7 +153,7 @@ void TSchedaNTC::Button_VerificaNTCClick() {
     blocco(v.erroreTaglio, [&] { v.taglio = ntc::VerificaTaglio(sezione, v.materiali, v.VEd, v.MEd, v.NEd, v.staffe); });
     blocco(v.erroreFessurazione, [&] {
         // The first tab's homogenisation coefficient, as its options dialog holds it.
-        v.sle.n = LeggiNumero(principale.Form_OpzioniPTF.Opzioni().CoeffOmog, sep);
+        v.sle.n = LeggiNumero(principale->Form_OpzioniPTF.Opzioni().CoeffOmog, sep);
         v.fessurazione = ntc::VerificaFessurazione(sezione, v.materiali, v.sle);
     });
     // Nothing computed at all: the command ends on the bending message, as a section that none of
@@ -167,7 +167,7 @@ void TSchedaNTC::Button_VerificaNTCClick() {
     MostraFessurazione();
     Disegna();
     Button_StampaNTC.Enabled = true;
-    principale.UltimoEsito = EsitoComando::Completato;
+    principale->UltimoEsito = EsitoComando::Completato;
     // One message with every block's reason, once the panel shows what the command has left.
     std::string avviso;
     const VerificaNTC& w = risultato->verifica;
@@ -175,13 +175,13 @@ void TSchedaNTC::Button_VerificaNTCClick() {
     for (const std::string* m : {&w.flessione.messaggio, &w.erroreFlessione, &w.erroreTaglio, &taglio,
                                  &w.erroreFessurazione})
         if (!m->empty()) avviso += (avviso.empty() ? "" : "\n") + *m;
-    if (!avviso.empty()) dialoghi.Avviso(avviso);
+    if (!avviso.empty()) dialoghi->Avviso(avviso);
 }
 
 void TSchedaNTC::Button_VerificaTutteNTCClick() {
-    principale.UltimoEsito = EsitoComando::Nessuno;
+    principale->UltimoEsito = EsitoComando::Nessuno;
     AzzeraRisultati();
-    principale.SchedaCombinazioni.VerificaTutteNTC();
+    principale->SchedaCombinazioni.VerificaTutteNTC();
 }
 
 void TSchedaNTC::MostraCombinazioni(std::vector<ntc::PuntoNM> dominio, std::vector<PuntoSollecitazione> punti,
@@ -195,9 +195,9 @@ void TSchedaNTC::MostraCombinazioni(std::vector<ntc::PuntoNM> dominio, std::vect
 
 void TSchedaNTC::Button_StampaNTCClick() {
     if (!risultato) return;
-    StampaVerificaNTC(relazione, principale.Stato, risultato->verifica, sep);
-    principale.Button_CancellaStampe.Enabled = true;
-    finestre.MostraDatiOutput();
+    StampaVerificaNTC(relazione, principale->Stato, risultato->verifica, sep);
+    principale->Button_CancellaStampe.Enabled = true;
+    finestre->MostraDatiOutput();
 }
 
 // ---- Refresh -----------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controlli/controlli.h"
+#include "controlli/legame.h"
 #include "core/formato/formato.h"
 #include "core/ntc/flessione_ntc.h"
 #include "core/stato/dialoghi.h"
@@ -226,11 +227,11 @@ private:
     std::string N62(double v) const { return FormaRaggruppata(v, 6, 2, sep); }
     std::string Millesimi(double eps) const { return FormaRaggruppata(eps * 1000, 6, 2, sep); }
 
-    TFormMain& principale;
-    Dialoghi& dialoghi;
-    Finestre& finestre;
-    Canvas* areaDisegno;
-    Relazione& relazione;
+    Legame<TFormMain> principale;
+    Legame<Dialoghi> dialoghi;
+    Legame<Finestre> finestre;
+    Legame<Canvas> areaDisegno;  // none: the tab draws nothing
+    Legame<Relazione> relazione;
     Separatori sep;
     std::optional<RisultatoNTC> risultato;
     std::vector<ntc::PuntoNM> dominioCombinazioni;

@@ -1,4 +1,4 @@
-// The commands of velmor-cli: each case entered into a fresh program, the command run, the result out.
+// The commands of velmor-cli: each case entered into a program as just made, the command run, the result out.
 #include "cli/comandi.h"
 
 #include "cli/combinazioni_cli.h"
@@ -24,13 +24,44 @@ bool LeggiTutti(std::istream& ingresso, std::vector<CasoLetto>& casi, std::ostre
     }
 }
 
-// Each case as it is read: run by esegui, which gets the drawing area to give the program. The
-// area is recorded only when an observer will look at it; otherwise nobody sees it and nothing is
-// painted. A bad case stops the run there (the cases before it have had their answers): 1.
+// One program for the whole run, put back to its fresh state before each case, so that a case is
+// answered as a program started for it would answer. Its drawing area is recorded only when an
+// observer will look at it; otherwise nobody sees it and nothing is painted.
+class Sessione {
+public:
+    Sessione(const Osservatore& osserva, Relazione* relazione) : osserva_(osserva), relazione_(relazione) {}
+
+    // The program as it is when just made.
+    Programma& Nuovo() {
+        if (!p_) {
+            Canvas& area = osserva_ ? static_cast<Canvas&>(registrato_) : nascosto_;
+            if (relazione_) p_.emplace(area, *relazione_);
+            else p_.emplace(area);
+        } else {
+            p_->Ricomincia();
+            registrato_.Svuota();
+        }
+        return *p_;
+    }
+    void Osserva(const Programma& p) const {
+        if (osserva_) osserva_(p, registrato_);
+    }
+
+private:
+    const Osservatore& osserva_;
+    Relazione* relazione_;
+    CanvasRegistrato registrato_;
+    CanvasNascosto nascosto_;
+    std::optional<Programma> p_;
+};
+
+// Each case as it is read, run by esegui in the run's session. A bad case stops the run there (the
+// cases before it have had their answers): 1.
 template <class Esegui>
 int PerOgniCasoLetto(std::istream& ingresso, const std::ostream* uscita, std::ostream& errori,
-                     const Osservatore& osserva, Esegui esegui) {
+                     const Osservatore& osserva, Esegui esegui, Relazione* relazione = nullptr) {
     LettoreCasi lettore(ingresso);
+    Sessione sessione(osserva, relazione);
     // Output that can no longer be written ends the run (the caller tells it).
     while (!uscita || *uscita) {
         std::optional<CasoLetto> c;
@@ -41,13 +72,7 @@ int PerOgniCasoLetto(std::istream& ingresso, const std::ostream* uscita, std::os
             return 1;
         }
         if (!c) return 0;
-        if (osserva) {
-            CanvasRegistrato area;
-            esegui(*c, area, [&](const Programma& p) { osserva(p, area); });
-        } else {
-            CanvasNascosto area;
-            esegui(*c, area, [](const Programma&) {});
-        }
+        esegui(*c, sessione);
     }
     return 0;
 }
@@ -64,16 +89,16 @@ int PerOgniCaso(std::istream& ingresso, std::ostream& uscita, std::ostream& erro
                 void (TFormMain::*pulsante)(), Risultato risultato, bool combinazioni = false) {
     std::string riga;
     return PerOgniCasoLetto(ingresso, &uscita, errori, osserva,
-                            [&](const CasoLetto& c, Canvas& area, auto&& osservato) {
+                            [&](const CasoLetto& c, Sessione& sessione) {
         if (combinazioni && !c.caso.combinazioni.empty()) {
             uscita << VerificaCombinazioni(c.caso, osserva).dump() << "\n";
             Consegna(ingresso, uscita);
             return;
         }
-        Programma p(area);
+        Programma& p = sessione.Nuovo();
         bool inserito = p.Inserisci(c.caso);
         if (inserito) inserito = p.FormMain.Esegui([&] { (p.FormMain.*pulsante)(); });
-        osservato(p);
+        sessione.Osserva(p);
         riga.clear();
         risultato(riga, p, inserito);
         riga += '\n';
@@ -94,17 +119,17 @@ int ComandoProgetta(std::istream& ingresso, std::ostream& uscita, std::ostream& 
 
 int ComandoNTC(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva) {
     return PerOgniCasoLetto(ingresso, &uscita, errori, osserva,
-                            [&](const CasoLetto& c, Canvas& area, auto&& osservato) {
+                            [&](const CasoLetto& c, Sessione& sessione) {
         if (!c.caso.combinazioni.empty()) {
             uscita << NTCCombinazioni(c.caso, osserva).dump() << "\n";
             Consegna(ingresso, uscita);
             return;
         }
-        Programma p(area);
+        Programma& p = sessione.Nuovo();
         TFormMain& f = p.FormMain;
         const bool inserito = p.Inserisci(c.caso) && p.InserisciNTC(c.caso) &&
                               f.Esegui([&] { f.SchedaNTC.Button_VerificaNTCClick(); });
-        osservato(p);
+        sessione.Osserva(p);
         uscita << RisultatoNTC(p, inserito).dump() << "\n";
         Consegna(ingresso, uscita);
     });
@@ -114,8 +139,8 @@ int ComandoRelazione(std::istream& ingresso, bool estesa, DocumentoRelazione& re
                      const Osservatore& osserva) {
     int numero = 0;
     return PerOgniCasoLetto(ingresso, nullptr, errori, osserva,
-                            [&](const CasoLetto& c, Canvas& area, auto&& osservato) {
-        Programma p(area, relazione);
+                            [&](const CasoLetto& c, Sessione& sessione) {
+        Programma& p = sessione.Nuovo();
         TFormMain& f = p.FormMain;
         bool ok = p.Inserisci(c.caso) && f.Esegui([&] { f.Button_VerificaClick(); }) && f.Button_Stampa.Enabled;
         if (ok) {
@@ -128,13 +153,13 @@ int ComandoRelazione(std::istream& ingresso, bool estesa, DocumentoRelazione& re
             ok = f.Esegui([&] { f.Button_StampaClick(); });
             numero = f.Stato.NumVerifica;
         }
-        osservato(p);
+        sessione.Osserva(p);
         if (!ok) {
             errori << "velmor-cli: riga " << c.riga << ": verifica non scritta nella relazione";
             for (const auto& m : p.dialoghi.messaggi) errori << "; " << m;
             errori << "\n";
         }
-    });
+    }, &relazione);
 }
 
 int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_json& riga, std::ostream& errori,

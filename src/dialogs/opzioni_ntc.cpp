@@ -22,11 +22,11 @@ bool TForm_OpzioniNTC::BitBtn_OkClick() {
         o.gamma_s = LeggiNumero(Edit_GammaS.Text, sep);
         o.alpha_cc = LeggiNumero(Edit_AlphaCC.Text, sep);
     } catch (const ErroreConversione& e) {
-        dialoghi.Errore(e.what());
+        dialoghi->Errore(e.what());
         return false;
     }
     if (const std::string msg = ntc::ControllaOpzioni(o); !msg.empty()) {
-        dialoghi.Avviso(msg);
+        dialoghi->Avviso(msg);
         return false;
     }
     salvate = o;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlli/controlli.h"
+#include "controlli/legame.h"
 #include "core/formato/formato.h"
 #include "core/ntc/materiali_ntc.h"
 #include "core/stato/dialoghi.h"
@@ -42,7 +43,7 @@ private:
     void Mostra(const ntc::OpzioniNTC& o);
 
     ntc::OpzioniNTC salvate;
-    Dialoghi& dialoghi;
+    Legame<Dialoghi> dialoghi;
     Separatori sep;
 };
 

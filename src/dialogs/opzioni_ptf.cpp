@@ -57,11 +57,11 @@ bool TForm_OpzioniPTF::BitBtn_OkClick() {
         }
     };
     if (const auto n = numero(Edit_CoeffOmog); n && !(*n > 0)) {
-        dialoghi.Avviso(MessaggioNNonPositivo);
+        dialoghi->Avviso(MessaggioNNonPositivo);
         return false;
     }
     if (const auto csi = numero(Edit_CoeffCsi); csi && *csi < 0) {
-        dialoghi.Avviso(MessaggioCsiNegativo);
+        dialoghi->Avviso(MessaggioCsiNegativo);
         return false;
     }
     Salva();
@@ -94,9 +94,9 @@ void TForm_OpzioniPTF::ImpostaCoeffOmog() {
         Edit_CoeffOmog.Text = FormaRaggruppata(15, 6, 2, sep);
     } else if (ComboBox_IpotesiPeriodo.Text == "Immediatamente al carico") {
         // Modulus of the concrete at loading; the steel's over it is n.
-        const long double ec = 9500.0L * std::pow(static_cast<long double>(st.fck) + 8.0L, 1.0L / 3.0L);
-        st.Ec = static_cast<double>(ec);
-        Edit_CoeffOmog.Text = FormaRaggruppata(st.Es / st.Ec, 6, 2, sep);
+        const long double ec = 9500.0L * std::pow(static_cast<long double>(st->fck) + 8.0L, 1.0L / 3.0L);
+        st->Ec = static_cast<double>(ec);
+        Edit_CoeffOmog.Text = FormaRaggruppata(st->Es / st->Ec, 6, 2, sep);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlli/controlli.h"
+#include "controlli/legame.h"
 #include "core/formato/formato.h"
 #include "core/stato/dialoghi.h"
 #include "core/stato/opzioni.h"
@@ -68,8 +69,8 @@ public:
 
 private:
     void Salva();
-    TStatoCalcolo& st;
-    Dialoghi& dialoghi;
+    Legame<TStatoCalcolo> st;
+    Legame<Dialoghi> dialoghi;
     Separatori sep;
 };
 

@@ -94,6 +94,41 @@ TEST(VelmorCli, EachLineIsAFreshProgram) {
     EXPECT_EQ(r.righe[2]["pannello"]["Edit_Rigo1"]["testo"], "");
 }
 
+// One program serves a whole run: whatever the cases before it set, refused or failed, a case is
+// answered as it is when it runs alone.
+TEST(VelmorCli, ACaseAnswersAsAloneWhateverCameBefore) {
+    std::vector<std::string> casi;
+    for (const auto& voce : std::filesystem::directory_iterator(VELMOR_ESEMPI)) {
+        std::ifstream in(voce.path());
+        if (voce.path().extension() == ".json") casi.push_back(json::parse(in).dump());
+        if (voce.path().extension() == ".jsonl")
+            for (std::string riga; std::getline(in, riga);)
+                if (!riga.empty()) casi.push_back(riga);
+    }
+    casi.push_back("{" + Trave + R"(, "M": 100, "Csi": 0.5, "Normativa": "SLE D.M. 14/1/2008", "T": 80})");
+    casi.push_back("{" + Trave + R"(, "M": 100, "T": 150, "Verifica": "Taglio", "MEd": 200, "NEd": -3000})");
+    casi.push_back(R"({"M": 0, "N": 0})");
+    casi.push_back(R"({"bo": 0, "M": 10})");
+    std::sort(casi.begin(), casi.end());  // the directory's order is not fixed
+    for (const char* comando : {"verifica", "progetta", "ntc"}) {
+        std::string avanti, indietro;
+        for (std::size_t i = 0; i < casi.size(); ++i) {
+            avanti += casi[i] + "\n";
+            indietro += casi[casi.size() - 1 - i] + "\n";
+        }
+        const Risultato insieme = Esegui(comando, avanti);
+        const Risultato rovescio = Esegui(comando, indietro);
+        ASSERT_EQ(insieme.righe.size(), casi.size()) << comando << insieme.uscita;
+        ASSERT_EQ(rovescio.righe.size(), casi.size()) << comando << rovescio.uscita;
+        for (std::size_t i = 0; i < casi.size(); ++i) {
+            const Risultato solo = Esegui(comando, casi[i]);
+            ASSERT_EQ(solo.righe.size(), 1u) << comando << " " << casi[i];
+            EXPECT_EQ(insieme.righe[i], solo.righe[0]) << comando << " " << casi[i];
+            EXPECT_EQ(rovescio.righe[casi.size() - 1 - i], solo.righe[0]) << comando << " " << casi[i];
+        }
+    }
+}
+
 TEST(VelmorCli, OutcomesOfErrorsAndRefusedOptions) {
     const std::string ingresso =
         R"({"bo": 30, "h": 50, "Asup": 0, "Csup": 4, "Ainf": 12, "Cinf": 4, "M": 5, "N": -50})" "\n" +
