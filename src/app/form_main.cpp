@@ -19,7 +19,7 @@ namespace velmor {
 
 namespace {
 
-std::vector<std::string> Voci(const auto& didascalie) {
+std::vector<std::string> ElencoDi(const auto& didascalie) {
     std::vector<std::string> v;
     for (const auto& d : didascalie) v.emplace_back(d);
     return v;
@@ -44,15 +44,15 @@ TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Canvas* areaNTC, Re
       areaDisegno(area),
       relazione(r),
       sep(s) {
-    ComboBox_TipoElemento.Riempi(Voci(FormeSezione), 0);
+    ComboBox_TipoElemento.Riempi(ElencoDi(FormeSezione), 0);
     Edit_LarghAnima.Text = FormaGenerale(12, sep);
     Edit_AltAnima.Text = FormaGenerale(16, sep);
     Edit_LarghAla.Text = FormaGenerale(50, sep);
     Edit_SpessAla.Text = FormaGenerale(4, sep);
     Edit_Diametro.Text = FormaGenerale(25, sep);
 
-    ComboBox_Normativa.Riempi(Voci(Normative), 0);
-    ComboBox_CombinazioneAzioni.Riempi(Voci(CombinazioniAzioni), 0);
+    ComboBox_Normativa.Riempi(ElencoDi(Normative), 0);
+    ComboBox_CombinazioneAzioni.Riempi(ElencoDi(CombinazioniAzioni), 0);
     ComboBox_CombinazioneAzioni.Enabled = false;
     ComboBox_RckCalcestruzzo.Riempi(ClassiCalcestruzzo(Normativa::TA1996), IndiceClasseIniziale(Normativa::TA1996));
     ComboBox_TipoAcciaio.Riempi(TipiAcciaio(Normativa::TA1996), IndiceAcciaioIniziale(Normativa::TA1996));

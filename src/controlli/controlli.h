@@ -3,6 +3,7 @@
 
 #include "core/stato/colore.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,10 +18,42 @@ struct Edit {
     std::string Hint;
 };
 
+// A drop-down list's items, replaced whole and never edited in place: copies of a window share them.
+class Voci {
+public:
+    using value_type = std::string;
+    using const_iterator = std::vector<std::string>::const_iterator;
+    using iterator = const_iterator;
+
+    Voci() = default;
+    Voci(std::vector<std::string> voci)
+        : voci_(voci.empty() ? nullptr : std::make_shared<const std::vector<std::string>>(std::move(voci))) {}
+
+    const std::vector<std::string>& Elenco() const { return voci_ ? *voci_ : Nessuna(); }
+    operator const std::vector<std::string>&() const { return Elenco(); }
+    std::size_t size() const { return Elenco().size(); }
+    bool empty() const { return Elenco().empty(); }
+    const std::string& operator[](std::size_t i) const { return Elenco()[i]; }
+    const std::string& front() const { return Elenco().front(); }
+    const std::string& back() const { return Elenco().back(); }
+    const_iterator begin() const { return Elenco().begin(); }
+    const_iterator end() const { return Elenco().end(); }
+
+    friend bool operator==(const Voci& a, const Voci& b) { return a.Elenco() == b.Elenco(); }
+    friend bool operator==(const Voci& a, const std::vector<std::string>& b) { return a.Elenco() == b; }
+
+private:
+    static const std::vector<std::string>& Nessuna() {
+        static const std::vector<std::string> nessuna;
+        return nessuna;
+    }
+    std::shared_ptr<const std::vector<std::string>> voci_;
+};
+
 // A drop-down list. Some calculators' combo boxes also accept typed text: Text then differs from the
 // selected item. Selecting an item from code fires no change handler.
 struct ComboBox {
-    std::vector<std::string> Items;
+    Voci Items;
     int ItemIndex = -1;
     std::string Text;  // the shown text: the selected item, or what the user typed
     bool Enabled = true;
