@@ -106,7 +106,8 @@ TEST(FormeRapide, SpecialValuesAndClamps) {
 }
 
 // Every half-way point (k + 1/2)·10^-d and every grid point k·10^-d as the nearest double and its
-// neighbours up to two ulps away, for small k and for k of every length.
+// neighbours up to two ulps away, for small k and for k of every length; rounded to d decimals
+// whether d or more are shown.
 TEST(FormeRapide, GroupedNearHalfWayAndGridPoints) {
     Confronto c;
     std::mt19937_64 gen(15122026);
@@ -124,6 +125,10 @@ TEST(FormeRapide, GroupedNearHalfWayAndGridPoints) {
                     c.Raggruppata(v, p, d, sep);
                     c.Raggruppata(-v, 6, d, sep);
                     c.Raggruppata(v, 6, 2, sep);
+                    // The same point where the whole digits leave only d of more decimals.
+                    int intere = 1;
+                    while (intere < 16 && v >= Dieci[intere]) ++intere;
+                    if (v >= 1 && intere + d <= 16) c.Raggruppata(v, intere + d, d + 1 + static_cast<int>(gen() % 3), sep);
                 }
             }
         }

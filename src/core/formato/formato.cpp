@@ -381,24 +381,33 @@ bool ScriviRaggruppata(std::string& s, bool negativo, std::uint64_t unita, int p
     return true;
 }
 
-// N(p, d) rounding the binary value itself: the shortest digits S lie within half an ulp of v, so
-// they round to the same d decimals unless a half-way point (n + 1/2)·10^-d lies within half an
-// ulp of v. With t = |v|·10^d, half an ulp of v times 10^d is below one ulp of t, and the computed
-// t is within half an ulp of the exact one: a computed t farther than 1.5 ulp(t) from n + 1/2
-// leaves v and S on the same side of it. The margin taken, t·2^-50, is at least 4 ulp(t) (for a
-// subnormal t it is less, but then t is far below 1/2). Below 2^52 the whole part of t and its
-// fraction are exact. Kept below 10^(p-d), an exact double, S has at most p - d whole digits, so
-// d decimals are kept, as the full form does.
+// N(p, d) rounding the binary value itself to k decimals (k = d, or fewer where the whole digits
+// leave fewer of the p): the shortest digits S lie within half an ulp of v, so they round to the
+// same k decimals unless a half-way point (n + 1/2)·10^-k lies within half an ulp of v. With
+// t = |v|·10^k, half an ulp of v times 10^k is below one ulp of t, and the computed t is within
+// half an ulp of the exact one: a computed t farther than 1.5 ulp(t) from n + 1/2 leaves v and S
+// on the same side of it. The margin taken, t·2^-50, is at least 4 ulp(t) (for a subnormal t it
+// is less, but then t is far below 1/2). Below 2^52 the whole part of t and its fraction are exact.
+// S has as many whole digits as v: the powers of ten that part them are exact doubles, which S
+// does not pass.
 bool RaggruppataDalBinario(std::string& s, double valore, int p, int d, const Separatori& sep) {
     if (d > 22 || p < d) return false;
     const double a = std::fabs(valore);
-    if (p - d <= 15 && !(a < Potenze10[p - d])) return false;
-    const double t = a * Potenze10[d];
+    int k = d;  // the decimals kept
+    if (p - d <= 15 && !(a < Potenze10[p - d])) {
+        // More than p - d whole digits (at least 1): p less their number.
+        if (p > 15 || !(a < Potenze10[p])) return false;
+        int intere = p - d + 1;
+        while (a >= Potenze10[intere]) ++intere;
+        k = p - intere;
+        if (d - k > 4) return false;
+    }
+    const double t = a * Potenze10[k];
     if (!(t < 0x1p52)) return false;
     const std::uint64_t intera = static_cast<std::uint64_t>(t);
     const double scarto = t - static_cast<double>(intera) - 0.5;
     if (std::fabs(scarto) <= t * 0x1p-50) return false;
-    const std::uint64_t unita = intera + (scarto > 0 ? 1 : 0);
+    const std::uint64_t unita = (intera + (scarto > 0 ? 1 : 0)) * Potenze10Intere[d - k];
     return ScriviRaggruppata(s, std::signbit(valore), unita, p, d, sep);
 }
 
