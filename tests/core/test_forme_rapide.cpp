@@ -183,8 +183,8 @@ TEST(FormeRapide, RandomDoublesInEveryForm) {
     EXPECT_EQ(c.Diverse(), "") << c.Fatti() << " compared";
 }
 
-// The general form across its limits 10^-4 and 10^15, powers of ten, and decimals of 14 to 17
-// digits, where the 15-digit rounding begins.
+// The general form across its limits 10^-4 and 10^15, powers of ten, decimals of 14 to 17
+// digits, where the 15-digit rounding begins, and the half-way points of that rounding.
 TEST(FormeRapide, GeneralAtItsLimitsAndDigitCounts) {
     Confronto c;
     for (int m = -8; m <= 17; ++m) {
@@ -200,6 +200,10 @@ TEST(FormeRapide, GeneralAtItsLimitsAndDigitCounts) {
             c.Generali(v);
             c.Generali(Passi(v, 1));
         }
+        // Half-way between two 15-digit decimals, and up to two ulps either side.
+        const double n = std::floor(1e14 * (1 + 9 * std::ldexp(double(gen() >> 11), -53)));
+        const double mezzo = (10 * n + 5) / Dieci[1 + static_cast<int>(gen() % 19)];
+        for (int ulp = -2; ulp <= 2; ++ulp) c.Generali(Passi(mezzo, ulp));
     }
     EXPECT_EQ(c.Diverse(), "") << c.Fatti() << " compared";
 }

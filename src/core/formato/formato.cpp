@@ -314,6 +314,17 @@ int EsponenteBinario(double a) {
     return static_cast<int>((bit >> 52) & 0x7FF) - 1023;
 }
 
+// s and t = a·10^s in [10^14, 10^15), for 10^-5 < a < 10^15: a scaled to 15 whole digits.
+bool Scala(double a, int& s, double& t) {
+    if (!(a > 1e-5 && a < 1e15)) return false;
+    // floor(e·log10 2) for the binary exponent e: a's own power of ten, or one less.
+    const int dieci = (EsponenteBinario(a) * 78913) >> 18;
+    s = 14 - dieci;
+    t = a * Potenze10[s];
+    if (t >= 1e15) t = a * Potenze10[--s];
+    return s >= 0 && s <= 19 && t >= 1e14 && t < 1e15;
+}
+
 // Whether 10^-5 < a < 10^15 has shortest digits of 15 at most, and which. With t = a·10^s in
 // [10^14, 10^15), the decimals n·10^-s (n whole) lie more than 10^-15·a apart, more than four
 // times the width of the interval of reals that read as a, so at most one of them reads as a.
@@ -323,13 +334,9 @@ int EsponenteBinario(double a) {
 // so the nearest whole number to the computed t is n. n and 10^s are exact doubles, so their
 // quotient is the one rounding a reading of n·10^-s makes.
 bool ScomponiBreve(double a, Breve& b) {
-    if (!(a > 1e-5 && a < 1e15)) return false;
-    // floor(e·log10 2) for the binary exponent e: a's own power of ten, or one less.
-    const int dieci = (EsponenteBinario(a) * 78913) >> 18;
-    int s = 14 - dieci;
-    double t = a * Potenze10[s];
-    if (t >= 1e15) t = a * Potenze10[--s];
-    if (s < 0 || s > 19 || !(t >= 1e14 && t < 1e15)) return false;
+    int s = 0;
+    double t = 0;
+    if (!Scala(a, s, t)) return false;
     std::uint64_t n = static_cast<std::uint64_t>(t);
     if (t - static_cast<double>(n) >= 0.5) ++n;
     if (static_cast<double>(n) / Potenze10[s] != a) return false;
@@ -431,29 +438,43 @@ bool RaggruppataDaBreve(std::string& s, double valore, int p, int d, const Separ
     return ScriviRaggruppata(s, std::signbit(valore), unita, p, d, sep);
 }
 
-// The general form of a value whose shortest digits are 15 at most, between 10^-4 and 10^15: those
-// very digits, with no rounding to do and no exponent.
-bool GeneraleDaBreve(std::string& s, double valore, const Separatori& sep) {
+// The general form between 10^-4 and 10^15: the value rounded half away from zero to 15
+// significant digits, n·10^-s with t = |v|·10^s in [10^14, 10^15). The shortest digits S round to
+// the same n unless a half-way point lies within half an ulp of v; half an ulp of v times 10^s is
+// below one ulp of t, and the computed t is within half an ulp of the exact one, so a computed t
+// farther than 1.5 ulp(t) from n + 1/2 leaves v and S on the same side (t's fraction and its
+// distance from 1/2 are exact). S has the 15 - s whole digits of v, or is 10^(15-s) and rounds to
+// it, as n does; at t = 10^14 itself S lies within 1/32 of it in t's units and, however many
+// digits it has, rounds to it. No exponent, unless the rounding reaches 10^15; the decimals'
+// trailing zeros are dropped.
+bool GeneraleDalBinario(std::string& testo, double valore, const Separatori& sep) {
     const double a = std::fabs(valore);
-    Breve b;
-    if (!(a >= 1e-4) || !ScomponiBreve(a, b)) return false;
+    int s = 0;
+    double t = 0;
+    if (!(a >= 1e-4) || !Scala(a, s, t)) return false;
+    const double ulp = t < 0x1p47 ? 0x1p-6 : t < 0x1p48 ? 0x1p-5 : t < 0x1p49 ? 0x1p-4 : 0x1p-3;
+    std::uint64_t n = static_cast<std::uint64_t>(t);
+    const double scarto = t - static_cast<double>(n) - 0.5;
+    if (std::fabs(scarto) <= 1.5 * ulp) return false;
+    if (scarto > 0) ++n;
+    if (s == 0 && n == Potenze10Intere[15]) return false;  // rounded up to 10^15: the exponent form
     // The decimals' trailing zeros dropped, by halves.
     for (const int passo : {8, 4, 2, 1}) {
-        if (b.s >= passo && b.n % Potenze10Intere[passo] == 0) {
-            b.n /= Potenze10Intere[passo];
-            b.s -= passo;
+        if (s >= passo && n % Potenze10Intere[passo] == 0) {
+            n /= Potenze10Intere[passo];
+            s -= passo;
         }
     }
     char c[32];
-    const int k = CifreAlContrario(b.n, c, b.s + 1);
+    const int k = CifreAlContrario(n, c, s + 1);
     const bool meno = std::signbit(valore);
-    s.assign(static_cast<std::size_t>(k + (meno ? 1 : 0)) + (b.s > 0 ? sep.decimale.size() : 0), '\0');
-    char* q = s.data();
+    testo.assign(static_cast<std::size_t>(k + (meno ? 1 : 0)) + (s > 0 ? sep.decimale.size() : 0), '\0');
+    char* q = testo.data();
     if (meno) *q++ = '-';
-    for (int i = k - 1; i >= b.s; --i) *q++ = c[i];
-    if (b.s > 0) {
+    for (int i = k - 1; i >= s; --i) *q++ = c[i];
+    if (s > 0) {
         q = Copia(q, sep.decimale);
-        for (int i = b.s - 1; i >= 0; --i) *q++ = c[i];
+        for (int i = s - 1; i >= 0; --i) *q++ = c[i];
     }
     return true;
 }
@@ -462,7 +483,7 @@ bool GeneraleDaBreve(std::string& s, double valore, const Separatori& sep) {
 
 std::string FormaGenerale(double valore, const Separatori& sep) {
     std::string s;
-    if (GeneraleDaBreve(s, valore, sep)) return s;
+    if (GeneraleDalBinario(s, valore, sep)) return s;
     return dettaglio::FormaGeneraleCompleta(valore, sep);
 }
 
