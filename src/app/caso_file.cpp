@@ -13,9 +13,13 @@
 #include "core/stato/errori.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace velmor {
 
@@ -94,25 +98,44 @@ const Chiave Chiavi[] = {
     {"ProgettaTaglio", Tipo::Scelta},
 };
 
-const Chiave* TrovaChiave(const std::string& nome) {
-    for (const Chiave& c : Chiavi)
-        if (nome == c.nome) return &c;
-    return nullptr;
+constexpr std::size_t NumeroChiavi = std::size(Chiavi);
+static_assert(NumeroChiavi <= 64, "the keys taken are one bit each");
+
+// The keys by name, for a binary search.
+using ChiaveOrdinata = std::pair<std::string_view, const Chiave*>;
+const std::array<ChiaveOrdinata, NumeroChiavi>& ChiaviOrdinate() {
+    static const std::array<ChiaveOrdinata, NumeroChiavi> ordinate = [] {
+        std::array<ChiaveOrdinata, NumeroChiavi> v{};
+        for (std::size_t i = 0; i < NumeroChiavi; ++i) v[i] = {Chiavi[i].nome, &Chiavi[i]};
+        std::sort(v.begin(), v.end());
+        return v;
+    }();
+    return ordinate;
 }
 
-bool Contiene(const std::vector<std::string>& v, const std::string& s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
+const Chiave* TrovaChiave(std::string_view nome) {
+    const auto& v = ChiaviOrdinate();
+    const auto it = std::lower_bound(v.begin(), v.end(), nome,
+                                     [](const ChiaveOrdinata& c, std::string_view n) { return c.first < n; });
+    return it != v.end() && it->first == nome ? it->second : nullptr;
 }
 
-std::string Elenco(const std::vector<std::string>& v) {
+template <typename Voci>
+bool Contiene(const Voci& v, std::string_view s) {
+    for (const auto& x : v)
+        if (std::string_view(x) == s) return true;
+    return false;
+}
+
+template <typename Voci>
+std::string Elenco(const Voci& v) {
     std::string s;
-    for (const auto& x : v) s += (s.empty() ? "\"" : ", \"") + x + "\"";
+    for (const auto& x : v) {
+        s += s.empty() ? "\"" : ", \"";
+        s += x;
+        s += '"';
+    }
     return s;
-}
-
-template <typename C>
-std::vector<std::string> Stringhe(const C& c) {
-    return {c.begin(), c.end()};
 }
 
 const std::vector<std::string> DiametriMinimi = {"12", "14", "16", "18", "20", "22", "24", "26", "28", "30"};
@@ -124,13 +147,22 @@ const std::vector<std::string> IpotesiCompCalc = {"Sezione parzializzata", "Sezi
 const std::vector<std::string> IpotesiPeriodo = {"A tempo differito", "Immediatamente al carico"};
 const std::vector<std::string> ArmatureTaglio = {"Solo staffe", "Staffe e ferri piegati"};
 
+template <typename C>
+std::vector<std::string> Stringhe(const C& c) {
+    return {c.begin(), c.end()};
+}
+
 // A diameter given as a number must be one of the items of its list.
-std::string Diametro(const Caso& c, const std::string& chiave, const std::vector<std::string>& voci) {
-    const double v = c.numeri.at(chiave);
+template <typename Voci>
+std::string Diametro(const std::string& chiave, double v, const Voci& voci) {
     const std::string testo = FormaGenerale(v, SeparatoriItaliani());
     if (!Contiene(voci, testo))
         throw ErroreCaso(chiave, "diametro non previsto: " + testo + " (ammessi: " + Elenco(voci) + ")");
     return testo;
+}
+
+std::string Diametro(const Caso& c, const std::string& chiave, const std::vector<std::string>& voci) {
+    return Diametro(chiave, c.numeri.at(chiave), voci);
 }
 
 void Seleziona(ComboBox& c, const std::string& voce) {
@@ -200,6 +232,50 @@ int RigaDi(const std::string& testo, std::size_t posizione) {
     return 1 + static_cast<int>(std::count(testo.begin(), testo.begin() + static_cast<std::ptrdiff_t>(posizione), '\n'));
 }
 
+// The checks across keys, once every key has been taken: captions against their lists (the
+// concrete's and the steel's against the code's), shear only with TA, the diameters against their
+// lists, the stirrups' legs a whole number.
+void ControllaValori(const Caso& c) {
+    if (!c.testi.empty()) {
+        auto testo = [&](const char* k) -> const std::string* {
+            const auto it = c.testi.find(k);
+            return it == c.testi.end() ? nullptr : &it->second;
+        };
+        auto ammesso = [&](const char* k, const auto& voci) {
+            if (const std::string* t = testo(k); t && !Contiene(voci, *t))
+                throw ErroreCaso(k, "valore non previsto: " + Citazione(*t) + " (ammessi: " + Elenco(voci) + ")");
+        };
+        ammesso("TipoSezione", FormeSezione);
+        ammesso("Normativa", Normative);
+        const Normativa normativa = testo("Normativa") ? NormativaDa(*testo("Normativa")) : Normativa::TA1996;
+        ammesso("Classe", ClassiCalcestruzzo(normativa));
+        ammesso("Acciaio", TipiAcciaio(normativa));
+        ammesso("Combinazione", CombinazioniAzioni);
+        ammesso("Verifica", Verifiche);
+        ammesso("ArmatureTaglio", ArmatureTaglio);
+        ammesso("Stampa", Stampe);
+        ammesso("IpotesiCompCalc", IpotesiCompCalc);
+        ammesso("IpotesiPeriodo", IpotesiPeriodo);
+        ammesso("ClasseNTC", ntc::ClassiCalcestruzzo);
+        ammesso("AcciaioNTC", ntc::Acciai);
+        ammesso("CombinazioneSLE", ntc::CombinazioniSLE);
+        ammesso("Ambiente", ntc::Ambienti);
+        if (normativa == Normativa::SLE2008 && testo("Verifica") && *testo("Verifica") == "Taglio")
+            throw ErroreCaso("Verifica", "la verifica a taglio non è prevista da SLE D.M. 14/1/2008");
+    }
+    auto diametro = [&](const char* k, const auto& voci) {
+        if (const auto it = c.numeri.find(k); it != c.numeri.end()) Diametro(k, it->second, voci);
+    };
+    diametro("DiamMinArm", DiametriMinimi);
+    diametro("DiamStaffa", DiametriStaffaPTF);
+    diametro("DiametroStaffe", DiametriTaglio);
+    diametro("DiametroFerriPiegati", DiametriTaglio);
+    diametro("StaffeDiam", ntc::DiametriStaffe);
+    if (const auto it = c.numeri.find("StaffeBracci");
+        it != c.numeri.end() && (it->second != std::floor(it->second) || std::fabs(it->second) > 1000))
+        throw ErroreCaso("StaffeBracci", "deve essere un numero intero (al pi\u00f9 1000 in valore assoluto)");
+}
+
 }  // namespace
 
 const std::vector<std::string>& ChiaviCaso() {
@@ -256,40 +332,61 @@ Caso LeggiCaso(const json& o) {
                 break;
         }
     }
-    auto testo = [&](const std::string& k) -> const std::string* {
-        const auto it = c.testi.find(k);
-        return it == c.testi.end() ? nullptr : &it->second;
-    };
-    auto ammesso = [&](const std::string& k, const std::vector<std::string>& voci) {
-        if (const std::string* t = testo(k); t && !Contiene(voci, *t))
-            throw ErroreCaso(k, "valore non previsto: " + Citazione(*t) + " (ammessi: " + Elenco(voci) + ")");
-    };
-    ammesso("TipoSezione", Stringhe(FormeSezione));
-    ammesso("Normativa", Stringhe(Normative));
-    const Normativa normativa = testo("Normativa") ? NormativaDa(*testo("Normativa")) : Normativa::TA1996;
-    ammesso("Classe", ClassiCalcestruzzo(normativa));
-    ammesso("Acciaio", TipiAcciaio(normativa));
-    ammesso("Combinazione", Stringhe(CombinazioniAzioni));
-    ammesso("Verifica", Verifiche);
-    ammesso("ArmatureTaglio", ArmatureTaglio);
-    ammesso("Stampa", Stampe);
-    ammesso("IpotesiCompCalc", IpotesiCompCalc);
-    ammesso("IpotesiPeriodo", IpotesiPeriodo);
-    ammesso("ClasseNTC", Stringhe(ntc::ClassiCalcestruzzo));
-    ammesso("AcciaioNTC", Stringhe(ntc::Acciai));
-    ammesso("CombinazioneSLE", Stringhe(ntc::CombinazioniSLE));
-    ammesso("Ambiente", Stringhe(ntc::Ambienti));
-    if (normativa == Normativa::SLE2008 && testo("Verifica") && *testo("Verifica") == "Taglio")
-        throw ErroreCaso("Verifica", "la verifica a taglio non è prevista da SLE D.M. 14/1/2008");
-    if (c.numeri.count("DiamMinArm")) Diametro(c, "DiamMinArm", DiametriMinimi);
-    if (c.numeri.count("DiamStaffa")) Diametro(c, "DiamStaffa", DiametriStaffaPTF);
-    if (c.numeri.count("DiametroStaffe")) Diametro(c, "DiametroStaffe", DiametriTaglio);
-    if (c.numeri.count("DiametroFerriPiegati")) Diametro(c, "DiametroFerriPiegati", DiametriTaglio);
-    if (c.numeri.count("StaffeDiam")) Diametro(c, "StaffeDiam", Stringhe(ntc::DiametriStaffe));
-    if (const auto it = c.numeri.find("StaffeBracci");
-        it != c.numeri.end() && (it->second != std::floor(it->second) || std::fabs(it->second) > 1000))
-        throw ErroreCaso("StaffeBracci", "deve essere un numero intero (al pi\u00f9 1000 in valore assoluto)");
+    ControllaValori(c);
     return c;
+}
+
+// ---- One key at a time ----------------------------------------------------------------------------
+
+// Each value taken as LeggiCaso takes it; anything LeggiCaso would refuse is declined.
+int CasoPerChiavi::Prendi(std::string_view chiave, int tipi) {
+    const Chiave* k = TrovaChiave(chiave);
+    if (!k || !(tipi & (1 << static_cast<int>(k->tipo)))) return -1;
+    const auto i = static_cast<int>(k - Chiavi);
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if (lette_ & bit) return -1;
+    lette_ |= bit;
+    return i;
+}
+
+bool CasoPerChiavi::Numero(std::string_view chiave, double valore, bool intero) {
+    const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Numero) | 1 << static_cast<int>(Tipo::Versione));
+    if (i < 0 || !std::isfinite(valore)) return false;
+    if (Chiavi[i].tipo == Tipo::Versione) return intero && valore == VersioneCaso;
+    caso_.numeri.emplace(Chiavi[i].nome, valore);
+    return true;
+}
+
+bool CasoPerChiavi::Testo(std::string_view chiave, std::string_view valore) {
+    const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Testo) | 1 << static_cast<int>(Tipo::Formato));
+    if (i < 0) return false;
+    if (Chiavi[i].tipo == Tipo::Formato) return valore == FormatoCaso;
+    caso_.testi.emplace(Chiavi[i].nome, valore);
+    return true;
+}
+
+bool CasoPerChiavi::Scelta(std::string_view chiave, bool valore) {
+    const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Scelta));
+    if (i < 0) return false;
+    caso_.scelte.emplace(Chiavi[i].nome, valore);
+    return true;
+}
+
+bool CasoPerChiavi::Barre(std::string_view chiave, const std::array<long long, 4>& valore) {
+    const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Barre));
+    if (i < 0) return false;
+    RigaBarre r{};
+    for (std::size_t n = 0; n < 4; ++n) {
+        if (valore[n] < std::numeric_limits<int>::min() || valore[n] > std::numeric_limits<int>::max()) return false;
+        r[n] = static_cast<int>(valore[n]);
+    }
+    caso_.barre.emplace(Chiavi[i].nome, r);
+    return true;
+}
+
+Caso CasoPerChiavi::Fine() {
+    ControllaValori(caso_);
+    return std::move(caso_);
 }
 
 Caso LeggiTestoCaso(const std::string& testo) {
