@@ -9,8 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <ios>
 #include <set>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace velmor::cli {
 

@@ -6,11 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <istream>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace velmor::cli {
 
