@@ -13,9 +13,13 @@
 #include "core/stato/errori.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace velmor {
 
@@ -32,7 +36,7 @@ struct Chiave {
 
 // Every key, in the order of the file. ProgettaTaglio answers a question, it is no input: it is
 // read but never written.
-const Chiave Chiavi[] = {
+constexpr Chiave Chiavi[] = {
     {"formato", Tipo::Formato},
     {"versione", Tipo::Versione},
     {"TipoSezione", Tipo::Testo},
@@ -94,25 +98,68 @@ const Chiave Chiavi[] = {
     {"ProgettaTaglio", Tipo::Scelta},
 };
 
-const Chiave* TrovaChiave(const std::string& nome) {
-    for (const Chiave& c : Chiavi)
-        if (nome == c.nome) return &c;
+constexpr std::size_t NumeroChiavi = std::size(Chiavi);
+static_assert(NumeroChiavi <= 64, "the keys taken are one bit each");
+
+constexpr std::array<std::string_view, NumeroChiavi> NomiChiavi = [] {
+    std::array<std::string_view, NumeroChiavi> v{};
+    for (std::size_t i = 0; i < NumeroChiavi; ++i) v[i] = Chiavi[i].nome;
+    return v;
+}();
+
+std::uint64_t BitChiave(const Chiave* k) { return std::uint64_t{1} << (k - Chiavi); }
+
+// The keys by a hash of their names, open addressing: each slot holds a key's place plus one.
+constexpr std::size_t PostiChiavi = 128;
+constexpr std::size_t Posto(std::string_view nome) {
+    std::uint32_t h = static_cast<std::uint32_t>(nome.size());
+    for (const char c : nome) h = h * 31 + static_cast<unsigned char>(c);
+    return h % PostiChiavi;
+}
+constexpr std::array<std::uint8_t, PostiChiavi> TabellaChiavi = [] {
+    std::array<std::uint8_t, PostiChiavi> t{};
+    for (std::size_t i = 0; i < NumeroChiavi; ++i) {
+        std::size_t p = Posto(NomiChiavi[i]);
+        while (t[p] != 0) p = (p + 1) % PostiChiavi;
+        t[p] = static_cast<std::uint8_t>(i + 1);
+    }
+    return t;
+}();
+
+const Chiave* TrovaChiave(std::string_view nome) {
+    for (std::size_t p = Posto(nome); TabellaChiavi[p] != 0; p = (p + 1) % PostiChiavi)
+        if (NomiChiavi[TabellaChiavi[p] - 1U] == nome) return &Chiavi[TabellaChiavi[p] - 1U];
     return nullptr;
 }
 
-bool Contiene(const std::vector<std::string>& v, const std::string& s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
+// A key of the table named in the code, with its bit among the keys present (a name not in the
+// table does not compile).
+struct ChiaveNota {
+    const char* nome;
+    std::uint64_t bit;
+};
+consteval ChiaveNota Nota(std::string_view nome) {
+    for (std::size_t i = 0; i < NumeroChiavi; ++i)
+        if (NomiChiavi[i] == nome) return {Chiavi[i].nome, std::uint64_t{1} << i};
+    throw std::logic_error("chiave fuori tabella");
 }
 
-std::string Elenco(const std::vector<std::string>& v) {
+template <typename Voci>
+bool Contiene(const Voci& v, std::string_view s) {
+    for (const auto& x : v)
+        if (std::string_view(x) == s) return true;
+    return false;
+}
+
+template <typename Voci>
+std::string Elenco(const Voci& v) {
     std::string s;
-    for (const auto& x : v) s += (s.empty() ? "\"" : ", \"") + x + "\"";
+    for (const auto& x : v) {
+        s += s.empty() ? "\"" : ", \"";
+        s += x;
+        s += '"';
+    }
     return s;
-}
-
-template <typename C>
-std::vector<std::string> Stringhe(const C& c) {
-    return {c.begin(), c.end()};
 }
 
 const std::vector<std::string> DiametriMinimi = {"12", "14", "16", "18", "20", "22", "24", "26", "28", "30"};
@@ -124,13 +171,22 @@ const std::vector<std::string> IpotesiCompCalc = {"Sezione parzializzata", "Sezi
 const std::vector<std::string> IpotesiPeriodo = {"A tempo differito", "Immediatamente al carico"};
 const std::vector<std::string> ArmatureTaglio = {"Solo staffe", "Staffe e ferri piegati"};
 
+template <typename C>
+std::vector<std::string> Stringhe(const C& c) {
+    return {c.begin(), c.end()};
+}
+
 // A diameter given as a number must be one of the items of its list.
-std::string Diametro(const Caso& c, const std::string& chiave, const std::vector<std::string>& voci) {
-    const double v = c.numeri.at(chiave);
+template <typename Voci>
+std::string Diametro(const std::string& chiave, double v, const Voci& voci) {
     const std::string testo = FormaGenerale(v, SeparatoriItaliani());
     if (!Contiene(voci, testo))
         throw ErroreCaso(chiave, "diametro non previsto: " + testo + " (ammessi: " + Elenco(voci) + ")");
     return testo;
+}
+
+std::string Diametro(const Caso& c, const std::string& chiave, const std::vector<std::string>& voci) {
+    return Diametro(chiave, c.numeri.at(chiave), voci);
 }
 
 void Seleziona(ComboBox& c, const std::string& voce) {
@@ -200,6 +256,59 @@ int RigaDi(const std::string& testo, std::size_t posizione) {
     return 1 + static_cast<int>(std::count(testo.begin(), testo.begin() + static_cast<std::ptrdiff_t>(posizione), '\n'));
 }
 
+// The checks across keys, once every key has been taken (presenti: their bits): captions against their lists (the
+// concrete's and the steel's against the code's), shear only with TA, the diameters against their
+// lists, the stirrups' legs a whole number.
+void ControllaValori(const Caso& c, std::uint64_t presenti) {
+    // Most cases give none of the keys checked here.
+    constexpr std::uint64_t testi = [] {
+        std::uint64_t b = 0;
+        for (std::size_t i = 0; i < NumeroChiavi; ++i)
+            if (Chiavi[i].tipo == Tipo::Testo) b |= std::uint64_t{1} << i;
+        return b;
+    }();
+    constexpr std::uint64_t diametri = Nota("DiamMinArm").bit | Nota("DiamStaffa").bit | Nota("DiametroStaffe").bit |
+                                       Nota("DiametroFerriPiegati").bit | Nota("StaffeDiam").bit |
+                                       Nota("StaffeBracci").bit;
+    if (!(presenti & (testi | diametri))) return;
+    auto testo = [&](ChiaveNota k) -> const std::string* {
+        return presenti & k.bit ? &c.testi.at(k.nome) : nullptr;
+    };
+    auto ammesso = [&](ChiaveNota k, const auto& voci) {
+        if (const std::string* t = testo(k); t && !Contiene(voci, *t))
+            throw ErroreCaso(k.nome, "valore non previsto: " + Citazione(*t) + " (ammessi: " + Elenco(voci) + ")");
+    };
+    ammesso(Nota("TipoSezione"), FormeSezione);
+    ammesso(Nota("Normativa"), Normative);
+    const std::string* n = testo(Nota("Normativa"));
+    const Normativa normativa = n ? NormativaDa(*n) : Normativa::TA1996;
+    ammesso(Nota("Classe"), ClassiCalcestruzzo(normativa));
+    ammesso(Nota("Acciaio"), TipiAcciaio(normativa));
+    ammesso(Nota("Combinazione"), CombinazioniAzioni);
+    ammesso(Nota("Verifica"), Verifiche);
+    ammesso(Nota("ArmatureTaglio"), ArmatureTaglio);
+    ammesso(Nota("Stampa"), Stampe);
+    ammesso(Nota("IpotesiCompCalc"), IpotesiCompCalc);
+    ammesso(Nota("IpotesiPeriodo"), IpotesiPeriodo);
+    ammesso(Nota("ClasseNTC"), ntc::ClassiCalcestruzzo);
+    ammesso(Nota("AcciaioNTC"), ntc::Acciai);
+    ammesso(Nota("CombinazioneSLE"), ntc::CombinazioniSLE);
+    ammesso(Nota("Ambiente"), ntc::Ambienti);
+    if (const std::string* v = testo(Nota("Verifica")); normativa == Normativa::SLE2008 && v && *v == "Taglio")
+        throw ErroreCaso("Verifica", "la verifica a taglio non è prevista da SLE D.M. 14/1/2008");
+    auto numero = [&](ChiaveNota k) -> const double* { return presenti & k.bit ? &c.numeri.at(k.nome) : nullptr; };
+    auto diametro = [&](ChiaveNota k, const auto& voci) {
+        if (const double* v = numero(k)) Diametro(k.nome, *v, voci);
+    };
+    diametro(Nota("DiamMinArm"), DiametriMinimi);
+    diametro(Nota("DiamStaffa"), DiametriStaffaPTF);
+    diametro(Nota("DiametroStaffe"), DiametriTaglio);
+    diametro(Nota("DiametroFerriPiegati"), DiametriTaglio);
+    diametro(Nota("StaffeDiam"), ntc::DiametriStaffe);
+    if (const double* v = numero(Nota("StaffeBracci")); v && (*v != std::floor(*v) || std::fabs(*v) > 1000))
+        throw ErroreCaso("StaffeBracci", "deve essere un numero intero (al pi\u00f9 1000 in valore assoluto)");
+}
+
 }  // namespace
 
 const std::vector<std::string>& ChiaviCaso() {
@@ -215,9 +324,11 @@ const std::vector<std::string>& ChiaviCaso() {
 Caso LeggiCaso(const json& o) {
     if (!o.is_object()) throw ErroreCaso("", "ogni caso deve essere un oggetto JSON");
     Caso c;
+    std::uint64_t presenti = 0;
     for (const auto& [chiave, valore] : o.items()) {
         const Chiave* k = TrovaChiave(chiave);
         if (!k) throw ErroreCaso(chiave, "chiave sconosciuta");
+        presenti |= BitChiave(k);
         switch (k->tipo) {
             case Tipo::Numero: {
                 if (!valore.is_number()) throw ErroreCaso(chiave, "deve essere un numero");
@@ -256,40 +367,60 @@ Caso LeggiCaso(const json& o) {
                 break;
         }
     }
-    auto testo = [&](const std::string& k) -> const std::string* {
-        const auto it = c.testi.find(k);
-        return it == c.testi.end() ? nullptr : &it->second;
-    };
-    auto ammesso = [&](const std::string& k, const std::vector<std::string>& voci) {
-        if (const std::string* t = testo(k); t && !Contiene(voci, *t))
-            throw ErroreCaso(k, "valore non previsto: " + Citazione(*t) + " (ammessi: " + Elenco(voci) + ")");
-    };
-    ammesso("TipoSezione", Stringhe(FormeSezione));
-    ammesso("Normativa", Stringhe(Normative));
-    const Normativa normativa = testo("Normativa") ? NormativaDa(*testo("Normativa")) : Normativa::TA1996;
-    ammesso("Classe", ClassiCalcestruzzo(normativa));
-    ammesso("Acciaio", TipiAcciaio(normativa));
-    ammesso("Combinazione", Stringhe(CombinazioniAzioni));
-    ammesso("Verifica", Verifiche);
-    ammesso("ArmatureTaglio", ArmatureTaglio);
-    ammesso("Stampa", Stampe);
-    ammesso("IpotesiCompCalc", IpotesiCompCalc);
-    ammesso("IpotesiPeriodo", IpotesiPeriodo);
-    ammesso("ClasseNTC", Stringhe(ntc::ClassiCalcestruzzo));
-    ammesso("AcciaioNTC", Stringhe(ntc::Acciai));
-    ammesso("CombinazioneSLE", Stringhe(ntc::CombinazioniSLE));
-    ammesso("Ambiente", Stringhe(ntc::Ambienti));
-    if (normativa == Normativa::SLE2008 && testo("Verifica") && *testo("Verifica") == "Taglio")
-        throw ErroreCaso("Verifica", "la verifica a taglio non è prevista da SLE D.M. 14/1/2008");
-    if (c.numeri.count("DiamMinArm")) Diametro(c, "DiamMinArm", DiametriMinimi);
-    if (c.numeri.count("DiamStaffa")) Diametro(c, "DiamStaffa", DiametriStaffaPTF);
-    if (c.numeri.count("DiametroStaffe")) Diametro(c, "DiametroStaffe", DiametriTaglio);
-    if (c.numeri.count("DiametroFerriPiegati")) Diametro(c, "DiametroFerriPiegati", DiametriTaglio);
-    if (c.numeri.count("StaffeDiam")) Diametro(c, "StaffeDiam", Stringhe(ntc::DiametriStaffe));
-    if (const auto it = c.numeri.find("StaffeBracci");
-        it != c.numeri.end() && (it->second != std::floor(it->second) || std::fabs(it->second) > 1000))
-        throw ErroreCaso("StaffeBracci", "deve essere un numero intero (al pi\u00f9 1000 in valore assoluto)");
+    ControllaValori(c, presenti);
     return c;
+}
+
+// ---- One key at a time ----------------------------------------------------------------------------
+
+// Each value taken as LeggiCaso takes it; anything LeggiCaso would refuse is declined.
+int CasoPerChiavi::Prendi(std::string_view chiave, int tipi) {
+    const Chiave* k = TrovaChiave(chiave);
+    if (!k || !(tipi & (1 << static_cast<int>(k->tipo)))) return -1;
+    const std::uint64_t bit = BitChiave(k);
+    if (lette_ & bit) return -1;
+    lette_ |= bit;
+    return static_cast<int>(k - Chiavi);
+}
+
+bool CasoPerChiavi::Numero(std::string_view chiave, double valore, bool intero) {
+    const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Numero) | 1 << static_cast<int>(Tipo::Versione));
+    if (i < 0 || !std::isfinite(valore)) return false;
+    if (Chiavi[i].tipo == Tipo::Versione) return intero && valore == VersioneCaso;
+    caso_.numeri.emplace(NomiChiavi[i], valore);
+    return true;
+}
+
+bool CasoPerChiavi::Testo(std::string_view chiave, std::string_view valore) {
+    const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Testo) | 1 << static_cast<int>(Tipo::Formato));
+    if (i < 0) return false;
+    if (Chiavi[i].tipo == Tipo::Formato) return valore == FormatoCaso;
+    caso_.testi.emplace(NomiChiavi[i], valore);
+    return true;
+}
+
+bool CasoPerChiavi::Scelta(std::string_view chiave, bool valore) {
+    const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Scelta));
+    if (i < 0) return false;
+    caso_.scelte.emplace(NomiChiavi[i], valore);
+    return true;
+}
+
+bool CasoPerChiavi::Barre(std::string_view chiave, const std::array<long long, 4>& valore) {
+    const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Barre));
+    if (i < 0) return false;
+    RigaBarre r{};
+    for (std::size_t n = 0; n < 4; ++n) {
+        if (valore[n] < std::numeric_limits<int>::min() || valore[n] > std::numeric_limits<int>::max()) return false;
+        r[n] = static_cast<int>(valore[n]);
+    }
+    caso_.barre.emplace(NomiChiavi[i], r);
+    return true;
+}
+
+Caso CasoPerChiavi::Fine() {
+    ControllaValori(caso_, lette_);
+    return std::move(caso_);
 }
 
 Caso LeggiTestoCaso(const std::string& testo) {

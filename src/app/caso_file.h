@@ -12,11 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmor {
@@ -60,6 +62,27 @@ struct Caso {
 // Checks every key, type and caption, and "formato" and "versione" when present; raises ErroreCaso
 // naming the first bad key.
 Caso LeggiCaso(const nlohmann::json& oggetto);
+
+// A case built one key at a time by a reader of flat objects that does without the JSON parser.
+// Each call takes its key's value as LeggiCaso would, or declines it (false) where LeggiCaso would
+// refuse it: a key unknown or given twice, a value of another kind, a "formato" or "versione" not
+// this program's. A declined object is to be read by LeggiCaso, which names the fault. Fine makes
+// the checks across keys that LeggiCaso makes, raising ErroreCaso as it does.
+class CasoPerChiavi {
+public:
+    // A number; intero: written as a whole number of at most 18 digits.
+    bool Numero(std::string_view chiave, double valore, bool intero);
+    bool Testo(std::string_view chiave, std::string_view valore);
+    bool Scelta(std::string_view chiave, bool valore);
+    // Four whole numbers, each written as one.
+    bool Barre(std::string_view chiave, const std::array<long long, 4>& valore);
+    Caso Fine();
+
+private:
+    int Prendi(std::string_view chiave, int tipi);
+    Caso caso_;
+    std::uint64_t lette_ = 0;  // the keys taken, by their place in the table of keys
+};
 
 // A file's text: JSON (ErroreCaso without a key, naming the line where the reading stopped), then
 // LeggiCaso.

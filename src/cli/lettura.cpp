@@ -1,0 +1,487 @@
+// velmor-cli's input: JSON Lines or one object, each case named by its line; a flat line read
+// straight into its case, anything else through the JSON parser.
+#include "cli/lettura.h"
+
+#include "app/citazione.h"
+#include "core/formato/caratteri.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <ios>
+#include <set>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace velmor::cli {
+
+namespace {
+
+int RigaDi(const std::string& testo, std::size_t posizione) {
+    posizione = std::min(posizione, testo.size());
+    const auto fine = testo.begin() + static_cast<std::ptrdiff_t>(posizione);
+    return 1 + static_cast<int>(std::count(testo.begin(), fine, '\n'));
+}
+
+// How far the parser has read a text, and the lines it has passed.
+struct Avanzamento {
+    const char* letto = nullptr;
+    int acapo = 0;  // newlines before letto
+};
+
+// A walk over the text that keeps its Avanzamento, so that what the parser has just read can be
+// named by its line without counting the text again.
+class Lettore {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    Lettore() = default;
+    Lettore(const char* p, Avanzamento* a) : p_(p), a_(a) {}
+    reference operator*() const { return *p_; }
+    Lettore& operator++() {
+        ++p_;
+        if (a_ && p_ > a_->letto) {
+            a_->letto = p_;
+            if (p_[-1] == '\n') ++a_->acapo;
+        }
+        return *this;
+    }
+    Lettore operator++(int) {
+        Lettore prima = *this;
+        ++*this;
+        return prima;
+    }
+    bool operator==(const Lettore& o) const { return p_ == o.p_; }
+
+private:
+    const char* p_ = nullptr;
+    Avanzamento* a_ = nullptr;
+};
+
+const int* RigaDellaChiave(const RigheChiavi& righe, const std::string& chiave) {
+    for (const auto& [k, riga] : righe)
+        if (k == chiave) return &riga;
+    return nullptr;
+}
+
+// One JSON text read with the line of each key of the outer object. A key written twice in the
+// same object is bad input: only one of the two values could be used.
+struct Lettura {
+    const std::string& testo;
+    int rigaDiBase;
+    RigheChiavi righe;
+    Avanzamento a{};
+
+    // The line of the character `indietro` places before where the parser has read to (the
+    // parser reads one past a number).
+    int Riga(std::size_t indietro) const {
+        int acapo = a.acapo;
+        for (const char* p = a.letto; indietro > 0 && p > testo.data(); --indietro)
+            if (*--p == '\n') --acapo;
+        return rigaDiBase + acapo;
+    }
+    bool Finito() const { return a.letto == testo.data() + testo.size(); }
+
+    nlohmann::json Leggi() {
+        a = {testo.data(), 0};
+        std::vector<std::set<std::string>> aperti;
+        auto passo = [&](int, nlohmann::json::parse_event_t evento, nlohmann::json& valore) {
+            using E = nlohmann::json::parse_event_t;
+            if (evento == E::object_start) {
+                aperti.emplace_back();
+            } else if (evento == E::object_end) {
+                aperti.pop_back();
+            } else if (evento == E::key) {
+                const std::string& chiave = valore.get_ref<const std::string&>();
+                // The parser stands just past the key's closing quote.
+                const int riga = Riga(1);
+                // The outer object's keys are those of the lines; an inner object's, a set of their own.
+                bool nuova = true;
+                if (aperti.size() > 1) {
+                    nuova = aperti.back().insert(chiave).second;
+                } else if (RigaDellaChiave(righe, chiave)) {
+                    nuova = false;
+                } else {
+                    righe.emplace_back(chiave, riga);
+                }
+                if (!nuova)
+                    throw ErroreIngresso(chiave, "riga " + std::to_string(riga) + ", chiave " + Citazione(chiave) +
+                                                     ": chiave ripetuta");
+            }
+            return true;
+        };
+        const char* inizio = testo.data();
+        return nlohmann::json::parse(Lettore(inizio, &a), Lettore(inizio + testo.size(), nullptr), passo);
+    }
+};
+
+// A reading error named by the line it is on: where the parser stopped, or where the number too
+// large for a double ends.
+ErroreIngresso JsonNonValido(const Lettura& l, const nlohmann::json::exception& e) {
+    const std::string_view cosa = e.what();
+    int riga = l.rigaDiBase;
+    if (const auto* p = dynamic_cast<const nlohmann::json::parse_error*>(&e); p && p->byte > 0)
+        riga = l.rigaDiBase + RigaDi(l.testo, p->byte - 1) - 1;
+    const std::string_view segno = "number overflow parsing '";
+    const std::size_t i = cosa.find(segno);
+    if (i == std::string_view::npos)
+        return ErroreIngresso("", "riga " + std::to_string(riga) + ": JSON non valido");
+    const std::string_view numero = cosa.substr(i + segno.size(), cosa.find('\'', i + segno.size()) - i - segno.size());
+    // The parser has read the character after the number, or stopped at the end of the text.
+    riga = l.Riga(l.Finito() ? 1 : 2);
+    std::string testo(numero.substr(0, CitazioneMassima));
+    if (numero.size() > CitazioneMassima) testo += "…";
+    return ErroreIngresso("", "riga " + std::to_string(riga) + ": numero fuori scala: " + testo);
+}
+
+}  // namespace
+
+namespace {
+
+bool Vuota(const std::string& riga) { return riga.find_first_not_of(" \t\r") == std::string::npos; }
+
+// A case's error named by its line (and its key).
+ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
+    return ErroreIngresso(e.Chiave(), "riga " + std::to_string(riga) +
+                                          (e.Chiave().empty() ? "" : ", chiave " + Citazione(e.Chiave())) + ": " +
+                                          e.what());
+}
+
+// A case read from a text, its errors named by their line: the case's own line, and each key's.
+CasoLetto Caso_(int riga, const nlohmann::json& j, const RigheChiavi& righe) {
+    try {
+        return CasoLetto{riga, LeggiCaso(j)};
+    } catch (const ErroreIngresso& e) {
+        int r = riga;
+        if (!e.Chiave().empty())
+            if (const int* k = RigaDellaChiave(righe, e.Chiave())) r = *k;
+        throw SullaRiga(e, r);
+    }
+}
+
+// A line's case by the quick reader, every key on the case's line; nothing when the parser must
+// read it.
+std::optional<CasoLetto> CasoSemplice(int riga, std::string_view testo) {
+    try {
+        if (std::optional<Caso> c = LeggiOggettoSemplice(testo)) return CasoLetto{riga, std::move(*c)};
+        return std::nullopt;
+    } catch (const ErroreIngresso& e) {
+        throw SullaRiga(e, riga);
+    }
+}
+
+// The JSON of a text starting on line riga, or its reading error naming the line.
+nlohmann::json Analizza(Lettura& l) {
+    try {
+        return l.Leggi();
+    } catch (const nlohmann::json::exception& e) {
+        throw JsonNonValido(l, e);
+    }
+}
+
+}  // namespace
+
+LettoreCasi::LettoreCasi(std::istream& ingresso, ModoLettura modo) : ingresso_(ingresso), modo_(modo) {}
+
+// Where the first object ends decides the form of the input: an object complete on its own line
+// starts JSON Lines (every later line is a case of its own); an object over several lines must be
+// the whole input, so its case waits for the end. Braces and brackets are counted outside strings,
+// so an object over several lines is parsed once, when it closes.
+std::optional<CasoLetto> LettoreCasi::Prossimo() {
+    while (true) {
+        if (!std::getline(ingresso_, riga_)) {
+            if (ingresso_.bad()) throw std::ios_base::failure("lettura");
+            if (sospeso_) {
+                sospeso_ = false;
+                finito_ = true;
+                ++casi_;
+                return Caso_(inizio_, jsonSospeso_, righeSospese_);
+            }
+            if (finito_) return std::nullopt;
+            finito_ = true;
+            if (!testo_.empty()) {
+                // The end came inside the first object: its reading names where it stopped.
+                Lettura l{testo_, inizio_, {}};
+                const nlohmann::json j = Analizza(l);
+                ++casi_;
+                return Caso_(inizio_, j, l.righe);
+            }
+            if (casi_ == 0) throw ErroreIngresso("", "nessun caso nell'ingresso");
+            return std::nullopt;
+        }
+        ++numero_;
+        const bool acapo = !ingresso_.eof();
+        if (righeJson_) {
+            // JSON Lines: each line on its own.
+            if (Vuota(riga_)) continue;
+            if (modo_ == ModoLettura::Rapido)
+                if (std::optional<CasoLetto> c = CasoSemplice(numero_, riga_)) {
+                    ++casi_;
+                    return c;
+                }
+            Lettura l{riga_, numero_, {}};
+            const nlohmann::json j = Analizza(l);
+            ++casi_;
+            return Caso_(numero_, j, l.righe);
+        }
+        if (sospeso_) {
+            // After an object over several lines only blank lines may follow: the text as a whole
+            // is then wrong where this line starts.
+            if (Vuota(riga_)) continue;
+            const auto vuote = static_cast<std::size_t>(numero_ - fineSospeso_ - 1);
+            std::string testo = testoSospeso_ + std::string(vuote, '\n') + riga_ + (acapo ? "\n" : "");
+            Lettura l{testo, inizio_, {}};
+            Analizza(l);
+            throw ErroreIngresso("", "riga " + std::to_string(numero_) + ": JSON non valido");
+        }
+        if (testo_.empty() && Vuota(riga_)) continue;
+        if (testo_.empty()) {
+            inizio_ = numero_;
+            // A flat object alone on its line starts JSON Lines, as the parser's reading would.
+            if (modo_ == ModoLettura::Rapido)
+                if (std::optional<CasoLetto> c = CasoSemplice(numero_, riga_)) {
+                    righeJson_ = true;
+                    ++casi_;
+                    return c;
+                }
+        }
+        testo_ += riga_;
+        if (acapo) testo_ += '\n';
+        for (const char c : riga_) {
+            if (stringa_) {
+                if (escape_) escape_ = false;
+                else if (c == '\\') escape_ = true;
+                else if (c == '"') stringa_ = false;
+            } else if (chiuso_ && c != ' ' && c != '\t' && c != '\r') {
+                oltre_ = true;  // something after the value: wrong here, whatever follows
+                break;
+            } else if (c == '"') {
+                stringa_ = true;
+            } else if (c == '{' || c == '[') {
+                ++profondita_;
+            } else if ((c == '}' || c == ']') && --profondita_ <= 0) {
+                chiuso_ = true;
+            }
+        }
+        // Still open, and no string left open at the end of a line (which cannot be valid).
+        if (profondita_ > 0 && !stringa_ && !oltre_) continue;
+        Lettura l{testo_, inizio_, {}};
+        nlohmann::json j = Analizza(l);
+        if (numero_ == inizio_) {
+            righeJson_ = true;
+            testo_.clear();
+            ++casi_;
+            return Caso_(inizio_, j, l.righe);
+        }
+        // Its keys are checked at the end too: text after it makes the whole input bad JSON first.
+        sospeso_ = true;
+        jsonSospeso_ = std::move(j);
+        righeSospese_ = std::move(l.righe);
+        testoSospeso_ = std::move(testo_);
+        testo_.clear();
+        fineSospeso_ = numero_;
+    }
+}
+
+std::vector<CasoLetto> LeggiCasi(std::istream& ingresso) {
+    LettoreCasi lettore(ingresso);
+    std::vector<CasoLetto> casi;
+    while (auto c = lettore.Prossimo()) casi.push_back(std::move(*c));
+    return casi;
+}
+
+namespace {
+
+// A walk over the text of a flat object: each part read, or false where the text is anything
+// else (or anything the parser reads otherwise: text beyond ASCII goes to it whole).
+class Scansione {
+public:
+    explicit Scansione(std::string_view t) : p_(t.data()), fine_(t.data() + t.size()) {}
+
+    void Spazi() {
+        while (p_ != fine_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
+    }
+    bool Segno(char c) {
+        if (p_ == fine_ || *p_ != c) return false;
+        ++p_;
+        return true;
+    }
+    bool Finito() const { return p_ == fine_; }
+    char Davanti() const { return p_ == fine_ ? '\0' : *p_; }
+    bool Parola(std::string_view parola) {
+        if (static_cast<std::size_t>(fine_ - p_) < parola.size() || std::string_view(p_, parola.size()) != parola)
+            return false;
+        p_ += parola.size();
+        return true;
+    }
+
+    // A string: a view of the text when it has no escapes, else decoded into buffer.
+    bool Stringa(std::string& buffer, std::string_view& valore) {
+        if (!Segno('"')) return false;
+        const char* inizio = p_;
+        for (; p_ != fine_; ++p_) {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                valore = std::string_view(inizio, static_cast<std::size_t>(p_++ - inizio));
+                return true;
+            }
+            if (c == '\\') break;
+            if (c < 0x20 || c >= 0x80) return false;
+        }
+        buffer.assign(inizio, p_);
+        while (p_ != fine_) {
+            const auto c = static_cast<unsigned char>(*p_++);
+            if (c == '"') {
+                valore = buffer;
+                return true;
+            }
+            if (c < 0x20 || c >= 0x80) return false;
+            if (c != '\\') {
+                buffer += static_cast<char>(c);
+                continue;
+            }
+            if (p_ == fine_) return false;
+            switch (*p_++) {
+                case '"': buffer += '"'; break;
+                case '\\': buffer += '\\'; break;
+                case '/': buffer += '/'; break;
+                case 'b': buffer += '\b'; break;
+                case 'f': buffer += '\f'; break;
+                case 'n': buffer += '\n'; break;
+                case 'r': buffer += '\r'; break;
+                case 't': buffer += '\t'; break;
+                case 'u': {
+                    if (fine_ - p_ < 4) return false;
+                    unsigned codice = 0;
+                    for (int i = 0; i < 4; ++i) {
+                        const char h = *p_++;
+                        const int cifra = h >= '0' && h <= '9'   ? h - '0'
+                                          : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                                          : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                                 : -1;
+                        if (cifra < 0) return false;
+                        codice = codice * 16 + static_cast<unsigned>(cifra);
+                    }
+                    if (codice >= 0x80) return false;
+                    buffer += static_cast<char>(codice);
+                    break;
+                }
+                default: return false;
+            }
+        }
+        return false;
+    }
+
+    // A JSON number: the nearest double, and whether it is written as a whole number of at most
+    // 18 digits (then n holds it). The parser keeps such a number whole, "-0" as the integer zero.
+    bool Numero(double& valore, bool& intero, long long& n) {
+        const char* inizio = p_;
+        const bool meno = Segno('-');
+        const char* cifre = p_;
+        if (!Segno('0')) {
+            if (p_ == fine_ || *p_ < '1' || *p_ > '9') return false;
+            Cifre();
+        }
+        const auto quante = p_ - cifre;
+        intero = true;
+        if (Segno('.')) {
+            if (!Cifre()) return false;
+            intero = false;
+        }
+        if (Segno('e') || Segno('E')) {
+            if (!Segno('+')) Segno('-');
+            if (!Cifre()) return false;
+            intero = false;
+        }
+        if (intero && quante <= 18) {
+            std::uint64_t u = 0;
+            for (const char* q = cifre; q != p_; ++q) u = u * 10 + static_cast<std::uint64_t>(*q - '0');
+            n = meno ? -static_cast<long long>(u) : static_cast<long long>(u);
+            valore = static_cast<double>(n);
+            return true;
+        }
+        intero = false;
+        const auto [fine, errore] = DaCaratteri(inizio, p_, valore);
+        return errore == std::errc() && fine == p_;
+    }
+
+    // [a, b, c, d], four whole numbers.
+    bool Interi(std::array<long long, 4>& v) {
+        if (!Segno('[')) return false;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            Spazi();
+            double x = 0;
+            bool intero = false;
+            if (!Numero(x, intero, v[i]) || !intero) return false;
+            Spazi();
+            if (!Segno(i + 1 < v.size() ? ',' : ']')) return false;
+        }
+        return true;
+    }
+
+private:
+    bool Cifre() {
+        const char* inizio = p_;
+        while (p_ != fine_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        return p_ != inizio;
+    }
+
+    const char* p_;
+    const char* fine_;
+};
+
+}  // namespace
+
+std::optional<Caso> LeggiOggettoSemplice(std::string_view riga) {
+    Scansione s(riga);
+    CasoPerChiavi caso;
+    std::string chiave, testo;  // the escaped ones, decoded
+    s.Spazi();
+    if (!s.Segno('{')) return std::nullopt;
+    s.Spazi();
+    if (!s.Segno('}')) {
+        do {
+            s.Spazi();
+            std::string_view k;
+            if (!s.Stringa(chiave, k)) return std::nullopt;
+            s.Spazi();
+            if (!s.Segno(':')) return std::nullopt;
+            s.Spazi();
+            bool preso = false;
+            switch (s.Davanti()) {
+                case '"': {
+                    std::string_view v;
+                    preso = s.Stringa(testo, v) && caso.Testo(k, v);
+                    break;
+                }
+                case 't': preso = s.Parola("true") && caso.Scelta(k, true); break;
+                case 'f': preso = s.Parola("false") && caso.Scelta(k, false); break;
+                case '[': {
+                    std::array<long long, 4> v{};
+                    preso = s.Interi(v) && caso.Barre(k, v);
+                    break;
+                }
+                default: {
+                    double v = 0;
+                    bool intero = false;
+                    long long n = 0;
+                    preso = s.Numero(v, intero, n) && caso.Numero(k, v, intero);
+                }
+            }
+            if (!preso) return std::nullopt;
+            s.Spazi();
+        } while (s.Segno(','));
+        if (!s.Segno('}')) return std::nullopt;
+    }
+    s.Spazi();
+    if (!s.Finito()) return std::nullopt;
+    return caso.Fine();
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,222 @@
+// velmor-cli's input read by the quick reader of flat lines and by the JSON parser alone: the same
+// cases, the same numbers to the bit, the same errors naming the same line and key.
+#include "cli/lettura.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmor;
+using namespace velmor::cli;
+
+// A number equal to the bit: the sign of a zero counts.
+bool Uguali(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+bool Uguali(const Caso& a, const Caso& b) {
+    if (a.numeri.size() != b.numeri.size()) return false;
+    for (auto i = a.numeri.begin(), j = b.numeri.begin(); i != a.numeri.end(); ++i, ++j)
+        if (i->first != j->first || !Uguali(i->second, j->second)) return false;
+    return a.testi == b.testi && a.scelte == b.scelte && a.barre == b.barre && a.combinazioni == b.combinazioni;
+}
+
+// Every case of an input, and the error that stopped it, as one text for a clear failure.
+struct Lettura {
+    std::vector<CasoLetto> casi;
+    std::string errore;  // "chiave|messaggio", empty when the input was read to its end
+};
+
+Lettura Leggi(const std::string& ingresso, ModoLettura modo) {
+    std::istringstream in(ingresso);
+    LettoreCasi lettore(in, modo);
+    Lettura l;
+    try {
+        while (auto c = lettore.Prossimo()) l.casi.push_back(std::move(*c));
+    } catch (const ErroreIngresso& e) {
+        l.errore = e.Chiave() + "|" + e.what();
+    }
+    return l;
+}
+
+void StessaLettura(const std::string& ingresso) {
+    SCOPED_TRACE(ingresso.substr(0, 200));
+    const Lettura rapida = Leggi(ingresso, ModoLettura::Rapido);
+    const Lettura parser = Leggi(ingresso, ModoLettura::SoloParser);
+    EXPECT_EQ(rapida.errore, parser.errore);
+    ASSERT_EQ(rapida.casi.size(), parser.casi.size());
+    for (std::size_t i = 0; i < rapida.casi.size(); ++i) {
+        EXPECT_EQ(rapida.casi[i].riga, parser.casi[i].riga) << i;
+        EXPECT_TRUE(Uguali(rapida.casi[i].caso, parser.casi[i].caso)) << i;
+    }
+}
+
+// Whether the quick reader answers a line itself (a case, or an error of the checks across keys).
+bool Rapida(const std::string& riga) {
+    try {
+        return LeggiOggettoSemplice(riga).has_value();
+    } catch (const ErroreIngresso&) {
+        return true;
+    }
+}
+
+TEST(LetturaRapida, EachLineReadAsTheParserReadsIt) {
+    const std::string lunga(5000, 'k');
+    const struct {
+        std::string riga;
+        bool rapida;  // answered by the quick reader, not handed to the parser
+    } righe[] = {
+        {R"({"bo": 30, "h": 50, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 4, "M": 100})", true},
+        {"{}", true},
+        {" \t{ }\t ", true},
+        {"{\"bo\":30,\"h\":\t50 ,  \"M\" :-12.5}\r", true},
+        // Escapes, in keys and in values.
+        {R"({"b\u006F": 30, "\u0068": 5})", true},
+        {R"({"Verifica": "Tagli\u006f", "Stampa": "Est\u0065sa"})", true},
+        {R"({"TipoSezione": "a\"b\\c\/d\b\f\n\r\t\u0000e\u007F"})", true},
+        {R"({"TipoSezione": "Sezione \u00e8"})", false},
+        {R"({"TipoSezione": "\ud83d\ude00"})", false},
+        {R"({"TipoSezione": "\ud800"})", false},
+        {R"({"TipoSezione": "\x41"})", false},
+        {R"({"TipoSezione": "\u12"})", false},
+        {"{\"TipoSezione\": \"Sezione \xc3\xa8\"}", false},
+        {"{\"TipoSezione\": \"Sezione \xc3\"}", false},
+        {"{\"TipoSezione\": \"a\tb\"}", false},
+        {"\xef\xbb\xbf{\"M\": 1}", false},
+        // Keys written twice, unknown, too long; values of another kind.
+        {R"({"M": 1, "M": 2})", false},
+        {R"({"M": "x", "N": 1, "M": 100})", false},
+        {R"({"Spessore": 3})", false},
+        {"{\"" + lunga + "\": 1}", false},
+        {R"({"bo": "30"})", false},
+        {R"({"bo": null})", false},
+        {R"({"bo": true})", false},
+        {R"({"TipoSezione": 1})", false},
+        {R"({"AsseNeutroT": 1})", false},
+        {R"({"AsseNeutroT": false, "VerTeoricaFlessione": true})", true},
+        {R"({"AsseNeutroT": tru})", false},
+        {R"({"AsseNeutroT": True})", false},
+        {R"({"bo": {"x": 1}})", false},
+        // Numbers in every JSON form.
+        {R"({"M": -0, "N": 0, "T": -0.0, "bo": 0e0, "h": -0e-5})", true},
+        {R"({"M": 1e5, "N": 1E+5, "T": 1e-5, "bo": 0.1, "h": 2.5E-3, "b": 0.1e1})", true},
+        {R"({"M": 123456789012345678, "N": -123456789012345678, "T": 9007199254740993})", true},
+        {R"({"M": 1234567890123456789, "N": 18446744073709551615, "T": 18446744073709551616})", true},
+        {R"({"M": -9223372036854775808, "N": -9223372036854775809, "T": 123456789012345678901234567890})", true},
+        {R"({"M": 4.9e-324, "N": 2.2250738585072011e-308, "T": 1.7976931348623157e308})", true},
+        {R"({"M": 0.30000000000000004, "N": 3.141592653589793238462643383279, "T": 1e22, "bo": 1e23})", true},
+        {R"({"bo": 1e400})", false},
+        {R"({"bo": -1e999})", false},
+        {R"({"bo": 1.7976931348623159e308})", false},
+        {R"({"bo": 1e-400})", false},
+        {"{\"bo\": 1" + std::string(400, '0') + "}", false},
+        {R"({"bo": 01})", false},
+        {R"({"bo": 1.})", false},
+        {R"({"bo": .5})", false},
+        {R"({"bo": +1})", false},
+        {R"({"bo": -})", false},
+        {R"({"bo": 1e})", false},
+        {R"({"bo": 1e+})", false},
+        {R"({"bo": --1})", false},
+        {R"({"bo": 0x10})", false},
+        {R"({"bo": NaN})", false},
+        {R"({"bo": Infinity})", false},
+        {R"({"bo": 1x})", false},
+        // The reinforcement rows: four whole numbers.
+        {R"({"BarreSup": [2, 16, 0, 0], "BarreInfCircolare": [ -0 ,1,2 , 2147483647 ]})", true},
+        {R"({"BarreSup": [2, 16, 0]})", false},
+        {R"({"BarreSup": [2, 16, 0, 0, 1]})", false},
+        {R"({"BarreSup": [2, 16, 0, 0,]})", false},
+        {R"({"BarreSup": [2, 16.0, 0, 0]})", false},
+        {R"({"BarreSup": [2, 16, 0, 2147483648]})", false},
+        {R"({"BarreSup": [2, 16, 0, -2147483649]})", false},
+        {R"({"BarreSup": [2, 16, 0, 1234567890123456789012]})", false},
+        {R"({"BarreSup": 2})", false},
+        {R"({"Combinazioni": []})", false},
+        {R"({"Combinazioni": [1, 2, 3, 4]})", false},
+        {R"({"Combinazioni": [{"Nome": "A", "M": 1}]})", false},
+        // The file's format and version.
+        {R"({"formato": "velmor-caso", "versione": 1, "M": 1})", true},
+        {R"({"formato": "altro"})", false},
+        {R"({"versione": 2})", false},
+        {R"({"versione": 0})", false},
+        {R"({"versione": -0})", false},
+        {R"({"versione": 1.0})", false},
+        {R"({"versione": 1e0})", false},
+        {R"({"versione": 18446744073709551616})", false},
+        // The checks across keys: the quick reader raises them itself, in the same order.
+        {R"({"DiamMinArm": 13})", true},
+        {R"({"DiamMinArm": 16, "DiamStaffa": 8, "StaffeDiam": 10})", true},
+        {R"({"StaffeBracci": 2.5})", true},
+        {R"({"StaffeBracci": -1001})", true},
+        {R"({"Normativa": "SLE D.M. 14/1/2008", "Verifica": "Taglio"})", true},
+        {R"({"Normativa": "SLE D.M. 14/1/2008", "Classe": "C25/30", "Acciaio": "B450A"})", true},
+        {R"({"Classe": "C25/30"})", true},
+        {R"({"Stampa": "x", "TipoSezione": "y", "Ambiente": "z"})", true},
+        {R"({"ClasseNTC": "C90/105", "AcciaioNTC": "B450A", "CombinazioneSLE": "quasi permanente"})", true},
+        {R"({"TipoSezione": "\u001b]0;x\u0007"})", true},
+        // Not one flat object.
+        {R"({"M": 1} x)", false},
+        {R"({"M": 1}})", false},
+        {R"({"M": 1},)", false},
+        {R"({"M": 1,})", false},
+        {R"({,})", false},
+        {R"({"M" 1})", false},
+        {R"({"M": 1)", false},
+        {R"({"M)", false},
+        {R"({M: 1})", false},
+        {R"([1, 2])", false},
+        {"5", false},
+        {R"("x")", false},
+        {"null", false},
+        {std::string("{\"M\": 1}\0", 9), false},
+    };
+    for (const auto& r : righe) {
+        EXPECT_EQ(Rapida(r.riga), r.rapida) << r.riga.substr(0, 100);
+        // The first line, then a line of JSON Lines.
+        StessaLettura(r.riga + "\n");
+        StessaLettura("{\"M\": 1}\n" + r.riga + "\n");
+    }
+}
+
+TEST(LetturaRapida, ANegativeZeroWrittenAsAWholeNumberIsZero) {
+    const std::optional<Caso> c = LeggiOggettoSemplice(R"({"M": -0, "N": -0.0})");
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(std::signbit(c->numeri.at("M")));
+    EXPECT_TRUE(std::signbit(c->numeri.at("N")));
+}
+
+TEST(LetturaRapida, TheInputsFormUnchanged) {
+    const std::string trave = R"({"bo": 30, "h": 50, "M": 100})";
+    const std::string ingressi[] = {
+        "",
+        "\n  \n\t\r\n",
+        trave,
+        trave + "\n" + trave + "\n" + trave,
+        // CRLF, blank lines before, between and after.
+        "\r\n\r\n" + trave + "\r\n\r\n  \r\n" + trave + "\r\n\r\n",
+        // A bad line after good ones, a good one after a declined one.
+        trave + "\n{\"bo\": \"30\"}\n" + trave + "\n",
+        trave + "\n{\"BarreSup\": [1, 2, 3]}\n",
+        trave + "\n{\"Combinazioni\": [{\"Nome\": \"A\", \"M\": 1}]}\n" + trave + "\n",
+        trave + "\n{\"M\": 1\n",
+        trave + "\n{\"M\": \n" + trave + "\n",
+        trave + "\n{\"DiamMinArm\": 13}\n" + trave + "\n",
+        // One object over several lines is the whole input.
+        "{\n  \"bo\": 30,\n  \"M\": 100\n}\n",
+        "{\n  \"bo\": 30,\n  \"M\": 100\n}\n\n" + trave + "\n",
+        "\n\n{\"bo\": 30,\n \"bo\": 1}\n",
+        "{\"bo\": 30, \"M\": 100}{\n",
+        "{\"bo\": 30, \"M\": 100} {\"M\": 1}\n",
+        "{\"bo\": 30, \"M\": \"x\n\"}\n",
+        "[1,\n2]\n",
+        trave + "\n[1, 2]\n",
+    };
+    for (const std::string& ingresso : ingressi) StessaLettura(ingresso);
+}
+
+}  // namespace
