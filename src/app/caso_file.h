@@ -51,10 +51,10 @@ struct CombinazioneCaso {
 
 // The keys present, by the kind of their value; a key left out keeps a fresh program's value.
 struct Caso {
-    std::map<std::string, double> numeri;       // geometry, actions, steel, options
-    std::map<std::string, std::string> testi;   // captions
-    std::map<std::string, bool> scelte;         // check boxes and the answer to the shear question
-    std::map<std::string, RigaBarre> barre;     // the area calculators' rows
+    std::map<std::string, double, std::less<>> numeri;       // geometry, actions, steel, options
+    std::map<std::string, std::string, std::less<>> testi;   // captions
+    std::map<std::string, bool, std::less<>> scelte;         // check boxes and the answer to the shear question
+    std::map<std::string, RigaBarre, std::less<>> barre;     // the area calculators' rows
     std::vector<CombinazioneCaso> combinazioni; // the "Combinazioni" table; empty when the case has none
     friend bool operator==(const Caso&, const Caso&) = default;
 };

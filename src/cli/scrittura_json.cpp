@@ -10,10 +10,31 @@
 
 namespace velmor::cli {
 
+void ScritturaJson::Chiave(std::string_view k) {
+    // ,"key": in one piece (the keys are the output's own short names)
+    char buf[80];
+    std::size_t n = 0;
+    if (!primo) buf[n++] = ',';
+    if (k.size() > sizeof buf - 4) {
+        t.append(buf, n);
+        t += '"';
+        t.append(k);
+        t.append(std::string_view("\":"));
+    } else {
+        buf[n++] = '"';
+        k.copy(buf + n, k.size());
+        n += k.size();
+        buf[n++] = '"';
+        buf[n++] = ':';
+        t.append(buf, n);
+    }
+    primo = true;  // the value follows the colon without a comma
+}
+
 void ScritturaJson::Numero(double v) {
     Separa();
     if (!std::isfinite(v)) {
-        t += "null";
+        t.append(std::string_view("null"));
         return;
     }
     std::array<char, 64> buf{};
@@ -22,7 +43,7 @@ void ScritturaJson::Numero(double v) {
         if (std::signbit(v)) t += '-';
         const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<long long>(std::fabs(v)));
         t.append(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
-        t += ".0";
+        t.append(std::string_view(".0"));
         return;
     }
     const char* fine = nlohmann::detail::to_chars(buf.data(), buf.data() + buf.size(), v);
@@ -72,32 +93,44 @@ bool Utf8(std::string_view s) {
 }  // namespace
 
 void ScritturaJson::Testo_(std::string_view s) {
-    // The bytes that need no escape go out in runs; a text that is not UTF-8 is left to nlohmann,
-    // so that it is refused exactly as before.
+    // A text with nothing to escape goes out whole. Otherwise the bytes that need no escape go out
+    // in runs; a text that is not UTF-8 is left to nlohmann, so that it is refused exactly as before.
+    std::size_t semplici = 0;
+    while (semplici < s.size()) {
+        const auto c = static_cast<unsigned char>(s[semplici]);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+        ++semplici;
+    }
+    if (semplici == s.size()) {
+        t += '"';
+        t.append(s);
+        t += '"';
+        return;
+    }
     bool ascii = true;
-    for (const char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    for (const char c : s.substr(semplici)) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (!ascii && !Utf8(s)) {
         t += nlohmann::json(std::string(s)).dump();
         return;
     }
     t += '"';
     std::size_t da = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    for (std::size_t i = semplici; i < s.size(); ++i) {
         const char c = s[i];
         if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') continue;
         t.append(s.data() + da, i - da);
         da = i + 1;
         switch (c) {
-            case '"': t += "\\\""; break;
-            case '\\': t += "\\\\"; break;
-            case '\b': t += "\\b"; break;
-            case '\f': t += "\\f"; break;
-            case '\n': t += "\\n"; break;
-            case '\r': t += "\\r"; break;
-            case '\t': t += "\\t"; break;
+            case '"': t.append(std::string_view("\\\"")); break;
+            case '\\': t.append(std::string_view("\\\\")); break;
+            case '\b': t.append(std::string_view("\\b")); break;
+            case '\f': t.append(std::string_view("\\f")); break;
+            case '\n': t.append(std::string_view("\\n")); break;
+            case '\r': t.append(std::string_view("\\r")); break;
+            case '\t': t.append(std::string_view("\\t")); break;
             default: {
                 static constexpr char hex[] = "0123456789abcdef";
-                t += "\\u00";
+                t.append(std::string_view("\\u00"));
                 t += hex[(c >> 4) & 0xF];
                 t += hex[c & 0xF];
             }

@@ -17,18 +17,18 @@ public:
     void ApriElenco() { Separa(); t += '['; primo = true; }
     void ChiudiElenco() { t += ']'; primo = false; }
     // The key of the next value: one of the output's own names, plain ASCII with nothing to escape.
-    void Chiave(std::string_view k) {
-        Separa();
-        t += '"';
-        t.append(k);
-        t += "\":";
-        primo = true;  // the value follows the colon without a comma
-    }
+    void Chiave(std::string_view k);
 
     void Numero(double v);
     void Intero(int v);
-    void Booleano(bool v) { Separa(); t += v ? "true" : "false"; }
-    void Nullo() { Separa(); t += "null"; }
+    void Booleano(bool v) {
+        Separa();
+        t.append(v ? std::string_view("true") : std::string_view("false"));
+    }
+    void Nullo() {
+        Separa();
+        t.append(std::string_view("null"));
+    }
     void Testo(std::string_view s) { Separa(); Testo_(s); }
     void Testi(const std::vector<std::string>& v);
 

@@ -24,33 +24,43 @@ namespace {
 // Every field of the state by its name, in the order of the output.
 void ScriviStato(ScritturaJson& w, const TStatoCalcolo& s) {
     w.ApriOggetto();
-    const std::pair<std::string_view, int> interi[] = {
-        {"ScalaDisegno", s.ScalaDisegno},       {"OrigineXDisegno", s.OrigineXDisegno},
-        {"OrigineYDisegno", s.OrigineYDisegno}, {"DisegnaZonaTesa", s.DisegnaZonaTesa},
-        {"DisegnaTaglio", s.DisegnaTaglio},     {"Rck", s.Rck},
-        {"fck", s.fck},                         {"NumVerifica", s.NumVerifica},
+    static constexpr std::pair<std::string_view, int TStatoCalcolo::*> interi[] = {
+        {"ScalaDisegno", &TStatoCalcolo::ScalaDisegno}, {"OrigineXDisegno", &TStatoCalcolo::OrigineXDisegno},
+        {"OrigineYDisegno", &TStatoCalcolo::OrigineYDisegno}, {"DisegnaZonaTesa", &TStatoCalcolo::DisegnaZonaTesa},
+        {"DisegnaTaglio", &TStatoCalcolo::DisegnaTaglio}, {"Rck", &TStatoCalcolo::Rck}, {"fck", &TStatoCalcolo::fck},
+        {"NumVerifica", &TStatoCalcolo::NumVerifica},
     };
     for (const auto& [nome, v] : interi) {
         w.Chiave(nome);
-        w.Intero(v);
+        w.Intero(s.*v);
     }
-    const std::pair<std::string_view, double> numeri[] = {
-        {"bo", s.bo}, {"h", s.h}, {"b", s.b}, {"s", s.s}, {"Diam", s.Diam}, {"M", s.M}, {"N", s.N}, {"T", s.T},
-        {"SigmaC", s.SigmaC}, {"SigmaCr", s.SigmaCr}, {"fctk", s.fctk}, {"TauC0", s.TauC0}, {"TauC1", s.TauC1},
-        {"Ec", s.Ec}, {"fyk", s.fyk}, {"SigmaS", s.SigmaS}, {"Es", s.Es}, {"Asup", s.Asup}, {"Ainf", s.Ainf},
-        {"Csup", s.Csup}, {"Cinf", s.Cinf}, {"ArmCompressa", s.ArmCompressa}, {"ArmTesa", s.ArmTesa},
-        {"Acir", s.Acir}, {"Ccir", s.Ccir}, {"CoprifCompresso", s.CoprifCompresso}, {"AltezzaUtile", s.AltezzaUtile},
-        {"Raggio", s.Raggio}, {"RaggioArmCirc", s.RaggioArmCirc}, {"Acalc", s.Acalc}, {"Atot", s.Atot},
-        {"Csi", s.Csi}, {"Aic", s.Aic}, {"n", s.n}, {"yGC", s.yGC}, {"yG", s.yG}, {"yn", s.yn}, {"Jic", s.Jic},
-        {"ex", s.ex}, {"w1", s.w1}, {"w2", s.w2}, {"AltezzaTotale", s.AltezzaTotale}, {"ynDisegno", s.ynDisegno},
-        {"SigmaCSup", s.SigmaCSup}, {"SigmaSSup", s.SigmaSSup}, {"SigmaCircSup", s.SigmaCircSup},
-        {"SigmaSInf", s.SigmaSInf}, {"SigmaCircInf", s.SigmaCircInf}, {"SigmaCInf", s.SigmaCInf}, {"AGi", s.AGi},
-        {"YGi", s.YGi}, {"JGi", s.JGi}, {"yt", s.yt}, {"TauMax", s.TauMax}, {"Tres", s.Tres},
-        {"LarghezzaTauMax", s.LarghezzaTauMax}, {"AreaStaffa", s.AreaStaffa}, {"DiamFerroPiegato", s.DiamFerroPiegato},
+    static constexpr std::pair<std::string_view, double TStatoCalcolo::*> numeri[] = {
+        {"bo", &TStatoCalcolo::bo}, {"h", &TStatoCalcolo::h}, {"b", &TStatoCalcolo::b}, {"s", &TStatoCalcolo::s},
+        {"Diam", &TStatoCalcolo::Diam}, {"M", &TStatoCalcolo::M}, {"N", &TStatoCalcolo::N}, {"T", &TStatoCalcolo::T},
+        {"SigmaC", &TStatoCalcolo::SigmaC}, {"SigmaCr", &TStatoCalcolo::SigmaCr}, {"fctk", &TStatoCalcolo::fctk},
+        {"TauC0", &TStatoCalcolo::TauC0}, {"TauC1", &TStatoCalcolo::TauC1}, {"Ec", &TStatoCalcolo::Ec},
+        {"fyk", &TStatoCalcolo::fyk}, {"SigmaS", &TStatoCalcolo::SigmaS}, {"Es", &TStatoCalcolo::Es},
+        {"Asup", &TStatoCalcolo::Asup}, {"Ainf", &TStatoCalcolo::Ainf}, {"Csup", &TStatoCalcolo::Csup},
+        {"Cinf", &TStatoCalcolo::Cinf}, {"ArmCompressa", &TStatoCalcolo::ArmCompressa},
+        {"ArmTesa", &TStatoCalcolo::ArmTesa}, {"Acir", &TStatoCalcolo::Acir}, {"Ccir", &TStatoCalcolo::Ccir},
+        {"CoprifCompresso", &TStatoCalcolo::CoprifCompresso}, {"AltezzaUtile", &TStatoCalcolo::AltezzaUtile},
+        {"Raggio", &TStatoCalcolo::Raggio}, {"RaggioArmCirc", &TStatoCalcolo::RaggioArmCirc},
+        {"Acalc", &TStatoCalcolo::Acalc}, {"Atot", &TStatoCalcolo::Atot}, {"Csi", &TStatoCalcolo::Csi},
+        {"Aic", &TStatoCalcolo::Aic}, {"n", &TStatoCalcolo::n}, {"yGC", &TStatoCalcolo::yGC},
+        {"yG", &TStatoCalcolo::yG}, {"yn", &TStatoCalcolo::yn}, {"Jic", &TStatoCalcolo::Jic},
+        {"ex", &TStatoCalcolo::ex}, {"w1", &TStatoCalcolo::w1}, {"w2", &TStatoCalcolo::w2},
+        {"AltezzaTotale", &TStatoCalcolo::AltezzaTotale}, {"ynDisegno", &TStatoCalcolo::ynDisegno},
+        {"SigmaCSup", &TStatoCalcolo::SigmaCSup}, {"SigmaSSup", &TStatoCalcolo::SigmaSSup},
+        {"SigmaCircSup", &TStatoCalcolo::SigmaCircSup}, {"SigmaSInf", &TStatoCalcolo::SigmaSInf},
+        {"SigmaCircInf", &TStatoCalcolo::SigmaCircInf}, {"SigmaCInf", &TStatoCalcolo::SigmaCInf},
+        {"AGi", &TStatoCalcolo::AGi}, {"YGi", &TStatoCalcolo::YGi}, {"JGi", &TStatoCalcolo::JGi},
+        {"yt", &TStatoCalcolo::yt}, {"TauMax", &TStatoCalcolo::TauMax}, {"Tres", &TStatoCalcolo::Tres},
+        {"LarghezzaTauMax", &TStatoCalcolo::LarghezzaTauMax}, {"AreaStaffa", &TStatoCalcolo::AreaStaffa},
+        {"DiamFerroPiegato", &TStatoCalcolo::DiamFerroPiegato},
     };
     for (const auto& [nome, v] : numeri) {
         w.Chiave(nome);
-        w.Numero(v);
+        w.Numero(s.*v);
     }
     w.Chiave("SchedaCorrente");
     w.Testo(s.SchedaCorrente);
