@@ -558,7 +558,7 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
     numero("DiametroFerriPiegati", t.ComboBox_DiametroFerriPiegati.Text, "Diametro ferri piegati (Opzioni T)");
     c.scelte["AsseNeutroT"] = t.CheckBox_AsseNeutroT.Checked;
 
-    const TSchedaNTC& ntc = f.SchedaNTC;
+    const TSchedaNTC& ntc = *f.SchedaNTC;
     c.testi["ClasseNTC"] = ntc.ComboBox_ClasseNTC.Text;
     c.testi["AcciaioNTC"] = ntc.ComboBox_AcciaioNTC.Text;
     c.numeri["gamma_c"] = ntc.Form_OpzioniNTC.Opzioni().gamma_c;
@@ -576,14 +576,14 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
     c.testi["Ambiente"] = ntc.ComboBox_Ambiente.Text;
     numero("DiamBarre", ntc.Edit_DiamBarre.Text, "Diametro barre tese (Verifiche NTC 2018)");
 
-    const TForm_CalcoloAreaArmLongDoppia& d = f.Form_CalcoloAreaArmLongDoppia;
+    const TForm_CalcoloAreaArmLongDoppia& d = *f.Form_CalcoloAreaArmLongDoppia;
     c.barre["BarreSup"] = Barre({&d.ComboBox_NumPrimoDiamSup, &d.ComboBox_PrimoDiamSup, &d.ComboBox_NumSecondoDiamSup,
                                  &d.ComboBox_SecondoDiamSup},
                                 "BarreSup");
     c.barre["BarreInf"] = Barre({&d.ComboBox_NumPrimoDiamInf, &d.ComboBox_PrimoDiamInf, &d.ComboBox_NumSecondoDiamInf,
                                  &d.ComboBox_SecondoDiamInf},
                                 "BarreInf");
-    const TForm_CalcoloAreaArmLong& k = f.Form_CalcoloAreaArmLong;
+    const TForm_CalcoloAreaArmLong& k = *f.Form_CalcoloAreaArmLong;
     c.barre["BarreSupCircolare"] = Barre({&k.ComboBox_NumPrimoDiamSup, &k.ComboBox_PrimoDiamSup,
                                           &k.ComboBox_NumSecondoDiamSup, &k.ComboBox_SecondoDiamSup},
                                          "BarreSupCircolare");
@@ -594,7 +594,7 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
         {&k.ComboBox_NumPrimoDiam, &k.ComboBox_PrimoDiam, &k.ComboBox_NumSecondoDiam, &k.ComboBox_SecondoDiam},
         "BarreCircolare");
     if (tabella)
-        for (const auto& r : f.SchedaCombinazioni.RigheNumeri()) c.combinazioni.push_back({r.Nome, r.M, r.N, r.T});
+        for (const auto& r : f.SchedaCombinazioni->RigheNumeri()) c.combinazioni.push_back({r.Nome, r.M, r.N, r.T});
     return c;
 }
 
@@ -805,22 +805,24 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
         if (const auto it = caso.barre.find(chiave); it != caso.barre.end())
             for (std::size_t i = 0; i < 4; ++i) Imposta(*box[i], it->second[i]);
     };
-    TForm_CalcoloAreaArmLongDoppia& d = f.Form_CalcoloAreaArmLongDoppia;
-    barre("BarreSup", {&d.ComboBox_NumPrimoDiamSup, &d.ComboBox_PrimoDiamSup, &d.ComboBox_NumSecondoDiamSup,
-                       &d.ComboBox_SecondoDiamSup});
-    barre("BarreInf", {&d.ComboBox_NumPrimoDiamInf, &d.ComboBox_PrimoDiamInf, &d.ComboBox_NumSecondoDiamInf,
-                       &d.ComboBox_SecondoDiamInf});
-    TForm_CalcoloAreaArmLong& k = f.Form_CalcoloAreaArmLong;
-    barre("BarreSupCircolare", {&k.ComboBox_NumPrimoDiamSup, &k.ComboBox_PrimoDiamSup, &k.ComboBox_NumSecondoDiamSup,
-                                &k.ComboBox_SecondoDiamSup});
-    barre("BarreInfCircolare", {&k.ComboBox_NumPrimoDiamInf, &k.ComboBox_PrimoDiamInf, &k.ComboBox_NumSecondoDiamInf,
-                                &k.ComboBox_SecondoDiamInf});
-    barre("BarreCircolare",
-          {&k.ComboBox_NumPrimoDiam, &k.ComboBox_PrimoDiam, &k.ComboBox_NumSecondoDiam, &k.ComboBox_SecondoDiam});
+    if (!caso.barre.empty()) {
+        TForm_CalcoloAreaArmLongDoppia& d = *f.Form_CalcoloAreaArmLongDoppia;
+        barre("BarreSup", {&d.ComboBox_NumPrimoDiamSup, &d.ComboBox_PrimoDiamSup, &d.ComboBox_NumSecondoDiamSup,
+                           &d.ComboBox_SecondoDiamSup});
+        barre("BarreInf", {&d.ComboBox_NumPrimoDiamInf, &d.ComboBox_PrimoDiamInf, &d.ComboBox_NumSecondoDiamInf,
+                           &d.ComboBox_SecondoDiamInf});
+        TForm_CalcoloAreaArmLong& k = *f.Form_CalcoloAreaArmLong;
+        barre("BarreSupCircolare", {&k.ComboBox_NumPrimoDiamSup, &k.ComboBox_PrimoDiamSup,
+                                    &k.ComboBox_NumSecondoDiamSup, &k.ComboBox_SecondoDiamSup});
+        barre("BarreInfCircolare", {&k.ComboBox_NumPrimoDiamInf, &k.ComboBox_PrimoDiamInf,
+                                    &k.ComboBox_NumSecondoDiamInf, &k.ComboBox_SecondoDiamInf});
+        barre("BarreCircolare",
+              {&k.ComboBox_NumPrimoDiam, &k.ComboBox_PrimoDiam, &k.ComboBox_NumSecondoDiam, &k.ComboBox_SecondoDiam});
+    }
 
     // The combinations table, its actions written as the program writes numbers.
     if (!caso.combinazioni.empty()) {
-        TSchedaCombinazioni& tab = f.SchedaCombinazioni;
+        TSchedaCombinazioni& tab = *f.SchedaCombinazioni;
         tab.Righe.clear();
         for (const CombinazioneCaso& r : caso.combinazioni)
             tab.Righe.push_back({r.Nome, FormaEsatta(r.M, sep), FormaEsatta(r.N, sep), FormaEsatta(r.T, sep)});
@@ -838,7 +840,7 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
 }
 
 EsitoInserimento InserisciCasoNTC(TFormMain& f, FinestreCaso& finestre, const Caso& caso) {
-    TSchedaNTC& t = f.SchedaNTC;
+    TSchedaNTC& t = *f.SchedaNTC;
     finestre.caso = &caso;
     finestre.sep = f.Separatori_();
     finestre.rifiutata = false;

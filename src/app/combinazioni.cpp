@@ -464,11 +464,11 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
         TFormMain& f = p.FormMain;
         const Caso caso = CasoCombinazione(*base, M, N, T, true);
         const bool riuscito = p.Inserisci(caso) && p.InserisciNTC(caso) &&
-                              f.Esegui([&] { f.SchedaNTC.Button_VerificaNTCClick(); });
+                              f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
         e.esito = EsitoDi(f, riuscito);
         e.messaggi = p.dialoghi.messaggi;
-        e.valutazione = ValutaNTC(f.SchedaNTC);
-        if (dominio.empty() && f.SchedaNTC.Risultato()) dominio = f.SchedaNTC.Risultato()->dominio;
+        e.valutazione = ValutaNTC(*f.SchedaNTC);
+        if (dominio.empty() && f.SchedaNTC->Risultato()) dominio = f.SchedaNTC->Risultato()->dominio;
         valutazioni.push_back(e.valutazione);
         RisultatiNTC.push_back(std::move(e));
         if (Avanzamento) Avanzamento(RisultatiNTC.size(), Righe.size());
@@ -486,7 +486,7 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
         const bool governante = GovernanteNTC == i;
         punti.push_back({v.NEd, v.MEd, governante, v.flessioneVerificata, governante ? Righe[i].Nome : ""});
     }
-    principale->SchedaNTC.MostraCombinazioni(dominio, punti, Label_GovernanteNTC.Caption);
+    principale->SchedaNTC->MostraCombinazioni(dominio, punti, Label_GovernanteNTC.Caption);
 }
 
 void TSchedaCombinazioni::RigaDoppioClick(int riga) {

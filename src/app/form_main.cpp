@@ -131,16 +131,16 @@ void TFormMain::Button_ProgettaClick() {
 void TFormMain::Button_CalcoloAreeArmatureClick() {
     AggiornamentoBreve();
     if (ComboBox_TipoElemento.Text == didascalia::SezioneCircolare) {
-        finestre->MostraCalcoloAreaArmLong(Form_CalcoloAreaArmLong);
-        if (Form_CalcoloAreaArmLong.ModalResult != RisultatoCalcolatore::Ok) return;
-        Form_CalcoloAreaArmLong.BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore, Edit_ArmLong);
+        finestre->MostraCalcoloAreaArmLong(*Form_CalcoloAreaArmLong);
+        if (Form_CalcoloAreaArmLong->ModalResult != RisultatoCalcolatore::Ok) return;
+        Form_CalcoloAreaArmLong->BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore, Edit_ArmLong);
         Edit_ArmSuperioreChange();
         Edit_ArmInferioreChange();
         Edit_ArmLongChange();
     } else {
-        finestre->MostraCalcoloAreaArmLongDoppia(Form_CalcoloAreaArmLongDoppia);
-        if (Form_CalcoloAreaArmLongDoppia.ModalResult != RisultatoCalcolatore::Ok) return;
-        Form_CalcoloAreaArmLongDoppia.BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore);
+        finestre->MostraCalcoloAreaArmLongDoppia(*Form_CalcoloAreaArmLongDoppia);
+        if (Form_CalcoloAreaArmLongDoppia->ModalResult != RisultatoCalcolatore::Ok) return;
+        Form_CalcoloAreaArmLongDoppia->BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore);
         Edit_ArmSuperioreChange();
         Edit_ArmInferioreChange();
     }
@@ -162,8 +162,8 @@ void TFormMain::PaintBoxPaint() {
 }
 
 void TFormMain::PageControl_SchedeVerificaChange() {
-    SchedaNTC.Aggiorna();  // never raises: the first tab's refresh reports a bad text
-    SchedaCombinazioni.Aggiorna();
+    SchedaNTC->Aggiorna();  // never raises: the first tab's refresh reports a bad text
+    SchedaCombinazioni->Aggiorna();
     AggiornamentoCompleto();
 }
 void TFormMain::ComboBox_TipoElementoChange() { AggiornamentoCompleto(); }
@@ -354,7 +354,7 @@ void TFormMain::AzzeraRisultati() {
 // ---- Reading the inputs -------------------------------------------------------------------------
 
 void TFormMain::LeggiDatiGeometria() {
-    if (Stato.SchedaCorrente != "SchedaTA") return;
+    if (Stato.SchedaCorrente != std::string_view("SchedaTA")) return;
     Stato.TipoSezione = ComboBox_TipoElemento.Text;
     // Each field is assigned as soon as it is read: a bad text keeps those before it.
     Stato.bo = LeggiNumero(Edit_LarghAnima.Text, sep);

@@ -4,6 +4,7 @@
 
 #include "controlli/controlli.h"
 #include "controlli/legame.h"
+#include "controlli/sottofinestra.h"
 #include "app/combinazioni.h"
 #include "app/finestre.h"
 #include "app/scheda_ntc.h"
@@ -39,9 +40,9 @@ public:
               Relazione& relazione, const Separatori& sep = {});
 
     TStatoCalcolo Stato;
-    TForm_CalcoloAreaArmLong Form_CalcoloAreaArmLong;
+    Sottofinestra<TForm_CalcoloAreaArmLong> Form_CalcoloAreaArmLong;
     TForm_DatiOutput Form_DatiOutput;
-    TForm_CalcoloAreaArmLongDoppia Form_CalcoloAreaArmLongDoppia;
+    Sottofinestra<TForm_CalcoloAreaArmLongDoppia> Form_CalcoloAreaArmLongDoppia;
     TForm_OpzioniT Form_OpzioniT;
     TForm_OpzioniPTF Form_OpzioniPTF;
 
@@ -160,9 +161,9 @@ public:
     Button Button_Stampa{"Stampa", false};
 
     // The NTC 2018 tab: its own model, reading the section of the controls above.
-    TSchedaNTC SchedaNTC;
+    Sottofinestra<TSchedaNTC> SchedaNTC;
     // The load combinations: one table, run through the first tab's or the NTC tab's check.
-    TSchedaCombinazioni SchedaCombinazioni;
+    Sottofinestra<TSchedaCombinazioni> SchedaCombinazioni;
 
     // Creation of the seven windows, in their order, each running its creation handler.
     void Avvia();

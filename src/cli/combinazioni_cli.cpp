@@ -49,10 +49,10 @@ ojson NTCCombinazioni(const Caso& caso, const Osservatore& osserva) {
         TFormMain& f = p.FormMain;
         const Caso riga = CasoCombinazione(caso, r.M, r.N, r.T, true);
         const bool inserito =
-            p.Inserisci(riga) && p.InserisciNTC(riga) && f.Esegui([&] { f.SchedaNTC.Button_VerificaNTCClick(); });
+            p.Inserisci(riga) && p.InserisciNTC(riga) && f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
         if (osserva) osserva(p, area);
         risultati.push_back(RisultatoNTC(p, inserito));
-        valutazioni.push_back(ValutaNTC(f.SchedaNTC));
+        valutazioni.push_back(ValutaNTC(*f.SchedaNTC));
     }
     return Riga(caso, risultati, GovernanteNTC(valutazioni));
 }

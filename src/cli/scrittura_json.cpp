@@ -22,8 +22,7 @@ void ScritturaJson::Chiave(std::string_view k) {
         t.append(std::string_view("\":"));
     } else {
         buf[n++] = '"';
-        k.copy(buf + n, k.size());
-        n += k.size();
+        for (const char c : k) buf[n++] = c;
         buf[n++] = '"';
         buf[n++] = ':';
         t.append(buf, n);
@@ -37,9 +36,9 @@ void ScritturaJson::Numero(double v) {
         t.append(std::string_view("null"));
         return;
     }
-    std::array<char, 64> buf{};
+    std::array<char, 64> buf;  // written by the conversions before it is read
     // A whole number below 10^15 is written as its digits and ".0", as the shortest form writes it.
-    if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+    if (std::fabs(v) < 1e15 && static_cast<double>(static_cast<long long>(v)) == v) {
         if (std::signbit(v)) t += '-';
         const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<long long>(std::fabs(v)));
         t.append(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));

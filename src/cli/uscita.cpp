@@ -152,7 +152,7 @@ ojson RisultatoVerifica(const Programma& p, bool inserito) {
 }
 
 ojson RisultatoNTC(const Programma& p, bool inserito) {
-    const TSchedaNTC& t = p.FormMain.SchedaNTC;
+    const TSchedaNTC& t = *p.FormMain.SchedaNTC;
     ojson j;
     j["esito"] = Esito(p, inserito);
     j["messaggi"] = p.dialoghi.messaggi;

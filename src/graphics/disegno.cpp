@@ -16,11 +16,9 @@ namespace {
 constexpr int AltezzaQuota = 16;  // font height of the dimension texts, px
 constexpr double CentroArea = 187;
 
-// Nearest integer, halves to even; kept in double so that no value overflows before clamping.
-double Arrotonda(double v) {
-    if (std::fabs(v - std::trunc(v)) == 0.5) return 2.0 * std::round(v / 2.0);
-    return std::round(v);
-}
+// Nearest integer, halves to even (the default rounding, which the program never changes); kept in
+// double so that no value overflows before clamping.
+double Arrotonda(double v) { return std::nearbyint(v); }
 
 // A pixel coordinate: clamped to the drawable range, so the conversion to int is always defined.
 int Px(double v) {
@@ -210,7 +208,7 @@ DisegnaSezione::DisegnaSezione(TStatoCalcolo& stato, Canvas& areaDisegno, const 
     : st(stato), area(areaDisegno), sep(separatori) {}
 
 Canvas* DisegnaSezione::Seleziona() {
-    if (st.SchedaCorrente == "SchedaTA") st.CanvasDisegno = &area;
+    if (st.SchedaCorrente == std::string_view("SchedaTA")) st.CanvasDisegno = &area;
     return st.CanvasDisegno;
 }
 

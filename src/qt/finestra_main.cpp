@@ -83,8 +83,8 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
         disegnoNTC = disegnoNTCVuoto_.get();
     }
     paintBoxNTC_ = Piazza(new PaintBox(*disegnoNTC, schedaNTC), "PaintBoxNTC", 3, 8, 375, 400);
-    CostruisciSchedaNTC(schedaNTC, m.SchedaNTC, legame_, [this](const std::function<void()>& g) { Esegui(g); });
-    new VistaCombinazioni(m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
+    CostruisciSchedaNTC(schedaNTC, *m.SchedaNTC, legame_, [this](const std::function<void()>& g) { Esegui(g); });
+    new VistaCombinazioni(*m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
                           schedaCombinazioni);
     CostruisciSchedaInformazioni(schedaInfo);
 

@@ -128,8 +128,8 @@ Visto Verifica(TFormMain& f, const CanvasRegistrato& area, const DocumentoRelazi
     if (f.Button_Stampa.Enabled) f.Esegui([&] { f.Button_StampaClick(); });
     Visto v;
     // The NTC 2018 tab's check too, on its own panel.
-    f.Esegui([&] { f.SchedaNTC.Button_VerificaNTCClick(); });
-    for (TSchedaNTC::Riga* r : f.SchedaNTC.Righe()) v.pannello += r->campo.Text + "|" + std::to_string(static_cast<int>(r->campo.Color)) + "\n";
+    f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
+    for (TSchedaNTC::Riga* r : f.SchedaNTC->Righe()) v.pannello += r->campo.Text + "|" + std::to_string(static_cast<int>(r->campo.Color)) + "\n";
     for (const Edit* e : {&f.Edit_AsseNeutro, &f.Edit_Rigo1, &f.Edit_Rigo2, &f.Edit_Rigo3, &f.Edit_Rigo4})
         v.pannello += e->Text + "|" + std::to_string(static_cast<int>(e->Color)) + "|" + (e->Enabled ? "1" : "0") + "\n";
     for (const Label* l : {&f.Label_UdMAsseNeutro, &f.Label_Rigo1, &f.Label_Rigo2, &f.Label_Rigo3, &f.Label_Rigo4,
@@ -241,8 +241,8 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     f.RadioButton_StampaEstesa.Checked = true;
     f.RadioButton_StampaBreve.Checked = false;
     // The combinations table: pasted, then a name typed in place and an empty action.
-    ASSERT_TRUE(f.SchedaCombinazioni.Incolla("Nome\tM (kNm)\tN (kN)\tT (kN)\nSLU 1\t12,5\t-3\t4.25\nSisma\t-7\t0\t\n"));
-    f.SchedaCombinazioni.CellaChange(1, 0, "Sisma \u00b1X");
+    ASSERT_TRUE(f.SchedaCombinazioni->Incolla("Nome\tM (kNm)\tN (kN)\tT (kN)\nSLU 1\t12,5\t-3\t4.25\nSisma\t-7\t0\t\n"));
+    f.SchedaCombinazioni->CellaChange(1, 0, "Sisma \u00b1X");
     const std::string prima = p.Istantanea();
 
     const fs::path file = dir / "tutto.velmor";
@@ -252,13 +252,13 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     ASSERT_TRUE(q.menu->Apri(file.string())) << q.file.errori.front();
     EXPECT_EQ(q.Istantanea(), prima);
     EXPECT_EQ(q.f.Form_OpzioniPTF.Edit_CoeffCsi.Text, "0,3");
-    EXPECT_EQ(q.f.Form_CalcoloAreaArmLongDoppia.ComboBox_NumPrimoDiamSup.Text, "7");
-    EXPECT_EQ(q.f.Form_CalcoloAreaArmLong.ComboBox_NumSecondoDiam.ItemIndex, -1);
+    EXPECT_EQ(q.f.Form_CalcoloAreaArmLongDoppia->ComboBox_NumPrimoDiamSup.Text, "7");
+    EXPECT_EQ(q.f.Form_CalcoloAreaArmLong->ComboBox_NumSecondoDiam.ItemIndex, -1);
     EXPECT_FALSE(q.f.Form_OpzioniPTF.ComboBox_DiamMinArm.Enabled);
     EXPECT_TRUE(q.f.RadioButton_Taglio.Checked);
     EXPECT_TRUE(q.f.RadioButton_StampaEstesa.Checked);
     const std::vector<Combinazione> righe = {{"SLU 1", "12,5", "-3", "4,25"}, {"Sisma \u00b1X", "-7", "0", "0"}};
-    EXPECT_EQ(q.f.SchedaCombinazioni.Righe, righe);
+    EXPECT_EQ(q.f.SchedaCombinazioni->Righe, righe);
     // Every key of a case, each once.
     std::vector<std::string> chiavi;
     const nlohmann::ordered_json letto = nlohmann::ordered_json::parse(Leggi(file));

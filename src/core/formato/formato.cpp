@@ -518,26 +518,28 @@ namespace {
 std::optional<double> DecimaleSemplice(std::string_view t, const Separatori& sep) {
     static constexpr double Potenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = 0;
+    const char* p = t.data();
+    const char* const fine = p + t.size();
     bool negativo = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+    if (p != fine && (*p == '+' || *p == '-')) negativo = *p++ == '-';
     long long cifre = 0;
-    int quante = 0, decimali = 0;
-    auto leggi = [&](int* conta) {
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-            cifre = cifre * 10 + (t[i++] - '0');
-            ++quante;
-            if (conta) ++*conta;
-            if (quante > 15) return false;
-        }
-        return true;
-    };
-    if (!leggi(nullptr)) return std::nullopt;
-    if (i < t.size() && !sep.decimale.empty() && t.substr(i).starts_with(sep.decimale)) {
-        i += sep.decimale.size();
-        if (!leggi(&decimali)) return std::nullopt;
+    int quante = 0;
+    while (p != fine && static_cast<unsigned>(*p - '0') < 10) {
+        cifre = cifre * 10 + (*p++ - '0');
+        if (++quante > 15) return std::nullopt;
     }
-    if (i != t.size() || quante == 0) return std::nullopt;
+    int decimali = 0;
+    const std::string& d = sep.decimale;
+    if (p != fine && !d.empty() && static_cast<std::size_t>(fine - p) >= d.size() &&
+        (d.size() == 1 ? *p == d[0] : std::string_view(p, d.size()) == d)) {
+        p += d.size();
+        while (p != fine && static_cast<unsigned>(*p - '0') < 10) {
+            cifre = cifre * 10 + (*p++ - '0');
+            ++decimali;
+            if (++quante > 15) return std::nullopt;
+        }
+    }
+    if (p != fine || quante == 0) return std::nullopt;
     const double v = static_cast<double>(cifre) / Potenze[decimali];
     return negativo ? -v : v;
 }
