@@ -3,6 +3,7 @@
 #include "app/caso_file.h"
 #include "app/menu_file.h"
 #include "finestra_prova.h"
+#include "graphics/canvas.h"
 #include "graphics/canvas_registrato.h"
 #include "graphics/canvas_svg.h"
 #include "report/rtf.h"
@@ -450,3 +451,38 @@ TEST_F(CasiFile, NewAndOpenKeepTheReportAndItsNumbering) {
 }
 
 }  // namespace
+
+// A program put back to its fresh state for another case: every tab, calculator and table as in a
+// program just made, also when its parts are written through references handed out long before.
+TEST(ProgrammaCasoRicomincia, GivesBackTheProgramAsItWasMade) {
+    CanvasNascosto area, areaFresca;
+    ProgrammaCaso p(area);
+    const ProgrammaCaso fresco(areaFresca);
+    const TFormMain& nuovo = fresco.FormMain;
+    TSchedaNTC& ntc = *p.FormMain.SchedaNTC;  // kept across the restarts
+    TForm_CalcoloAreaArmLong& calcolatore = *p.FormMain.Form_CalcoloAreaArmLong;
+    Caso c;
+    c.testi = {{"TipoSezione", "Sezione Circolare"}, {"Normativa", "SLE D.M. 14/1/2008"}, {"Verifica", "Taglio"}};
+    c.numeri = {{"Diam", 50}, {"Acir", 20}, {"Ccir", 4}, {"M", 100}, {"T", 150}, {"MEd", 200}, {"VEd", 90}};
+    c.barre = {{"BarreCircolare", {4, 16, 2, 12}}};
+    c.combinazioni = {{"C1", 10, 20, 30}};
+    // The second time only the kept references write.
+    for (int giro = 0; giro < 2; ++giro) {
+        if (giro == 0) {
+            ASSERT_TRUE(p.Inserisci(c));
+            ASSERT_TRUE(p.InserisciNTC(c));
+            p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
+        }
+        ntc.Edit_NEd.Text = "-70";
+        calcolatore.ComboBox_NumSecondoDiam.Seleziona(5);
+        p.dialoghi.Avviso("un messaggio");
+        p.Ricomincia();
+        EXPECT_EQ(CasoDa(p.FormMain), CasoDa(nuovo)) << "giro " << giro;
+        EXPECT_EQ(ntc.Edit_NEd.Text, nuovo.SchedaNTC->Edit_NEd.Text);
+        EXPECT_EQ(calcolatore.ComboBox_NumSecondoDiam.Text, nuovo.Form_CalcoloAreaArmLong->ComboBox_NumSecondoDiam.Text);
+        EXPECT_TRUE(p.FormMain.SchedaCombinazioni->Righe.empty());
+        EXPECT_EQ(p.FormMain.Edit_AsseNeutro.Text, "");
+        EXPECT_EQ(p.FormMain.Stato.SchedaCorrente, nuovo.Stato.SchedaCorrente);
+        EXPECT_TRUE(p.dialoghi.messaggi.empty());
+    }
+}
