@@ -1,0 +1,317 @@
+// Entering a case into a program as a user would: the dialogs set and confirmed, the choices
+// picked, the numbers typed, each through its handler; and a program kept for many cases.
+#include "app/caso_file.h"
+
+#include "app/caso_interno.h"
+#include "core/formato/formato.h"
+#include "core/ntc/taglio_ntc.h"
+#include "core/stato/didascalie.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace velmor {
+
+using namespace caso_interno;
+
+void DialoghiCaso::Avviso(const std::string& t) {
+    if (!registra && inoltro_) return inoltro_->Avviso(t);
+    messaggi.push_back(t);
+}
+
+bool DialoghiCaso::Domanda(const std::string& t) {
+    if (!registra && inoltro_) return inoltro_->Domanda(t);
+    messaggi.push_back(t);
+    return t.find("TauC0<TauMax<TauC1") != std::string::npos ? rispostaTaglio : rispostaCancella;
+}
+
+void DialoghiCaso::Errore(const std::string& t) {
+    if (!registra && inoltro_) return inoltro_->Errore(t);
+    messaggi.push_back(t);
+}
+
+void FinestreCaso::MostraOpzioniPTF(TForm_OpzioniPTF& d) {
+    if (!caso && inoltro_) return inoltro_->MostraOpzioniPTF(d);
+    if (caso) {
+        const auto& num = caso->numeri;
+        // The hypotheses first: each proposes its coefficient, which a given n or csi then replaces.
+        if (caso->testi.count("IpotesiCompCalc")) {
+            Seleziona(d.ComboBox_IpotesiCompCalc, caso->testi.at("IpotesiCompCalc"));
+            d.ComboBox_IpotesiCompCalcChange();
+        }
+        if (caso->testi.count("IpotesiPeriodo")) {
+            Seleziona(d.ComboBox_IpotesiPeriodo, caso->testi.at("IpotesiPeriodo"));
+            d.ComboBox_IpotesiPeriodoChange();
+        }
+        if (num.count("n")) d.Edit_CoeffOmog.Text = FormaEsatta(num.at("n"), sep);
+        if (num.count("Csi")) d.Edit_CoeffCsi.Text = FormaEsatta(num.at("Csi"), sep);
+        if (num.count("DiamMinArm")) Seleziona(d.ComboBox_DiamMinArm, Diametro(*caso, "DiamMinArm", DiametriMinimi));
+        if (num.count("DiamStaffa")) Seleziona(d.ComboBox_DiamStaffa, Diametro(*caso, "DiamStaffa", DiametriStaffaPTF));
+        if (num.count("CoprifLaterale")) d.Edit_CoprifLaterale.Text = FormaEsatta(num.at("CoprifLaterale"), sep);
+        if (caso->scelte.count("VerTeoricaFlessione")) {
+            d.CheckBox_AzioneVerTeoricaFlessione.Checked = caso->scelte.at("VerTeoricaFlessione");
+            d.CheckBox_AzioneVerTeoricaFlessioneClick();
+        }
+    }
+    if (!d.BitBtn_OkClick()) rifiutata = true;
+    d.FormClose();
+}
+
+void FinestreCaso::MostraOpzioniT(TForm_OpzioniT& d) {
+    if (!caso && inoltro_) return inoltro_->MostraOpzioniT(d);
+    if (caso) {
+        const auto& num = caso->numeri;
+        if (caso->testi.count("ArmatureTaglio")) {
+            Seleziona(d.ComboBox_ArmatureTaglio, caso->testi.at("ArmatureTaglio"));
+            d.ComboBox_ArmatureTaglioChange();
+        }
+        if (num.count("PercAssorbTaglio"))
+            d.Edit_PercAssorbTaglio.Text = FormaEsatta(num.at("PercAssorbTaglio"), sep);
+        if (num.count("DiametroStaffe"))
+            Seleziona(d.ComboBox_DiametroStaffe, Diametro(*caso, "DiametroStaffe", DiametriTaglio));
+        if (num.count("DiametroFerriPiegati"))
+            Seleziona(d.ComboBox_DiametroFerriPiegati, Diametro(*caso, "DiametroFerriPiegati", DiametriTaglio));
+        if (caso->scelte.count("AsseNeutroT")) d.CheckBox_AsseNeutroT.Checked = caso->scelte.at("AsseNeutroT");
+    }
+    d.BitBtn_OkClick();
+    d.FormClose();
+}
+
+void FinestreCaso::MostraOpzioniNTC(TForm_OpzioniNTC& d) {
+    if (!caso && inoltro_) return inoltro_->MostraOpzioniNTC(d);
+    if (caso) {
+        const auto& num = caso->numeri;
+        if (num.count("gamma_c")) d.Edit_GammaC.Text = FormaEsatta(num.at("gamma_c"), sep);
+        if (num.count("gamma_s")) d.Edit_GammaS.Text = FormaEsatta(num.at("gamma_s"), sep);
+        if (num.count("alpha_cc")) d.Edit_AlphaCC.Text = FormaEsatta(num.at("alpha_cc"), sep);
+    }
+    if (!d.BitBtn_OkClick()) rifiutata = true;
+    d.FormClose();
+}
+
+void FinestreCaso::MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& d) {
+    if (!caso && inoltro_) return inoltro_->MostraCalcoloAreaArmLong(d);
+    if (calcolatore) calcolatore(d);
+}
+
+void FinestreCaso::MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& d) {
+    if (!caso && inoltro_) return inoltro_->MostraCalcoloAreaArmLongDoppia(d);
+    if (calcolatoreDoppio) calcolatoreDoppio(d);
+}
+
+void FinestreCaso::MostraDatiOutput() {
+    if (!caso && inoltro_) return inoltro_->MostraDatiOutput();
+    ++datiOutputMostrati;
+}
+
+EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCaso& finestre, const Caso& caso) {
+    finestre.caso = &caso;
+    finestre.sep = f.Separatori_();
+    finestre.rifiutata = false;
+    if (caso.scelte.count("ProgettaTaglio")) dialoghi.rispostaTaglio = caso.scelte.at("ProgettaTaglio");
+    const Separatori& sep = f.Separatori_();
+    auto testo = [&](const char* k) -> const std::string* {
+        const auto it = caso.testi.find(k);
+        return it == caso.testi.end() ? nullptr : &it->second;
+    };
+    // The user picks an item: its change handler runs only when the selection changes.
+    auto scegli = [&](ComboBox& c, const std::string& voce, void (TFormMain::*gestore)()) {
+        if (c.Text == voce) return true;
+        Seleziona(c, voce);
+        return f.Esegui([&] { (f.*gestore)(); });
+    };
+    auto fine = [&](const std::string& chiave) {
+        if (finestre.rifiutata) f.UltimoEsito = EsitoComando::Rifiutato;
+        return EsitoInserimento{false, chiave};
+    };
+
+    f.Avvia();
+    if (!f.Esegui([&] { f.PaintBoxPaint(); })) return fine("");
+
+    const std::pair<const char*, std::pair<ComboBox TFormMain::*, void (TFormMain::*)()>> scelte[] = {
+        {"Normativa", {&TFormMain::ComboBox_Normativa, &TFormMain::ComboBox_NormativaChange}},
+        {"Classe", {&TFormMain::ComboBox_RckCalcestruzzo, &TFormMain::ComboBox_RckCalcestruzzoChange}},
+        {"Acciaio", {&TFormMain::ComboBox_TipoAcciaio, &TFormMain::ComboBox_TipoAcciaioChange}},
+        {"Combinazione", {&TFormMain::ComboBox_CombinazioneAzioni, &TFormMain::ComboBox_CombinazioneAzioniChange}},
+    };
+    for (const auto& [chiave, scelta] : scelte)
+        if (const auto* t = testo(chiave); t && !scegli(f.*scelta.first, *t, scelta.second)) return fine(chiave);
+
+    // The options dialogs, through the main window's buttons.
+    if (!f.Esegui([&] { f.Button_OpzioniPTFClick(); }) || finestre.rifiutata) return fine(finestre.rifiutata ? "Csi" : "");
+    if (NormativaDa(f.ComboBox_Normativa.Text) == Normativa::TA1996) {
+        if (!f.Esegui([&] { f.ScegliTaglio(); })) return fine("");
+        if (!f.Esegui([&] { f.Button_OpzioniTClick(); })) return fine("");
+    }
+    const bool taglio = testo("Verifica") && *testo("Verifica") == "Taglio";
+    if (taglio && !f.RadioButton_Taglio.Checked && !f.Esegui([&] { f.ScegliTaglio(); })) return fine("Verifica");
+    if (!taglio && !f.RadioButton_PTFlessione.Checked && !f.Esegui([&] { f.ScegliPTFlessione(); }))
+        return fine("Verifica");
+
+    if (const auto* t = testo("TipoSezione");
+        t && !scegli(f.ComboBox_TipoElemento, *t, &TFormMain::ComboBox_TipoElementoChange))
+        return fine("TipoSezione");
+
+    // The numbers typed, geometry first, then actions, then steel.
+    const std::pair<const char*, std::pair<Edit TFormMain::*, void (TFormMain::*)()>> campi[] = {
+        {"bo", {&TFormMain::Edit_LarghAnima, &TFormMain::Edit_LarghAnimaChange}},
+        {"h", {&TFormMain::Edit_AltAnima, &TFormMain::Edit_AltAnimaChange}},
+        {"b", {&TFormMain::Edit_LarghAla, &TFormMain::Edit_LarghAlaChange}},
+        {"s", {&TFormMain::Edit_SpessAla, &TFormMain::Edit_SpessAlaChange}},
+        {"Diam", {&TFormMain::Edit_Diametro, &TFormMain::Edit_DiametroChange}},
+        {"M", {&TFormMain::Edit_Momento, &TFormMain::Edit_MomentoChange}},
+        {"N", {&TFormMain::Edit_AzioneNormale, &TFormMain::Edit_AzioneNormaleChange}},
+        {"T", {&TFormMain::Edit_Taglio, &TFormMain::Edit_TaglioChange}},
+        {"Asup", {&TFormMain::Edit_ArmSuperiore, &TFormMain::Edit_ArmSuperioreChange}},
+        {"Csup", {&TFormMain::Edit_CoprifSup, &TFormMain::Edit_CoprifSupChange}},
+        {"Ainf", {&TFormMain::Edit_ArmInferiore, &TFormMain::Edit_ArmInferioreChange}},
+        {"Cinf", {&TFormMain::Edit_CoprifInf, &TFormMain::Edit_CoprifInfChange}},
+        {"Acir", {&TFormMain::Edit_ArmLong, &TFormMain::Edit_ArmLongChange}},
+        {"Ccir", {&TFormMain::Edit_CoprifLong, &TFormMain::Edit_CoprifLongChange}},
+    };
+    for (const auto& [chiave, campo] : campi) {
+        const auto it = caso.numeri.find(chiave);
+        if (it == caso.numeri.end()) continue;
+        (f.*campo.first).Text = FormaEsatta(it->second, sep);
+        const auto gestore = campo.second;
+        if (!f.Esegui([&] { (f.*gestore)(); })) return fine(chiave);
+    }
+
+    // The calculators' rows as the user left them; nothing else follows from them until "OK".
+    auto barre = [&](const char* chiave, std::array<ComboBox*, 4> box) {
+        if (const auto it = caso.barre.find(chiave); it != caso.barre.end())
+            for (std::size_t i = 0; i < 4; ++i) Imposta(*box[i], it->second[i]);
+    };
+    if (!caso.barre.empty()) {
+        TForm_CalcoloAreaArmLongDoppia& d = *f.Form_CalcoloAreaArmLongDoppia;
+        barre("BarreSup", {&d.ComboBox_NumPrimoDiamSup, &d.ComboBox_PrimoDiamSup, &d.ComboBox_NumSecondoDiamSup,
+                           &d.ComboBox_SecondoDiamSup});
+        barre("BarreInf", {&d.ComboBox_NumPrimoDiamInf, &d.ComboBox_PrimoDiamInf, &d.ComboBox_NumSecondoDiamInf,
+                           &d.ComboBox_SecondoDiamInf});
+        TForm_CalcoloAreaArmLong& k = *f.Form_CalcoloAreaArmLong;
+        barre("BarreSupCircolare", {&k.ComboBox_NumPrimoDiamSup, &k.ComboBox_PrimoDiamSup,
+                                    &k.ComboBox_NumSecondoDiamSup, &k.ComboBox_SecondoDiamSup});
+        barre("BarreInfCircolare", {&k.ComboBox_NumPrimoDiamInf, &k.ComboBox_PrimoDiamInf,
+                                    &k.ComboBox_NumSecondoDiamInf, &k.ComboBox_SecondoDiamInf});
+        barre("BarreCircolare",
+              {&k.ComboBox_NumPrimoDiam, &k.ComboBox_PrimoDiam, &k.ComboBox_NumSecondoDiam, &k.ComboBox_SecondoDiam});
+    }
+
+    // The combinations table, its actions written as the program writes numbers.
+    if (!caso.combinazioni.empty()) {
+        TSchedaCombinazioni& tab = *f.SchedaCombinazioni;
+        tab.Righe.clear();
+        for (const CombinazioneCaso& r : caso.combinazioni)
+            tab.Righe.push_back({r.Nome, FormaEsatta(r.M, sep), FormaEsatta(r.N, sep), FormaEsatta(r.T, sep)});
+        tab.RigaCorrente = -1;
+        tab.AzzeraRisultati();
+    }
+
+    // Short or extended report: the radio buttons have no event of their own.
+    if (const auto* t = testo("Stampa")) {
+        f.RadioButton_StampaEstesa.Checked = *t == "Estesa";
+        f.RadioButton_StampaBreve.Checked = !f.RadioButton_StampaEstesa.Checked;
+    }
+    f.UltimoEsito = EsitoComando::Nessuno;
+    return {};
+}
+
+EsitoInserimento InserisciCasoNTC(TFormMain& f, FinestreCaso& finestre, const Caso& caso) {
+    TSchedaNTC& t = *f.SchedaNTC;
+    finestre.caso = &caso;
+    finestre.sep = f.Separatori_();
+    finestre.rifiutata = false;
+    auto fine = [&](const std::string& chiave) {
+        if (finestre.rifiutata) f.UltimoEsito = EsitoComando::Rifiutato;
+        return EsitoInserimento{false, chiave};
+    };
+    f.PageControl_SchedeVerifica = 2;
+    if (!f.Esegui([&] { f.PageControl_SchedeVerificaChange(); })) return fine("");
+    const std::pair<const char*, std::pair<ComboBox TSchedaNTC::*, void (TSchedaNTC::*)()>> liste[] = {
+        {"ClasseNTC", {&TSchedaNTC::ComboBox_ClasseNTC, &TSchedaNTC::ComboBox_ClasseNTCChange}},
+        {"AcciaioNTC", {&TSchedaNTC::ComboBox_AcciaioNTC, &TSchedaNTC::ComboBox_AcciaioNTCChange}},
+        {"CombinazioneSLE", {&TSchedaNTC::ComboBox_CombinazioneSLE, &TSchedaNTC::AzioneChange}},
+        {"Ambiente", {&TSchedaNTC::ComboBox_Ambiente, &TSchedaNTC::AzioneChange}},
+    };
+    for (const auto& [chiave, lista] : liste) {
+        const auto it = caso.testi.find(chiave);
+        if (it == caso.testi.end() || (t.*lista.first).Text == it->second) continue;
+        Seleziona(t.*lista.first, it->second);
+        const auto gestore = lista.second;
+        if (!f.Esegui([&] { (t.*gestore)(); })) return fine(chiave);
+    }
+    if (caso.numeri.count("StaffeDiam")) {
+        Seleziona(t.ComboBox_DiamStaffe, Diametro(caso, "StaffeDiam", Stringhe(ntc::DiametriStaffe)));
+        if (!f.Esegui([&] { t.AzioneChange(); })) return fine("StaffeDiam");
+    }
+    // The options dialog opened and confirmed, as for the first tab's options. A refusal names the
+    // first coefficient out of its range.
+    if (!f.Esegui([&] { t.Button_OpzioniNTCClick(); }) || finestre.rifiutata) {
+        std::string chiave;
+        for (const char* k : {"gamma_c", "gamma_s", "alpha_cc"}) {
+            ntc::OpzioniNTC o;
+            const auto it = caso.numeri.find(k);
+            if (it == caso.numeri.end()) continue;
+            (std::string(k) == "gamma_c" ? o.gamma_c : std::string(k) == "gamma_s" ? o.gamma_s : o.alpha_cc) =
+                it->second;
+            if (!ntc::ControllaOpzioni(o).empty()) {
+                chiave = k;
+                break;
+            }
+        }
+        return fine(chiave);
+    }
+    const std::pair<const char*, std::pair<Edit TSchedaNTC::*, void (TSchedaNTC::*)()>> campi[] = {
+        {"MEd", {&TSchedaNTC::Edit_MEd, &TSchedaNTC::Edit_MEdChange}},
+        {"NEd", {&TSchedaNTC::Edit_NEd, &TSchedaNTC::Edit_NEdChange}},
+        {"VEd", {&TSchedaNTC::Edit_VEd, &TSchedaNTC::AzioneChange}},
+        {"StaffeBracci", {&TSchedaNTC::Edit_BracciStaffe, &TSchedaNTC::AzioneChange}},
+        {"StaffePasso", {&TSchedaNTC::Edit_PassoStaffe, &TSchedaNTC::AzioneChange}},
+        {"M_SLE", {&TSchedaNTC::Edit_MSLE, &TSchedaNTC::AzioneChange}},
+        {"N_SLE", {&TSchedaNTC::Edit_NSLE, &TSchedaNTC::AzioneChange}},
+        {"DiamBarre", {&TSchedaNTC::Edit_DiamBarre, &TSchedaNTC::AzioneChange}},
+    };
+    for (const auto& [chiave, campo] : campi) {
+        const auto it = caso.numeri.find(chiave);
+        if (it == caso.numeri.end()) continue;
+        (t.*campo.first).Text = FormaEsatta(it->second, f.Separatori_());
+        const auto gestore = campo.second;
+        if (!f.Esegui([&] { (t.*gestore)(); })) return fine(chiave);
+    }
+    f.UltimoEsito = EsitoComando::Nessuno;
+    return {};
+}
+
+ProgrammaCaso::ProgrammaCaso(Canvas& area)
+    : FormMain(dialoghi, finestre, area, relazione, SeparatoriItaliani()), area_(area), relazioneUsata_(relazione) {}
+
+ProgrammaCaso::ProgrammaCaso(Canvas& area, Relazione& r)
+    : FormMain(dialoghi, finestre, area, r, SeparatoriItaliani()), area_(area), relazioneUsata_(r) {}
+
+ProgrammaCaso::ProgrammaCaso(Canvas& area, Canvas& areaNTC)
+    : FormMain(dialoghi, finestre, area, areaNTC, relazione, SeparatoriItaliani()),
+      area_(area),
+      areaNTC_(&areaNTC),
+      relazioneUsata_(relazione) {}
+
+void ProgrammaCaso::Ricomincia() {
+    // Copying a window's state keeps each window's own ties, so the copy of a program made over
+    // the same message boxes, dialogs, areas and report is this program as it was made.
+    if (!fresco_) {
+        const Separatori sep = SeparatoriItaliani();
+        fresco_ = areaNTC_ ? std::make_unique<TFormMain>(dialoghi, finestre, area_, *areaNTC_, relazioneUsata_, sep)
+                           : std::make_unique<TFormMain>(dialoghi, finestre, area_, relazioneUsata_, sep);
+    }
+    dialoghi = DialoghiCaso();
+    finestre = FinestreCaso();
+    relazione = DocumentoRelazione();
+    FormMain = *fresco_;
+}
+
+bool ProgrammaCaso::Inserisci(const Caso& caso) { return InserisciCaso(FormMain, dialoghi, finestre, caso).riuscito; }
+
+bool ProgrammaCaso::InserisciNTC(const Caso& caso) { return InserisciCasoNTC(FormMain, finestre, caso).riuscito; }
+
+}  // namespace velmor
