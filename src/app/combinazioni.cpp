@@ -396,6 +396,9 @@ void TSchedaCombinazioni::Button_VerificaTutteClick() {
     }
     std::vector<ValutazionePTF> valutazioni;
     Risultati.reserve(Righe.size());
+    // One program for the table, put back to its fresh state for each row.
+    CanvasNascosto area;
+    ProgrammaCaso p(area);
     for (const Combinazione& riga : Righe) {
         EsitoCombinazione e;
         double M = 0, N = 0, T = 0;
@@ -405,9 +408,8 @@ void TSchedaCombinazioni::Button_VerificaTutteClick() {
             Risultati.push_back(std::move(e));
             continue;
         }
-        // A program of its own, started and given the data as the user gave them, then "Verifica".
-        CanvasNascosto area;
-        ProgrammaCaso p(area);
+        // The program as just made, started and given the data as the user gave them, then "Verifica".
+        p.Ricomincia();
         bool riuscito = p.Inserisci(CasoCombinazione(*base, M, N, T, false));
         if (riuscito) riuscito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
         const TFormMain& f = p.FormMain;
@@ -450,6 +452,9 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
     }
     std::vector<ValutazioneNTC> valutazioni;
     std::vector<ntc::PuntoNM> dominio;
+    CanvasNascosto area;
+    ProgrammaCaso p(area);
+    TFormMain& f = p.FormMain;
     for (const Combinazione& riga : Righe) {
         EsitoCombinazioneNTC e;
         double M = 0, N = 0, T = 0;
@@ -459,9 +464,7 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
             RisultatiNTC.push_back(std::move(e));
             continue;
         }
-        CanvasNascosto area;
-        ProgrammaCaso p(area);
-        TFormMain& f = p.FormMain;
+        p.Ricomincia();
         const Caso caso = CasoCombinazione(*base, M, N, T, true);
         const bool riuscito = p.Inserisci(caso) && p.InserisciNTC(caso) &&
                               f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });

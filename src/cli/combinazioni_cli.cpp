@@ -1,4 +1,4 @@
-// velmor-cli's load combinations: a fresh program per row, as velmor-cli runs a case.
+// velmor-cli's load combinations: each row in a program as just made, as velmor-cli runs a case.
 #include "cli/combinazioni_cli.h"
 
 #include "app/combinazioni.h"
@@ -28,9 +28,11 @@ ojson Riga(const Caso& caso, std::vector<ojson>& risultati, const std::optional<
 ojson VerificaCombinazioni(const Caso& caso, const Osservatore& osserva) {
     std::vector<ojson> risultati;
     std::vector<ValutazionePTF> valutazioni;
+    CanvasRegistrato area;
+    Programma p(area);
     for (const CombinazioneCaso& r : caso.combinazioni) {
-        CanvasRegistrato area;
-        Programma p(area);
+        p.Ricomincia();  // the row in the program as just made, on a fresh drawing area
+        area.Svuota();
         bool inserito = p.Inserisci(CasoCombinazione(caso, r.M, r.N, r.T, false));
         if (inserito) inserito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
         if (osserva) osserva(p, area);
@@ -43,10 +45,12 @@ ojson VerificaCombinazioni(const Caso& caso, const Osservatore& osserva) {
 ojson NTCCombinazioni(const Caso& caso, const Osservatore& osserva) {
     std::vector<ojson> risultati;
     std::vector<ValutazioneNTC> valutazioni;
+    CanvasRegistrato area;
+    Programma p(area);
+    TFormMain& f = p.FormMain;
     for (const CombinazioneCaso& r : caso.combinazioni) {
-        CanvasRegistrato area;
-        Programma p(area);
-        TFormMain& f = p.FormMain;
+        p.Ricomincia();
+        area.Svuota();
         const Caso riga = CasoCombinazione(caso, r.M, r.N, r.T, true);
         const bool inserito =
             p.Inserisci(riga) && p.InserisciNTC(riga) && f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
