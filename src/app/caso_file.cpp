@@ -1,4 +1,4 @@
-// The case's keys against the window models: checking a case and reading one from the models.
+// The case's keys: checking a case, reading one from JSON, writing one as the case file keeps it.
 #include "app/caso_file.h"
 
 #include "app/caso_interno.h"
@@ -10,7 +10,6 @@
 #include "core/ntc/fessurazione_ntc.h"
 #include "core/ntc/materiali_ntc.h"
 #include "core/ntc/taglio_ntc.h"
-#include "core/progetto/area_barre.h"
 #include "core/stato/didascalie.h"
 #include "core/stato/errori.h"
 
@@ -484,122 +483,6 @@ Scheda "Verifiche NTC 2018" (comandi ntc e disegna --ntc; la sezione e' quella d
   formato, versione                      "velmor-caso" e 1 nei file .velmor
 I numeri sono numeri JSON; chiavi sconosciute, tipi errati e valori non previsti sono errori.
 )";
-}
-
-// ---- From the window models ---------------------------------------------------------------------
-
-namespace {
-
-// The number an edit holds; an action's empty field or lone minus reads as zero, as the window
-// reads it.
-double Numero(const std::string& testo, const std::string& chiave, const char* campo, const Separatori& sep,
-              bool azione = false) {
-    if (azione && (testo.empty() || testo == "-")) return 0.0;
-    try {
-        return LeggiNumero(testo, sep);
-    } catch (const ErroreConversione&) {
-        throw ErroreCaso(chiave, std::string("il campo \"") + campo + "\" non contiene un numero: '" + testo + "'");
-    }
-}
-
-RigaBarre Barre(const ComboBox* const (&box)[4], const std::string& chiave) {
-    RigaBarre r{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        try {
-            r[i] = LeggiIntero(box[i]->Text);
-        } catch (const ErroreConversione&) {
-            throw ErroreCaso(chiave, "una casella di \"Calcolo area armature\" non contiene un numero intero: '" +
-                                         box[i]->Text + "'");
-        }
-    }
-    return r;
-}
-
-}  // namespace
-
-Caso CasoDa(const TFormMain& f, bool tabella) {
-    const Separatori& sep = f.Separatori_();
-    Caso c;
-    auto numero = [&](const char* chiave, const std::string& testo, const char* campo, bool azione = false) {
-        c.numeri[chiave] = Numero(testo, chiave, campo, sep, azione);
-    };
-    c.testi["TipoSezione"] = f.ComboBox_TipoElemento.Text;
-    numero("bo", f.Edit_LarghAnima.Text, "Larghezza anima");
-    numero("h", f.Edit_AltAnima.Text, "Altezza anima");
-    numero("b", f.Edit_LarghAla.Text, "Larghezza Ala");
-    numero("s", f.Edit_SpessAla.Text, "Spessore Ala");
-    numero("Diam", f.Edit_Diametro.Text, "Diametro");
-    c.testi["Normativa"] = f.ComboBox_Normativa.Text;
-    c.testi["Classe"] = f.ComboBox_RckCalcestruzzo.Text;
-    c.testi["Acciaio"] = f.ComboBox_TipoAcciaio.Text;
-    c.testi["Combinazione"] = f.ComboBox_CombinazioneAzioni.Text;
-    numero("M", f.Edit_Momento.Text, "M", true);
-    numero("N", f.Edit_AzioneNormale.Text, "N", true);
-    numero("T", f.Edit_Taglio.Text, "T", true);
-    numero("Asup", f.Edit_ArmSuperiore.Text, "Arm. superiore");
-    numero("Csup", f.Edit_CoprifSup.Text, "Coprif. superiore");
-    numero("Ainf", f.Edit_ArmInferiore.Text, "Arm. inferiore");
-    numero("Cinf", f.Edit_CoprifInf.Text, "Coprif. inferiore");
-    numero("Acir", f.Edit_ArmLong.Text, "Arm. long. unif. diffusa");
-    numero("Ccir", f.Edit_CoprifLong.Text, "Coprif. arm. long. unif. diffusa");
-    c.testi["Verifica"] = f.RadioButton_Taglio.Checked ? "Taglio" : "P.T. Flessione";
-    c.testi["Stampa"] = f.RadioButton_StampaEstesa.Checked ? "Estesa" : "Breve";
-
-    // The options dialogs as their last OK left them.
-    const TForm_OpzioniPTF& p = f.Form_OpzioniPTF;
-    c.testi["IpotesiCompCalc"] = p.ComboBox_IpotesiCompCalc.Text;
-    c.testi["IpotesiPeriodo"] = p.ComboBox_IpotesiPeriodo.Text;
-    numero("n", p.Edit_CoeffOmog.Text, "n (Opzioni PTF)");
-    numero("Csi", p.Edit_CoeffCsi.Text, "\u03be (Opzioni PTF)");
-    numero("DiamMinArm", p.ComboBox_DiamMinArm.Text, "Diametro minimo armatura (Opzioni PTF)");
-    numero("DiamStaffa", p.ComboBox_DiamStaffa.Text, "Diametro staffa (Opzioni PTF)");
-    c.numeri["CoprifLaterale"] = p.SalvCoprifLaterale;
-    c.scelte["VerTeoricaFlessione"] = p.CheckBox_AzioneVerTeoricaFlessione.Checked;
-    const TForm_OpzioniT& t = f.Form_OpzioniT;
-    c.testi["ArmatureTaglio"] = t.ComboBox_ArmatureTaglio.Text;
-    numero("PercAssorbTaglio", t.Edit_PercAssorbTaglio.Text, "Perc. assorb. taglio staffe (Opzioni T)");
-    numero("DiametroStaffe", t.ComboBox_DiametroStaffe.Text, "Diametro staffe (Opzioni T)");
-    numero("DiametroFerriPiegati", t.ComboBox_DiametroFerriPiegati.Text, "Diametro ferri piegati (Opzioni T)");
-    c.scelte["AsseNeutroT"] = t.CheckBox_AsseNeutroT.Checked;
-
-    const TSchedaNTC& ntc = *f.SchedaNTC;
-    c.testi["ClasseNTC"] = ntc.ComboBox_ClasseNTC.Text;
-    c.testi["AcciaioNTC"] = ntc.ComboBox_AcciaioNTC.Text;
-    c.numeri["gamma_c"] = ntc.Form_OpzioniNTC.Opzioni().gamma_c;
-    c.numeri["gamma_s"] = ntc.Form_OpzioniNTC.Opzioni().gamma_s;
-    c.numeri["alpha_cc"] = ntc.Form_OpzioniNTC.Opzioni().alpha_cc;
-    numero("MEd", ntc.Edit_MEd.Text, "MEd (Verifiche NTC 2018)", true);
-    numero("NEd", ntc.Edit_NEd.Text, "NEd (Verifiche NTC 2018)", true);
-    numero("VEd", ntc.Edit_VEd.Text, "VEd (Verifiche NTC 2018)", true);
-    numero("StaffeDiam", ntc.ComboBox_DiamStaffe.Text, "Staffe: diametro (Verifiche NTC 2018)");
-    numero("StaffeBracci", ntc.Edit_BracciStaffe.Text, "Staffe: bracci (Verifiche NTC 2018)");
-    numero("StaffePasso", ntc.Edit_PassoStaffe.Text, "Staffe: passo (Verifiche NTC 2018)");
-    numero("M_SLE", ntc.Edit_MSLE.Text, "M SLE (Verifiche NTC 2018)", true);
-    numero("N_SLE", ntc.Edit_NSLE.Text, "N SLE (Verifiche NTC 2018)", true);
-    c.testi["CombinazioneSLE"] = ntc.ComboBox_CombinazioneSLE.Text;
-    c.testi["Ambiente"] = ntc.ComboBox_Ambiente.Text;
-    numero("DiamBarre", ntc.Edit_DiamBarre.Text, "Diametro barre tese (Verifiche NTC 2018)");
-
-    const TForm_CalcoloAreaArmLongDoppia& d = *f.Form_CalcoloAreaArmLongDoppia;
-    c.barre["BarreSup"] = Barre({&d.ComboBox_NumPrimoDiamSup, &d.ComboBox_PrimoDiamSup, &d.ComboBox_NumSecondoDiamSup,
-                                 &d.ComboBox_SecondoDiamSup},
-                                "BarreSup");
-    c.barre["BarreInf"] = Barre({&d.ComboBox_NumPrimoDiamInf, &d.ComboBox_PrimoDiamInf, &d.ComboBox_NumSecondoDiamInf,
-                                 &d.ComboBox_SecondoDiamInf},
-                                "BarreInf");
-    const TForm_CalcoloAreaArmLong& k = *f.Form_CalcoloAreaArmLong;
-    c.barre["BarreSupCircolare"] = Barre({&k.ComboBox_NumPrimoDiamSup, &k.ComboBox_PrimoDiamSup,
-                                          &k.ComboBox_NumSecondoDiamSup, &k.ComboBox_SecondoDiamSup},
-                                         "BarreSupCircolare");
-    c.barre["BarreInfCircolare"] = Barre({&k.ComboBox_NumPrimoDiamInf, &k.ComboBox_PrimoDiamInf,
-                                          &k.ComboBox_NumSecondoDiamInf, &k.ComboBox_SecondoDiamInf},
-                                         "BarreInfCircolare");
-    c.barre["BarreCircolare"] = Barre(
-        {&k.ComboBox_NumPrimoDiam, &k.ComboBox_PrimoDiam, &k.ComboBox_NumSecondoDiam, &k.ComboBox_SecondoDiam},
-        "BarreCircolare");
-    if (tabella)
-        for (const auto& r : f.SchedaCombinazioni->RigheNumeri()) c.combinazioni.push_back({r.Nome, r.M, r.N, r.T});
-    return c;
 }
 
 namespace {
