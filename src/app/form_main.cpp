@@ -108,7 +108,13 @@ void TFormMain::Button_ProgettaClick() {
     AggiornamentoCompleto();
     if (!RadioButton_PTFlessione.Checked) return;
     // The design starts from what the window holds: d' and d from the covers, by the sign of M.
-    if (Stato.M != 0 || Stato.N != 0) LeggiDatiArmature();
+    if (Stato.M != 0 || Stato.N != 0) {
+        LeggiDatiArmature();
+        std::string m = DatiNonValidi(UsoSezione::Progetto);
+        if (m.empty() && !Form_OpzioniPTF.Opzioni().VerTeoricaFlessione)
+            m = ControllaCoprifLaterale(Form_OpzioniPTF.Opzioni().CoprifLaterale);
+        if (!m.empty()) return Rifiuta(m);
+    }
     const EsitoProgetto esito =
         ProgettaArmature(Stato, Form_OpzioniPTF.Opzioni(), NormativaDa(ComboBox_Normativa.Text), dialoghi, sep);
     if (!esito.eseguito) return;
@@ -408,6 +414,25 @@ void TFormMain::LeggiCoefficientiOmog() {
     velmor::LeggiCoefficientiOmog(Stato, Form_OpzioniPTF.Opzioni(), RadioButton_Taglio.Checked, sep);
 }
 
+std::string TFormMain::DatiNonValidi(UsoSezione uso) const {
+    const TStatoCalcolo& st = Stato;
+    const DatiSezione dati{FormaSezioneDa(st.TipoSezione), st.bo, st.h, st.b, st.s, st.Diam,
+                           st.Asup, st.Csup, st.Ainf, st.Cinf, st.Acir, st.Ccir};
+    if (std::string m = ControllaSezione(dati, uso); !m.empty()) return m;
+    const OpzioniPTF opzioni = Form_OpzioniPTF.Opzioni();
+    auto coefficiente = [&](const std::string& testo, std::string (*controlla)(double)) -> std::string {
+        try {
+            return controlla(LeggiNumero(testo, sep));
+        } catch (const ErroreConversione&) {
+            return {};
+        }
+    };
+    if (std::string m = coefficiente(opzioni.CoeffOmog, ControllaCoeffOmog); !m.empty()) return m;
+    // The shear mode takes the section cracked whatever csi says.
+    if (!RadioButton_Taglio.Checked) return coefficiente(opzioni.CoeffCsi, ControllaCsi);
+    return {};
+}
+
 // ---- Verification --------------------------------------------------------------------------------
 
 void TFormMain::Rifiuta(const std::string& messaggio) {
@@ -433,6 +458,7 @@ void TFormMain::Button_VerificaClick() {
         return Rifiuta("Attenzione: definire i valori delle armature sup. e inf.");
     if (circ && Stato.ArmCompressa == 0 && Stato.ArmTesa == 0 && Stato.Acir == 0)
         return Rifiuta("Attenzione: definire i valori delle armature");
+    if (const std::string m = DatiNonValidi(UsoSezione::Verifica); !m.empty()) return Rifiuta(m);
     if (circ && Stato.Acir == 0 && (Stato.ArmCompressa != 0 || Stato.ArmTesa != 0))
         dialoghi->Avviso("Attenzione: il calcolo verrà eseguito con armatura circonferenziale nulla");
 

@@ -10,6 +10,7 @@
 #include "app/scheda_ntc.h"
 #include "core/flessione/flessione.h"
 #include "core/formato/formato.h"
+#include "core/stato/controllo_dati.h"
 #include "core/stato/dialoghi.h"
 #include "core/stato/stato_calcolo.h"
 #include "dialogs/calcolo_area_arm.h"
@@ -217,6 +218,10 @@ public:
     void LeggiDatiArmature();
     void ControllaCopriferri();
     void LeggiCoefficientiOmog();
+    // The message of the first input that cannot be a section or is out of its physical range
+    // (ControllaSezione, then n and, in bending, csi; a coefficient that is not a number is left to
+    // its reader), on the geometry and steel just read; empty when every input is sound.
+    std::string DatiNonValidi(UsoSezione uso) const;
 
     void MostraRisultatiPTF();
     void EvidenziaSuperamenti();

@@ -5,6 +5,7 @@
 #include "app/caso_interno.h"
 #include "core/formato/formato.h"
 #include "core/ntc/taglio_ntc.h"
+#include "core/stato/controllo_dati.h"
 #include "core/stato/didascalie.h"
 
 #include <array>
@@ -140,7 +141,17 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
         if (const auto* t = testo(chiave); t && !scegli(f.*scelta.first, *t, scelta.second)) return fine(chiave);
 
     // The options dialogs, through the main window's buttons.
-    if (!f.Esegui([&] { f.Button_OpzioniPTFClick(); }) || finestre.rifiutata) return fine(finestre.rifiutata ? "Csi" : "");
+    if (!f.Esegui([&] { f.Button_OpzioniPTFClick(); }) || finestre.rifiutata) {
+        // A refusal names the first value out of its range.
+        std::string chiave;
+        const std::pair<const char*, std::string (*)(double)> controlli[] = {
+            {"n", ControllaCoeffOmog}, {"Csi", ControllaCsi}, {"CoprifLaterale", ControllaCoprifLaterale}};
+        for (const auto& [k, controlla] : controlli)
+            if (const auto it = caso.numeri.find(k); finestre.rifiutata && chiave.empty() && it != caso.numeri.end() &&
+                                                     !controlla(it->second).empty())
+                chiave = k;
+        return fine(chiave);
+    }
     if (NormativaDa(f.ComboBox_Normativa.Text) == Normativa::TA1996) {
         if (!f.Esegui([&] { f.ScegliTaglio(); })) return fine("");
         if (!f.Esegui([&] { f.Button_OpzioniTClick(); })) return fine("");

@@ -113,6 +113,12 @@ void TSchedaNTC::Button_VerificaNTCClick() {
     AggiornaMateriali();
     const ntc::SezioneNTC sezione = LeggiSezioneNTC(principale);
     Label_RiepilogoSezione.Caption = RiepilogoSezione(sezione, sep);
+    // Numbers that are no section end the command before any check, as in the first tab.
+    if (const std::string m = ControllaSezione(sezione.Dati()); !m.empty()) {
+        dialoghi->Avviso(m);
+        principale->UltimoEsito = EsitoComando::Rifiutato;
+        return;
+    }
     // A text that is not a number ends the command, as in the first tab; an empty field or a lone
     // minus reads as zero.
     auto numero = [&](const std::string& t) { return t.empty() || t == "-" ? 0.0 : LeggiNumero(t, sep); };
@@ -154,6 +160,7 @@ void TSchedaNTC::Button_VerificaNTCClick() {
     blocco(v.erroreFessurazione, [&] {
         // The first tab's homogenisation coefficient, as its options dialog holds it.
         v.sle.n = LeggiNumero(principale->Form_OpzioniPTF.Opzioni().CoeffOmog, sep);
+        if (const std::string m = ControllaCoeffOmog(v.sle.n); !m.empty()) throw ErroreCalcolo(m);
         v.fessurazione = ntc::VerificaFessurazione(sezione, v.materiali, v.sle);
     });
     // Nothing computed at all: the command ends on the bending message, as a section that none of

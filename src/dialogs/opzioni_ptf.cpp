@@ -2,10 +2,12 @@
 #include "dialogs/opzioni_ptf.h"
 
 #include "core/flessione/flessione.h"
+#include "core/stato/controllo_dati.h"
 #include "core/stato/errori.h"
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace velmor {
 
@@ -46,9 +48,9 @@ void TForm_OpzioniPTF::CheckBox_AzioneVerTeoricaFlessioneClick() {
 }
 
 bool TForm_OpzioniPTF::BitBtn_OkClick() {
-    // An n that is not positive drops the steel, a negative csi leaves the homogenised section
-    // undefined in tension: refuse them here. Text that is not a number is reported by the
-    // analysis when it reads the coefficient.
+    // Coefficients out of their physical range and a negative lateral cover are refused here, with
+    // the commands' own messages. Text that is not a number is reported by the analysis when it
+    // reads the coefficient (the lateral cover's by the store below).
     auto numero = [&](const Edit& e) -> std::optional<double> {
         try {
             return LeggiNumero(e.Text, sep);
@@ -56,13 +58,18 @@ bool TForm_OpzioniPTF::BitBtn_OkClick() {
             return std::nullopt;
         }
     };
-    if (const auto n = numero(Edit_CoeffOmog); n && !(*n > 0)) {
-        dialoghi->Avviso(MessaggioNNonPositivo);
-        return false;
-    }
-    if (const auto csi = numero(Edit_CoeffCsi); csi && *csi < 0) {
-        dialoghi->Avviso(MessaggioCsiNegativo);
-        return false;
+    const std::pair<const Edit*, std::string (*)(double)> controlli[] = {
+        {&Edit_CoeffOmog, ControllaCoeffOmog},
+        {&Edit_CoeffCsi, ControllaCsi},
+        {&Edit_CoprifLaterale, ControllaCoprifLaterale},
+    };
+    for (const auto& [campo, controlla] : controlli) {
+        const auto v = numero(*campo);
+        if (!v) continue;
+        if (const std::string m = controlla(*v); !m.empty()) {
+            dialoghi->Avviso(m);
+            return false;
+        }
     }
     Salva();
     return true;

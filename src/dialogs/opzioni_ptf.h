@@ -54,7 +54,7 @@ public:
     void ComboBox_IpotesiCompCalcChange();
     void ComboBox_IpotesiPeriodoChange();
     void CheckBox_AzioneVerTeoricaFlessioneClick();
-    // Stores the controls; false (dialog stays open) when n is not positive or csi is negative.
+    // Stores the controls; false (dialog stays open) when n, csi or the lateral cover is out of range.
     bool BitBtn_OkClick();
     void BitBtn_AbortClick();
     void FormClose();

@@ -61,7 +61,7 @@ TEST(OpzioniPTF, ImmediateLoadingAndDefault) {
     EXPECT_TRUE(d.Edit_CoprifLaterale.Enabled);
 }
 
-TEST(OpzioniPTF, TypedCsiIsUsedAndANegativeOneIsRefused) {
+TEST(OpzioniPTF, TypedCsiIsUsedAndOneOutsideZeroToOneIsRefused) {
     Finestra w;
     w.finestre.utentePTF = [](TForm_OpzioniPTF& f) {
         f.Edit_CoeffCsi.Text = "0,3";
@@ -77,39 +77,47 @@ TEST(OpzioniPTF, TypedCsiIsUsedAndANegativeOneIsRefused) {
     };
     w.f.Esegui([&] { w.f.Button_OpzioniPTFClick(); });
     EXPECT_FALSE(chiusoConOk);
-    EXPECT_EQ(w.dialoghi.avvisi, std::vector<std::string>{"Attenzione: il coefficiente csi non può essere negativo"});
+    EXPECT_EQ(w.dialoghi.avvisi, std::vector<std::string>{"Attenzione: il coefficiente csi deve essere compreso tra 0 e 1"});
     EXPECT_EQ(w.f.Form_OpzioniPTF.Edit_CoeffCsi.Text, "0,3");  // closing restored the kept value
     EXPECT_DOUBLE_EQ(w.f.Stato.Csi, 0.3);
 }
 
-TEST(OpzioniPTF, OkRefusesAnNThatIsNotPositive) {
-    const std::string nonPositivo = "Attenzione: il coefficiente di omogeneizzazione n deve essere positivo";
+TEST(OpzioniPTF, OkRefusesCoefficientsOutsideTheirRangeAndANegativeLateralCover) {
+    const std::string n = "Attenzione: il coefficiente di omogeneizzazione n deve essere compreso tra 1 e 100";
+    const std::string csi = "Attenzione: il coefficiente csi deve essere compreso tra 0 e 1";
     const struct {
         const char* n;
         const char* csi;
+        const char* copriferro;
         std::string avviso;  // empty: accepted
     } casi[] = {
-        {"0", "0,00", nonPositivo},
-        {"0,00", "0,50", nonPositivo},
-        {"-15", "0,00", nonPositivo},
-        {"0", "-0,5", nonPositivo},  // n is read first, as it stands first in the dialog
-        {"6,89", "-0,5", "Attenzione: il coefficiente csi non può essere negativo"},
-        {"0,5", "0,00", ""},
+        {"0", "0,00", "2,5", n},
+        {"0,00", "0,50", "2,5", n},
+        {"-15", "0,00", "2,5", n},
+        {"1E-300", "0,00", "2,5", n},
+        {"0,5", "0,00", "2,5", n},
+        {"101", "0,00", "2,5", n},
+        {"0", "-0,5", "2,5", n},  // n is read first, as it stands first in the dialog
+        {"6,89", "-0,5", "2,5", csi},
+        {"6,89", "5", "2,5", csi},
+        {"6,89", "0,5", "-1", "Attenzione: il copriferro laterale non può essere negativo"},
+        {"1", "1", "0", ""},
     };
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.n) + " / " + c.csi);
+        SCOPED_TRACE(std::string(c.n) + " / " + c.csi + " / " + c.copriferro);
         Finestra w;
         bool chiusoConOk = false;
         w.finestre.utentePTF = [&](TForm_OpzioniPTF& f) {
             f.Edit_CoeffOmog.Text = c.n;
             f.Edit_CoeffCsi.Text = c.csi;
+            f.Edit_CoprifLaterale.Text = c.copriferro;
             chiusoConOk = f.BitBtn_OkClick();
         };
         EXPECT_TRUE(w.f.Esegui([&] { w.f.Button_OpzioniPTFClick(); }));
         EXPECT_EQ(chiusoConOk, c.avviso.empty());
         if (c.avviso.empty()) {
             EXPECT_TRUE(w.dialoghi.avvisi.empty());
-            EXPECT_DOUBLE_EQ(w.f.Stato.n, 0.5);
+            EXPECT_DOUBLE_EQ(w.f.Stato.n, 1);
         } else {
             EXPECT_EQ(w.dialoghi.avvisi, std::vector<std::string>{c.avviso});
             EXPECT_EQ(w.f.Form_OpzioniPTF.Edit_CoeffOmog.Text, "15,00");  // closing restored the kept values

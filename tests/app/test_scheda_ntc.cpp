@@ -472,28 +472,25 @@ TEST_F(SchedaNTC, EveryChangeEmptiesTheResults) {
 
 // A section none of the three checks can use, or a text that is not a number, ends the command.
 TEST_F(SchedaNTC, BadTextAndDegenerateSectionsEndTheCommandWithTheirMessage) {
-    struct Caso {
-        std::function<void(prova::Finestra&)> prima;
-        const char* MEd;
-        std::string errore;
-    };
-    const Caso casi[] = {
-        {[](prova::Finestra&) {}, "1OO", "'1OO' is not a valid floating point value"},
-        {[](prova::Finestra& w) { w.Digita(w.f.Edit_AltAnima, "0", &TFormMain::Edit_AltAnimaChange); }, "10", ""},
-    };
-    for (const Caso& c : casi) {
-        w.dialoghi.Svuota();
-        w.Rettangolo30x50();
-        c.prima(w);
-        Apri();
-        EXPECT_FALSE(Verifica(c.MEd, "0")) << c.MEd;
-        EXPECT_EQ(f.UltimoEsito, EsitoComando::Errore);
-        ASSERT_EQ(w.dialoghi.errori.size(), 1u);
-        if (!c.errore.empty()) {
-            EXPECT_EQ(w.dialoghi.errori[0], c.errore);
-        }
-        Vuoti();
-    }
+    // Text that is not a number ends the command on the conversion error.
+    w.dialoghi.Svuota();
+    w.Rettangolo30x50();
+    Apri();
+    EXPECT_FALSE(Verifica("1OO", "0"));
+    EXPECT_EQ(f.UltimoEsito, EsitoComando::Errore);
+    ASSERT_EQ(w.dialoghi.errori.size(), 1u);
+    EXPECT_EQ(w.dialoghi.errori[0], "'1OO' is not a valid floating point value");
+    Vuoti();
+    // Numbers that are no section are refused before any check, with the field's message.
+    w.dialoghi.Svuota();
+    w.Rettangolo30x50();
+    w.Digita(w.f.Edit_AltAnima, "0", &TFormMain::Edit_AltAnimaChange);
+    Apri();
+    EXPECT_TRUE(Verifica("10", "0"));
+    EXPECT_EQ(f.UltimoEsito, EsitoComando::Rifiutato);
+    EXPECT_TRUE(w.dialoghi.errori.empty());
+    EXPECT_EQ(w.dialoghi.avvisi, std::vector<std::string>{messaggio_dati::AltezzaAnima});
+    Vuoti();
     // While typing, an empty field or a lone minus reads as zero.
     w.dialoghi.Svuota();
     w.Rettangolo30x50();

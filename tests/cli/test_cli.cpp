@@ -142,10 +142,47 @@ TEST(VelmorCli, OutcomesOfErrorsAndRefusedOptions) {
               json::array({"Attenzione: asse neutro non determinabile: la sezione non equilibra le azioni assegnate"}));
     EXPECT_EQ(r.righe[0]["pannello"]["Edit_AsseNeutro"]["testo"], "");
     EXPECT_EQ(r.righe[1]["esito"], "rifiutata");
-    EXPECT_EQ(r.righe[1]["messaggi"], json::array({"Attenzione: il coefficiente csi non può essere negativo"}));
+    EXPECT_EQ(r.righe[1]["messaggi"], json::array({"Attenzione: il coefficiente csi deve essere compreso tra 0 e 1"}));
     EXPECT_EQ(r.righe[2]["esito"], "ok");
     EXPECT_EQ(r.righe[2]["pannello"]["Edit_Rigo2"]["colore"], "arancio");
     EXPECT_EQ(r.righe[2]["pannello"]["Edit_Rigo3"]["testo"], "");
+}
+
+TEST(VelmorCli, TyposThatCannotBeASectionAreRefusedByEveryCommand) {
+    // A negative steel area, a section with no concrete, coefficients out of their physical range:
+    // "rifiutata" with the field's message, never "ok", in every command and in the report.
+    const struct {
+        std::string chiavi;
+        std::string messaggio;
+    } casi[] = {
+        {R"("bo": 30, "h": 50, "Asup": -10, "Csup": 4, "Ainf": 10, "Cinf": 4, "M": 30, "MEd": 30)",
+         "Attenzione: l'armatura superiore Asup non pu\u00f2 essere negativa"},
+        {R"("bo": 0, "h": 50, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 4, "M": 10, "MEd": 10)",
+         "Attenzione: la larghezza dell'anima bo deve essere maggiore di zero"},
+        {Trave + R"(, "TipoSezione": "Sezione a T", "b": 20, "s": 10, "M": 30, "MEd": 30)",
+         "Attenzione: la larghezza dell'ala b non pu\u00f2 essere minore della larghezza dell'anima bo"},
+        {R"("bo": 30, "h": 50, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 50, "M": 30, "MEd": 30)",
+         "Attenzione: il copriferro inferiore Cinf deve essere maggiore di zero e minore dell'altezza della sezione"},
+        {Trave + R"(, "Csi": 5, "M": 30, "MEd": 30)", "Attenzione: il coefficiente csi deve essere compreso tra 0 e 1"},
+        {Trave + R"(, "n": 1e-300, "M": 30, "MEd": 30)",
+         "Attenzione: il coefficiente di omogeneizzazione n deve essere compreso tra 1 e 100"},
+    };
+    std::string ingresso;
+    for (const auto& c : casi) ingresso += "{" + c.chiavi + "}\n";
+    for (const char* comando : {"verifica", "progetta", "ntc"}) {
+        const Risultato r = Esegui(comando, ingresso);
+        ASSERT_EQ(r.codice, 0) << r.uscita;
+        ASSERT_EQ(r.righe.size(), std::size(casi)) << comando;
+        for (std::size_t i = 0; i < std::size(casi); ++i) {
+            EXPECT_EQ(r.righe[i]["esito"], "rifiutata") << comando << ": " << casi[i].chiavi;
+            ASSERT_FALSE(r.righe[i]["messaggi"].empty()) << comando << ": " << casi[i].chiavi;
+            EXPECT_EQ(r.righe[i]["messaggi"].back(), casi[i].messaggio) << comando << ": " << casi[i].chiavi;
+        }
+    }
+    // The report gets no entry for any of them.
+    const Risultato r = Esegui("relazione", ingresso);
+    EXPECT_EQ(r.uscita.find("VERIFICA"), std::string::npos) << r.uscita;
+    for (const auto& c : casi) EXPECT_NE(r.uscita.find(c.messaggio), std::string::npos) << c.messaggio;
 }
 
 TEST(VelmorCli, PanelAtTheEdgesOfTheLoadCases) {
@@ -169,7 +206,7 @@ TEST(VelmorCli, PanelAtTheEdgesOfTheLoadCases) {
         {R"("M": 17.6405, "N": -100)", "ok", "0,00", tesa, ""},
         {R"("M": 17.6417, "N": -100)", "ok", "0,00", tesa, ""},
         {R"("M": 100, "n": 0)", "rifiutata", "", vuote,
-         "Attenzione: il coefficiente di omogeneizzazione n deve essere positivo"},
+         "Attenzione: il coefficiente di omogeneizzazione n deve essere compreso tra 1 e 100"},
         {R"("T": 100, "Verifica": "Taglio", "ArmatureTaglio": "Staffe e ferri piegati", "PercAssorbTaglio": 120)",
          "errore", "14,49", Righe{{{"74,60", nullptr}, {"0,804", "arancio"}, {"", nullptr}}},
          "Attenzione: la percentuale di taglio assorbita dalle staffe deve essere compresa tra 0 e 100"},
@@ -615,7 +652,9 @@ TEST(VelmorCliNtc, NullWhereAValueDoesNotExist) {
          {"Attenzione: la sezione non ha armature: la verifica allo stato limite ultimo richiede almeno "
           "un'armatura\nAttenzione: manca l'armatura longitudinale tesa: impossibile calcolare VRd,c"},
          {"slu_flessione", "dominio"}},
-        {R"("bo": 30, "h": 0, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 4, "MEd": 100)", "errore", {},
+        {R"("bo": 30, "h": 0, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 4, "MEd": 100)", "rifiutata",
+         {"Attenzione, anomalia nell'inserimento dei dati: d'>=d", "Attenzione, anomalia nell'inserimento dei dati: d'>=d",
+          "Attenzione: l'altezza dell'anima h deve essere maggiore di zero"},
          {"slu_flessione", "dominio"}},
     };
     for (const Caso& c : casi) {

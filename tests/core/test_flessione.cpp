@@ -400,9 +400,10 @@ TEST(LeggiCoefficientiOmog, ReadsTheOptionsAndSetsTheDrawingFlags) {
     EXPECT_EQ(st.DisegnaZonaTesa, 0);
 }
 
-TEST(LeggiCoefficientiOmog, RefusesAnNThatIsNotPositive) {
-    // Without steel weight the bars vanish from every homogenised quantity: refused in both modes.
-    for (const char* testo : {"0", "0,00", "-0", "-15", "-1E-300"}) {
+TEST(LeggiCoefficientiOmog, RefusesAnNOutsideItsPhysicalRange) {
+    // Steel is stiffer than any concrete, and no concrete is a hundredth as stiff as steel: refused
+    // in both modes, the state's n untouched.
+    for (const char* testo : {"0", "0,00", "-0", "-15", "-1E-300", "1E-300", "0,99", "100,01", "1E300"}) {
         for (bool taglio : {false, true}) {
             SCOPED_TRACE(std::string(testo) + (taglio ? " shear" : " bending"));
             TStatoCalcolo st;
@@ -413,29 +414,38 @@ TEST(LeggiCoefficientiOmog, RefusesAnNThatIsNotPositive) {
                 LeggiCoefficientiOmog(st, o, taglio);
                 ADD_FAILURE();
             } catch (const ErroreCalcolo& e) {
-                EXPECT_STREQ(e.what(), "Attenzione: il coefficiente di omogeneizzazione n deve essere positivo");
+                EXPECT_STREQ(e.what(),
+                             "Attenzione: il coefficiente di omogeneizzazione n deve essere compreso tra 1 e 100");
             }
             EXPECT_DOUBLE_EQ(st.n, 7);
         }
     }
-    TStatoCalcolo st;
-    OpzioniPTF o;
-    o.CoeffOmog = "0,01";
-    LeggiCoefficientiOmog(st, o, false);
-    EXPECT_DOUBLE_EQ(st.n, 0.01);
+    for (const auto& [testo, n] : {std::pair{"1", 1.0}, {"6,89", 6.89}, {"100", 100.0}}) {
+        TStatoCalcolo st;
+        OpzioniPTF o;
+        o.CoeffOmog = testo;
+        LeggiCoefficientiOmog(st, o, false);
+        EXPECT_DOUBLE_EQ(st.n, n);
+    }
 }
 
-TEST(LeggiCoefficientiOmog, RefusesANegativeCsiAndBadText) {
+TEST(LeggiCoefficientiOmog, RefusesACsiOutsideZeroToOneAndBadText) {
     TStatoCalcolo st;
     OpzioniPTF o;
-    o.CoeffCsi = "-0,5";
-    try {
-        LeggiCoefficientiOmog(st, o, false);
-        FAIL();
-    } catch (const ErroreCalcolo& e) {
-        EXPECT_STREQ(e.what(), "Attenzione: il coefficiente csi non può essere negativo");
+    for (const char* testo : {"-0,5", "5", "1,01", "-1E-300"}) {
+        SCOPED_TRACE(testo);
+        o.CoeffCsi = testo;
+        try {
+            LeggiCoefficientiOmog(st, o, false);
+            ADD_FAILURE();
+        } catch (const ErroreCalcolo& e) {
+            EXPECT_STREQ(e.what(), "Attenzione: il coefficiente csi deve essere compreso tra 0 e 1");
+        }
+        EXPECT_NO_THROW(LeggiCoefficientiOmog(st, o, true));  // shear ignores csi
     }
-    EXPECT_NO_THROW(LeggiCoefficientiOmog(st, o, true));  // shear ignores csi
+    o.CoeffCsi = "1";
+    LeggiCoefficientiOmog(st, o, false);
+    EXPECT_DOUBLE_EQ(st.Csi, 1);
     o.CoeffOmog = "15.00";
     EXPECT_THROW(LeggiCoefficientiOmog(st, o, false), ErroreConversione);
 }

@@ -438,9 +438,8 @@ TEST(VerificaFlessioneNTC, AxialForceOutsideTheRangeHasNoMoment) {
 }
 
 TEST(VerificaFlessioneNTC, DegenerateInputsAreRefused) {
-    const std::string dimensioni = "Attenzione: le dimensioni della sezione devono essere numeri maggiori di zero";
-    const std::string aree = "Attenzione: le aree delle armature devono essere numeri non negativi";
-    const std::string copriferri = "Attenzione: i copriferri devono cadere all'interno della sezione";
+    namespace m = messaggio_dati;
+    const std::string fuoriScala = "Attenzione: dimensioni della sezione fuori da ogni intervallo significativo";
     const std::string azioni = "Attenzione: le azioni di calcolo MEd e NEd devono essere numeri finiti";
     const std::string senzaArmature =
         "Attenzione: la sezione non ha armature: la verifica allo stato limite ultimo richiede almeno un'armatura";
@@ -456,24 +455,30 @@ TEST(VerificaFlessioneNTC, DegenerateInputsAreRefused) {
         double MEd, NEd;
         std::string messaggio;
     } casi[] = {
-        {"zero width", con(r, [](SezioneNTC& s) { s.bo = 0; }), 0, 0, dimensioni},
-        {"negative depth", con(r, [](SezioneNTC& s) { s.h = -50; }), 0, 0, dimensioni},
-        {"infinite depth", con(r, [&](SezioneNTC& s) { s.h = inf; }), 0, 0, dimensioni},
-        {"NaN width", con(r, [&](SezioneNTC& s) { s.bo = nan; }), 0, 0, dimensioni},
-        {"T, negative flange", con(ConAla(FormaSezione::T, 5, 5), [](SezioneNTC& s) { s.b = -1; }), 0, 0, dimensioni},
+        {"zero width", con(r, [](SezioneNTC& s) { s.bo = 0; }), 0, 0, m::LarghezzaAnima},
+        {"negative depth", con(r, [](SezioneNTC& s) { s.h = -50; }), 0, 0, m::AltezzaAnima},
+        {"infinite depth", con(r, [&](SezioneNTC& s) { s.h = inf; }), 0, 0, m::AltezzaAnima},
+        {"NaN width", con(r, [&](SezioneNTC& s) { s.bo = nan; }), 0, 0, m::LarghezzaAnima},
+        {"T, negative flange", con(ConAla(FormaSezione::T, 5, 5), [](SezioneNTC& s) { s.b = -1; }), 0, 0,
+         m::LarghezzaAla},
         {"T, flange without width", con(ConAla(FormaSezione::T, 5, 5), [](SezioneNTC& s) { s.b = 0; }), 0, 0,
-         dimensioni},
-        {"zero circle", Cerchio(0, 10), 0, 0, dimensioni},
-        {"huge sizes", con(r, [](SezioneNTC& s) { s.bo = s.h = 1e300; }), 0, 0, dimensioni},
+         m::LarghezzaAla},
+        {"T, flange narrower than the web", con(ConAla(FormaSezione::T, 5, 5), [](SezioneNTC& s) { s.b = 29.99; }), 0,
+         0, m::LarghezzaAla},
+        {"inverted T, negative flange depth",
+         con(ConAla(FormaSezione::TRovescia, 5, 5), [](SezioneNTC& s) { s.s = -1; }), 0, 0, m::SpessoreAla},
+        {"zero circle", Cerchio(0, 10), 0, 0, m::Diametro},
+        {"huge sizes", con(r, [](SezioneNTC& s) { s.bo = s.h = 1e300; }), 0, 0, fuoriScala},
         {"sizes whose moments overflow", con(r, [](SezioneNTC& s) { s.bo = s.h = 1e150; }), 0, 0,
          "Attenzione: sezione degenere, impossibile calcolare la resistenza a sforzo normale"},
-        {"negative steel", con(r, [](SezioneNTC& s) { s.Ainf = -1; }), 0, 0, aree},
-        {"NaN steel", con(r, [&](SezioneNTC& s) { s.Asup = nan; }), 0, 0, aree},
-        {"negative ring", con(Cerchio(50, 10), [](SezioneNTC& s) { s.Acir = -1; }), 0, 0, aree},
-        {"cover beyond the depth", con(r, [](SezioneNTC& s) { s.Cinf = 50; }), 0, 0, copriferri},
-        {"zero cover", con(r, [](SezioneNTC& s) { s.Csup = 0; }), 0, 0, copriferri},
-        {"NaN cover of no steel", con(r, [&](SezioneNTC& s) { s.Asup = 0, s.Csup = nan; }), 0, 0, copriferri},
-        {"ring at the centre", con(Cerchio(50, 10), [](SezioneNTC& s) { s.Ccir = 25; }), 0, 0, copriferri},
+        {"negative steel", con(r, [](SezioneNTC& s) { s.Ainf = -1; }), 0, 0, m::ArmInferiore},
+        {"NaN steel", con(r, [&](SezioneNTC& s) { s.Asup = nan; }), 0, 0, m::ArmSuperiore},
+        {"negative ring", con(Cerchio(50, 10), [](SezioneNTC& s) { s.Acir = -1; }), 0, 0, m::ArmCircolare},
+        {"cover beyond the depth", con(r, [](SezioneNTC& s) { s.Cinf = 50; }), 0, 0, m::CoprifInf},
+        {"zero cover", con(r, [](SezioneNTC& s) { s.Csup = 0; }), 0, 0, m::CoprifSup},
+        {"NaN cover of no steel", con(r, [&](SezioneNTC& s) { s.Asup = 0, s.Csup = nan; }), 0, 0, m::CoprifSup},
+        {"negative cover of no steel", con(r, [&](SezioneNTC& s) { s.Ainf = 0, s.Cinf = -1; }), 0, 0, m::CoprifInf},
+        {"ring at the centre", con(Cerchio(50, 10), [](SezioneNTC& s) { s.Ccir = 25; }), 0, 0, m::CoprifCircolare},
         {"no steel", Rettangolo(30, 50, 0, 0), 0, 0, senzaArmature},
         {"circle without steel", Cerchio(50, 0), 0, 0, senzaArmature},
         {"NaN NEd", r, 0, nan, azioni},

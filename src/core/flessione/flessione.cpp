@@ -19,9 +19,9 @@ using sezione::Finito;
 using sezione::Reagente;
 
 void LeggiCoefficientiOmog(TStatoCalcolo& st, const OpzioniPTF& opzioni, bool taglio, const Separatori& sep) {
-    // The steel's weight in every homogenised quantity: zero would drop the bars altogether.
+    // The steel's weight in every homogenised quantity.
     const double n = LeggiNumero(opzioni.CoeffOmog, sep);
-    if (!(n > 0)) throw ErroreCalcolo(MessaggioNNonPositivo);
+    if (const std::string m = ControllaCoeffOmog(n); !m.empty()) throw ErroreCalcolo(m);
     st.n = n;
     if (taglio) {
         // The shear verification always works on the cracked section.
@@ -31,7 +31,7 @@ void LeggiCoefficientiOmog(TStatoCalcolo& st, const OpzioniPTF& opzioni, bool ta
         return;
     }
     const double csi = LeggiNumero(opzioni.CoeffCsi, sep);
-    if (csi < 0) throw ErroreCalcolo(MessaggioCsiNegativo);
+    if (const std::string m = ControllaCsi(csi); !m.empty()) throw ErroreCalcolo(m);
     st.Csi = csi;
     st.DisegnaZonaTesa = st.Csi != 0 ? 1 : 0;
     st.DisegnaTaglio = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/formato/formato.h"
+#include "core/stato/controllo_dati.h"
 #include "core/stato/opzioni.h"
 #include "core/stato/stato_calcolo.h"
 
@@ -18,17 +19,13 @@ inline constexpr const char* MessaggioAsseNeutro =
 inline constexpr const char* MessaggioAzioniFuoriScala =
     "Attenzione: azioni fuori da ogni intervallo significativo";
 
-// The message of a negative coefficient of the concrete in tension.
-inline constexpr const char* MessaggioCsiNegativo =
-    "Attenzione: il coefficiente csi non può essere negativo";
-
-// The message of a homogenisation coefficient that is zero or negative.
-inline constexpr const char* MessaggioNNonPositivo =
-    "Attenzione: il coefficiente di omogeneizzazione n deve essere positivo";
+// The messages of coefficients out of range, under the names the options dialog knows them by.
+inline constexpr const char* MessaggioCsiNegativo = messaggio_dati::Csi;
+inline constexpr const char* MessaggioNNonPositivo = messaggio_dati::CoeffOmog;
 
 // Copies n and csi from the PTF options into the state, with the two drawing flags; in the shear
-// mode the section is always cracked (csi = 0). An n that is not positive and a negative csi are
-// refused with ErroreCalcolo.
+// mode the section is always cracked (csi = 0). An n or a csi out of its range (ControllaCoeffOmog,
+// ControllaCsi) is refused with ErroreCalcolo.
 void LeggiCoefficientiOmog(TStatoCalcolo& st, const OpzioniPTF& opzioni, bool taglio,
                            const Separatori& sep = {});
 

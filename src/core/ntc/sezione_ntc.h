@@ -2,6 +2,7 @@
 // numbers. Depths are measured down from the top edge; cm and cm².
 #pragma once
 
+#include "core/stato/controllo_dati.h"
 #include "core/stato/didascalie.h"
 
 namespace velmor::ntc {
@@ -19,8 +20,10 @@ struct SezioneNTC {
     double Area() const;     // Ac, the concrete alone, cm²
     // Depth of the concrete centroid from the top edge, the pole of every moment (the first tab's yGC).
     double Baricentro() const;
-    // ErroreCalcolo with an Italian message when the section cannot be checked: sizes not greater
-    // than zero or not finite, negative steel areas, steel outside the concrete.
+    // The numbers as every command's input check takes them.
+    DatiSezione Dati() const { return {forma, bo, h, b, s, Diam, Asup, Csup, Ainf, Cinf, Acir, Ccir}; }
+    // ErroreCalcolo with the message of ControllaSezione when the numbers are no section, or
+    // when its area overflows.
     void Controlla() const;
 };
 
