@@ -202,6 +202,8 @@ ValutazioneNTC ValutaNTC(const TSchedaNTC& t) {
     v.flessioneCalcolata = w.erroreFlessione.empty();
     if (v.flessioneCalcolata) {
         v.MRd = w.flessione.MRd;
+        if (w.flessione.lato_pos) v.MRdPos = w.flessione.lato_pos->M;
+        if (w.flessione.lato_neg) v.MRdNeg = w.flessione.lato_neg->M;
         v.rapporto = w.flessione.rapporto;
         v.flessioneVerificata = w.flessione.verificata;
         v.fuoriDominio = !w.flessione.N_entro;
@@ -482,14 +484,19 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
     ++Versione;
 
     // The chart of the NTC tab: the section's domain and every computed row's point.
+    // The curve passes through each row's resistances, so that every point falls on the side of its verdict.
     std::vector<PuntoSollecitazione> punti;
+    std::vector<ntc::PuntoNM> resistenze;
     for (std::size_t i = 0; i < RisultatiNTC.size(); ++i) {
         const ValutazioneNTC& v = RisultatiNTC[i].valutazione;
         if (!v.flessioneCalcolata) continue;
         const bool governante = GovernanteNTC == i;
         punti.push_back({v.NEd, v.MEd, governante, v.flessioneVerificata, governante ? Righe[i].Nome : ""});
+        for (const auto& M : {v.MRdPos, v.MRdNeg})
+            if (M) resistenze.push_back({v.NEd, *M});
     }
-    principale->SchedaNTC->MostraCombinazioni(dominio, punti, Label_GovernanteNTC.Caption);
+    principale->SchedaNTC->MostraCombinazioni(DominioConResistenze(dominio, resistenze), punti,
+                                              Label_GovernanteNTC.Caption);
 }
 
 void TSchedaCombinazioni::RigaDoppioClick(int riga) {

@@ -72,6 +72,7 @@ struct ValutazioneNTC {
     bool calcolata = false;
     bool flessioneCalcolata = false;       // the bending block computed (the section has a domain)
     std::optional<double> MRd, rapporto;   // kNm; MEd/MRd
+    std::optional<double> MRdPos, MRdNeg;  // kNm: the resistances at NEd on either side
     std::optional<double> VRd, rapportoV;  // kN; VEd/VRd (VRd,c without stirrups)
     bool flessioneVerificata = false, taglioVerificato = false;
     bool fuoriDominio = false;             // NEd outside NRd,min … NRd,max: no MRd at all

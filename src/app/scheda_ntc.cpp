@@ -403,7 +403,11 @@ void TSchedaNTC::Disegna() {
         return;
     }
     PuntoSollecitazione p{v.NEd, v.MEd, true, v.flessione.verificata, "Ed"};
-    DisegnaDominioNTC(*areaDisegno, risultato->dominio, {p}, sep);
+    // The curve through the resistances at NEd, so that the point falls on the side of its verdict.
+    std::vector<ntc::PuntoNM> resistenze;
+    for (const auto& lato : {v.flessione.lato_pos, v.flessione.lato_neg})
+        if (lato) resistenze.push_back({v.NEd, lato->M});
+    DisegnaDominioNTC(*areaDisegno, DominioConResistenze(risultato->dominio, resistenze), {p}, sep);
 }
 
 }  // namespace velmor

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
+#include <optional>
+#include <tuple>
 
 namespace velmor {
 
@@ -47,6 +51,53 @@ double PassoGriglia(double campo, int intervalli) {
     for (double m : {1.0, 2.0, 5.0})
         if (grezzo <= m * dieci) return m * dieci;
     return 10 * dieci;
+}
+
+// The chords lie within a tenth of a pixel of the true curve at the chart's sizes; what these
+// vertices add is that a point and its resistance share their abscissa and are rounded to pixels
+// alike. A chord of constant N (the ends of the domain) is chosen by its M range.
+std::vector<ntc::PuntoNM> DominioConResistenze(const std::vector<ntc::PuntoNM>& dominio,
+                                               const std::vector<ntc::PuntoNM>& resistenze) {
+    struct Inserto {
+        std::size_t corda;  // inserted after dominio[corda]
+        double t;           // where along the chord
+        ntc::PuntoNM p;
+    };
+    std::vector<Inserto> inserti;
+    for (const ntc::PuntoNM& p : resistenze) {
+        if (!std::isfinite(p.N) || !std::isfinite(p.M)) continue;
+        std::optional<Inserto> scelto;
+        double distanza = INFINITY;
+        for (std::size_t i = 0; i + 1 < dominio.size(); ++i) {
+            const ntc::PuntoNM& a = dominio[i];
+            const ntc::PuntoNM& b = dominio[i + 1];
+            if (p.N < std::min(a.N, b.N) || p.N > std::max(a.N, b.N)) continue;
+            double t = 0, M = 0;
+            if (a.N != b.N) {
+                t = (p.N - a.N) / (b.N - a.N);
+                M = a.M + t * (b.M - a.M);
+            } else {
+                M = std::clamp(p.M, std::min(a.M, b.M), std::max(a.M, b.M));
+                t = a.M != b.M ? (M - a.M) / (b.M - a.M) : 0;
+            }
+            if (const double d = std::fabs(M - p.M); d < distanza) {
+                distanza = d;
+                scelto = Inserto{i, t, p};
+            }
+        }
+        if (scelto) inserti.push_back(*scelto);
+    }
+    if (inserti.empty()) return dominio;
+    std::sort(inserti.begin(), inserti.end(),
+              [](const Inserto& a, const Inserto& b) { return std::tie(a.corda, a.t) < std::tie(b.corda, b.t); });
+    std::vector<ntc::PuntoNM> curva;
+    curva.reserve(dominio.size() + inserti.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < dominio.size(); ++i) {
+        curva.push_back(dominio[i]);
+        for (; k < inserti.size() && inserti[k].corda == i; ++k) curva.push_back(inserti[k].p);
+    }
+    return curva;
 }
 
 int ScalaDominio::X(double N) const {

@@ -35,6 +35,14 @@ struct ScalaDominio {
 ScalaDominio DisegnaDominioNTC(Canvas& area, const std::vector<ntc::PuntoNM>& dominio,
                                const std::vector<PuntoSollecitazione>& punti, const Separatori& sep = {});
 
+// The domain with exact points of its curve added as vertices, each on the chord that spans its N
+// and passes nearest to it. Given the resistances at a design point's NEd on both sides (as the
+// check found them), the drawn curve passes through them: whatever the rounding to pixels, the
+// point is drawn inside the curve, or on it, exactly when it lies between them. Points whose N no
+// chord spans are left out.
+std::vector<ntc::PuntoNM> DominioConResistenze(const std::vector<ntc::PuntoNM>& dominio,
+                                               const std::vector<ntc::PuntoNM>& resistenze);
+
 // Nice grid step (1, 2 or 5 × 10^k) giving about `intervalli` intervals over `campo`.
 double PassoGriglia(double campo, int intervalli);
 

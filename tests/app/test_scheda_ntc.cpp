@@ -530,3 +530,109 @@ TEST_F(SchedaNTC, StampaAppendsANumberedEntryAfterTheFirstTabs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a pixel lies against the drawn polygon: 1 inside, 0 on its outline, -1 outside.
+int Dove(const std::vector<Punto>& v, double x, double y) {
+    bool dentro = false;
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        const double xi = v[i].x, yi = v[i].y, xj = v[j].x, yj = v[j].y;
+        if ((xj - xi) * (y - yi) == (yj - yi) * (x - xi) && x >= std::min(xi, xj) && x <= std::max(xi, xj) &&
+            y >= std::min(yi, yj) && y <= std::max(yi, yj))
+            return 0;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) dentro = !dentro;
+    }
+    return dentro ? 1 : -1;
+}
+
+// The last drawing's domain and the centres of its filled points, in the order they were drawn.
+std::pair<std::vector<Punto>, std::vector<std::pair<double, double>>> Disegnati(const CanvasRegistrato& c) {
+    const std::vector<Chiamata>& tutte = c.Chiamate();
+    std::size_t inizio = 0;  // the area cleared for the last drawing
+    for (std::size_t i = 0; i < tutte.size(); ++i)
+        if (tutte[i].op == Operazione::Rettangolo && tutte[i].punti[0] == Punto{0, 0}) inizio = i;
+    std::vector<Punto> poligono;
+    std::vector<std::pair<double, double>> centri;
+    for (std::size_t i = inizio; i < tutte.size(); ++i) {
+        const Chiamata& k = tutte[i];
+        if (k.op == Operazione::Poligono && poligono.empty()) poligono = k.punti;
+        if (k.op == Operazione::Ellisse && k.pennello.stile == StilePennello::Pieno)
+            centri.push_back({(k.punti[0].x + k.punti[1].x - 1) / 2.0, (k.punti[0].y + k.punti[1].y - 1) / 2.0});
+    }
+    return {poligono, centri};
+}
+
+}  // namespace
+
+TEST_F(SchedaNTC, APointBesideMRdIsDrawnOnTheSideOfItsVerdictNearTheAxialLimits) {
+    // 0,01 % inside or outside MRd, from a ten-thousandth to a tenth of the axial range from
+    // NRd,min and NRd,max, on both sides: drawn inside (or on) the curve exactly when verified.
+    const struct {
+        const char* nome;
+        const char* Asup;
+        const char* forma;
+    } sezioni[] = {{"rectangle", "10", "Sezione Rettangolare"},
+                   {"rectangle, little top steel", "1", "Sezione Rettangolare"},
+                   {"inverted T", "10", "Sezione a T rovescia"}};
+    int verificati = 0, nonVerificati = 0;
+    for (const auto& z : sezioni) {
+        w.Rettangolo30x50();
+        w.Digita(f.Edit_ArmSuperiore, z.Asup, &TFormMain::Edit_ArmSuperioreChange);
+        w.Scegli(f.ComboBox_TipoElemento, z.forma, &TFormMain::ComboBox_TipoElementoChange);
+        Apri();
+        ASSERT_TRUE(Verifica("0", "0"));
+        const ntc::EsitoFlessioneNTC e0 = t.Risultato()->verifica.flessione;
+        const double NMin = e0.NRd_min, NMax = e0.NRd_max;
+        for (double quota : {1e-4, 1e-3, 1e-2, 1e-1}) {
+            for (double NEd : {NMin + quota * (NMax - NMin), NMax - quota * (NMax - NMin)}) {
+                ASSERT_TRUE(Verifica("0", FormaEsatta(NEd, SeparatoriItaliani())));
+                const ntc::EsitoFlessioneNTC e = t.Risultato()->verifica.flessione;
+                ASSERT_TRUE(e.lato_pos && e.lato_neg);
+                for (double MRd : {e.lato_pos->M, e.lato_neg->M}) {
+                    for (double scarto : {-1e-4, 1e-4}) {
+                        const double MEd = MRd * (1 + scarto);
+                        SCOPED_TRACE(std::string(z.nome) + ": NEd " + FormaEsatta(NEd) + ", MEd " + FormaEsatta(MEd));
+                        ASSERT_TRUE(Verifica(FormaEsatta(MEd, SeparatoriItaliani()), FormaEsatta(NEd, SeparatoriItaliani())));
+                        const bool verificata = t.Risultato()->verifica.flessione.verificata;
+                        (verificata ? verificati : nonVerificati)++;
+                        const auto [poligono, centri] = Disegnati(w.canvasNTC);
+                        ASSERT_EQ(centri.size(), 1u);
+                        const int dove = Dove(poligono, centri[0].first, centri[0].second);
+                        if (verificata) EXPECT_GE(dove, 0);
+                        else EXPECT_LE(dove, 0);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(verificati, 40);
+    EXPECT_GE(nonVerificati, 40);
+}
+
+TEST_F(SchedaNTC, TheCombinationsChartDrawsEveryVerifiedRowInsideTheCurve) {
+    w.Rettangolo30x50();
+    Apri();
+    ASSERT_TRUE(Verifica("0", "0"));
+    const ntc::EsitoFlessioneNTC e0 = t.Risultato()->verifica.flessione;
+    const double NMin = e0.NRd_min, NMax = e0.NRd_max;
+    TSchedaCombinazioni& tab = *f.SchedaCombinazioni;
+    tab.Righe.clear();
+    for (double quota : {1e-4, 1e-3, 1e-2}) {
+        for (double NEd : {NMin + quota * (NMax - NMin), NMax - quota * (NMax - NMin)}) {
+            ASSERT_TRUE(Verifica("0", FormaEsatta(NEd, SeparatoriItaliani())));
+            const ntc::EsitoFlessioneNTC e = t.Risultato()->verifica.flessione;
+            for (double MRd : {e.lato_pos->M, e.lato_neg->M})
+                tab.Righe.push_back({"C" + std::to_string(tab.Righe.size() + 1),
+                                     FormaEsatta(MRd * (1 - 1e-4), SeparatoriItaliani()),
+                                     FormaEsatta(NEd, SeparatoriItaliani()), "0"});
+        }
+    }
+    w.dialoghi.Svuota();
+    f.Esegui([&] { t.Button_VerificaTutteNTCClick(); });
+    ASSERT_EQ(tab.RisultatiNTC.size(), tab.Righe.size());
+    for (const auto& r : tab.RisultatiNTC) ASSERT_TRUE(r.valutazione.flessioneVerificata);
+    const auto [poligono, centri] = Disegnati(w.canvasNTC);
+    ASSERT_EQ(centri.size(), tab.Righe.size());
+    for (const auto& [x, y] : centri) EXPECT_GE(Dove(poligono, x, y), 0) << x << ", " << y;
+}

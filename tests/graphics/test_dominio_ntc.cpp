@@ -103,6 +103,26 @@ TEST(DominioNTC, APointOutsideIsRedAndStaysInTheChart) {
     }
 }
 
+TEST(DominioNTC, ResistancesBecomeVerticesOnTheChordsTheyLieOn) {
+    const double nan = std::nan("");
+    const std::vector<ntc::PuntoNM> curva = DominioConResistenze(
+        Rettangolo, {{150, -50}, {50, -50}, {50, 50}, {-100, 10}, {-100, -20}, {300, 0}, {nan, 0}, {0, nan}});
+    // Each on its chord, in the chord's direction; beyond the domain's N and not finite: left out.
+    const std::vector<std::pair<double, double>> attesi{{-100, -50}, {50, -50}, {150, -50}, {200, -50}, {200, 50},
+                                                        {50, 50},    {-100, 50}, {-100, 10}, {-100, -20}, {-100, -50}};
+    ASSERT_EQ(curva.size(), attesi.size());
+    for (std::size_t i = 0; i < attesi.size(); ++i) {
+        EXPECT_EQ(curva[i].N, attesi[i].first) << i;
+        EXPECT_EQ(curva[i].M, attesi[i].second) << i;
+    }
+    // At an N that both sides span, each resistance goes to the side nearest to it.
+    const std::vector<ntc::PuntoNM> due = DominioConResistenze(Rettangolo, {{0, 49.9}, {0, -49.9}});
+    ASSERT_EQ(due.size(), Rettangolo.size() + 2);
+    EXPECT_EQ(due[1].M, -49.9);
+    EXPECT_EQ(due[4].M, 49.9);
+    EXPECT_EQ(DominioConResistenze(Rettangolo, {}).size(), Rettangolo.size());
+}
+
 TEST(DominioNTC, WithoutAFiniteDomainOnlyTheAreaIsCleared) {
     const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
     struct Caso {
