@@ -1,5 +1,8 @@
-// NTC 2018 bending at the ultimate limit state: the check at one design point, and the N–M domain.
+// NTC 2018 bending at the ultimate limit state: the check at one design point, the N–M domain and
+// its chart.
 #include "core/ntc/flessione_ntc.h"
+#include "graphics/canvas_registrato.h"
+#include "graphics/dominio_ntc.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +66,25 @@ void Dominio(benchmark::State& state, FormaSezione forma, std::string_view class
     state.SetItemsProcessed(state.iterations());
 }
 
+// The tab's chart of one design point near NRd,max: the domain drawn on the recording canvas, with
+// the resistances at NEd added to its curve (or, for comparison, without them).
+void GraficoDominio(benchmark::State& state, FormaSezione forma, bool conResistenze) {
+    const SezioneNTC s = Sezione(forma);
+    const MaterialiNTC m = MaterialiDa("C25/30", "B450C");
+    const std::vector<PuntoNM> d = DominioNM(s, m);
+    const double NEd = NRdMax(s, m) * 0.999;
+    const EsitoFlessioneNTC e = VerificaFlessione(s, m, 0, NEd);
+    const std::vector<PuntoNM> resistenze{{NEd, e.lato_pos->M}, {NEd, e.lato_neg->M}};
+    CanvasRegistrato area;
+    for (auto _ : state) {
+        area.Svuota();
+        DisegnaDominioNTC(area, conResistenze ? DominioConResistenze(d, resistenze) : d,
+                          {{NEd, 0, true, true, "Ed"}});
+        benchmark::DoNotOptimize(area.Chiamate().data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(MomentoResistente, Rettangolare, FormaSezione::Rettangolare, "C25/30", 500.0);
@@ -80,3 +102,6 @@ BENCHMARK_CAPTURE(Dominio, T, FormaSezione::T, "C25/30");
 BENCHMARK_CAPTURE(Dominio, TRovescia, FormaSezione::TRovescia, "C25/30");
 BENCHMARK_CAPTURE(Dominio, Circolare, FormaSezione::Circolare, "C25/30");
 BENCHMARK_CAPTURE(Dominio, CircolareC90, FormaSezione::Circolare, "C90/105");
+BENCHMARK_CAPTURE(GraficoDominio, Rettangolare, FormaSezione::Rettangolare, true);
+BENCHMARK_CAPTURE(GraficoDominio, RettangolareSenzaResistenze, FormaSezione::Rettangolare, false);
+BENCHMARK_CAPTURE(GraficoDominio, Circolare, FormaSezione::Circolare, true);
