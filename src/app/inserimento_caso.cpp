@@ -146,10 +146,11 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
         std::string chiave;
         const std::pair<const char*, std::string (*)(double)> controlli[] = {
             {"n", ControllaCoeffOmog}, {"Csi", ControllaCsi}, {"CoprifLaterale", ControllaCoprifLaterale}};
-        for (const auto& [k, controlla] : controlli)
-            if (const auto it = caso.numeri.find(k); finestre.rifiutata && chiave.empty() && it != caso.numeri.end() &&
-                                                     !controlla(it->second).empty())
+        for (const auto& [k, controlla] : controlli) {
+            const auto it = caso.numeri.find(k);
+            if (finestre.rifiutata && chiave.empty() && it != caso.numeri.end() && !controlla(it->second).empty())
                 chiave = k;
+        }
         return fine(chiave);
     }
     if (NormativaDa(f.ComboBox_Normativa.Text) == Normativa::TA1996) {
