@@ -126,9 +126,15 @@ TEST(FessurazioneNTC, PrimaFessurazione) {
     const Caso casi[] = {
         {"appena sotto Mcr", Trave(), 30.0, 0, 2.134455, 30.0424, false},
         {"appena sopra Mcr", Trave(), 30.1, 0, 2.141570, 30.0424, true},
-        {"compressione: Mcr cresce", Trave(), 30.1, 100, 1.501996, 39.0316, false},
+        // N at the concrete's centroid, 0,853 cm above the homogenised one: 0,853 kNm more on the
+        // bottom; Mcr = (2,1375 + 0,6396)·J/(1000·24,147) − 0,853.
+        {"compressione: Mcr cresce", Trave(), 30.1, 100, 1.562716, 38.1782, false},
         {"M negativo, armature uguali", Con(Trave(), [](SezioneNTC& s) { s.Asup = 10; }), -32, 0, 2.170709, -31.5100, true},
-        {"tutta compressa", Trave(), 0, 100, 0, 39.0316, false},
+        {"tutta compressa", Trave(), 0, 100, 0, 38.1782, false},
+        // 2 cm² on top, 20 at the bottom: A = 1639,79, yG = 26,464, J = 370 690; N 300 kN at 25 cm
+        // adds 4,39 kNm: σ = 1,8295 − 64,39·23,536/J·1000 = −2,2596 at the bottom.
+        {"N al baricentro del solo calcestruzzo",
+         Con(Trave(), [](SezioneNTC& s) { s.Asup = 2; s.Ainf = 20; }), 60, 300, 2.259582, 58.0770, true},
         // The axial force alone passes fctm/1,2: no moment left to crack it.
         {"trazione che fessura da sola", Con(Trave(), [](SezioneNTC& s) { s.Asup = 10; }), 0, -400, 2.458389, 0, true},
     };
@@ -145,6 +151,10 @@ TEST(FessurazioneNTC, PrimaFessurazione) {
             EXPECT_FALSE(e.sigma_s || e.x || e.h_c_eff || e.rho_eff || e.sr_max || e.eps_sm_cm);
         }
     }
+    // The last case, cracked: a small opening, not none.
+    const EsitoFessurazioneNTC e =
+        VerificaFessurazione(Con(Trave(), [](SezioneNTC& s) { s.Asup = 2; s.Ainf = 20; }), Mat, Azioni(60, 300, 16));
+    EXPECT_NEAR(e.wk, 0.0108, 5e-5);
 }
 
 TEST(FessurazioneNTC, CerchioDallAnalisiDelPrimoFoglio) {

@@ -165,12 +165,17 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
     // First cracking: edge stresses (N/mm², compression positive) on the uncracked section.
     const Omogenea o = SezioneOmogenea(sez, H, alfa_e);
     if (!(o.A > 0) || !(o.J > 0) || !std::isfinite(o.yG)) throw ErroreCalcolo(MessaggioFessSezione);
+    // N acts at the concrete's centroid: about the homogenised centroid it adds N·(yG − yc).
+    const double trasporto = dati.N * (o.yG - sez.Baricentro()) / 100;  // kNm
     const double sN = 10 * dati.N / o.A;
-    auto sigma = [&](double y) { return sN + 1000 * dati.M * (o.yG - y) / o.J; };
+    auto sigma = [&](double y) { return sN + 1000 * (dati.M + trasporto) * (o.yG - y) / o.J; };
     e.sigma_t = std::max({0.0, -sigma(0), -sigma(H)});
     e.fessurata = e.sigma_t > e.fctm_12;
+    // The moment, about the concrete's centroid, that brings the edge on M's side to fctm/1,2; 0 when
+    // N alone already does.
     const double riserva = std::max(0.0, e.fctm_12 + sN);  // the tension the edge can still take
-    e.Mcr = dati.M >= 0 ? riserva * o.J / (1000 * (H - o.yG)) : -riserva * o.J / (1000 * o.yG);
+    e.Mcr = dati.M >= 0 ? std::max(0.0, riserva * o.J / (1000 * (H - o.yG)) - trasporto)
+                        : std::min(0.0, -riserva * o.J / (1000 * o.yG) - trasporto);
     if (!std::isfinite(e.sigma_t) || !std::isfinite(e.Mcr)) throw ErroreCalcolo(MessaggioFessSezione);
     if (!e.fessurata) {
         e.verificata = true;
