@@ -333,25 +333,31 @@ void TSchedaNTC::MostraTaglio() {
     Rigo_bw.campo.Text = N62(e.bw);
     Rigo_SigmaCp.campo.Text = N62(e.sigma_cp);
     Rigo_VRdc.campo.Text = N62(e.VRdc);
-    if (e.con_staffe) {
+    // Struts with no resistance left have no inclination and no stirrup or strut resistance.
+    if (e.con_staffe && !e.bielle_esaurite) {
         Rigo_CotTheta.campo.Text = N62(e.cot_theta);
         Rigo_VRsd.campo.Text = N62(e.VRsd);
         Rigo_VRcd.campo.Text = N62(e.VRcd);
+    } else {
+        for (Riga* r : {&Rigo_CotTheta, &Rigo_VRsd, &Rigo_VRcd}) Nessuno(*r);
+    }
+    // VRd is the resistance of the verdict: VRd,c where it decides.
+    if (e.con_staffe) {
         Rigo_VRd.campo.Text = N62(e.VRd);
         Rigo_RapportoV.campo.Text = N62(e.rapporto);
     } else {
-        for (Riga* r : {&Rigo_CotTheta, &Rigo_VRsd, &Rigo_VRcd, &Rigo_VRd, &Rigo_RapportoV}) Nessuno(*r);
+        for (Riga* r : {&Rigo_VRd, &Rigo_RapportoV}) Nessuno(*r);
     }
-    // With reinforcement needed, the stirrups decide.
-    const bool staffeInsufficienti = e.armature_necessarie && !e.verificata;
-    Rosso(Rigo_VRd, staffeInsufficienti && e.con_staffe);
-    Rosso(Rigo_RapportoV, staffeInsufficienti && e.con_staffe);
+    Rosso(Rigo_VRd, !e.verificata && e.con_staffe);
+    Rosso(Rigo_RapportoV, !e.verificata && e.con_staffe);
     Rigo_EsitoTaglio.campo.Text = !e.armature_necessarie ? "non servono armature a taglio"
                                   : !e.con_staffe        ? "non verificata: mancano le staffe"
+                                  : e.bielle_esaurite    ? "non verificata: bielle senza resistenza residua"
                                   : e.verificata         ? "verificata con le staffe"
                                                          : "non verificata";
     Rosso(Rigo_EsitoTaglio, !e.verificata);
     Label_NotaTaglio.Caption = e.nota;
+    if (!e.motivo_VRd.empty()) Label_NotaTaglio.Caption += (e.nota.empty() ? "" : "\n") + e.motivo_VRd;
 }
 
 void TSchedaNTC::MostraFessurazione() {

@@ -179,15 +179,17 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
     auto facoltativo = [](const std::optional<double>& v) { return v ? Numero(*v) : ojson(nullptr); };
     if (const auto& t = r->verifica.taglio) {
         auto staffe = [&](double v) { return t->con_staffe ? Numero(v) : ojson(nullptr); };
+        auto bielle = [&](double v) { return t->con_staffe && !t->bielle_esaurite ? Numero(v) : ojson(nullptr); };
         j["slu_taglio"] = {{"d", Numero(t->d)},
                            {"bw", Numero(t->bw)},
                            {"sigma_cp", Numero(t->sigma_cp)},
                            {"VRdc", Numero(t->VRdc)},
-                           {"cot_theta", staffe(t->cot_theta)},
-                           {"VRsd", staffe(t->VRsd)},
-                           {"VRcd", staffe(t->VRcd)},
+                           {"cot_theta", bielle(t->cot_theta)},
+                           {"VRsd", bielle(t->VRsd)},
+                           {"VRcd", bielle(t->VRcd)},
                            {"VRd", staffe(t->VRd)},
                            {"rapporto", staffe(t->rapporto)},
+                           {"motivo_VRd", t->motivo_VRd.empty() ? ojson(nullptr) : ojson(t->motivo_VRd)},
                            {"armature_necessarie", t->armature_necessarie},
                            {"verificata", t->verificata}};
     }

@@ -273,6 +273,24 @@ TEST(VerificaTutte, NtcRowsGiveTheirRatiosAndTheChartEveryPoint) {
     EXPECT_EQ(etichette, std::vector<std::string>{"Q3"});
 }
 
+// A row whose VEd does not pass VRd,c: the table's VRd and VEd/VRd are VRd,c's, as the verdict is,
+// although the stirrups alone would give less (518,62 kN against VRd,c = 645,01 kN).
+TEST(VerificaTutte, NtcShearBelowVRdcRefersToVRdc) {
+    const Caso base = LeggiCaso(nlohmann::json::parse(
+        R"({"TipoSezione": "Sezione Rettangolare", "bo": 40, "h": 80, "Asup": 8.04, "Csup": 5, "Ainf": 20.11,
+            "Cinf": 5, "ClasseNTC": "C90/105", "StaffeDiam": 10, "StaffeBracci": 2, "StaffePasso": 20})"));
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    const Caso c = CasoCombinazione(base, -1535.9, 5226.5, 570.5, true);
+    ASSERT_TRUE(p.Inserisci(c) && p.InserisciNTC(c));
+    p.FormMain.SchedaNTC->Button_VerificaNTCClick();
+    const ValutazioneNTC v = ValutaNTC(*p.FormMain.SchedaNTC);
+    ASSERT_TRUE(v.VRd && v.rapportoV);
+    EXPECT_NEAR(*v.VRd, 645.0074, 1e-3);
+    EXPECT_NEAR(*v.rapportoV, 570.5 / 645.0074, 1e-5);
+    EXPECT_TRUE(v.taglioVerificato);
+}
+
 TEST(VerificaTutte, StampaWritesTheTableAndTheGoverningRow) {
     Finestra w;
     Combinazioni(w, false);

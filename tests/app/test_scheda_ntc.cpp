@@ -186,7 +186,7 @@ TEST_F(SchedaNTC, TheCheckIsShownAndWhatFailsIsRed) {
           {&S::Rigo_Esito, "Non verificata"}},
          {&S::Rigo_NRdMax, &S::Rigo_Esito},
          {oltre + "\nAttenzione: la tensione media di compressione \u03c3cp raggiunge fcd: le bielle compresse "
-                  "non hanno resistenza residua"}},
+                  "non hanno resistenza residua, le staffe non contano e decide VRd,c"}},
         {"0", "-1000", {{&S::Rigo_NRdMin, "-782,61"}, {&S::Rigo_MRd, "--"}}, {&S::Rigo_NRdMin, &S::Rigo_Esito}, {oltre}},
     };
     w.Rettangolo30x50();
@@ -219,17 +219,25 @@ TEST_F(SchedaNTC, TheShearBlockGivesItsVerdictAndRedWhereItFails) {
         std::vector<std::pair<S::Riga S::*, const char*>> testi;
         std::vector<S::Riga S::*> rossi;
         std::vector<std::string> avvisi;
+        std::string nota = "";
     };
     const std::string manca = "Attenzione: VEd supera VRd,c e servono armature a taglio, ma le staffe mancano "
                               "(passo o numero dei bracci nullo)";
+    const std::string sottoVRdc = "VEd non supera VRd,c: non servono armature a taglio di calcolo, l'esito e il "
+                                  "rapporto VEd/VRd si riferiscono a VRd,c";
     const Caso casi[] = {
+        // Below VRd,c no calculated reinforcement is needed: VRd,c is the resistance, stirrups or not.
         {"50", "20",
          {{&S::Rigo_d, "46,00"}, {&S::Rigo_bw, "30,00"}, {&S::Rigo_SigmaCp, "0,00"}, {&S::Rigo_VRdc, "72,17"},
-          {&S::Rigo_CotTheta, "2,50"}, {&S::Rigo_VRsd, "203,58"}, {&S::Rigo_VRcd, "303,36"}, {&S::Rigo_VRd, "203,58"},
-          {&S::Rigo_RapportoV, "0,25"}, {&S::Rigo_EsitoTaglio, "non servono armature a taglio"}},
+          {&S::Rigo_CotTheta, "2,50"}, {&S::Rigo_VRsd, "203,58"}, {&S::Rigo_VRcd, "303,36"}, {&S::Rigo_VRd, "72,17"},
+          {&S::Rigo_RapportoV, "0,69"}, {&S::Rigo_EsitoTaglio, "non servono armature a taglio"}},
+         {},
+         {},
+         sottoVRdc},
+        {"-150", "20",
+         {{&S::Rigo_VRd, "203,58"}, {&S::Rigo_RapportoV, "0,74"}, {&S::Rigo_EsitoTaglio, "verificata con le staffe"}},
          {},
          {}},
-        {"-150", "20", {{&S::Rigo_RapportoV, "0,74"}, {&S::Rigo_EsitoTaglio, "verificata con le staffe"}}, {}, {}},
         {"300", "20",
          {{&S::Rigo_RapportoV, "1,47"}, {&S::Rigo_EsitoTaglio, "non verificata"}},
          {&S::Rigo_VRd, &S::Rigo_RapportoV, &S::Rigo_EsitoTaglio},
@@ -258,7 +266,7 @@ TEST_F(SchedaNTC, TheShearBlockGivesItsVerdictAndRedWhereItFails) {
             EXPECT_EQ(r->campo.Color, rosso ? ColoreCampo::Rosso : ColoreCampo::Finestra) << r->etichetta.Caption;
         }
         EXPECT_EQ(w.dialoghi.avvisi, c.avvisi);
-        EXPECT_EQ(t.Label_NotaTaglio.Caption, "");
+        EXPECT_EQ(t.Label_NotaTaglio.Caption, c.nota);
     }
     // The circle states its convention.
     w.Scegli(f.ComboBox_TipoElemento, "Sezione Circolare", &TFormMain::ComboBox_TipoElementoChange);

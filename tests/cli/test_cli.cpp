@@ -549,17 +549,25 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
           {"VRcd", 303.362}, {"VRd", 203.575}, {"rapporto", 150 / 203.575}},
          {{"fctm_12", 2.13747}, {"Mcr", 31.51}, {"sigma_s", 241.281}, {"x", 14.4949}, {"h_c_eff", 10},
           {"rho_eff", 1.0 / 30}, {"sr_max", 190.4}, {"eps_sm_cm", 0.000926666}, {"wk", 0.176437}, {"w_lim", 0.4}},
+         {"motivo_VRd"},
+         true,
+         true},
+        // Below VRd,c the stirrups are not needed: VRd is VRd,c, and the line says why.
+        {R"("VEd": 50, "StaffePasso": 20)",
+         {{"VRdc", 72.1705}, {"VRsd", 203.575}, {"VRd", 72.1705}, {"rapporto", 50 / 72.1705}},
          {},
+         {"sigma_s", "x", "h_c_eff", "rho_eff", "sr_max", "eps_sm_cm"},
          true,
          true},
         {R"("VEd": 50, "StaffePasso": 0, "M_SLE": 20, "CombinazioneSLE": "quasi permanente", "Ambiente": "aggressivo")",
          {{"VRdc", 72.1705}},
          {{"sigma_t", 1.35669}, {"wk", 0}, {"w_lim", 0.2}},
-         {"cot_theta", "VRsd", "VRcd", "VRd", "rapporto", "sigma_s", "x", "h_c_eff", "rho_eff", "sr_max", "eps_sm_cm"},
+         {"cot_theta", "VRsd", "VRcd", "VRd", "rapporto", "motivo_VRd", "sigma_s", "x", "h_c_eff", "rho_eff",
+          "sr_max", "eps_sm_cm"},
          true,
          true},
         {R"("VEd": 300, "M_SLE": 150, "Ambiente": "molto aggressivo")", {{"rapporto", 300 / 203.575}},
-         {{"wk", 0.291287}}, {}, false, false},
+         {{"wk", 0.291287}}, {"motivo_VRd"}, false, false},
     };
     for (const Caso& c : casi) {
         const Risultato r = Esegui("ntc", "{" + TraveNTC + ", " + c.chiavi + "}");
@@ -568,7 +576,11 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
         const json& t = r.righe[0]["slu_taglio"];
         const json& f = r.righe[0]["sle_fessurazione"];
         EXPECT_EQ(Chiavi(t), Ordinate({"d", "bw", "sigma_cp", "VRdc", "cot_theta", "VRsd", "VRcd", "VRd", "rapporto",
-                                       "armature_necessarie", "verificata"}));
+                                       "motivo_VRd", "armature_necessarie", "verificata"}));
+        if (!t["motivo_VRd"].is_null()) {
+            EXPECT_EQ(t["motivo_VRd"], "VEd non supera VRd,c: non servono armature a taglio di calcolo, l'esito e "
+                                       "il rapporto VEd/VRd si riferiscono a VRd,c");
+        }
         EXPECT_EQ(Chiavi(f), Ordinate({"sigma_t", "fctm_12", "fessurata", "Mcr", "sigma_s", "x", "h_c_eff", "rho_eff",
                                        "sr_max", "eps_sm_cm", "wk", "w_lim", "verificata"}));
         for (const auto& [campo, v] : c.taglio) EXPECT_NEAR(t[campo].get<double>(), v, 1e-3 * std::max(1.0, v)) << campo;
@@ -602,7 +614,7 @@ TEST(VelmorCliNtc, NullWhereAValueDoesNotExist) {
     const Caso casi[] = {
         {TraveNTC + R"(, "MEd": 100, "NEd": 5000)", "ok",
          {oltre + "\nAttenzione: la tensione media di compressione \u03c3cp raggiunge fcd: le bielle compresse non "
-                  "hanno resistenza residua"},
+                  "hanno resistenza residua, le staffe non contano e decide VRd,c"},
          {"MRd", "rapporto", "x", "x_d", "eps_c_sup", "eps_c_inf", "eps_s_sup", "eps_s_inf", "sigma_s_sup",
           "sigma_s_inf", "limite"}},
         {TraveNTC + R"(, "MEd": -100, "NEd": 0)", "ok", {}, {}},

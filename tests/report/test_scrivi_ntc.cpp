@@ -135,6 +135,11 @@ TEST(ScriviNTC, TheShearAndCrackBlocksFollowWithTheirVerdicts) {
          {{"Staffe          -     Diametro", "8   mm"},
           {"Resistenza senza armature a taglio", "VRd,c:     72,17  kN"},
           {"Resistenza delle staffe", "VRsd:    203,58  kN"},
+          // Below VRd,c it is the resistance of the verdict, stirrups or not.
+          {"Resistenza a taglio (decide VRd,c)", "VRd:     72,17  kN"},
+          {"Rapporto tra taglio di calcolo e resistente", "VEd/VRd:          0,69"},
+          {"VEd non supera VRd,c: non servono armature a taglio di calcolo, l'esito e il rapporto VEd/VRd si "
+           "riferiscono a VRd,c", ""},
           {"Armature a taglio", ": non necessarie"},
           {"Sezione fessurata", ":            no"},
           {"Ampiezza di calcolo delle fessure", "wk:    0,000   mm"},
@@ -149,7 +154,7 @@ TEST(ScriviNTC, TheShearAndCrackBlocksFollowWithTheirVerdicts) {
           {"Ampiezza limite", "wlim:    0,200   mm"},
           {"Ambiente", ": molto aggressivo"}},
          {"Resistenza a taglio con le staffe", "Rapporto tra taglio", "Ampiezza di calcolo delle fessure"},
-         {}},
+         {"VEd non supera VRd,c", "Resistenza a taglio (decide VRd,c)"}},
         {ConTaglioEFessure(150, {8, 2, 0}, 20, ntc::Ambiente::Ordinario),
          {{"Staffe", ":       assenti"}},
          {"Attenzione: VEd supera VRd,c"},
