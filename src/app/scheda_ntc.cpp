@@ -172,8 +172,12 @@ void TSchedaNTC::Button_VerificaNTCClick() {
     std::string avviso;
     const VerificaNTC& w = risultato->verifica;
     const std::string taglio = w.taglio ? w.taglio->messaggio : "";
-    for (const std::string* m : {&w.flessione.messaggio, &w.erroreFlessione, &w.erroreTaglio, &taglio,
-                                 &w.erroreFessurazione})
+    // A check whose actions are all zero says so in place of a verdict.
+    const std::string nullaF = w.FlessioneSenzaAzioni() ? MessaggioFlessioneSenzaAzioni : "";
+    const std::string nullaT = w.TaglioSenzaAzioni() ? MessaggioTaglioSenzaAzioni : "";
+    const std::string nullaS = w.FessurazioneSenzaAzioni() ? MessaggioFessSenzaAzioni : "";
+    for (const std::string* m : {&w.flessione.messaggio, &w.erroreFlessione, &nullaF, &w.erroreTaglio, &taglio,
+                                 &nullaT, &w.erroreFessurazione, &nullaS})
         if (!m->empty()) avviso += (avviso.empty() ? "" : "\n") + *m;
     if (!avviso.empty()) dialoghi->Avviso(avviso);
 }
@@ -259,8 +263,9 @@ void TSchedaNTC::MostraRisultati() {
     Rigo_NRdMax.campo.Text = N62(e.NRd_max);
     rosso(Rigo_NRdMin, v.NEd < e.NRd_min);
     rosso(Rigo_NRdMax, v.NEd > e.NRd_max);
-    Rigo_Esito.campo.Text = e.verificata ? "Verificata" : "Non verificata";
-    rosso(Rigo_Esito, !e.verificata);
+    const bool senzaAzioni = v.FlessioneSenzaAzioni();
+    Rigo_Esito.campo.Text = senzaAzioni ? NessunaAzione : e.verificata ? "Verificata" : "Non verificata";
+    rosso(Rigo_Esito, !senzaAzioni && !e.verificata);
     if (!e.governante || !e.MRd) {
         for (Riga* r : {&Rigo_MRd, &Rigo_Rapporto, &Rigo_x, &Rigo_xd, &Rigo_EpsCSup, &Rigo_EpsCInf, &Rigo_EpsSSup,
                         &Rigo_EpsSInf, &Rigo_SigmaSSup, &Rigo_SigmaSInf, &Rigo_Limite})
@@ -275,8 +280,8 @@ void TSchedaNTC::MostraRisultati() {
     valore(Rigo_MRd, *e.MRd, N62(*e.MRd));
     if (e.rapporto) valore(Rigo_Rapporto, *e.rapporto, N62(*e.rapporto));
     else nessuno(Rigo_Rapporto);
-    rosso(Rigo_MRd, !e.verificata);
-    rosso(Rigo_Rapporto, !e.verificata);
+    rosso(Rigo_MRd, !senzaAzioni && !e.verificata);
+    rosso(Rigo_Rapporto, !senzaAzioni && !e.verificata);
     valore(Rigo_x, g.x, N62(g.x));
     const double xd = g.d > 0 ? g.x / g.d : NAN;
     valore(Rigo_xd, xd, FormaRaggruppata(xd, 6, 3, sep));
@@ -355,6 +360,7 @@ void TSchedaNTC::MostraTaglio() {
                                   : e.bielle_esaurite    ? "non verificata: bielle senza resistenza residua"
                                   : e.verificata         ? "verificata con le staffe"
                                                          : "non verificata";
+    if (v.TaglioSenzaAzioni()) Rigo_EsitoTaglio.campo.Text = NessunaAzione;
     Rosso(Rigo_EsitoTaglio, !e.verificata);
     Label_NotaTaglio.Caption = e.nota;
     if (!e.motivo_VRd.empty()) Label_NotaTaglio.Caption += (e.nota.empty() ? "" : "\n") + e.motivo_VRd;
@@ -385,7 +391,9 @@ void TSchedaNTC::MostraFessurazione() {
     Rigo_wk.campo.Text = N(e.wk, 3);
     Rigo_wlim.campo.Text = N(e.w_lim, 3);
     Rosso(Rigo_wk, e.wk > e.w_lim);
-    Rigo_EsitoFess.campo.Text = e.verificata ? "Verificata" : "Non verificata";
+    Rigo_EsitoFess.campo.Text = v.FessurazioneSenzaAzioni() ? NessunaAzione
+                                : e.verificata                ? "Verificata"
+                                                              : "Non verificata";
     Rosso(Rigo_EsitoFess, !e.verificata);
     Label_NotaFessurazione.Caption = e.nota;
 }

@@ -191,7 +191,7 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
                            {"rapporto", staffe(t->rapporto)},
                            {"motivo_VRd", t->motivo_VRd.empty() ? ojson(nullptr) : ojson(t->motivo_VRd)},
                            {"armature_necessarie", t->armature_necessarie},
-                           {"verificata", t->verificata}};
+                           {"verificata", r->verifica.TaglioSenzaAzioni() ? ojson(nullptr) : ojson(t->verificata)}};
     }
     if (const auto& c = r->verifica.fessurazione) {
         j["sle_fessurazione"] = {{"sigma_t", Numero(c->sigma_t)},
@@ -206,7 +206,8 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
                                  {"eps_sm_cm", facoltativo(c->eps_sm_cm)},
                                  {"wk", Numero(c->wk)},
                                  {"w_lim", Numero(c->w_lim)},
-                                 {"verificata", c->verificata}};
+                                 {"verificata", r->verifica.FessurazioneSenzaAzioni() ? ojson(nullptr)
+                                                                                       : ojson(c->verificata)}};
     }
     if (!r->verifica.erroreFlessione.empty()) return j;
     const ntc::SezioneNTC& z = r->verifica.sezione;
@@ -231,7 +232,7 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
     s["sigma_s_sup"] = di(sup, g ? g->sigma_s_sup : 0);
     s["sigma_s_inf"] = di(inf, g ? g->sigma_s_inf : 0);
     s["limite"] = g ? ojson(g->limite == ntc::Limite::Calcestruzzo ? "calcestruzzo" : "acciaio") : ojson(nullptr);
-    s["verificata"] = e.verificata;
+    s["verificata"] = r->verifica.FlessioneSenzaAzioni() ? ojson(nullptr) : ojson(e.verificata);
     j["slu_flessione"] = s;
     ojson dominio = ojson::array();
     for (const ntc::PuntoNM& q : r->dominio) dominio.push_back({Numero(q.N), Numero(q.M)});

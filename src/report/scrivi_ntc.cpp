@@ -104,7 +104,8 @@ void ScriviFlessione(Voce& w, const VerificaNTC& v) {
     } else if (!e.messaggio.empty()) {
         w.Messaggio(e.messaggio, rosso);
     }
-    w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? nero : rosso);
+    if (v.FlessioneSenzaAzioni()) w.Valore("Esito della verifica", "", NessunaAzione);
+    else w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? nero : rosso);
 }
 
 void ScriviTaglio(Voce& w, const VerificaNTC& v) {
@@ -144,7 +145,8 @@ void ScriviTaglio(Voce& w, const VerificaNTC& v) {
     if (!e.motivo_VRd.empty()) w.Messaggio(e.motivo_VRd, Nero);
     if (!e.messaggio.empty()) w.Messaggio(e.messaggio, Rosso);
     w.Valore("Armature a taglio", "", e.armature_necessarie ? "necessarie" : "non necessarie");
-    w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? Nero : Rosso);
+    if (v.TaglioSenzaAzioni()) w.Valore("Esito della verifica", "", NessunaAzione);
+    else w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? Nero : Rosso);
 }
 
 void ScriviFessurazione(Voce& w, const VerificaNTC& v) {
@@ -182,7 +184,8 @@ void ScriviFessurazione(Voce& w, const VerificaNTC& v) {
     if (!e.nota.empty()) w.Messaggio(e.nota, Nero);
     w.Valore("Ampiezza di calcolo delle fessure", "wk", w.N(e.wk, 6, 3) + "   mm", e.wk > e.w_lim ? Rosso : Nero);
     w.Valore("Ampiezza limite", "wlim", w.N(e.w_lim, 6, 3) + "   mm");
-    w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? Nero : Rosso);
+    if (v.FessurazioneSenzaAzioni()) w.Valore("Esito della verifica", "", NessunaAzione);
+    else w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? Nero : Rosso);
 }
 
 }  // namespace

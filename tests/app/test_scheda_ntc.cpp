@@ -191,6 +191,7 @@ TEST_F(SchedaNTC, TheCheckIsShownAndWhatFailsIsRed) {
     };
     w.Rettangolo30x50();
     Apri();
+    Digita(t.Edit_MSLE, "20", &TSchedaNTC::AzioneChange);  // the crack check with an action of its own
     for (const Caso& c : casi) {
         w.dialoghi.Svuota();
         ASSERT_TRUE(Verifica(c.MEd, c.NEd)) << c.MEd;
@@ -253,6 +254,9 @@ TEST_F(SchedaNTC, TheShearBlockGivesItsVerdictAndRedWhereItFails) {
     };
     w.Rettangolo30x50();
     Apri();
+    // The other checks with actions of their own; MEd > 0 keeps the bottom steel in tension.
+    Digita(t.Edit_MEd, "10", &TSchedaNTC::Edit_MEdChange);
+    Digita(t.Edit_MSLE, "20", &TSchedaNTC::AzioneChange);
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.VEd) + " " + c.passo);
         w.dialoghi.Svuota();
@@ -507,7 +511,48 @@ TEST_F(SchedaNTC, BadTextAndDegenerateSectionsEndTheCommandWithTheirMessage) {
     w.Rettangolo30x50();
     Apri();
     EXPECT_TRUE(Verifica("-", ""));
-    EXPECT_EQ(t.Rigo_Esito.campo.Text, "Verificata");
+    EXPECT_EQ(t.Rigo_Esito.campo.Text, "Nessuna azione di calcolo");
+}
+
+// A check whose actions are all zero has its figures but no verdict: it says so in its verdict and
+// in the one message, in the window colour; a check with an action keeps its verdict.
+TEST_F(SchedaNTC, ACheckWithEveryActionZeroHasNoVerdict) {
+    const std::string flessione = "Nessuna azione di calcolo per la verifica SLU a pressoflessione: MEd = NEd = 0";
+    const std::string taglio = "Nessuna azione di calcolo per la verifica SLU a taglio: MEd = NEd = VEd = 0";
+    const std::string fessure = "Nessuna azione di calcolo per la verifica SLE di fessurazione: M = N = 0";
+    struct Caso {
+        const char *MEd, *NEd, *VEd, *MSLE, *NSLE;
+        const char *esito, *esitoTaglio, *esitoFess;
+        std::vector<std::string> avvisi;
+    };
+    const char* nulla = "Nessuna azione di calcolo";
+    const Caso casi[] = {
+        {"0", "0", "0", "0", "0", nulla, nulla, nulla, {flessione + "\n" + taglio + "\n" + fessure}},
+        {"0", "0", "50", "0", "0", nulla, "non servono armature a taglio", nulla, {flessione + "\n" + fessure}},
+        {"0", "-100", "0", "0", "-20", "Verificata", "non servono armature a taglio", "Verificata", {}},
+        {"150", "0", "0", "0", "0", "Verificata", "non servono armature a taglio", nulla, {fessure}},
+        {"0", "0", "0", "20", "0", nulla, nulla, "Verificata", {flessione + "\n" + taglio}},
+    };
+    w.Rettangolo30x50();
+    Apri();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.MEd) + " " + c.NEd + " " + c.VEd + " " + c.MSLE + " " + c.NSLE);
+        w.dialoghi.Svuota();
+        Digita(t.Edit_VEd, c.VEd, &TSchedaNTC::AzioneChange);
+        Digita(t.Edit_MSLE, c.MSLE, &TSchedaNTC::AzioneChange);
+        Digita(t.Edit_NSLE, c.NSLE, &TSchedaNTC::AzioneChange);
+        ASSERT_TRUE(Verifica(c.MEd, c.NEd));
+        EXPECT_EQ(f.UltimoEsito, EsitoComando::Completato);
+        EXPECT_EQ(t.Rigo_Esito.campo.Text, c.esito);
+        EXPECT_EQ(t.Rigo_EsitoTaglio.campo.Text, c.esitoTaglio);
+        EXPECT_EQ(t.Rigo_EsitoFess.campo.Text, c.esitoFess);
+        for (const TSchedaNTC::Riga* r : TutteLeRighe()) EXPECT_EQ(r->campo.Color, ColoreCampo::Finestra);
+        EXPECT_EQ(w.dialoghi.avvisi, c.avvisi);
+        // The figures stay: the domain, its bounds and VRd,c.
+        EXPECT_EQ(t.Rigo_NRdMax.campo.Text, "2.907,61");
+        EXPECT_EQ(t.Rigo_VRdc.campo.Text, "72,17");
+        EXPECT_EQ(Domini(), 1);
+    }
 }
 
 TEST_F(SchedaNTC, TheFirstTabWorksAsBefore) {

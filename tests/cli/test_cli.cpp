@@ -497,7 +497,7 @@ std::vector<std::string> Ordinate(std::vector<std::string> v) {
 }
 
 TEST(VelmorCliNtc, OneLineWithExactlyTheListedFieldsInPlainNumbers) {
-    const Risultato r = Esegui("ntc", "{" + TraveNTC + R"(, "MEd": 150, "NEd": 200})");
+    const Risultato r = Esegui("ntc", "{" + TraveNTC + R"(, "MEd": 150, "NEd": 200, "M_SLE": 20})");
     ASSERT_EQ(r.codice, 0) << r.uscita;
     ASSERT_EQ(r.righe.size(), 1u);
     const json& j = r.righe[0];
@@ -553,7 +553,7 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
          true,
          true},
         // Below VRd,c the stirrups are not needed: VRd is VRd,c, and the line says why.
-        {R"("VEd": 50, "StaffePasso": 20)",
+        {R"("VEd": 50, "StaffePasso": 20, "M_SLE": 20)",
          {{"VRdc", 72.1705}, {"VRsd", 203.575}, {"VRd", 72.1705}, {"rapporto", 50 / 72.1705}},
          {},
          {"sigma_s", "x", "h_c_eff", "rho_eff", "sr_max", "eps_sm_cm"},
@@ -606,6 +606,7 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
 TEST(VelmorCliNtc, NullWhereAValueDoesNotExist) {
     const std::string oltre = "Attenzione: lo sforzo normale NEd supera la resistenza della sezione "
                               "(NRd,min = -782,61 kN, NRd,max = 2.907,61 kN)";
+    const std::string senzaSLE = "Nessuna azione di calcolo per la verifica SLE di fessurazione: M = N = 0";
     struct Caso {
         std::string chiavi, esito;
         std::vector<std::string> messaggi;
@@ -614,18 +615,18 @@ TEST(VelmorCliNtc, NullWhereAValueDoesNotExist) {
     const Caso casi[] = {
         {TraveNTC + R"(, "MEd": 100, "NEd": 5000)", "ok",
          {oltre + "\nAttenzione: la tensione media di compressione \u03c3cp raggiunge fcd: le bielle compresse non "
-                  "hanno resistenza residua, le staffe non contano e decide VRd,c"},
+                  "hanno resistenza residua, le staffe non contano e decide VRd,c\n" + senzaSLE},
          {"MRd", "rapporto", "x", "x_d", "eps_c_sup", "eps_c_inf", "eps_s_sup", "eps_s_inf", "sigma_s_sup",
           "sigma_s_inf", "limite"}},
-        {TraveNTC + R"(, "MEd": -100, "NEd": 0)", "ok", {}, {}},
-        {R"("bo": 30, "h": 50, "Asup": 0, "Csup": 4, "Ainf": 10, "Cinf": 4, "MEd": 100)", "ok", {},
+        {TraveNTC + R"(, "MEd": -100, "NEd": 0)", "ok", {senzaSLE}, {}},
+        {R"("bo": 30, "h": 50, "Asup": 0, "Csup": 4, "Ainf": 10, "Cinf": 4, "MEd": 100)", "ok", {senzaSLE},
          {"eps_s_sup", "sigma_s_sup"}},
         {Trave + R"(, "gamma_c": 0.5, "MEd": 100)", "rifiutata",
          {"Attenzione: il coefficiente \u03b3c deve essere compreso tra 1 e 2"}, {"materiali", "slu_flessione", "dominio"}},
         // Without steel only the crack check of the uncracked section is left.
         {R"("bo": 30, "h": 50, "Asup": 0, "Csup": 4, "Ainf": 0, "Cinf": 4, "MEd": 100)", "ok",
          {"Attenzione: la sezione non ha armature: la verifica allo stato limite ultimo richiede almeno "
-          "un'armatura\nAttenzione: manca l'armatura longitudinale tesa: impossibile calcolare VRd,c"},
+          "un'armatura\nAttenzione: manca l'armatura longitudinale tesa: impossibile calcolare VRd,c\n" + senzaSLE},
          {"slu_flessione", "dominio"}},
         {R"("bo": 30, "h": 0, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 4, "MEd": 100)", "errore", {},
          {"slu_flessione", "dominio"}},
@@ -649,6 +650,27 @@ TEST(VelmorCliNtc, NullWhereAValueDoesNotExist) {
             EXPECT_EQ(valore.is_null(), nullo) << c.chiavi << " " << campo;
         }
     }
+}
+
+// A check whose actions are all zero has no verdict: null, and its message says so.
+TEST(VelmorCliNtc, EveryActionZeroGivesNoVerdict) {
+    const Risultato r = Esegui("ntc", "{" + TraveNTC + R"(, "VEd": 0, "MEd": 0, "NEd": 0, "M_SLE": 0, "N_SLE": 0})");
+    ASSERT_EQ(r.righe.size(), 1u) << r.uscita;
+    const json& j = r.righe[0];
+    EXPECT_EQ(j["esito"], "ok");
+    EXPECT_EQ(j["messaggi"], json({"Nessuna azione di calcolo per la verifica SLU a pressoflessione: MEd = NEd = 0\n"
+                                   "Nessuna azione di calcolo per la verifica SLU a taglio: MEd = NEd = VEd = 0\n"
+                                   "Nessuna azione di calcolo per la verifica SLE di fessurazione: M = N = 0"}));
+    for (const char* blocco : {"slu_flessione", "slu_taglio", "sle_fessurazione"}) {
+        ASSERT_TRUE(j[blocco].is_object()) << blocco;
+        EXPECT_TRUE(j[blocco]["verificata"].is_null()) << blocco;
+    }
+    // One action is enough for a verdict.
+    const Risultato v = Esegui("ntc", "{" + TraveNTC + R"(, "NEd": 1, "M_SLE": 1})");
+    ASSERT_EQ(v.righe.size(), 1u) << v.uscita;
+    EXPECT_EQ(v.righe[0]["messaggi"], json::array());
+    for (const char* blocco : {"slu_flessione", "slu_taglio", "sle_fessurazione"})
+        EXPECT_EQ(v.righe[0][blocco]["verificata"], true) << blocco;
 }
 
 TEST(VelmorCliNtc, TheTabsKeysAreReadAndChecked) {

@@ -189,6 +189,25 @@ TEST(ScriviNTC, TheShearAndCrackBlocksFollowWithTheirVerdicts) {
     }
 }
 
+// Every action zero: each entry says so in place of its verdict, in black.
+TEST(ScriviNTC, ACheckWithoutActionsHasNoVerdict) {
+    VerificaNTC v = ConTaglioEFessure(0, {8, 2, 20}, 0, ntc::Ambiente::Ordinario);
+    v.MEd = 0;
+    v.flessione = ntc::VerificaFlessione(v.sezione, v.materiali, 0, 0);
+    v.taglio = ntc::VerificaTaglio(v.sezione, v.materiali, 0, 0, 0, v.staffe);
+    const DocumentoRelazione d = Voce(v);
+    const std::vector<std::string> t = d.Testi();
+    std::vector<std::size_t> esiti;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i].rfind("Esito della verifica", 0) == 0) esiti.push_back(i);
+    ASSERT_EQ(esiti.size(), 3u);
+    for (std::size_t i : esiti) {
+        EXPECT_EQ(t[i].substr(t[i].size() - 27), ": Nessuna azione di calcolo") << t[i];
+        EXPECT_EQ(FormatoAlla(d, i, 79).colore, colori_testo::Nero);
+    }
+    EXPECT_TRUE(std::none_of(t.begin(), t.end(), [](const std::string& r) { return r.find("VERIFICATA") != std::string::npos; }));
+}
+
 TEST(ScriviNTC, ABlockThatCouldNotBeComputedSaysWhy) {
     VerificaNTC v = ConTaglioEFessure(50, {8, 2, 20}, 20, ntc::Ambiente::Ordinario);
     v.taglio.reset();
