@@ -206,6 +206,7 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
                                  {"eps_sm_cm", facoltativo(c->eps_sm_cm)},
                                  {"wk", Numero(c->wk)},
                                  {"w_lim", Numero(c->w_lim)},
+                                 {"nota", c->nota.empty() ? ojson(nullptr) : ojson(c->nota)},
                                  {"verificata", r->verifica.FessurazioneSenzaAzioni() ? ojson(nullptr)
                                                                                        : ojson(c->verificata)}};
     }

@@ -549,25 +549,25 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
           {"VRcd", 303.362}, {"VRd", 203.575}, {"rapporto", 150 / 203.575}},
          {{"fctm_12", 2.13747}, {"Mcr", 31.51}, {"sigma_s", 241.281}, {"x", 14.4949}, {"h_c_eff", 10},
           {"rho_eff", 1.0 / 30}, {"sr_max", 190.4}, {"eps_sm_cm", 0.000926666}, {"wk", 0.176437}, {"w_lim", 0.4}},
-         {"motivo_VRd"},
+         {"motivo_VRd", "nota"},
          true,
          true},
         // Below VRd,c the stirrups are not needed: VRd is VRd,c, and the line says why.
         {R"("VEd": 50, "StaffePasso": 20, "M_SLE": 20)",
          {{"VRdc", 72.1705}, {"VRsd", 203.575}, {"VRd", 72.1705}, {"rapporto", 50 / 72.1705}},
          {},
-         {"sigma_s", "x", "h_c_eff", "rho_eff", "sr_max", "eps_sm_cm"},
+         {"sigma_s", "x", "h_c_eff", "rho_eff", "sr_max", "eps_sm_cm", "nota"},
          true,
          true},
         {R"("VEd": 50, "StaffePasso": 0, "M_SLE": 20, "CombinazioneSLE": "quasi permanente", "Ambiente": "aggressivo")",
          {{"VRdc", 72.1705}},
          {{"sigma_t", 1.35669}, {"wk", 0}, {"w_lim", 0.2}},
          {"cot_theta", "VRsd", "VRcd", "VRd", "rapporto", "motivo_VRd", "sigma_s", "x", "h_c_eff", "rho_eff",
-          "sr_max", "eps_sm_cm"},
+          "sr_max", "eps_sm_cm", "nota"},
          true,
          true},
         {R"("VEd": 300, "M_SLE": 150, "Ambiente": "molto aggressivo")", {{"rapporto", 300 / 203.575}},
-         {{"wk", 0.291287}}, {"motivo_VRd"}, false, false},
+         {{"wk", 0.291287}}, {"motivo_VRd", "nota"}, false, false},
     };
     for (const Caso& c : casi) {
         const Risultato r = Esegui("ntc", "{" + TraveNTC + ", " + c.chiavi + "}");
@@ -582,7 +582,7 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
                                        "il rapporto VEd/VRd si riferiscono a VRd,c");
         }
         EXPECT_EQ(Chiavi(f), Ordinate({"sigma_t", "fctm_12", "fessurata", "Mcr", "sigma_s", "x", "h_c_eff", "rho_eff",
-                                       "sr_max", "eps_sm_cm", "wk", "w_lim", "verificata"}));
+                                       "sr_max", "eps_sm_cm", "wk", "w_lim", "nota", "verificata"}));
         for (const auto& [campo, v] : c.taglio) EXPECT_NEAR(t[campo].get<double>(), v, 1e-3 * std::max(1.0, v)) << campo;
         for (const auto& [campo, v] : c.fessure) EXPECT_NEAR(f[campo].get<double>(), v, 1e-3 * std::max(1e-3, v)) << campo;
         for (const json* b : {&t, &f})
@@ -593,6 +593,19 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
         EXPECT_EQ(t["verificata"], c.taglioOk) << c.chiavi;
         EXPECT_EQ(f["verificata"], c.fessureOk) << c.chiavi;
     }
+    // Cracked, but the cracked section leaves the bars of the tension side compressed: the block, wk 0
+    // and the reason.
+    const Risultato compresse = Esegui("ntc", R"({"bo": 30, "h": 50, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 10,
+                                                 "MEd": 100, "M_SLE": 300, "N_SLE": 2500})");
+    ASSERT_EQ(compresse.righe.size(), 1u) << compresse.uscita;
+    const json& f = compresse.righe[0]["sle_fessurazione"];
+    ASSERT_TRUE(f.is_object()) << compresse.uscita;
+    EXPECT_EQ(f["fessurata"], true);
+    EXPECT_EQ(f["wk"], 0.0);
+    EXPECT_LT(f["sigma_s"].get<double>(), 0);
+    EXPECT_EQ(f["nota"], "Nella sezione parzializzata l'armatura del lato teso risulta compressa: nessuna fessura "
+                         "la raggiunge, wk = 0");
+    EXPECT_EQ(f["verificata"], true);
     // Values the tab does not offer are refused on reading, naming the key.
     for (const char* chiavi : {R"("StaffeDiam": 9)", R"("StaffeBracci": 1.5)", R"("Ambiente": "marino")",
                                R"("CombinazioneSLE": "rara")"}) {

@@ -80,6 +80,10 @@ const CasoFessurato Casi[] = {
     // k2 = 300/(2·178,34) = 0,8411, plane's zero 107,3 cm above the top.
     {"tutta tesa", Con(Trave(), [](SezioneNTC& s) { s.Asup = 10; }), Azioni(10, -300, 16), -107.3, 173.8095, 10,
      1.0 / 30, 246.0623, 5.893069e-4, 0.14501},
+    // The same with φ32: 2 bars 22 cm apart > 5·(c + φ/2) = 20, sr,max = 1,3·(H − x) with the plane's
+    // signed depth: 1,3·(50 + 107,3)·10 = 2 044,9 mm.
+    {"tutta tesa, barre distanti", Con(Trave(), [](SezioneNTC& s) { s.Asup = 10; }), Azioni(10, -300, 32), -107.3,
+     173.8095, 10, 1.0 / 30, 2044.9, 5.893069e-4, 1.20507},
     // 100 × 20, 5 cm² at 5 cm on each side: hc,eff = min(12,5; 10) = H/2; k2 = 800/1120.
     {"tutta tesa, hc = H/2", Con(Trave(), [](SezioneNTC& s) { s.bo = 100; s.h = 20; s.Asup = 5; s.Csup = 5; s.Ainf = 5; s.Cinf = 5; }),
      Azioni(4, -400, 12, QP), -15, 480, 10, 0.005, 732.4571, 1.44e-3, 1.05474},
@@ -211,6 +215,22 @@ TEST(FessurazioneNTC, FessurataMaTuttaCompressaNellaSezioneParzializzata) {
     EXPECT_EQ(e.wk, 0);
     EXPECT_TRUE(e.verificata);
     EXPECT_EQ(e.nota, "La sezione parzializzata risulta tutta compressa: nessuna fessura aperta, wk = 0");
+}
+
+// Cracked on the uncracked check, but the cracked analysis puts the axis below the bars (at 40 cm):
+// the steel exists and is compressed, so the crack width is 0 and the note says why.
+TEST(FessurazioneNTC, FessurataConLArmaturaTesaCompressa) {
+    const EsitoFessurazioneNTC e = VerificaFessurazione(
+        Con(Trave(), [](SezioneNTC& s) { s.Asup = 10; s.Cinf = 10; }), Mat, Azioni(300, 2500, 16));
+    EXPECT_TRUE(e.fessurata);
+    ASSERT_TRUE(e.x && e.sigma_s);
+    EXPECT_GT(*e.x, 40);
+    EXPECT_LT(*e.sigma_s, 0);
+    EXPECT_FALSE(e.h_c_eff || e.rho_eff || e.sr_max || e.eps_sm_cm);
+    EXPECT_EQ(e.wk, 0);
+    EXPECT_TRUE(e.verificata);
+    EXPECT_EQ(e.nota, "Nella sezione parzializzata l'armatura del lato teso risulta compressa: nessuna fessura la "
+                      "raggiunge, wk = 0");
 }
 
 TEST(FessurazioneNTC, CioCheNonSiPuoCalcolare) {
