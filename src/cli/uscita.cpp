@@ -175,7 +175,17 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
     j["dominio"] = nullptr;
     j["slu_taglio"] = nullptr;
     j["sle_fessurazione"] = nullptr;
+    j["motivi"] = nullptr;
     if (!r) return j;
+    // Beside each block, why it is null or has no verdict.
+    const VerificaNTC& v = r->verifica;
+    auto motivo = [](const std::string& errore, bool senzaAzioni, const char* nessuna) {
+        return !errore.empty() ? ojson(errore) : senzaAzioni ? ojson(nessuna) : ojson(nullptr);
+    };
+    j["motivi"] = {{"slu_flessione", motivo(v.erroreFlessione, v.FlessioneSenzaAzioni(), MessaggioFlessioneSenzaAzioni)},
+                   {"slu_taglio", motivo(v.erroreTaglio, v.TaglioSenzaAzioni(), MessaggioTaglioSenzaAzioni)},
+                   {"sle_fessurazione",
+                    motivo(v.erroreFessurazione, v.FessurazioneSenzaAzioni(), MessaggioFessSenzaAzioni)}};
     auto facoltativo = [](const std::optional<double>& v) { return v ? Numero(*v) : ojson(nullptr); };
     if (const auto& t = r->verifica.taglio) {
         auto staffe = [&](double v) { return t->con_staffe ? Numero(v) : ojson(nullptr); };

@@ -502,9 +502,11 @@ TEST(VelmorCliNtc, OneLineWithExactlyTheListedFieldsInPlainNumbers) {
     ASSERT_EQ(r.righe.size(), 1u);
     const json& j = r.righe[0];
     EXPECT_EQ(Chiavi(j),
-              Ordinate({"esito", "messaggi", "materiali", "slu_flessione", "dominio", "slu_taglio", "sle_fessurazione"}));
+              Ordinate({"esito", "messaggi", "materiali", "slu_flessione", "dominio", "slu_taglio", "sle_fessurazione",
+                        "motivi"}));
     EXPECT_EQ(j["esito"], "ok");
     EXPECT_EQ(j["messaggi"], json::array());
+    EXPECT_EQ(j["motivi"], json({{"slu_flessione", nullptr}, {"slu_taglio", nullptr}, {"sle_fessurazione", nullptr}}));
     EXPECT_EQ(Chiavi(j["materiali"]), Ordinate({"fck", "fcd", "fctm", "Ecm", "eps_c2", "eps_cu", "fyd", "eps_ud"}));
     EXPECT_DOUBLE_EQ(j["materiali"]["fcd"].get<double>(), 0.85 * 25 / 1.5);
     EXPECT_DOUBLE_EQ(j["materiali"]["eps_cu"].get<double>(), 0.0035);
@@ -653,6 +655,13 @@ TEST(VelmorCliNtc, NullWhereAValueDoesNotExist) {
         if (c.esito != "errore") {
             EXPECT_EQ(j["messaggi"], json(c.messaggi)) << c.chiavi;
         }
+        // An "ok" line with a null block says why beside it; a command that did not run has no reasons.
+        if (c.esito != "ok") {
+            EXPECT_TRUE(j["motivi"].is_null()) << c.chiavi;
+        } else {
+            for (const char* blocco : {"slu_flessione", "slu_taglio"})
+                EXPECT_EQ(j[blocco].is_null(), j["motivi"][blocco].is_string()) << c.chiavi << " " << blocco;
+        }
         for (const char* campo : {"materiali", "slu_flessione", "dominio"}) {
             const bool nullo = std::find(c.nulli.begin(), c.nulli.end(), campo) != c.nulli.end();
             EXPECT_EQ(j[campo].is_null(), nullo) << c.chiavi << " " << campo;
@@ -684,6 +693,21 @@ TEST(VelmorCliNtc, EveryActionZeroGivesNoVerdict) {
     EXPECT_EQ(v.righe[0]["messaggi"], json::array());
     for (const char* blocco : {"slu_flessione", "slu_taglio", "sle_fessurazione"})
         EXPECT_EQ(v.righe[0][blocco]["verificata"], true) << blocco;
+}
+
+// The bending block null on an "ok" line: its reason beside it, the shear's and the no-verdict ones too.
+TEST(VelmorCliNtc, ANullBlockSaysWhyBesideIt) {
+    const Risultato r =
+        Esegui("ntc", R"({"bo": 30, "h": 50, "Asup": 0, "Csup": 4, "Ainf": 0, "Cinf": 4, "MEd": 100})");
+    ASSERT_EQ(r.righe.size(), 1u) << r.uscita;
+    const json& j = r.righe[0];
+    EXPECT_EQ(j["esito"], "ok");
+    EXPECT_TRUE(j["slu_flessione"].is_null());
+    EXPECT_EQ(j["motivi"],
+              json({{"slu_flessione", "Attenzione: la sezione non ha armature: la verifica allo stato limite ultimo "
+                                      "richiede almeno un'armatura"},
+                    {"slu_taglio", "Attenzione: manca l'armatura longitudinale tesa: impossibile calcolare VRd,c"},
+                    {"sle_fessurazione", "Nessuna azione di calcolo per la verifica SLE di fessurazione: M = N = 0"}}));
 }
 
 TEST(VelmorCliNtc, TheTabsKeysAreReadAndChecked) {
