@@ -291,6 +291,33 @@ TEST(VerificaTutte, NtcShearBelowVRdcRefersToVRdc) {
     EXPECT_TRUE(v.taglioVerificato);
 }
 
+// The table's NTC verdict: the ultimate limit states' verdict first, the row's messages after it (a
+// crack check without actions must not hide it), the messages alone for a row that did not run.
+TEST(VerificaTutte, NtcVerdictTextKeepsTheVerdictBeforeTheMessages) {
+    const std::string fessure = "Nessuna azione di calcolo per la verifica SLE di fessurazione: M = N = 0";
+    struct Caso {
+        bool calcolata, flessione, taglio, senzaAzioni;
+        std::vector<std::string> messaggi;
+        std::string testo;
+    };
+    const Caso casi[] = {
+        {true, true, true, false, {}, "Verificata"},
+        {true, true, true, false, {fessure}, "Verificata / " + fessure},
+        {true, true, false, false, {"a\nb"}, "Non verificata / a b"},
+        {true, true, true, true, {"x", "y"}, "Nessuna azione di calcolo / x / y"},
+        {false, false, false, false, {"Attenzione: errore"}, "Attenzione: errore"},
+    };
+    for (const Caso& c : casi) {
+        EsitoCombinazioneNTC e;
+        e.valutazione.calcolata = c.calcolata;
+        e.valutazione.flessioneVerificata = c.flessione;
+        e.valutazione.taglioVerificato = c.taglio;
+        e.valutazione.senzaAzioni = c.senzaAzioni;
+        e.messaggi = c.messaggi;
+        EXPECT_EQ(TestoEsitoNTC(e), c.testo);
+    }
+}
+
 TEST(VerificaTutte, StampaWritesTheTableAndTheGoverningRow) {
     Finestra w;
     Combinazioni(w, false);
