@@ -224,8 +224,8 @@ TEST_F(SchedaNTC, TheShearBlockGivesItsVerdictAndRedWhereItFails) {
     };
     const std::string manca = "Attenzione: VEd supera VRd,c e servono armature a taglio, ma le staffe mancano "
                               "(passo o numero dei bracci nullo)";
-    const std::string sottoVRdc = "VEd non supera VRd,c: non servono armature a taglio di calcolo, l'esito e il "
-                                  "rapporto VEd/VRd si riferiscono a VRd,c";
+    const std::string sottoVRdc = "VEd \u2264 VRd,c: armature a taglio di calcolo non necessarie, esito e VEd/VRd "
+                                  "riferiti a VRd,c";
     const Caso casi[] = {
         // Below VRd,c no calculated reinforcement is needed: VRd,c is the resistance, stirrups or not.
         {"50", "20",

@@ -580,8 +580,8 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
         EXPECT_EQ(Chiavi(t), Ordinate({"d", "bw", "sigma_cp", "VRdc", "cot_theta", "VRsd", "VRcd", "VRd", "rapporto",
                                        "motivo_VRd", "armature_necessarie", "verificata"}));
         if (!t["motivo_VRd"].is_null()) {
-            EXPECT_EQ(t["motivo_VRd"], "VEd non supera VRd,c: non servono armature a taglio di calcolo, l'esito e "
-                                       "il rapporto VEd/VRd si riferiscono a VRd,c");
+            EXPECT_EQ(t["motivo_VRd"], "VEd \u2264 VRd,c: armature a taglio di calcolo non necessarie, esito e VEd/VRd "
+                                       "riferiti a VRd,c");
         }
         EXPECT_EQ(Chiavi(f), Ordinate({"sigma_t", "fctm_12", "fessurata", "Mcr", "sigma_s", "x", "h_c_eff", "rho_eff",
                                        "sr_max", "eps_sm_cm", "wk", "w_lim", "nota", "verificata"}));

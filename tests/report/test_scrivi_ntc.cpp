@@ -138,8 +138,7 @@ TEST(ScriviNTC, TheShearAndCrackBlocksFollowWithTheirVerdicts) {
           // Below VRd,c it is the resistance of the verdict, stirrups or not.
           {"Resistenza a taglio (decide VRd,c)", "VRd:     72,17  kN"},
           {"Rapporto tra taglio di calcolo e resistente", "VEd/VRd:          0,69"},
-          {"VEd non supera VRd,c: non servono armature a taglio di calcolo, l'esito e il rapporto VEd/VRd si "
-           "riferiscono a VRd,c", ""},
+          {"VEd \u2264 VRd,c: armature a taglio di calcolo non necessarie, esito e VEd/VRd riferiti a VRd,c", ""},
           {"Armature a taglio", ": non necessarie"},
           {"Sezione fessurata", ":            no"},
           {"Ampiezza di calcolo delle fessure", "wk:    0,000   mm"},
@@ -154,7 +153,7 @@ TEST(ScriviNTC, TheShearAndCrackBlocksFollowWithTheirVerdicts) {
           {"Ampiezza limite", "wlim:    0,200   mm"},
           {"Ambiente", ": molto aggressivo"}},
          {"Resistenza a taglio con le staffe", "Rapporto tra taglio", "Ampiezza di calcolo delle fessure"},
-         {"VEd non supera VRd,c", "Resistenza a taglio (decide VRd,c)"}},
+         {"VEd \u2264 VRd,c", "Resistenza a taglio (decide VRd,c)"}},
         {ConTaglioEFessure(150, {8, 2, 0}, 20, ntc::Ambiente::Ordinario),
          {{"Staffe", ":       assenti"}},
          {"Attenzione: VEd supera VRd,c"},

@@ -68,11 +68,9 @@ inline constexpr const char* MessaggioTaglioBielle =
     "hanno resistenza residua, le staffe non contano e decide VRd,c";
 // Why VRd,c decides although there are stirrups.
 inline constexpr const char* MotivoTaglioSenzaArmature =
-    "VEd non supera VRd,c: non servono armature a taglio di calcolo, l'esito e il rapporto VEd/VRd "
-    "si riferiscono a VRd,c";
+    "VEd \u2264 VRd,c: armature a taglio di calcolo non necessarie, esito e VEd/VRd riferiti a VRd,c";
 inline constexpr const char* MotivoTaglioBielle =
-    "\u03c3cp \u2265 fcd: le bielle compresse non hanno resistenza residua, l'esito e il rapporto "
-    "VEd/VRd si riferiscono a VRd,c";
+    "\u03c3cp \u2265 fcd: bielle senza resistenza residua, esito e VEd/VRd riferiti a VRd,c";
 
 // The circle's convention, shown with its results.
 inline constexpr const char* NotaTaglioCerchio =
