@@ -199,6 +199,7 @@ ValutazioneNTC ValutaNTC(const TSchedaNTC& t) {
     const VerificaNTC& w = r->verifica;
     v.NEd = w.NEd;
     v.MEd = w.MEd;
+    v.senzaAzioni = w.MEd == 0 && w.NEd == 0 && w.VEd == 0;
     v.flessioneCalcolata = w.erroreFlessione.empty();
     if (v.flessioneCalcolata) {
         v.MRd = w.flessione.MRd;
@@ -227,6 +228,21 @@ std::optional<std::size_t> GovernanteNTC(const std::vector<ValutazioneNTC>& righ
     for (std::size_t i = 0; i < righe.size(); ++i)
         if (righe[i].calcolata && (!g || chiave(righe[i]) > chiave(righe[*g]))) g = i;
     return g;
+}
+
+std::string TestoEsitoNTC(const EsitoCombinazioneNTC& e) {
+    const ValutazioneNTC& v = e.valutazione;
+    std::string t;
+    if (v.calcolata)
+        t = v.senzaAzioni                                 ? NessunaAzione
+            : v.flessioneVerificata && v.taglioVerificato ? "Verificata"
+                                                          : "Non verificata";
+    for (const std::string& m : e.messaggi) {
+        std::string riga = m;
+        std::replace(riga.begin(), riga.end(), '\n', ' ');
+        t += (t.empty() ? "" : " / ") + riga;
+    }
+    return t;
 }
 
 Caso CasoCombinazione(const Caso& base, double M, double N, double T, bool ntc) {

@@ -76,6 +76,7 @@ struct ValutazioneNTC {
     std::optional<double> VRd, rapportoV;  // kN; VEd/VRd (VRd,c without stirrups)
     bool flessioneVerificata = false, taglioVerificato = false;
     bool fuoriDominio = false;             // NEd outside NRd,min … NRd,max: no MRd at all
+    bool senzaAzioni = false;              // MEd = NEd = VEd = 0: no verdict
     double NEd = 0, MEd = 0;
 };
 
@@ -105,6 +106,11 @@ struct EsitoCombinazioneNTC {
     std::vector<std::string> messaggi;
     ValutazioneNTC valutazione;
 };
+
+// The text of a row's NTC verdict in the table: "Verificata", "Non verificata" or "Nessuna azione di
+// calcolo" for the ultimate limit states, then the row's messages, each on one line, after " / ";
+// the messages alone when the check did not run.
+std::string TestoEsitoNTC(const EsitoCombinazioneNTC& e);
 
 // The "Combinazioni" tab: the table, its commands and the results of the last "Verifica tutte".
 class TSchedaCombinazioni {

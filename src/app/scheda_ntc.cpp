@@ -179,6 +179,8 @@ void TSchedaNTC::Button_VerificaNTCClick() {
     std::string avviso;
     const VerificaNTC& w = risultato->verifica;
     const std::string taglio = w.taglio ? w.taglio->messaggio : "";
+    // A check whose actions are all zero says so in its verdict field, without a box: the crack
+    // check's actions are zero in most cases, and a box at every "Verifica" would only be noise.
     for (const std::string* m : {&w.flessione.messaggio, &w.erroreFlessione, &w.erroreTaglio, &taglio,
                                  &w.erroreFessurazione})
         if (!m->empty()) avviso += (avviso.empty() ? "" : "\n") + *m;
@@ -266,8 +268,9 @@ void TSchedaNTC::MostraRisultati() {
     Rigo_NRdMax.campo.Text = N62(e.NRd_max);
     rosso(Rigo_NRdMin, v.NEd < e.NRd_min);
     rosso(Rigo_NRdMax, v.NEd > e.NRd_max);
-    Rigo_Esito.campo.Text = e.verificata ? "Verificata" : "Non verificata";
-    rosso(Rigo_Esito, !e.verificata);
+    const bool senzaAzioni = v.FlessioneSenzaAzioni();
+    Rigo_Esito.campo.Text = senzaAzioni ? NessunaAzione : e.verificata ? "Verificata" : "Non verificata";
+    rosso(Rigo_Esito, !senzaAzioni && !e.verificata);
     if (!e.governante || !e.MRd) {
         for (Riga* r : {&Rigo_MRd, &Rigo_Rapporto, &Rigo_x, &Rigo_xd, &Rigo_EpsCSup, &Rigo_EpsCInf, &Rigo_EpsSSup,
                         &Rigo_EpsSInf, &Rigo_SigmaSSup, &Rigo_SigmaSInf, &Rigo_Limite})
@@ -282,8 +285,8 @@ void TSchedaNTC::MostraRisultati() {
     valore(Rigo_MRd, *e.MRd, N62(*e.MRd));
     if (e.rapporto) valore(Rigo_Rapporto, *e.rapporto, N62(*e.rapporto));
     else nessuno(Rigo_Rapporto);
-    rosso(Rigo_MRd, !e.verificata);
-    rosso(Rigo_Rapporto, !e.verificata);
+    rosso(Rigo_MRd, !senzaAzioni && !e.verificata);
+    rosso(Rigo_Rapporto, !senzaAzioni && !e.verificata);
     valore(Rigo_x, g.x, N62(g.x));
     const double xd = g.d > 0 ? g.x / g.d : NAN;
     valore(Rigo_xd, xd, FormaRaggruppata(xd, 6, 3, sep));
@@ -340,25 +343,32 @@ void TSchedaNTC::MostraTaglio() {
     Rigo_bw.campo.Text = N62(e.bw);
     Rigo_SigmaCp.campo.Text = N62(e.sigma_cp);
     Rigo_VRdc.campo.Text = N62(e.VRdc);
-    if (e.con_staffe) {
+    // Struts with no resistance left have no inclination and no stirrup or strut resistance.
+    if (e.con_staffe && !e.bielle_esaurite) {
         Rigo_CotTheta.campo.Text = N62(e.cot_theta);
         Rigo_VRsd.campo.Text = N62(e.VRsd);
         Rigo_VRcd.campo.Text = N62(e.VRcd);
+    } else {
+        for (Riga* r : {&Rigo_CotTheta, &Rigo_VRsd, &Rigo_VRcd}) Nessuno(*r);
+    }
+    // VRd is the resistance of the verdict: VRd,c where it decides.
+    if (e.con_staffe) {
         Rigo_VRd.campo.Text = N62(e.VRd);
         Rigo_RapportoV.campo.Text = N62(e.rapporto);
     } else {
-        for (Riga* r : {&Rigo_CotTheta, &Rigo_VRsd, &Rigo_VRcd, &Rigo_VRd, &Rigo_RapportoV}) Nessuno(*r);
+        for (Riga* r : {&Rigo_VRd, &Rigo_RapportoV}) Nessuno(*r);
     }
-    // With reinforcement needed, the stirrups decide.
-    const bool staffeInsufficienti = e.armature_necessarie && !e.verificata;
-    Rosso(Rigo_VRd, staffeInsufficienti && e.con_staffe);
-    Rosso(Rigo_RapportoV, staffeInsufficienti && e.con_staffe);
+    Rosso(Rigo_VRd, !e.verificata && e.con_staffe);
+    Rosso(Rigo_RapportoV, !e.verificata && e.con_staffe);
     Rigo_EsitoTaglio.campo.Text = !e.armature_necessarie ? "non servono armature a taglio"
                                   : !e.con_staffe        ? "non verificata: mancano le staffe"
+                                  : e.bielle_esaurite    ? "non verificata: bielle senza resistenza residua"
                                   : e.verificata         ? "verificata con le staffe"
                                                          : "non verificata";
+    if (v.TaglioSenzaAzioni()) Rigo_EsitoTaglio.campo.Text = NessunaAzione;
     Rosso(Rigo_EsitoTaglio, !e.verificata);
     Label_NotaTaglio.Caption = e.nota;
+    if (!e.motivo_VRd.empty()) Label_NotaTaglio.Caption += (e.nota.empty() ? "" : "\n") + e.motivo_VRd;
 }
 
 void TSchedaNTC::MostraFessurazione() {
@@ -386,7 +396,9 @@ void TSchedaNTC::MostraFessurazione() {
     Rigo_wk.campo.Text = N(e.wk, 3);
     Rigo_wlim.campo.Text = N(e.w_lim, 3);
     Rosso(Rigo_wk, e.wk > e.w_lim);
-    Rigo_EsitoFess.campo.Text = e.verificata ? "Verificata" : "Non verificata";
+    Rigo_EsitoFess.campo.Text = v.FessurazioneSenzaAzioni() ? NessunaAzione
+                                : e.verificata                ? "Verificata"
+                                                              : "Non verificata";
     Rosso(Rigo_EsitoFess, !e.verificata);
     Label_NotaFessurazione.Caption = e.nota;
 }

@@ -175,21 +175,38 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
     j["dominio"] = nullptr;
     j["slu_taglio"] = nullptr;
     j["sle_fessurazione"] = nullptr;
+    j["motivi"] = nullptr;
     if (!r) return j;
+    // Beside each block, why it is null or has no verdict.
+    const VerificaNTC& v = r->verifica;
+    // The window shows a check without actions in its verdict field; here it is a message too.
+    for (const auto& [senza, testo] : {std::pair{v.FlessioneSenzaAzioni(), MessaggioFlessioneSenzaAzioni},
+                                       std::pair{v.TaglioSenzaAzioni(), MessaggioTaglioSenzaAzioni},
+                                       std::pair{v.FessurazioneSenzaAzioni(), MessaggioFessSenzaAzioni}})
+        if (senza) j["messaggi"].push_back(testo);
+    auto motivo = [](const std::string& errore, bool senzaAzioni, const char* nessuna) {
+        return !errore.empty() ? ojson(errore) : senzaAzioni ? ojson(nessuna) : ojson(nullptr);
+    };
+    j["motivi"] = {{"slu_flessione", motivo(v.erroreFlessione, v.FlessioneSenzaAzioni(), MessaggioFlessioneSenzaAzioni)},
+                   {"slu_taglio", motivo(v.erroreTaglio, v.TaglioSenzaAzioni(), MessaggioTaglioSenzaAzioni)},
+                   {"sle_fessurazione",
+                    motivo(v.erroreFessurazione, v.FessurazioneSenzaAzioni(), MessaggioFessSenzaAzioni)}};
     auto facoltativo = [](const std::optional<double>& v) { return v ? Numero(*v) : ojson(nullptr); };
     if (const auto& t = r->verifica.taglio) {
         auto staffe = [&](double v) { return t->con_staffe ? Numero(v) : ojson(nullptr); };
+        auto bielle = [&](double v) { return t->con_staffe && !t->bielle_esaurite ? Numero(v) : ojson(nullptr); };
         j["slu_taglio"] = {{"d", Numero(t->d)},
                            {"bw", Numero(t->bw)},
                            {"sigma_cp", Numero(t->sigma_cp)},
                            {"VRdc", Numero(t->VRdc)},
-                           {"cot_theta", staffe(t->cot_theta)},
-                           {"VRsd", staffe(t->VRsd)},
-                           {"VRcd", staffe(t->VRcd)},
+                           {"cot_theta", bielle(t->cot_theta)},
+                           {"VRsd", bielle(t->VRsd)},
+                           {"VRcd", bielle(t->VRcd)},
                            {"VRd", staffe(t->VRd)},
                            {"rapporto", staffe(t->rapporto)},
+                           {"motivo_VRd", t->motivo_VRd.empty() ? ojson(nullptr) : ojson(t->motivo_VRd)},
                            {"armature_necessarie", t->armature_necessarie},
-                           {"verificata", t->verificata}};
+                           {"verificata", r->verifica.TaglioSenzaAzioni() ? ojson(nullptr) : ojson(t->verificata)}};
     }
     if (const auto& c = r->verifica.fessurazione) {
         j["sle_fessurazione"] = {{"sigma_t", Numero(c->sigma_t)},
@@ -204,7 +221,9 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
                                  {"eps_sm_cm", facoltativo(c->eps_sm_cm)},
                                  {"wk", Numero(c->wk)},
                                  {"w_lim", Numero(c->w_lim)},
-                                 {"verificata", c->verificata}};
+                                 {"nota", c->nota.empty() ? ojson(nullptr) : ojson(c->nota)},
+                                 {"verificata", r->verifica.FessurazioneSenzaAzioni() ? ojson(nullptr)
+                                                                                       : ojson(c->verificata)}};
     }
     if (!r->verifica.erroreFlessione.empty()) return j;
     const ntc::SezioneNTC& z = r->verifica.sezione;
@@ -229,7 +248,7 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
     s["sigma_s_sup"] = di(sup, g ? g->sigma_s_sup : 0);
     s["sigma_s_inf"] = di(inf, g ? g->sigma_s_inf : 0);
     s["limite"] = g ? ojson(g->limite == ntc::Limite::Calcestruzzo ? "calcestruzzo" : "acciaio") : ojson(nullptr);
-    s["verificata"] = e.verificata;
+    s["verificata"] = r->verifica.FlessioneSenzaAzioni() ? ojson(nullptr) : ojson(e.verificata);
     j["slu_flessione"] = s;
     ojson dominio = ojson::array();
     for (const ntc::PuntoNM& q : r->dominio) dominio.push_back({Numero(q.N), Numero(q.M)});

@@ -195,10 +195,7 @@ void VistaCombinazioni::MostraTabella() {
                 if (v.VRd && !v.taglioVerificato)
                     cella(r, c0 + 3)->setBackground(ColoreSfondo(ColoreCampo::Rosso, *tabella_));
             }
-            QString esito = Unisci(e.messaggi);
-            if (v.calcolata && esito.isEmpty())
-                esito = v.flessioneVerificata && v.taglioVerificato ? QStringLiteral("Verificata")
-                                                                    : QStringLiteral("Non verificata");
+            const QString esito = Qs(TestoEsitoNTC(e));
             QTableWidgetItem* i = cella(r, ColonneTotali - 1);
             i->setText(esito);
             i->setToolTip(esito);

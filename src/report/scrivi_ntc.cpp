@@ -104,7 +104,8 @@ void ScriviFlessione(Voce& w, const VerificaNTC& v) {
     } else if (!e.messaggio.empty()) {
         w.Messaggio(e.messaggio, rosso);
     }
-    w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? nero : rosso);
+    if (v.FlessioneSenzaAzioni()) w.Valore("Esito della verifica", "", NessunaAzione);
+    else w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? nero : rosso);
 }
 
 void ScriviTaglio(Voce& w, const VerificaNTC& v) {
@@ -131,16 +132,21 @@ void ScriviTaglio(Voce& w, const VerificaNTC& v) {
     w.Valore("Resistenza senza armature a taglio", "VRd,c", w.N(e.VRdc) + "  kN");
     if (e.con_staffe) {
         const ColoreTesto esito = e.verificata ? Nero : Rosso;
-        w.Valore("Inclinazione delle bielle compresse", "cot \u03b8", w.N(e.cot_theta));
-        w.Valore("Resistenza delle staffe", "VRsd", w.N(e.VRsd) + "  kN");
-        w.Valore("Resistenza delle bielle compresse", "VRcd", w.N(e.VRcd) + "  kN");
-        w.Valore("Resistenza a taglio con le staffe", "VRd", w.N(e.VRd) + "  kN", esito);
+        if (!e.bielle_esaurite) {
+            w.Valore("Inclinazione delle bielle compresse", "cot \u03b8", w.N(e.cot_theta));
+            w.Valore("Resistenza delle staffe", "VRsd", w.N(e.VRsd) + "  kN");
+            w.Valore("Resistenza delle bielle compresse", "VRcd", w.N(e.VRcd) + "  kN");
+        }
+        w.Valore(e.decide_VRdc ? "Resistenza a taglio (decide VRd,c)" : "Resistenza a taglio con le staffe", "VRd",
+                 w.N(e.VRd) + "  kN", esito);
         w.Valore("Rapporto tra taglio di calcolo e resistente", "VEd/VRd", w.N(e.rapporto), esito);
     }
     if (!e.nota.empty()) w.Messaggio(e.nota, Nero);
+    if (!e.motivo_VRd.empty()) w.Messaggio(e.motivo_VRd, Nero);
     if (!e.messaggio.empty()) w.Messaggio(e.messaggio, Rosso);
     w.Valore("Armature a taglio", "", e.armature_necessarie ? "necessarie" : "non necessarie");
-    w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? Nero : Rosso);
+    if (v.TaglioSenzaAzioni()) w.Valore("Esito della verifica", "", NessunaAzione);
+    else w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? Nero : Rosso);
 }
 
 void ScriviFessurazione(Voce& w, const VerificaNTC& v) {
@@ -178,7 +184,8 @@ void ScriviFessurazione(Voce& w, const VerificaNTC& v) {
     if (!e.nota.empty()) w.Messaggio(e.nota, Nero);
     w.Valore("Ampiezza di calcolo delle fessure", "wk", w.N(e.wk, 6, 3) + "   mm", e.wk > e.w_lim ? Rosso : Nero);
     w.Valore("Ampiezza limite", "wlim", w.N(e.w_lim, 6, 3) + "   mm");
-    w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? Nero : Rosso);
+    if (v.FessurazioneSenzaAzioni()) w.Valore("Esito della verifica", "", NessunaAzione);
+    else w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? Nero : Rosso);
 }
 
 }  // namespace

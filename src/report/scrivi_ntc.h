@@ -14,6 +14,15 @@
 
 namespace velmor {
 
+// The verdict of a check whose actions are all zero, in place of "verified", and the message of each.
+inline constexpr const char* NessunaAzione = "Nessuna azione di calcolo";
+inline constexpr const char* MessaggioFlessioneSenzaAzioni =
+    "Nessuna azione di calcolo per la verifica SLU a pressoflessione: MEd = NEd = 0";
+inline constexpr const char* MessaggioTaglioSenzaAzioni =
+    "Nessuna azione di calcolo per la verifica SLU a taglio: MEd = NEd = VEd = 0";
+inline constexpr const char* MessaggioFessSenzaAzioni =
+    "Nessuna azione di calcolo per la verifica SLE di fessurazione: M = N = 0";
+
 // One check of the tab, as the entry describes it. Each block either has its result or the message
 // of why it could not be computed.
 struct VerificaNTC {
@@ -29,6 +38,11 @@ struct VerificaNTC {
     ntc::DatiFessurazione sle;
     std::optional<ntc::EsitoFessurazioneNTC> fessurazione;
     std::string erroreFessurazione;
+
+    // A computed check whose actions are all zero: it has figures but no verdict.
+    bool FlessioneSenzaAzioni() const { return erroreFlessione.empty() && MEd == 0 && NEd == 0; }
+    bool TaglioSenzaAzioni() const { return taglio && MEd == 0 && NEd == 0 && VEd == 0; }
+    bool FessurazioneSenzaAzioni() const { return fessurazione && sle.M == 0 && sle.N == 0; }
 };
 
 // Appends the entry numbered stato.NumVerifica, as the first tab's entries are written: blue bold

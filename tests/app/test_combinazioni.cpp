@@ -273,6 +273,51 @@ TEST(VerificaTutte, NtcRowsGiveTheirRatiosAndTheChartEveryPoint) {
     EXPECT_EQ(etichette, std::vector<std::string>{"Q3"});
 }
 
+// A row whose VEd does not pass VRd,c: the table's VRd and VEd/VRd are VRd,c's, as the verdict is,
+// although the stirrups alone would give less (518,62 kN against VRd,c = 645,01 kN).
+TEST(VerificaTutte, NtcShearBelowVRdcRefersToVRdc) {
+    const Caso base = LeggiCaso(nlohmann::json::parse(
+        R"({"TipoSezione": "Sezione Rettangolare", "bo": 40, "h": 80, "Asup": 8.04, "Csup": 5, "Ainf": 20.11,
+            "Cinf": 5, "ClasseNTC": "C90/105", "StaffeDiam": 10, "StaffeBracci": 2, "StaffePasso": 20})"));
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    const Caso c = CasoCombinazione(base, -1535.9, 5226.5, 570.5, true);
+    ASSERT_TRUE(p.Inserisci(c) && p.InserisciNTC(c));
+    p.FormMain.SchedaNTC->Button_VerificaNTCClick();
+    const ValutazioneNTC v = ValutaNTC(*p.FormMain.SchedaNTC);
+    ASSERT_TRUE(v.VRd && v.rapportoV);
+    EXPECT_NEAR(*v.VRd, 645.0074, 1e-3);
+    EXPECT_NEAR(*v.rapportoV, 570.5 / 645.0074, 1e-5);
+    EXPECT_TRUE(v.taglioVerificato);
+}
+
+// The table's NTC verdict: the ultimate limit states' verdict first, the row's messages after it (a
+// crack check without actions must not hide it), the messages alone for a row that did not run.
+TEST(VerificaTutte, NtcVerdictTextKeepsTheVerdictBeforeTheMessages) {
+    const std::string fessure = "Nessuna azione di calcolo per la verifica SLE di fessurazione: M = N = 0";
+    struct Caso {
+        bool calcolata, flessione, taglio, senzaAzioni;
+        std::vector<std::string> messaggi;
+        std::string testo;
+    };
+    const Caso casi[] = {
+        {true, true, true, false, {}, "Verificata"},
+        {true, true, true, false, {fessure}, "Verificata / " + fessure},
+        {true, true, false, false, {"a\nb"}, "Non verificata / a b"},
+        {true, true, true, true, {"x", "y"}, "Nessuna azione di calcolo / x / y"},
+        {false, false, false, false, {"Attenzione: errore"}, "Attenzione: errore"},
+    };
+    for (const Caso& c : casi) {
+        EsitoCombinazioneNTC e;
+        e.valutazione.calcolata = c.calcolata;
+        e.valutazione.flessioneVerificata = c.flessione;
+        e.valutazione.taglioVerificato = c.taglio;
+        e.valutazione.senzaAzioni = c.senzaAzioni;
+        e.messaggi = c.messaggi;
+        EXPECT_EQ(TestoEsitoNTC(e), c.testo);
+    }
+}
+
 TEST(VerificaTutte, StampaWritesTheTableAndTheGoverningRow) {
     Finestra w;
     Combinazioni(w, false);

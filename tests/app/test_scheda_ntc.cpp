@@ -186,11 +186,12 @@ TEST_F(SchedaNTC, TheCheckIsShownAndWhatFailsIsRed) {
           {&S::Rigo_Esito, "Non verificata"}},
          {&S::Rigo_NRdMax, &S::Rigo_Esito},
          {oltre + "\nAttenzione: la tensione media di compressione \u03c3cp raggiunge fcd: le bielle compresse "
-                  "non hanno resistenza residua"}},
+                  "non hanno resistenza residua, le staffe non contano e decide VRd,c"}},
         {"0", "-1000", {{&S::Rigo_NRdMin, "-782,61"}, {&S::Rigo_MRd, "--"}}, {&S::Rigo_NRdMin, &S::Rigo_Esito}, {oltre}},
     };
     w.Rettangolo30x50();
     Apri();
+    Digita(t.Edit_MSLE, "20", &TSchedaNTC::AzioneChange);  // the crack check with an action of its own
     for (const Caso& c : casi) {
         w.dialoghi.Svuota();
         ASSERT_TRUE(Verifica(c.MEd, c.NEd)) << c.MEd;
@@ -219,17 +220,25 @@ TEST_F(SchedaNTC, TheShearBlockGivesItsVerdictAndRedWhereItFails) {
         std::vector<std::pair<S::Riga S::*, const char*>> testi;
         std::vector<S::Riga S::*> rossi;
         std::vector<std::string> avvisi;
+        std::string nota = "";
     };
     const std::string manca = "Attenzione: VEd supera VRd,c e servono armature a taglio, ma le staffe mancano "
                               "(passo o numero dei bracci nullo)";
+    const std::string sottoVRdc = "VEd \u2264 VRd,c: armature a taglio di calcolo non necessarie, esito e VEd/VRd "
+                                  "riferiti a VRd,c";
     const Caso casi[] = {
+        // Below VRd,c no calculated reinforcement is needed: VRd,c is the resistance, stirrups or not.
         {"50", "20",
          {{&S::Rigo_d, "46,00"}, {&S::Rigo_bw, "30,00"}, {&S::Rigo_SigmaCp, "0,00"}, {&S::Rigo_VRdc, "72,17"},
-          {&S::Rigo_CotTheta, "2,50"}, {&S::Rigo_VRsd, "203,58"}, {&S::Rigo_VRcd, "303,36"}, {&S::Rigo_VRd, "203,58"},
-          {&S::Rigo_RapportoV, "0,25"}, {&S::Rigo_EsitoTaglio, "non servono armature a taglio"}},
+          {&S::Rigo_CotTheta, "2,50"}, {&S::Rigo_VRsd, "203,58"}, {&S::Rigo_VRcd, "303,36"}, {&S::Rigo_VRd, "72,17"},
+          {&S::Rigo_RapportoV, "0,69"}, {&S::Rigo_EsitoTaglio, "non servono armature a taglio"}},
+         {},
+         {},
+         sottoVRdc},
+        {"-150", "20",
+         {{&S::Rigo_VRd, "203,58"}, {&S::Rigo_RapportoV, "0,74"}, {&S::Rigo_EsitoTaglio, "verificata con le staffe"}},
          {},
          {}},
-        {"-150", "20", {{&S::Rigo_RapportoV, "0,74"}, {&S::Rigo_EsitoTaglio, "verificata con le staffe"}}, {}, {}},
         {"300", "20",
          {{&S::Rigo_RapportoV, "1,47"}, {&S::Rigo_EsitoTaglio, "non verificata"}},
          {&S::Rigo_VRd, &S::Rigo_RapportoV, &S::Rigo_EsitoTaglio},
@@ -245,6 +254,9 @@ TEST_F(SchedaNTC, TheShearBlockGivesItsVerdictAndRedWhereItFails) {
     };
     w.Rettangolo30x50();
     Apri();
+    // The other checks with actions of their own; MEd > 0 keeps the bottom steel in tension.
+    Digita(t.Edit_MEd, "10", &TSchedaNTC::Edit_MEdChange);
+    Digita(t.Edit_MSLE, "20", &TSchedaNTC::AzioneChange);
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.VEd) + " " + c.passo);
         w.dialoghi.Svuota();
@@ -258,7 +270,7 @@ TEST_F(SchedaNTC, TheShearBlockGivesItsVerdictAndRedWhereItFails) {
             EXPECT_EQ(r->campo.Color, rosso ? ColoreCampo::Rosso : ColoreCampo::Finestra) << r->etichetta.Caption;
         }
         EXPECT_EQ(w.dialoghi.avvisi, c.avvisi);
-        EXPECT_EQ(t.Label_NotaTaglio.Caption, "");
+        EXPECT_EQ(t.Label_NotaTaglio.Caption, c.nota);
     }
     // The circle states its convention.
     w.Scegli(f.ComboBox_TipoElemento, "Sezione Circolare", &TFormMain::ComboBox_TipoElementoChange);
@@ -496,7 +508,44 @@ TEST_F(SchedaNTC, BadTextAndDegenerateSectionsEndTheCommandWithTheirMessage) {
     w.Rettangolo30x50();
     Apri();
     EXPECT_TRUE(Verifica("-", ""));
-    EXPECT_EQ(t.Rigo_Esito.campo.Text, "Verificata");
+    EXPECT_EQ(t.Rigo_Esito.campo.Text, "Nessuna azione di calcolo");
+}
+
+// A check whose actions are all zero has its figures but no verdict: it says so in its verdict, in
+// the window colour, without a message box; a check with an action keeps its verdict.
+TEST_F(SchedaNTC, ACheckWithEveryActionZeroHasNoVerdict) {
+    struct Caso {
+        const char *MEd, *NEd, *VEd, *MSLE, *NSLE;
+        const char *esito, *esitoTaglio, *esitoFess;
+    };
+    const char* nulla = "Nessuna azione di calcolo";
+    const Caso casi[] = {
+        {"0", "0", "0", "0", "0", nulla, nulla, nulla},
+        {"0", "0", "50", "0", "0", nulla, "non servono armature a taglio", nulla},
+        {"0", "-100", "0", "0", "-20", "Verificata", "non servono armature a taglio", "Verificata"},
+        {"150", "0", "0", "0", "0", "Verificata", "non servono armature a taglio", nulla},
+        {"0", "0", "0", "20", "0", nulla, nulla, "Verificata"},
+    };
+    w.Rettangolo30x50();
+    Apri();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.MEd) + " " + c.NEd + " " + c.VEd + " " + c.MSLE + " " + c.NSLE);
+        w.dialoghi.Svuota();
+        Digita(t.Edit_VEd, c.VEd, &TSchedaNTC::AzioneChange);
+        Digita(t.Edit_MSLE, c.MSLE, &TSchedaNTC::AzioneChange);
+        Digita(t.Edit_NSLE, c.NSLE, &TSchedaNTC::AzioneChange);
+        ASSERT_TRUE(Verifica(c.MEd, c.NEd));
+        EXPECT_EQ(f.UltimoEsito, EsitoComando::Completato);
+        EXPECT_EQ(t.Rigo_Esito.campo.Text, c.esito);
+        EXPECT_EQ(t.Rigo_EsitoTaglio.campo.Text, c.esitoTaglio);
+        EXPECT_EQ(t.Rigo_EsitoFess.campo.Text, c.esitoFess);
+        for (const TSchedaNTC::Riga* r : TutteLeRighe()) EXPECT_EQ(r->campo.Color, ColoreCampo::Finestra);
+        EXPECT_TRUE(w.dialoghi.avvisi.empty());
+        // The figures stay: the domain, its bounds and VRd,c.
+        EXPECT_EQ(t.Rigo_NRdMax.campo.Text, "2.907,61");
+        EXPECT_EQ(t.Rigo_VRdc.campo.Text, "72,17");
+        EXPECT_EQ(Domini(), 1);
+    }
 }
 
 TEST_F(SchedaNTC, TheFirstTabWorksAsBefore) {

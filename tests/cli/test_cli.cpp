@@ -534,14 +534,16 @@ std::vector<std::string> Ordinate(std::vector<std::string> v) {
 }
 
 TEST(VelmorCliNtc, OneLineWithExactlyTheListedFieldsInPlainNumbers) {
-    const Risultato r = Esegui("ntc", "{" + TraveNTC + R"(, "MEd": 150, "NEd": 200})");
+    const Risultato r = Esegui("ntc", "{" + TraveNTC + R"(, "MEd": 150, "NEd": 200, "M_SLE": 20})");
     ASSERT_EQ(r.codice, 0) << r.uscita;
     ASSERT_EQ(r.righe.size(), 1u);
     const json& j = r.righe[0];
     EXPECT_EQ(Chiavi(j),
-              Ordinate({"esito", "messaggi", "materiali", "slu_flessione", "dominio", "slu_taglio", "sle_fessurazione"}));
+              Ordinate({"esito", "messaggi", "materiali", "slu_flessione", "dominio", "slu_taglio", "sle_fessurazione",
+                        "motivi"}));
     EXPECT_EQ(j["esito"], "ok");
     EXPECT_EQ(j["messaggi"], json::array());
+    EXPECT_EQ(j["motivi"], json({{"slu_flessione", nullptr}, {"slu_taglio", nullptr}, {"sle_fessurazione", nullptr}}));
     EXPECT_EQ(Chiavi(j["materiali"]), Ordinate({"fck", "fcd", "fctm", "Ecm", "eps_c2", "eps_cu", "fyd", "eps_ud"}));
     EXPECT_DOUBLE_EQ(j["materiali"]["fcd"].get<double>(), 0.85 * 25 / 1.5);
     EXPECT_DOUBLE_EQ(j["materiali"]["eps_cu"].get<double>(), 0.0035);
@@ -586,17 +588,25 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
           {"VRcd", 303.362}, {"VRd", 203.575}, {"rapporto", 150 / 203.575}},
          {{"fctm_12", 2.13747}, {"Mcr", 31.51}, {"sigma_s", 241.281}, {"x", 14.4949}, {"h_c_eff", 10},
           {"rho_eff", 1.0 / 30}, {"sr_max", 190.4}, {"eps_sm_cm", 0.000926666}, {"wk", 0.176437}, {"w_lim", 0.4}},
+         {"motivo_VRd", "nota"},
+         true,
+         true},
+        // Below VRd,c the stirrups are not needed: VRd is VRd,c, and the line says why.
+        {R"("VEd": 50, "StaffePasso": 20, "M_SLE": 20)",
+         {{"VRdc", 72.1705}, {"VRsd", 203.575}, {"VRd", 72.1705}, {"rapporto", 50 / 72.1705}},
          {},
+         {"sigma_s", "x", "h_c_eff", "rho_eff", "sr_max", "eps_sm_cm", "nota"},
          true,
          true},
         {R"("VEd": 50, "StaffePasso": 0, "M_SLE": 20, "CombinazioneSLE": "quasi permanente", "Ambiente": "aggressivo")",
          {{"VRdc", 72.1705}},
          {{"sigma_t", 1.35669}, {"wk", 0}, {"w_lim", 0.2}},
-         {"cot_theta", "VRsd", "VRcd", "VRd", "rapporto", "sigma_s", "x", "h_c_eff", "rho_eff", "sr_max", "eps_sm_cm"},
+         {"cot_theta", "VRsd", "VRcd", "VRd", "rapporto", "motivo_VRd", "sigma_s", "x", "h_c_eff", "rho_eff",
+          "sr_max", "eps_sm_cm", "nota"},
          true,
          true},
         {R"("VEd": 300, "M_SLE": 150, "Ambiente": "molto aggressivo")", {{"rapporto", 300 / 203.575}},
-         {{"wk", 0.291287}}, {}, false, false},
+         {{"wk", 0.291287}}, {"motivo_VRd", "nota"}, false, false},
     };
     for (const Caso& c : casi) {
         const Risultato r = Esegui("ntc", "{" + TraveNTC + ", " + c.chiavi + "}");
@@ -605,9 +615,13 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
         const json& t = r.righe[0]["slu_taglio"];
         const json& f = r.righe[0]["sle_fessurazione"];
         EXPECT_EQ(Chiavi(t), Ordinate({"d", "bw", "sigma_cp", "VRdc", "cot_theta", "VRsd", "VRcd", "VRd", "rapporto",
-                                       "armature_necessarie", "verificata"}));
+                                       "motivo_VRd", "armature_necessarie", "verificata"}));
+        if (!t["motivo_VRd"].is_null()) {
+            EXPECT_EQ(t["motivo_VRd"], "VEd \u2264 VRd,c: armature a taglio di calcolo non necessarie, esito e VEd/VRd "
+                                       "riferiti a VRd,c");
+        }
         EXPECT_EQ(Chiavi(f), Ordinate({"sigma_t", "fctm_12", "fessurata", "Mcr", "sigma_s", "x", "h_c_eff", "rho_eff",
-                                       "sr_max", "eps_sm_cm", "wk", "w_lim", "verificata"}));
+                                       "sr_max", "eps_sm_cm", "wk", "w_lim", "nota", "verificata"}));
         for (const auto& [campo, v] : c.taglio) EXPECT_NEAR(t[campo].get<double>(), v, 1e-3 * std::max(1.0, v)) << campo;
         for (const auto& [campo, v] : c.fessure) EXPECT_NEAR(f[campo].get<double>(), v, 1e-3 * std::max(1e-3, v)) << campo;
         for (const json* b : {&t, &f})
@@ -618,6 +632,19 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
         EXPECT_EQ(t["verificata"], c.taglioOk) << c.chiavi;
         EXPECT_EQ(f["verificata"], c.fessureOk) << c.chiavi;
     }
+    // Cracked, but the cracked section leaves the bars of the tension side compressed: the block, wk 0
+    // and the reason.
+    const Risultato compresse = Esegui("ntc", R"({"bo": 30, "h": 50, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 10,
+                                                 "MEd": 100, "M_SLE": 300, "N_SLE": 2500})");
+    ASSERT_EQ(compresse.righe.size(), 1u) << compresse.uscita;
+    const json& f = compresse.righe[0]["sle_fessurazione"];
+    ASSERT_TRUE(f.is_object()) << compresse.uscita;
+    EXPECT_EQ(f["fessurata"], true);
+    EXPECT_EQ(f["wk"], 0.0);
+    EXPECT_LT(f["sigma_s"].get<double>(), 0);
+    EXPECT_EQ(f["nota"], "Nella sezione parzializzata l'armatura del lato teso risulta compressa: nessuna fessura "
+                         "la raggiunge, wk = 0");
+    EXPECT_EQ(f["verificata"], true);
     // Values the tab does not offer are refused on reading, naming the key.
     for (const char* chiavi : {R"("StaffeDiam": 9)", R"("StaffeBracci": 1.5)", R"("Ambiente": "marino")",
                                R"("CombinazioneSLE": "rara")"}) {
@@ -631,6 +658,7 @@ TEST(VelmorCliNtc, ShearAndCrackBlocksWithTheirNulls) {
 TEST(VelmorCliNtc, NullWhereAValueDoesNotExist) {
     const std::string oltre = "Attenzione: lo sforzo normale NEd supera la resistenza della sezione "
                               "(NRd,min = -782,61 kN, NRd,max = 2.907,61 kN)";
+    const std::string senzaSLE = "Nessuna azione di calcolo per la verifica SLE di fessurazione: M = N = 0";
     struct Caso {
         std::string chiavi, esito;
         std::vector<std::string> messaggi;
@@ -639,18 +667,19 @@ TEST(VelmorCliNtc, NullWhereAValueDoesNotExist) {
     const Caso casi[] = {
         {TraveNTC + R"(, "MEd": 100, "NEd": 5000)", "ok",
          {oltre + "\nAttenzione: la tensione media di compressione \u03c3cp raggiunge fcd: le bielle compresse non "
-                  "hanno resistenza residua"},
+                  "hanno resistenza residua, le staffe non contano e decide VRd,c",
+          senzaSLE},
          {"MRd", "rapporto", "x", "x_d", "eps_c_sup", "eps_c_inf", "eps_s_sup", "eps_s_inf", "sigma_s_sup",
           "sigma_s_inf", "limite"}},
-        {TraveNTC + R"(, "MEd": -100, "NEd": 0)", "ok", {}, {}},
-        {R"("bo": 30, "h": 50, "Asup": 0, "Csup": 4, "Ainf": 10, "Cinf": 4, "MEd": 100)", "ok", {},
+        {TraveNTC + R"(, "MEd": -100, "NEd": 0)", "ok", {senzaSLE}, {}},
+        {R"("bo": 30, "h": 50, "Asup": 0, "Csup": 4, "Ainf": 10, "Cinf": 4, "MEd": 100)", "ok", {senzaSLE},
          {"eps_s_sup", "sigma_s_sup"}},
         {Trave + R"(, "gamma_c": 0.5, "MEd": 100)", "rifiutata",
          {"Attenzione: il coefficiente \u03b3c deve essere compreso tra 1 e 2"}, {"materiali", "slu_flessione", "dominio"}},
         // Without steel only the crack check of the uncracked section is left.
         {R"("bo": 30, "h": 50, "Asup": 0, "Csup": 4, "Ainf": 0, "Cinf": 4, "MEd": 100)", "ok",
          {"Attenzione: la sezione non ha armature: la verifica allo stato limite ultimo richiede almeno "
-          "un'armatura\nAttenzione: manca l'armatura longitudinale tesa: impossibile calcolare VRd,c"},
+          "un'armatura\nAttenzione: manca l'armatura longitudinale tesa: impossibile calcolare VRd,c", senzaSLE},
          {"slu_flessione", "dominio"}},
         {R"("bo": 30, "h": 0, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 4, "MEd": 100)", "rifiutata",
          {"Attenzione, anomalia nell'inserimento dei dati: d'>=d", "Attenzione, anomalia nell'inserimento dei dati: d'>=d",
@@ -666,6 +695,13 @@ TEST(VelmorCliNtc, NullWhereAValueDoesNotExist) {
         if (c.esito != "errore") {
             EXPECT_EQ(j["messaggi"], json(c.messaggi)) << c.chiavi;
         }
+        // An "ok" line with a null block says why beside it; a command that did not run has no reasons.
+        if (c.esito != "ok") {
+            EXPECT_TRUE(j["motivi"].is_null()) << c.chiavi;
+        } else {
+            for (const char* blocco : {"slu_flessione", "slu_taglio"})
+                EXPECT_EQ(j[blocco].is_null(), j["motivi"][blocco].is_string()) << c.chiavi << " " << blocco;
+        }
         for (const char* campo : {"materiali", "slu_flessione", "dominio"}) {
             const bool nullo = std::find(c.nulli.begin(), c.nulli.end(), campo) != c.nulli.end();
             EXPECT_EQ(j[campo].is_null(), nullo) << c.chiavi << " " << campo;
@@ -676,6 +712,42 @@ TEST(VelmorCliNtc, NullWhereAValueDoesNotExist) {
             EXPECT_EQ(valore.is_null(), nullo) << c.chiavi << " " << campo;
         }
     }
+}
+
+// A check whose actions are all zero has no verdict: null, and its message says so.
+TEST(VelmorCliNtc, EveryActionZeroGivesNoVerdict) {
+    const Risultato r = Esegui("ntc", "{" + TraveNTC + R"(, "VEd": 0, "MEd": 0, "NEd": 0, "M_SLE": 0, "N_SLE": 0})");
+    ASSERT_EQ(r.righe.size(), 1u) << r.uscita;
+    const json& j = r.righe[0];
+    EXPECT_EQ(j["esito"], "ok");
+    EXPECT_EQ(j["messaggi"], json({"Nessuna azione di calcolo per la verifica SLU a pressoflessione: MEd = NEd = 0",
+                                   "Nessuna azione di calcolo per la verifica SLU a taglio: MEd = NEd = VEd = 0",
+                                   "Nessuna azione di calcolo per la verifica SLE di fessurazione: M = N = 0"}));
+    for (const char* blocco : {"slu_flessione", "slu_taglio", "sle_fessurazione"}) {
+        ASSERT_TRUE(j[blocco].is_object()) << blocco;
+        EXPECT_TRUE(j[blocco]["verificata"].is_null()) << blocco;
+    }
+    // One action is enough for a verdict.
+    const Risultato v = Esegui("ntc", "{" + TraveNTC + R"(, "NEd": 1, "M_SLE": 1})");
+    ASSERT_EQ(v.righe.size(), 1u) << v.uscita;
+    EXPECT_EQ(v.righe[0]["messaggi"], json::array());
+    for (const char* blocco : {"slu_flessione", "slu_taglio", "sle_fessurazione"})
+        EXPECT_EQ(v.righe[0][blocco]["verificata"], true) << blocco;
+}
+
+// The bending block null on an "ok" line: its reason beside it, the shear's and the no-verdict ones too.
+TEST(VelmorCliNtc, ANullBlockSaysWhyBesideIt) {
+    const Risultato r =
+        Esegui("ntc", R"({"bo": 30, "h": 50, "Asup": 0, "Csup": 4, "Ainf": 0, "Cinf": 4, "MEd": 100})");
+    ASSERT_EQ(r.righe.size(), 1u) << r.uscita;
+    const json& j = r.righe[0];
+    EXPECT_EQ(j["esito"], "ok");
+    EXPECT_TRUE(j["slu_flessione"].is_null());
+    EXPECT_EQ(j["motivi"],
+              json({{"slu_flessione", "Attenzione: la sezione non ha armature: la verifica allo stato limite ultimo "
+                                      "richiede almeno un'armatura"},
+                    {"slu_taglio", "Attenzione: manca l'armatura longitudinale tesa: impossibile calcolare VRd,c"},
+                    {"sle_fessurazione", "Nessuna azione di calcolo per la verifica SLE di fessurazione: M = N = 0"}}));
 }
 
 TEST(VelmorCliNtc, TheTabsKeysAreReadAndChecked) {

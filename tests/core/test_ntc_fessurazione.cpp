@@ -80,6 +80,10 @@ const CasoFessurato Casi[] = {
     // k2 = 300/(2·178,34) = 0,8411, plane's zero 107,3 cm above the top.
     {"tutta tesa", Con(Trave(), [](SezioneNTC& s) { s.Asup = 10; }), Azioni(10, -300, 16), -107.3, 173.8095, 10,
      1.0 / 30, 246.0623, 5.893069e-4, 0.14501},
+    // The same with φ32: 2 bars 22 cm apart > 5·(c + φ/2) = 20, sr,max = 1,3·(H − x) with the plane's
+    // signed depth: 1,3·(50 + 107,3)·10 = 2 044,9 mm.
+    {"tutta tesa, barre distanti", Con(Trave(), [](SezioneNTC& s) { s.Asup = 10; }), Azioni(10, -300, 32), -107.3,
+     173.8095, 10, 1.0 / 30, 2044.9, 5.893069e-4, 1.20507},
     // 100 × 20, 5 cm² at 5 cm on each side: hc,eff = min(12,5; 10) = H/2; k2 = 800/1120.
     {"tutta tesa, hc = H/2", Con(Trave(), [](SezioneNTC& s) { s.bo = 100; s.h = 20; s.Asup = 5; s.Csup = 5; s.Ainf = 5; s.Cinf = 5; }),
      Azioni(4, -400, 12, QP), -15, 480, 10, 0.005, 732.4571, 1.44e-3, 1.05474},
@@ -126,9 +130,15 @@ TEST(FessurazioneNTC, PrimaFessurazione) {
     const Caso casi[] = {
         {"appena sotto Mcr", Trave(), 30.0, 0, 2.134455, 30.0424, false},
         {"appena sopra Mcr", Trave(), 30.1, 0, 2.141570, 30.0424, true},
-        {"compressione: Mcr cresce", Trave(), 30.1, 100, 1.501996, 39.0316, false},
+        // N at the concrete's centroid, 0,853 cm above the homogenised one: 0,853 kNm more on the
+        // bottom; Mcr = (2,1375 + 0,6396)·J/(1000·24,147) − 0,853.
+        {"compressione: Mcr cresce", Trave(), 30.1, 100, 1.562716, 38.1782, false},
         {"M negativo, armature uguali", Con(Trave(), [](SezioneNTC& s) { s.Asup = 10; }), -32, 0, 2.170709, -31.5100, true},
-        {"tutta compressa", Trave(), 0, 100, 0, 39.0316, false},
+        {"tutta compressa", Trave(), 0, 100, 0, 38.1782, false},
+        // 2 cm² on top, 20 at the bottom: A = 1639,79, yG = 26,464, J = 370 690; N 300 kN at 25 cm
+        // adds 4,39 kNm: σ = 1,8295 − 64,39·23,536/J·1000 = −2,2596 at the bottom.
+        {"N al baricentro del solo calcestruzzo",
+         Con(Trave(), [](SezioneNTC& s) { s.Asup = 2; s.Ainf = 20; }), 60, 300, 2.259582, 58.0770, true},
         // The axial force alone passes fctm/1,2: no moment left to crack it.
         {"trazione che fessura da sola", Con(Trave(), [](SezioneNTC& s) { s.Asup = 10; }), 0, -400, 2.458389, 0, true},
     };
@@ -145,6 +155,10 @@ TEST(FessurazioneNTC, PrimaFessurazione) {
             EXPECT_FALSE(e.sigma_s || e.x || e.h_c_eff || e.rho_eff || e.sr_max || e.eps_sm_cm);
         }
     }
+    // The last case, cracked: a small opening, not none.
+    const EsitoFessurazioneNTC e =
+        VerificaFessurazione(Con(Trave(), [](SezioneNTC& s) { s.Asup = 2; s.Ainf = 20; }), Mat, Azioni(60, 300, 16));
+    EXPECT_NEAR(e.wk, 0.0108, 5e-5);
 }
 
 TEST(FessurazioneNTC, CerchioDallAnalisiDelPrimoFoglio) {
@@ -201,6 +215,22 @@ TEST(FessurazioneNTC, FessurataMaTuttaCompressaNellaSezioneParzializzata) {
     EXPECT_EQ(e.wk, 0);
     EXPECT_TRUE(e.verificata);
     EXPECT_EQ(e.nota, "La sezione parzializzata risulta tutta compressa: nessuna fessura aperta, wk = 0");
+}
+
+// Cracked on the uncracked check, but the cracked analysis puts the axis below the bars (at 40 cm):
+// the steel exists and is compressed, so the crack width is 0 and the note says why.
+TEST(FessurazioneNTC, FessurataConLArmaturaTesaCompressa) {
+    const EsitoFessurazioneNTC e = VerificaFessurazione(
+        Con(Trave(), [](SezioneNTC& s) { s.Asup = 10; s.Cinf = 10; }), Mat, Azioni(300, 2500, 16));
+    EXPECT_TRUE(e.fessurata);
+    ASSERT_TRUE(e.x && e.sigma_s);
+    EXPECT_GT(*e.x, 40);
+    EXPECT_LT(*e.sigma_s, 0);
+    EXPECT_FALSE(e.h_c_eff || e.rho_eff || e.sr_max || e.eps_sm_cm);
+    EXPECT_EQ(e.wk, 0);
+    EXPECT_TRUE(e.verificata);
+    EXPECT_EQ(e.nota, "Nella sezione parzializzata l'armatura del lato teso risulta compressa: nessuna fessura la "
+                      "raggiunge, wk = 0");
 }
 
 TEST(FessurazioneNTC, CioCheNonSiPuoCalcolare) {

@@ -1,4 +1,5 @@
 // NTC 2018 materials: class values, the high-strength laws, design values, options and the two laws.
+#include "core/ntc/flessione_ntc.h"
 #include "core/ntc/materiali_ntc.h"
 #include "core/stato/errori.h"
 
@@ -53,7 +54,8 @@ TEST(MaterialiNTC, HighStrengthFormulas) {
          0.0026 + 0.035 * std::pow(0.35, 4), 1.4 + 23.4 * std::pow(0.35, 4)},
         {"C60/75", 2.12 * std::log(1 + 6.8), 0.0020 + 0.000085 * std::pow(10.0, 0.53),
          0.0026 + 0.035 * std::pow(0.3, 4), 1.4 + 23.4 * std::pow(0.3, 4)},
-        {"C90/105", 2.12 * std::log(1 + 9.8), 0.0020 + 0.000085 * std::pow(40.0, 0.53), 0.0026, 1.4},
+        // εc2 by the formula is 0,26005 %, beyond εcu: capped at 0,26 %, both as EC2 tabulates them.
+        {"C90/105", 2.12 * std::log(1 + 9.8), 0.0026, 0.0026, 1.4},
     };
     for (const auto& k : casi) {
         const MaterialiNTC m = MaterialiDa(k.classe, "B450A");
@@ -147,14 +149,33 @@ TEST(MaterialiNTC, StressStrainLaws) {
         {c25, 0.002, fcd},
         {c25, 0.003, fcd},
         {c25, 0.0035, fcd},
-        {c90, 0.0013, c90.fcd * (1 - std::pow(1 - 0.0013 / c90.eps_c2, 1.4))},
-        {c90, 0.0026, c90.fcd * (1 - std::pow(1 - 0.0026 / c90.eps_c2, 1.4))},
+        {c90, 0.0013, c90.fcd * (1 - std::pow(1 - 0.0013 / 0.0026, 1.4))},
+        {c90, 0.0026, c90.fcd},
     };
     for (const auto& k : cls) EXPECT_NEAR(k.m.SigmaCls(k.eps), k.sigma, 1e-12) << k.eps;
     const struct {
         double eps, sigma;
     } acciaio[] = {{0, 0}, {0.001, 200}, {-0.001, -200}, {0.01, fyd}, {-0.0675, -fyd}, {fyd / 200000, fyd}};
     for (const auto& k : acciaio) EXPECT_NEAR(c25.SigmaAcciaio(k.eps), k.sigma, 1e-9) << k.eps;
+}
+
+// C90/105: the domain's configurations near NRd,max never take the concrete beyond εcu.
+TEST(MaterialiNTC, TheDomainOfC90StaysWithinTheUltimateStrain) {
+    SezioneNTC s;
+    s.bo = 40;
+    s.h = 80;
+    s.Asup = 8.04;
+    s.Csup = 5;
+    s.Ainf = 20.11;
+    s.Cinf = 5;
+    const MaterialiNTC m = MaterialiDa("C90/105", "B450C");
+    const double NMax = NRdMax(s, m);
+    for (double quota : {1.0, 0.9999, 0.999, 0.99})
+        for (bool positivo : {true, false}) {
+            const std::optional<ConfigurazioneUltima> c = ConfigurazioneA(s, m, quota * NMax, positivo);
+            ASSERT_TRUE(c) << quota;
+            EXPECT_LE(std::max(c->piano.eps_sup, c->piano.eps_inf), m.eps_cu * (1 + 1e-12)) << quota << " " << positivo;
+        }
 }
 
 }  // namespace

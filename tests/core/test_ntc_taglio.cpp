@@ -92,7 +92,8 @@ TEST(TaglioNTC, ResistenzeCalcolateAMano) {
         EXPECT_NEAR(e.cot_theta, c.cot, 1e-4);
         EXPECT_NEAR(e.VRsd, c.VRsd, 2e-3);
         EXPECT_NEAR(e.VRcd, c.VRcd, 2e-3);
-        EXPECT_DOUBLE_EQ(e.VRd, std::min(e.VRsd, e.VRcd));
+        // VEd = 100: above VRd,c the stirrups decide, below it VRd,c does.
+        EXPECT_DOUBLE_EQ(e.VRd, 100 > e.VRdc ? std::min(e.VRsd, e.VRcd) : e.VRdc);
         EXPECT_EQ(e.nota.empty(), c.sez.forma != FormaSezione::Circolare);
     }
 }
@@ -101,18 +102,92 @@ TEST(TaglioNTC, EsitoSecondoVEd) {
     struct Caso {
         double VEd, passo, diam;
         bool necessarie, verificata;
+        double VRd;
     };
-    // VRd,c = 72,17; VRd = 203,58 with φ8/20, 57,26 with φ6/40 (less than VRd,c).
+    // VRd,c = 72,17; the stirrups give 203,58 with φ8/20, 57,256 with φ6/40 (less than VRd,c). Up to
+    // VRd,c no calculated reinforcement is needed: VRd,c is the resistance, whatever the stirrups.
     const Caso casi[] = {
-        {50, 20, 8, false, true},   {150, 20, 8, true, true},  {-150, 20, 8, true, true},
-        {250, 20, 8, true, false},  {65, 40, 6, false, true},  {80, 40, 6, true, false},
+        {50, 20, 8, false, true, 72.171},    {150, 20, 8, true, true, 203.575}, {-150, 20, 8, true, true, 203.575},
+        {250, 20, 8, true, false, 203.575},  {65, 40, 6, false, true, 72.171},  {80, 40, 6, true, false, 57.256},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.VEd);
         const EsitoTaglioNTC e = VerificaTaglio(Trave(), Mat, c.VEd, 100, 0, {c.diam, 2, c.passo});
         EXPECT_EQ(e.armature_necessarie, c.necessarie);
+        EXPECT_EQ(e.decide_VRdc, !c.necessarie);
         EXPECT_EQ(e.verificata, c.verificata);
+        EXPECT_NEAR(e.VRd, c.VRd, 2e-3);
         EXPECT_NEAR(e.rapporto, std::fabs(c.VEd) / e.VRd, 1e-12);
+        // The ratio and the verdict tell the same thing.
+        EXPECT_EQ(e.verificata, e.rapporto <= 1);
+        EXPECT_EQ(e.motivo_VRd, c.necessarie ? "" : MotivoTaglioSenzaArmature);
+        EXPECT_TRUE(e.messaggio.empty());
+    }
+}
+
+// The cases that showed it: C90/105, 40 × 80, NEd 5226,5 kN, VEd 570,5 kN with φ10/20 × 2: the
+// stirrups alone give 518,6 kN, VRd,c 645,0 kN (σcp capped at 0,2·fcd); a ratio of 1,10 beside
+// "verified" becomes VEd/VRd,c = 0,88.
+TEST(TaglioNTC, SottoVRdcLaVerificaSiRiferisceAVRdc) {
+    SezioneNTC s = Trave();
+    s.bo = 40;
+    s.h = 80;
+    s.Asup = 8.04;
+    s.Csup = 5;
+    s.Ainf = 20.11;
+    s.Cinf = 5;
+    const EsitoTaglioNTC e = VerificaTaglio(s, MaterialiDa("C90/105", "B450C"), 570.5, -1535.9, 5226.5, {10, 2, 20});
+    EXPECT_NEAR(e.VRsd, 518.62, 5e-3);
+    EXPECT_NEAR(e.VRdc, 645.01, 5e-3);
+    EXPECT_FALSE(e.armature_necessarie);
+    EXPECT_TRUE(e.decide_VRdc);
+    EXPECT_DOUBLE_EQ(e.VRd, e.VRdc);
+    EXPECT_NEAR(e.rapporto, 570.5 / 645.0074, 1e-5);
+    EXPECT_TRUE(e.verificata);
+}
+
+// σcp ≥ fcd: VRd,c still exists, with σcp capped at 0,2·fcd. C20/25, 40 × 40, 9,42 cm² each side at
+// 5 cm, NEd 2423 kN: σcp = 15,14 ≥ fcd = 11,33; MEd < 0: d = 35 cm, k = 1,7559, ρl = 0,006729;
+// 0,18·1,7559·(100·0,006729·20)^(1/3)/1,5 + 0,15·2,2667 = 0,8412 (vmin = 0,3642 below);
+// VRd,c = 0,8412·400·350 = 117,77 kN.
+TEST(TaglioNTC, BielleSenzaResistenzaResidua) {
+    SezioneNTC s = Trave();
+    s.bo = 40;
+    s.h = 40;
+    s.Asup = 9.42;
+    s.Csup = 5;
+    s.Ainf = 9.42;
+    s.Cinf = 5;
+    const MaterialiNTC m = MaterialiDa("C20/25", "B450C");
+    struct Caso {
+        const char* nome;
+        double VEd;
+        Staffe staffe;
+        bool verificata;
+        const char* messaggio;
+    };
+    const std::string manca = MessaggioTaglioSenzaStaffe;
+    const Caso casi[] = {
+        {"senza staffe", 106, {8, 2, 0}, true, ""},
+        {"senza staffe, VEd oltre VRd,c", 130, {8, 2, 0}, false, manca.c_str()},
+        {"con staffe: decide VRd,c", 106, {10, 2, 20}, true, MessaggioTaglioBielle},
+        {"con staffe, VEd oltre VRd,c", 130, {10, 2, 20}, false, MessaggioTaglioBielle},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const EsitoTaglioNTC e = VerificaTaglio(s, m, c.VEd, -11.3, 2423, c.staffe);
+        EXPECT_TRUE(e.bielle_esaurite);
+        EXPECT_NEAR(e.sigma_cp, 15.14375, 1e-5);
+        EXPECT_NEAR(e.VRdc, 117.77, 5e-3);
+        EXPECT_TRUE(e.decide_VRdc);
+        EXPECT_EQ(e.verificata, c.verificata);
+        EXPECT_EQ(e.messaggio, c.messaggio);
+        for (double v : {e.cot_theta, e.VRsd, e.VRcd}) EXPECT_EQ(v, 0);
+        if (e.con_staffe) {
+            EXPECT_DOUBLE_EQ(e.VRd, e.VRdc);
+            EXPECT_DOUBLE_EQ(e.rapporto, c.VEd / e.VRdc);
+            EXPECT_EQ(e.motivo_VRd, MotivoTaglioBielle);
+        }
     }
 }
 
@@ -178,9 +253,6 @@ TEST(TaglioNTC, CioCheNonSiPuoCalcolare) {
         {"diametro nullo", Trave(), 100, 50, 0, {0, 2, 20},
          "Attenzione: il diametro delle staffe deve essere maggiore di zero e il numero dei bracci non negativo "
          "(0: senza staffe)"},
-        {"sigma_cp = fcd", Trave(), 100, 50, Fcd * 150, {8, 2, 20},
-         "Attenzione: la tensione media di compressione σcp raggiunge fcd: le bielle compresse non hanno "
-         "resistenza residua"},
         {"anima nulla", Con(Trave(), [](SezioneNTC& s) { s.bo = 0; }), 100, 50, 0, {8, 2, 20},
          "Attenzione: sezione degenere: larghezza dell'anima o area del calcestruzzo non positive"},
         {"VEd non numerico", Trave(), nan, 50, 0, {8, 2, 20},

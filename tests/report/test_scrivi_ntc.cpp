@@ -135,6 +135,10 @@ TEST(ScriviNTC, TheShearAndCrackBlocksFollowWithTheirVerdicts) {
          {{"Staffe          -     Diametro", "8   mm"},
           {"Resistenza senza armature a taglio", "VRd,c:     72,17  kN"},
           {"Resistenza delle staffe", "VRsd:    203,58  kN"},
+          // Below VRd,c it is the resistance of the verdict, stirrups or not.
+          {"Resistenza a taglio (decide VRd,c)", "VRd:     72,17  kN"},
+          {"Rapporto tra taglio di calcolo e resistente", "VEd/VRd:          0,69"},
+          {"VEd \u2264 VRd,c: armature a taglio di calcolo non necessarie, esito e VEd/VRd riferiti a VRd,c", ""},
           {"Armature a taglio", ": non necessarie"},
           {"Sezione fessurata", ":            no"},
           {"Ampiezza di calcolo delle fessure", "wk:    0,000   mm"},
@@ -149,7 +153,7 @@ TEST(ScriviNTC, TheShearAndCrackBlocksFollowWithTheirVerdicts) {
           {"Ampiezza limite", "wlim:    0,200   mm"},
           {"Ambiente", ": molto aggressivo"}},
          {"Resistenza a taglio con le staffe", "Rapporto tra taglio", "Ampiezza di calcolo delle fessure"},
-         {}},
+         {"VEd \u2264 VRd,c", "Resistenza a taglio (decide VRd,c)"}},
         {ConTaglioEFessure(150, {8, 2, 0}, 20, ntc::Ambiente::Ordinario),
          {{"Staffe", ":       assenti"}},
          {"Attenzione: VEd supera VRd,c"},
@@ -182,6 +186,25 @@ TEST(ScriviNTC, TheShearAndCrackBlocksFollowWithTheirVerdicts) {
         EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& r) { return r.rfind("Esito della", 0) == 0; }),
                   3);
     }
+}
+
+// Every action zero: each entry says so in place of its verdict, in black.
+TEST(ScriviNTC, ACheckWithoutActionsHasNoVerdict) {
+    VerificaNTC v = ConTaglioEFessure(0, {8, 2, 20}, 0, ntc::Ambiente::Ordinario);
+    v.MEd = 0;
+    v.flessione = ntc::VerificaFlessione(v.sezione, v.materiali, 0, 0);
+    v.taglio = ntc::VerificaTaglio(v.sezione, v.materiali, 0, 0, 0, v.staffe);
+    const DocumentoRelazione d = Voce(v);
+    const std::vector<std::string> t = d.Testi();
+    std::vector<std::size_t> esiti;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i].rfind("Esito della verifica", 0) == 0) esiti.push_back(i);
+    ASSERT_EQ(esiti.size(), 3u);
+    for (std::size_t i : esiti) {
+        EXPECT_EQ(t[i].substr(t[i].size() - 27), ": Nessuna azione di calcolo") << t[i];
+        EXPECT_EQ(FormatoAlla(d, i, 79).colore, colori_testo::Nero);
+    }
+    EXPECT_TRUE(std::none_of(t.begin(), t.end(), [](const std::string& r) { return r.find("VERIFICATA") != std::string::npos; }));
 }
 
 TEST(ScriviNTC, ABlockThatCouldNotBeComputedSaysWhy) {

@@ -165,12 +165,17 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
     // First cracking: edge stresses (N/mm², compression positive) on the uncracked section.
     const Omogenea o = SezioneOmogenea(sez, H, alfa_e);
     if (!(o.A > 0) || !(o.J > 0) || !std::isfinite(o.yG)) throw ErroreCalcolo(MessaggioFessSezione);
+    // N acts at the concrete's centroid: about the homogenised centroid it adds N·(yG − yc).
+    const double trasporto = dati.N * (o.yG - sez.Baricentro()) / 100;  // kNm
     const double sN = 10 * dati.N / o.A;
-    auto sigma = [&](double y) { return sN + 1000 * dati.M * (o.yG - y) / o.J; };
+    auto sigma = [&](double y) { return sN + 1000 * (dati.M + trasporto) * (o.yG - y) / o.J; };
     e.sigma_t = std::max({0.0, -sigma(0), -sigma(H)});
     e.fessurata = e.sigma_t > e.fctm_12;
+    // The moment, about the concrete's centroid, that brings the edge on M's side to fctm/1,2; 0 when
+    // N alone already does.
     const double riserva = std::max(0.0, e.fctm_12 + sN);  // the tension the edge can still take
-    e.Mcr = dati.M >= 0 ? riserva * o.J / (1000 * (H - o.yG)) : -riserva * o.J / (1000 * o.yG);
+    e.Mcr = dati.M >= 0 ? std::max(0.0, riserva * o.J / (1000 * (H - o.yG)) - trasporto)
+                        : std::min(0.0, -riserva * o.J / (1000 * o.yG) - trasporto);
     if (!std::isfinite(e.sigma_t) || !std::isfinite(e.Mcr)) throw ErroreCalcolo(MessaggioFessSezione);
     if (!e.fessurata) {
         e.verificata = true;
@@ -219,6 +224,7 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
     const double Abarra = inferiore ? sez.Ainf : sez.Asup;
     const double Cbarra = inferiore ? sez.Cinf : sez.Csup;
     const double sBarra = -(inferiore ? st.SigmaSInf : st.SigmaSSup);
+    if (!(Abarra > 0) && !anello) throw ErroreCalcolo(MessaggioFessSenzaArmTesa);
     double As = sBarra > 0 ? Abarra : 0.0;
     double C = Cbarra, d = H - Cbarra, sigma_s = sBarra;
     if (anello) {
@@ -229,7 +235,14 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
         d = sez.Diam - sez.Ccir;
         sigma_s = -(inferiore ? st.SigmaCircInf : st.SigmaCircSup);
     }
-    if (!(As > 0) || !(sigma_s > 0)) throw ErroreCalcolo(MessaggioFessSenzaArmTesa);
+    // The steel is there but the cracked section leaves it compressed: no crack reaches it.
+    if (!(As > 0) || !(sigma_s > 0)) {
+        if (!std::isfinite(sigma_s) || !std::isfinite(e.x.value_or(0.0))) throw ErroreCalcolo(MessaggioFessSezione);
+        e.sigma_s = sigma_s;
+        e.nota = NotaFessArmaturaCompressa;
+        e.verificata = true;
+        return e;
+    }
     const double phi = dati.diametro / 10;  // cm
     const double c = C - phi / 2;
     if (c < 0) throw ErroreCalcolo(MessaggioFessCopriferro);
@@ -267,7 +280,9 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
     }
     lontane = lontane || passo > 5 * C;
 
-    const double sr = lontane ? 1.3 * (H - std::max(0.0, e.x.value_or(0.0))) * 10
+    // Bars far apart: 1,3·(H − x), x negative with the whole section in tension; with a plane
+    // parallel to the edges (axial tension alone) there is no x and H is taken.
+    const double sr = lontane ? 1.3 * (H - e.x.value_or(0.0)) * 10
                               : 3.4 * c * 10 + 0.8 * k2 * 0.425 * dati.diametro / rho;
     const double kt = dati.combinazione == CombinazioneSLE::Frequente ? 0.6 : 0.4;
     const double deps = std::max((sigma_s - kt * mat.fctm / rho * (1 + alfa_e * rho)) / mat.Es,

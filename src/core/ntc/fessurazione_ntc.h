@@ -56,7 +56,8 @@ struct EsitoFessurazioneNTC {
                           // 0 when N alone cracks the section
     bool fessurata = false;  // sigma_t > fctm/1,2
     // Cracked section; absent when uncracked.
-    std::optional<double> sigma_s;    // tension steel stress, N/mm², tension positive
+    std::optional<double> sigma_s;    // tension steel stress, N/mm², tension positive (negative:
+                                      // the cracked analysis leaves it compressed, wk = 0)
     std::optional<double> x;          // neutral-axis depth from the edge opposite the tension edge, cm;
                                       // negative with the whole section in tension, absent when the
                                       // plane is parallel to the edges (axial tension alone)
@@ -86,6 +87,10 @@ inline constexpr const char* MessaggioFessCopriferro =
 // The note of a section cracked on the uncracked check whose cracked analysis stretches no steel.
 inline constexpr const char* NotaFessCompressa =
     "La sezione parzializzata risulta tutta compressa: nessuna fessura aperta, wk = 0";
+// And of one whose cracked analysis leaves the steel on the tension side compressed.
+inline constexpr const char* NotaFessArmaturaCompressa =
+    "Nella sezione parzializzata l'armatura del lato teso risulta compressa: nessuna fessura la "
+    "raggiunge, wk = 0";
 
 // The whole check. What cannot be computed raises ErroreCalcolo (the cracked analysis raises its
 // own messages); no field is ever NaN or infinite.

@@ -61,6 +61,9 @@ MaterialiNTC MaterialiDa(std::string_view classe, std::string_view acciaio, cons
         m.eps_c2 = 0.0020 + 0.000085 * std::pow(m.fck - 50, 0.53);
         m.eps_cu = 0.0026 + 0.035 * q;
         m.n = 1.4 + 23.4 * q;
+        // The strain at the peak never passes the ultimate one: for C90/105 the formula gives 0,26005 %
+        // against 0,26 %, and both are 0,26 % (as EC2's Table 3.1 tabulates them).
+        m.eps_c2 = std::min(m.eps_c2, m.eps_cu);
     }
 
     m.fyk = 450;

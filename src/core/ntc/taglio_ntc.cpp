@@ -58,7 +58,6 @@ EsitoTaglioNTC VerificaTaglio(const SezioneNTC& sez, const MaterialiNTC& mat, do
     const double fck = mat.fck, fcd = mat.fcd, fyd = mat.fyd, gc = mat.opzioni.gamma_c;
     e.sigma_cp = 10 * NEd / Ac;  // kN/cm² → N/mm²
     if (!std::isfinite(e.sigma_cp)) throw ErroreCalcolo(MessaggioTaglioNonFinito);
-    if (e.sigma_cp >= fcd) throw ErroreCalcolo(MessaggioTaglioBielle);
 
     // Without shear reinforcement: stresses in N/mm² over bw·d; v·bw·d[cm²]/10 is in kN.
     const double d_mm = 10 * e.d;
@@ -73,9 +72,20 @@ EsitoTaglioNTC VerificaTaglio(const SezioneNTC& sez, const MaterialiNTC& mat, do
 
     const double V = std::fabs(VEd);
     e.armature_necessarie = V > e.VRdc;
+    e.bielle_esaurite = e.sigma_cp >= fcd;
     if (!e.con_staffe) {
         e.verificata = !e.armature_necessarie;
         if (e.armature_necessarie) e.messaggio = MessaggioTaglioSenzaStaffe;
+        return e;
+    }
+    // The struts have nothing left to give: the stirrups cannot work, VRd,c alone decides.
+    if (e.bielle_esaurite) {
+        e.VRd = e.VRdc;
+        e.rapporto = V / e.VRd;
+        e.verificata = !e.armature_necessarie;
+        e.motivo_VRd = MotivoTaglioBielle;
+        e.messaggio = MessaggioTaglioBielle;
+        if (!std::isfinite(e.rapporto)) throw ErroreCalcolo(MessaggioTaglioNonFinito);
         return e;
     }
 
@@ -87,10 +97,14 @@ EsitoTaglioNTC VerificaTaglio(const SezioneNTC& sez, const MaterialiNTC& mat, do
     const double c = e.cot_theta;
     e.VRsd = 0.9 * e.d * Asw / staffe.passo * fyd * c / 10;
     e.VRcd = 0.9 * e.d * e.bw * ac * Nu * fcd * c / (1 + c * c) / 10;
-    e.VRd = std::min(e.VRsd, e.VRcd);
+    // Where VEd does not pass VRd,c no calculated shear reinforcement is needed, stirrups or not:
+    // VRd,c is then the resistance of the verdict and of the ratio.
+    e.decide_VRdc = !e.armature_necessarie;
+    e.VRd = e.decide_VRdc ? e.VRdc : std::min(e.VRsd, e.VRcd);
+    if (e.decide_VRdc) e.motivo_VRd = MotivoTaglioSenzaArmature;
 
     e.rapporto = V / e.VRd;
-    e.verificata = !e.armature_necessarie || V <= e.VRd;
+    e.verificata = V <= e.VRd;
     for (double v : {e.VRsd, e.VRcd, e.VRd, e.rapporto})
         if (!std::isfinite(v)) throw ErroreCalcolo(MessaggioTaglioNonFinito);
     return e;

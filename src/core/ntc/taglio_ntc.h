@@ -31,13 +31,19 @@ struct EsitoTaglioNTC {
     double cot_theta = 0;  // strut inclination chosen, in [1; 2,5]
     double VRsd = 0;       // stirrups yielding, kN
     double VRcd = 0;       // web concrete crushing, kN
-    double VRd = 0;        // min(VRsd, VRcd), kN
+    double VRd = 0;        // the resistance of the verdict with stirrups: min(VRsd, VRcd), or VRd,c
+                           // where VRd,c decides; kN
     double rapporto = 0;   // |VEd|/VRd
     bool con_staffe = true;            // false: no stirrups, cot θ, VRsd, VRcd, VRd and the ratio are 0
     bool armature_necessarie = false;  // |VEd| > VRd,c
-    bool verificata = false;           // no reinforcement needed, or |VEd| ≤ VRd with the stirrups
+    bool decide_VRdc = true;           // VRd,c is the resistance of the verdict: no stirrups, no
+                                       // reinforcement needed, or struts with no resistance left
+    bool bielle_esaurite = false;      // σcp ≥ fcd: with stirrups cot θ, VRsd and VRcd are 0
+    bool verificata = false;           // |VEd| within the resistance that decides
     std::string nota;      // the circle's convention for bw, d and Asl; empty otherwise
-    std::string messaggio; // reinforcement needed and no stirrups given; empty otherwise
+    std::string motivo_VRd;  // with stirrups, why VRd,c decides; empty otherwise
+    std::string messaggio; // reinforcement needed and no stirrups given, or struts with no resistance
+                           // left under stirrups; empty otherwise
 };
 
 // The messages of what cannot be computed.
@@ -59,7 +65,12 @@ inline constexpr const char* MessaggioTaglioSenzaStaffe =
     "dei bracci nullo)";
 inline constexpr const char* MessaggioTaglioBielle =
     "Attenzione: la tensione media di compressione \u03c3cp raggiunge fcd: le bielle compresse non "
-    "hanno resistenza residua";
+    "hanno resistenza residua, le staffe non contano e decide VRd,c";
+// Why VRd,c decides although there are stirrups.
+inline constexpr const char* MotivoTaglioSenzaArmature =
+    "VEd \u2264 VRd,c: armature a taglio di calcolo non necessarie, esito e VEd/VRd riferiti a VRd,c";
+inline constexpr const char* MotivoTaglioBielle =
+    "\u03c3cp \u2265 fcd: bielle senza resistenza residua, esito e VEd/VRd riferiti a VRd,c";
 
 // The circle's convention, shown with its results.
 inline constexpr const char* NotaTaglioCerchio =
@@ -67,8 +78,10 @@ inline constexpr const char* NotaTaglioCerchio =
     "dell'armatura circonferenziale";
 
 // The check for VEd (kN, sign irrelevant), MEd (kNm, its sign picks the tension steel; 0: the
-// bottom) and NEd (kN, compression positive). Without stirrups VRd,c alone decides, and `messaggio`
-// says when it is not enough. What cannot be computed raises ErroreCalcolo.
+// bottom) and NEd (kN, compression positive). VRd,c alone decides without stirrups, where VEd does
+// not pass it (no calculated shear reinforcement needed) and where σcp ≥ fcd leaves the struts
+// nothing; `messaggio` says when no stirrups are there to take a VEd beyond it. What cannot be
+// computed raises ErroreCalcolo.
 EsitoTaglioNTC VerificaTaglio(const SezioneNTC& sez, const MaterialiNTC& mat, double VEd, double MEd,
                               double NEd, const Staffe& staffe);
 
