@@ -113,19 +113,38 @@ int LarghezzaTwip(const Riga& riga) {
     return twip;
 }
 
+namespace {
+constexpr int Gioco = 60;  // a reader's rounding of the advances
+}
+
+int PaginaRtf::Utile() const { return larghezza - sinistro - destro - Gioco; }
+
 PaginaRtf PaginaA4(const std::vector<Riga>& righe) {
-    constexpr int MargineMassimo = 1134;  // 2 cm
-    constexpr int MargineMinimo = 113;    // 2 mm
-    constexpr int Gioco = 60;             // a reader's rounding of the advances
     PaginaRtf pagina;
     int larghezza = 0;
     for (const Riga& r : righe) larghezza = std::max(larghezza, LarghezzaTwip(r));
-    const int margine = std::clamp((pagina.larghezza - larghezza - Gioco) / 2, MargineMinimo, MargineMassimo);
+    const int margine =
+        std::clamp((pagina.larghezza - larghezza - Gioco) / 2, MargineLateraleMinimo, MargineLateraleMassimo);
     pagina.sinistro = pagina.destro = margine;
     return pagina;
 }
 
-std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito) {
+std::vector<Riga> RigheInPagina(const std::vector<Riga>& righe, const PaginaRtf& pagina) {
+    std::vector<Riga> r = righe;
+    const int utile = pagina.Utile();
+    for (Riga& riga : r) {
+        const long long larghezza = LarghezzaTwip(riga);
+        if (larghezza <= utile) continue;
+        // Each size times utile/larghezza, rounded down: the line's width can only come out narrower.
+        for (Pezzo& p : riga)
+            p.formato.dimensione = std::max(1, static_cast<int>(p.formato.dimensione * utile / larghezza));
+    }
+    return r;
+}
+
+std::string Rtf(const std::vector<Riga>& righeVista, const Formato& predefinito) {
+    const PaginaRtf pagina = PaginaA4(righeVista);
+    const std::vector<Riga> righe = RigheInPagina(righeVista, pagina);
     // Tables first: the default font is \f0; colour 0 is "auto", so colours count from 1.
     std::vector<std::string> fonts{predefinito.font};
     std::vector<ColoreTesto> colori{predefinito.colore};
@@ -145,7 +164,6 @@ std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito) {
     for (const ColoreTesto& c : colori)
         out += "\\red" + std::to_string(c.r) + "\\green" + std::to_string(c.g) + "\\blue" + std::to_string(c.b) + ';';
     out += "}\n";
-    const PaginaRtf pagina = PaginaA4(righe);
     out += "\\paperw" + std::to_string(pagina.larghezza) + "\\paperh" + std::to_string(pagina.altezza) + "\\margl" +
            std::to_string(pagina.sinistro) + "\\margr" + std::to_string(pagina.destro) + "\\margt" +
            std::to_string(pagina.sopra) + "\\margb" + std::to_string(pagina.sotto) + "\n";

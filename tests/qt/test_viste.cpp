@@ -787,15 +787,18 @@ void TestViste::laPaginaStampataTieneOgniRiga() {
     QTemporaryDir dir;
     stampante.setOutputFormat(QPrinter::PdfFormat);
     stampante.setOutputFileName(dir.filePath(QStringLiteral("relazione.pdf")));
-    // On A4 the report is printed at its size; on the narrower A5 it is scaled to hold its lines.
+    // Between the side margins of 1,5 cm on A4 the 79 columns in 12 pt of the first entry take a
+    // little less than their size, as in the saved file; on the narrower A5 the page scales further.
+    const QMarginsF margini = stampante.pageLayout().margins(QPageLayout::Millimeter);
+    QVERIFY(margini.left() >= 15 - 0.01 && margini.right() >= 15 - 0.01);
     struct Caso {
         QPageSize::PageSizeId carta;
-        bool ridotta;
+        double scalaMin, scalaMax;
     };
-    for (const Caso& k : {Caso{QPageSize::A4, false}, Caso{QPageSize::A5, true}}) {
+    for (const Caso& k : {Caso{QPageSize::A4, 0.85, 1}, Caso{QPageSize::A5, 0.5, 0.75}}) {
         stampante.setPageSize(QPageSize(k.carta));
         const Impaginazione pagine = ImpaginaPerStampa(*b.datiOutput.RichEdit().document(), stampante);
-        QCOMPARE(pagine.scala < 1, k.ridotta);
+        QVERIFY2(pagine.scala >= k.scalaMin && pagine.scala <= k.scalaMax, qPrintable(QString::number(pagine.scala)));
         int righe = 0;
         for (QTextBlock r = pagine.copia->begin(); r.isValid(); r = r.next()) {
             QVERIFY2(r.layout()->lineCount() <= 1, qPrintable(r.text()));
