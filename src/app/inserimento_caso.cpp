@@ -209,6 +209,7 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
         tab.AzzeraRisultati();
     }
 
+    f.Form_DatiOutput.Intestazione = caso.intestazione;
     // Short or extended report: the radio buttons have no event of their own.
     if (const auto* t = testo("Stampa")) {
         f.RadioButton_StampaEstesa.Checked = *t == "Estesa";

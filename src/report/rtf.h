@@ -2,9 +2,11 @@
 #pragma once
 
 #include "report/documento.h"
+#include "report/intestazione.h"
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmor {
@@ -49,10 +51,15 @@ PaginaRtf PaginaA4(const std::vector<Riga>& righe);
 std::vector<Riga> RigheInPagina(const std::vector<Riga>& righe, const PaginaRtf& pagina);
 
 // RTF of any lines of runs: one paragraph per line, fonts, sizes, colours, bold, raised and
-// lowered text, characters outside ASCII as \uN?, on an A4 page. predefinito is the document's base
-// format.
-std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito = {});
-std::string Rtf(const DocumentoRelazione& documento);
+// lowered text, characters outside ASCII as \uN?, pictures as PNG, on an A4 page. predefinito is
+// the document's base format. Every page's footer reads "Pagina N di M" (fields PAGE and
+// NUMPAGES); its header holds TestataPagina(intestazione) when any field is given.
+std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito = {},
+                const IntestazioneRelazione& intestazione = {});
+std::string Rtf(const DocumentoRelazione& documento, const IntestazioneRelazione& intestazione = {});
+
+// A picture's size on the page, in twips: 96 pixels to the inch, narrowed to the text's width.
+std::pair<int, int> DimensioniImmagine(const Immagine& immagine, const PaginaRtf& pagina);
 
 // The reason given for a target that is neither a file, a folder, a character device nor a pipe.
 inline constexpr const char* MotivoFileNonOrdinario = "non è un file ordinario";
@@ -65,6 +72,7 @@ inline constexpr const char* MotivoFileNonOrdinario = "non è un file ordinario"
 // the system's reason in Italian.
 void SalvaSicuro(const std::string& contenuto, const std::string& percorso);
 
-void SalvaRtf(const DocumentoRelazione& documento, const std::string& percorso);
+void SalvaRtf(const DocumentoRelazione& documento, const std::string& percorso,
+              const IntestazioneRelazione& intestazione = {});
 
 }  // namespace velmor

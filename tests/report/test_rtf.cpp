@@ -219,7 +219,11 @@ TEST_F(LetturaLibreOffice, ReadsBackTheSameTextColoursBoldSizesAndRaisedDigits) 
     EXPECT_EQ(testo, atteso);
 
     // Formats, character by character.
-    const std::vector<Carattere> letti = DaHtml(Leggi(Converti(rtf, "html", "html")));
+    // The page footer ("Pagina 1 di 1") is no text of the report.
+    std::string html = Leggi(Converti(rtf, "html", "html"));
+    if (const std::size_t piede = html.find("<div title=\"footer\">"); piede != std::string::npos)
+        html.erase(piede, html.find("</div>", piede) + 6 - piede);
+    const std::vector<Carattere> letti = DaHtml(html);
     const std::vector<Carattere> scritti = DalDocumento(d);
     ASSERT_EQ(letti.size(), scritti.size());
     int differenze = 0;
