@@ -141,6 +141,9 @@ public:
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& d) override;
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& d) override;
     void MostraDatiOutput() override;
+    // The report's figures: figura's picture when given, otherwise the program's own windows'.
+    std::function<std::shared_ptr<const Immagine>(const CanvasRegistrato&)> figura;
+    std::shared_ptr<const Immagine> Figura(const CanvasRegistrato& disegno) override;
 
 private:
     Finestre* inoltro_;

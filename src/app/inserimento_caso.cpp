@@ -106,6 +106,11 @@ void FinestreCaso::MostraDatiOutput() {
     ++datiOutputMostrati;
 }
 
+std::shared_ptr<const Immagine> FinestreCaso::Figura(const CanvasRegistrato& disegno) {
+    if (figura) return figura(disegno);
+    return inoltro_ ? inoltro_->Figura(disegno) : nullptr;
+}
+
 EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCaso& finestre, const Caso& caso) {
     finestre.caso = &caso;
     finestre.sep = f.Separatori_();
