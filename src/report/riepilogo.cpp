@@ -128,9 +128,12 @@ void ScriviRiepilogo(Relazione& r, const Separatori& sep) {
     auto riga = [&](const std::string& n, const std::string& elemento, const std::string& verifica,
                     const std::string& valore, const std::string& limite, const std::string& unita,
                     const std::string& rapporto, const std::string& esito, const std::string& paragrafo) {
-        return cella(n, L[0], false) + cella(elemento, L[1], false) + cella(verifica, L[2], false) +
-               cella(valore, L[3], true) + cella(limite, L[4], true) + cella(unita.empty() ? "" : " " + unita, L[5], false) +
-               cella(rapporto, L[6], true) + cella(esito, L[7], true) + cella(paragrafo, L[8], true);
+        std::string t = cella(n, L[0], false) + cella(elemento, L[1], false) + cella(verifica, L[2], false) +
+                        cella(valore, L[3], true) + cella(limite, L[4], true) +
+                        cella(unita.empty() ? "" : " " + unita, L[5], false) + cella(rapporto, L[6], true) +
+                        cella(esito, L[7], true) + cella(paragrafo, L[8], true);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return t;
     };
     r.AggiungiRiga("");
     r.ImpostaColore(colori_testo::Blu);
