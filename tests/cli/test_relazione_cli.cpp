@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -79,6 +82,53 @@ TEST(RelazioneCli, FiguresAreThePngOfTheDrawingWhereLibrsvgIsBuiltIn) {
     EXPECT_EQ(immagini, 2);
     const std::string rtf = Rtf(d);
     EXPECT_NE(rtf.find("{\\pict\\pngblip\\picw375\\pich400\\picwgoal5625\\pichgoal6000\n89504e47"), std::string::npos);
+}
+
+std::string Leggi(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(RelazioneCli, LibreOfficePrintsTheFiguresTheHeaderAndThePageNumbers) {
+    if (!FigureDisponibili()) GTEST_SKIP() << "velmor-cli built without librsvg";
+    if (std::system("command -v soffice > /dev/null 2>&1 && command -v pdftotext > /dev/null 2>&1 && "
+                    "command -v pdfimages > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice or poppler-utils not installed";
+    std::string modello = (std::filesystem::temp_directory_path() / "velmor-relazione-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(modello.data()), nullptr);
+    const std::filesystem::path dir = modello;
+    DocumentoRelazione d;
+    IntestazioneRelazione intestazione;
+    Relazione({.riepilogo = true, .figure = true}, d, &intestazione);
+    SalvaRtf(d, (dir / "relazione.rtf").string(), intestazione);
+    const std::string d_ = "'" + dir.string() + "'";
+    const std::string comando = "cd " + d_ + " && soffice -env:UserInstallation=file://" + dir.string() +
+                                "/profilo --headless --convert-to pdf relazione.rtf > soffice.log 2>&1 && "
+                                "pdftotext -layout relazione.pdf testo.txt && pdfimages -list relazione.pdf > "
+                                "immagini.txt";
+    ASSERT_EQ(std::system(comando.c_str()), 0) << Leggi(dir / "soffice.log");
+    const std::string testo = Leggi(dir / "testo.txt");
+    int pagine = 0;
+    for (char c : testo) pagine += c == '\f';
+    ASSERT_GE(pagine, 2);
+    for (int n = 1; n <= pagine; ++n)
+        EXPECT_NE(testo.find("Pagina " + std::to_string(n) + " di " + std::to_string(pagine)), std::string::npos) << n;
+    std::size_t testate = 0;
+    for (std::size_t i = testo.find("Scuola Verdi - Trave T1"); i != std::string::npos;
+         i = testo.find("Scuola Verdi - Trave T1", i + 1))
+        ++testate;
+    EXPECT_EQ(testate, static_cast<std::size_t>(pagine));  // once per page
+    EXPECT_NE(testo.find("Figura 1 - Sezione e zona compressa"), std::string::npos);
+    EXPECT_NE(testo.find("Figura 2 - Sezione e zona compressa"), std::string::npos);
+    EXPECT_NE(testo.find("RIEPILOGO DELLE VERIFICHE"), std::string::npos);
+    // Two pictures of 375 × 400 pixels.
+    const std::string immagini = Leggi(dir / "immagini.txt");
+    std::size_t n = 0;
+    for (std::size_t i = immagini.find(" 375   400 "); i != std::string::npos; i = immagini.find(" 375   400 ", i + 1)) ++n;
+    EXPECT_EQ(n, 2u) << immagini;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
