@@ -5,6 +5,17 @@
 
 namespace velmor {
 
+namespace {
+
+// A field on one line: line breaks and other control characters (from a case file) become spaces.
+std::string SuUnaRiga(std::string t) {
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return t;
+}
+
+}  // namespace
+
 bool IntestazioneRelazione::Vuota() const {
     return Progetto.empty() && Committente.empty() && Elemento.empty() && Progettista.empty() && Data.empty();
 }
@@ -20,7 +31,7 @@ std::vector<std::pair<std::string, std::string>> CampiIntestazione(const Intesta
 std::string TestataPagina(const IntestazioneRelazione& i) {
     std::string r;
     for (const std::string* t : {&i.Progetto, &i.Committente, &i.Elemento, &i.Progettista, &i.Data})
-        if (!t->empty()) r += (r.empty() ? "" : " - ") + *t;
+        if (!t->empty()) r += (r.empty() ? "" : " - ") + SuUnaRiga(*t);
     return r;
 }
 
@@ -38,7 +49,7 @@ void ScriviIntestazione(Relazione& r, const IntestazioneRelazione& i) {
         // "Progetto ............................. : text"
         std::string e = etichetta + " ";
         while (Colonne(e) < 40) e += '.';
-        r.AggiungiRiga(e + " : " + testo);
+        r.AggiungiRiga(e + " : " + SuUnaRiga(testo));
     }
     r.RipristinaFormato(prima);
 }

@@ -200,6 +200,11 @@ TEST_F(Consegna, TheHeaderOpensTheReportAndHeadsEveryPageOfTheRtf) {
     EXPECT_EQ(senza.find("{\\header"), std::string::npos);
     EXPECT_NE(senza.find("{\\footer"), std::string::npos);
     EXPECT_EQ(TestataPagina({"P", "", "E", "", "D"}), "P - E - D");
+    // A field given with a line break (from a case file) stays on its line.
+    EXPECT_EQ(TestataPagina({"Scuola\nVerdi", "", "", "", ""}), "Scuola Verdi");
+    DocumentoRelazione d;
+    ScriviIntestazione(d, {"", "", "Trave\r\nT1", "", ""});
+    EXPECT_EQ(d.Testi(), (std::vector<std::string>{"Elemento ............................... : Trave  T1", ""}));
     EXPECT_EQ(PiePagina(3, 12), "Pagina 3 di 12");
 }
 
