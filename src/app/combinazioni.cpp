@@ -9,8 +9,11 @@
 #include "core/stato/didascalie.h"
 #include "core/stato/errori.h"
 #include "graphics/canvas.h"
+#include "graphics/canvas_registrato.h"
+#include "graphics/disegno.h"
 #include "graphics/dominio_ntc.h"
 #include "report/comandi.h"
+#include "report/figura.h"
 #include "report/riepilogo.h"
 #include "report/scrivi_combinazioni.h"
 
@@ -547,6 +550,16 @@ void TSchedaCombinazioni::Button_StampaCombinazioniClick() {
         const std::string nome = elemento.empty() ? Righe[i].Nome : elemento + " " + Righe[i].Nome;
         for (VerificaRiepilogo& v : VerificheDi(st, Risultati[i].controlli, nome, sep))
             relazione->Riepilogo.push_back(std::move(v));
+    }
+    if (principale->Form_DatiOutput.Figure) {
+        // The governing combination's section as the first tab draws it after its verification.
+        CanvasRegistrato disegno;
+        TStatoCalcolo st = g.stato;
+        DisegnaAreaSezione(st, disegno, FormaSezioneDa(st.TipoSezione), !g.controlli.taglio, g.controlli.taglio,
+                           principale->Form_OpzioniT.CheckBox_AsseNeutroT.Checked, sep);
+        ScriviFigura(relazione, finestre->Figura(disegno),
+                     std::string(g.controlli.taglio ? TitoloFiguraTaglio : TitoloFiguraFlessione) +
+                         ", combinazione " + Righe[*Governante].Nome);
     }
     principale->Button_CancellaStampe.Enabled = true;
     finestre->MostraDatiOutput();

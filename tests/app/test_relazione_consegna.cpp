@@ -256,10 +256,18 @@ TEST_F(Consegna, EachStampaAppendsItsDrawingAsANumberedFigure) {
     EXPECT_NE(rtf.find("{\\pict\\pngblip\\picw375\\pich400\\picwgoal5625\\pichgoal6000\n" + esadecimale + "}"),
               std::string::npos);
 
+    // The combinations' entry: the governing combination's section.
+    ASSERT_TRUE(f.SchedaCombinazioni->Incolla("Q1\t100\t0\t60\nQ2\t150\t0\t90\n"));
+    f.SchedaCombinazioni->Button_VerificaTutteClick();
+    f.SchedaCombinazioni->Button_StampaCombinazioniClick();
+    EXPECT_EQ(w.relazione.NumFigura, 4);
+    EXPECT_EQ(w.relazione.Testi()[w.relazione.Testi().size() - 2],
+              "Figura 4 - Sezione e diagramma delle \u03c4, combinazione Q2");
+
     // "Figure" off: the entries alone.
     f.Form_DatiOutput.Figure = false;
     StampaFlessione("100");
-    EXPECT_EQ(w.relazione.NumFigura, 3);
+    EXPECT_EQ(w.relazione.NumFigura, 4);
     // "Canc" starts the numbering again.
     ASSERT_TRUE(f.Esegui([&] { f.Button_CancellaStampeClick(); }));
     EXPECT_EQ(w.relazione.NumFigura, 0);
