@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs, only those that are missing.
-#   (no option)  what building and running Velmor need
+#   (no option)  what building and running Velmor need (librsvg for velmor-cli's report figures)
 #   --test       the test tools too: GoogleTest, Google Benchmark, clang for the sanitizer build and
-#                the fuzzers, LibreOffice to read the RTF back, rsvg-convert, a virtual display,
+#                the fuzzers, LibreOffice to read the RTF back, poppler's pdftotext and pdftoppm to
+#                read its PDF, rsvg-convert, a virtual display,
 #                valgrind and bc for scripts/misura.sh
 #   --cross      the cross compilers and their runners: mingw-w64 (Windows, x86_64) with wine,
 #                emscripten (WebAssembly) with node; scripts/cross.sh uses them
@@ -11,13 +12,13 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n nlohmann-json3-dev
-  fonts-liberation2
+  fonts-liberation2 librsvg2-dev
 )
 if [ "${1:-}" = --test ]; then
   PACKAGES+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
-    libreoffice-writer-nogui librsvg2-bin
+    libreoffice-writer-nogui librsvg2-bin poppler-utils
     clang-14 libclang-rt-14-dev llvm-14
     valgrind bc
   )

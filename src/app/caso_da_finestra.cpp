@@ -119,6 +119,7 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
     c.barre["BarreCircolare"] = Barre(
         {&k.ComboBox_NumPrimoDiam, &k.ComboBox_PrimoDiam, &k.ComboBox_NumSecondoDiam, &k.ComboBox_SecondoDiam},
         "BarreCircolare");
+    c.intestazione = f.Form_DatiOutput.Intestazione;
     if (tabella)
         for (const auto& r : f.SchedaCombinazioni->RigheNumeri()) c.combinazioni.push_back({r.Nome, r.M, r.N, r.T});
     return c;

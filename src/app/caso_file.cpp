@@ -30,7 +30,7 @@ namespace {
 
 using json = nlohmann::json;
 
-enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Formato, Versione };
+enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Intestazione, Formato, Versione };
 
 struct Chiave {
     const char* nome;
@@ -98,6 +98,7 @@ constexpr Chiave Chiavi[] = {
     {"BarreInfCircolare", Tipo::Barre},
     {"BarreCircolare", Tipo::Barre},
     {"Combinazioni", Tipo::Combinazioni},
+    {"Intestazione", Tipo::Intestazione},
     {"ProgettaTaglio", Tipo::Scelta},
 };
 
@@ -230,6 +231,26 @@ std::vector<CombinazioneCaso> LeggiCombinazioni(const std::string& chiave, const
     return righe;
 }
 
+// The report's header: an object of texts, each field optional.
+IntestazioneRelazione LeggiIntestazione(const std::string& chiave, const json& valore) {
+    const char* motivo =
+        "deve essere un oggetto {\"Progetto\", \"Committente\", \"Elemento\", \"Progettista\", \"Data\"} di testi";
+    if (!valore.is_object()) throw ErroreCaso(chiave, motivo);
+    IntestazioneRelazione r;
+    for (const auto& [nome, v] : valore.items()) {
+        std::string* campo = nome == "Progetto"      ? &r.Progetto
+                             : nome == "Committente" ? &r.Committente
+                             : nome == "Elemento"    ? &r.Elemento
+                             : nome == "Progettista" ? &r.Progettista
+                             : nome == "Data"        ? &r.Data
+                                                     : nullptr;
+        if (!campo) throw ErroreCaso(chiave, "chiave " + Citazione(nome) + " sconosciuta: " + motivo);
+        if (!v.is_string()) throw ErroreCaso(chiave, "chiave " + Citazione(nome) + ": deve essere una stringa");
+        *campo = v.get<std::string>();
+    }
+    return r;
+}
+
 int RigaDi(const std::string& testo, std::size_t posizione) {
     posizione = std::min(posizione, testo.size());
     return 1 + static_cast<int>(std::count(testo.begin(), testo.begin() + static_cast<std::ptrdiff_t>(posizione), '\n'));
@@ -354,6 +375,9 @@ Caso LeggiCaso(const json& o) {
             case Tipo::Combinazioni:
                 c.combinazioni = LeggiCombinazioni(chiave, valore);
                 break;
+            case Tipo::Intestazione:
+                c.intestazione = LeggiIntestazione(chiave, valore);
+                break;
             case Tipo::Formato:
                 if (!valore.is_string() || valore.get<std::string>() != FormatoCaso)
                     throw ErroreCaso(chiave, "formato non riconosciuto: " + valore.dump() + " (atteso \"" +
@@ -468,6 +492,8 @@ std::string AiutoChiavi() {
                   "governante": indice da 0 della combinazione governante o null}; ogni risultato
                   e' la riga che darebbe il caso con le sole M, N, T della combinazione
                   (in ntc: MEd, NEd, VEd)
+  Intestazione    {"Progetto", "Committente", "Elemento", "Progettista", "Data"}: testi dell'intestazione
+                  della relazione (in cima e in testa a ogni pagina del file RTF); ognuno facoltativo
 Scheda "Verifiche NTC 2018" (comandi ntc e disegna --ntc; la sezione e' quella delle chiavi sopra):
   ClasseNTC       "C12/15".."C90/105" (iniziale "C25/30")
   AcciaioNTC      "B450C" | "B450A" (iniziale "B450C")
@@ -516,6 +542,11 @@ std::string TestoCaso(const Caso& caso) {
                           NumeroJson(r.M) + ", \"N\": " + NumeroJson(r.N) + ", \"T\": " + NumeroJson(r.T) + "}";
             }
             valore += "\n  ]";
+        } else if (k.tipo == Tipo::Intestazione && !caso.intestazione.Vuota()) {
+            valore = "{";
+            for (const auto& [campo, testo] : CampiIntestazione(caso.intestazione))
+                valore += std::string(valore.size() > 1 ? ", " : "") + json(campo).dump() + ": " + json(testo).dump();
+            valore += "}";
         } else continue;
         out += ",\n  " + json(nome).dump() + ": " + valore;
     }

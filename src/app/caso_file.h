@@ -8,6 +8,7 @@
 #include "app/scheda_ntc.h"
 #include "core/stato/dialoghi.h"
 #include "report/documento.h"
+#include "report/intestazione.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,7 @@ struct Caso {
     std::map<std::string, bool, std::less<>> scelte;         // check boxes and the answer to the shear question
     std::map<std::string, RigaBarre, std::less<>> barre;     // the area calculators' rows
     std::vector<CombinazioneCaso> combinazioni; // the "Combinazioni" table; empty when the case has none
+    IntestazioneRelazione intestazione;         // the report's header; empty when the case has none
     friend bool operator==(const Caso&, const Caso&) = default;
 };
 
@@ -139,6 +141,9 @@ public:
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& d) override;
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& d) override;
     void MostraDatiOutput() override;
+    // The report's figures: figura's picture when given, otherwise the program's own windows'.
+    std::function<std::shared_ptr<const Immagine>(const CanvasRegistrato&)> figura;
+    std::shared_ptr<const Immagine> Figura(const CanvasRegistrato& disegno) override;
 
 private:
     Finestre* inoltro_;

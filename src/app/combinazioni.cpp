@@ -9,8 +9,12 @@
 #include "core/stato/didascalie.h"
 #include "core/stato/errori.h"
 #include "graphics/canvas.h"
+#include "graphics/canvas_registrato.h"
+#include "graphics/disegno.h"
 #include "graphics/dominio_ntc.h"
 #include "report/comandi.h"
+#include "report/figura.h"
+#include "report/riepilogo.h"
 #include "report/scrivi_combinazioni.h"
 
 #include <algorithm>
@@ -557,9 +561,29 @@ void TSchedaCombinazioni::Button_StampaCombinazioniClick() {
     TStatoCalcolo& stato = principale->Stato;
     TStatoCalcolo copia = g.stato;
     copia.NumVerifica = stato.NumVerifica;
-    NuovaVoce(relazione, copia);
+    NuovaVoce(relazione, copia, principale->Form_DatiOutput.Intestazione);
     stato.NumVerifica = copia.NumVerifica;
     ScriviCombinazioni(relazione, copia, g.controlli, righe, sep);
+    // Each verified combination's checks, under the entry's number, named by the combination.
+    const std::string& elemento = principale->Form_DatiOutput.Intestazione.Elemento;
+    for (std::size_t i = 0; i < Righe.size(); ++i) {
+        if (Risultati[i].esito != EsitoComando::Completato) continue;
+        TStatoCalcolo st = Risultati[i].stato;
+        st.NumVerifica = copia.NumVerifica;
+        const std::string nome = elemento.empty() ? Righe[i].Nome : elemento + " " + Righe[i].Nome;
+        for (VerificaRiepilogo& v : VerificheDi(st, Risultati[i].controlli, nome, sep))
+            relazione->Riepilogo.push_back(std::move(v));
+    }
+    if (principale->Form_DatiOutput.Figure) {
+        // The governing combination's section as the first tab draws it after its verification.
+        CanvasRegistrato disegno;
+        TStatoCalcolo st = g.stato;
+        DisegnaAreaSezione(st, disegno, FormaSezioneDa(st.TipoSezione), !g.controlli.taglio, g.controlli.taglio,
+                           principale->Form_OpzioniT.CheckBox_AsseNeutroT.Checked, sep);
+        ScriviFigura(relazione, finestre->Figura(disegno),
+                     std::string(g.controlli.taglio ? TitoloFiguraTaglio : TitoloFiguraFlessione) +
+                         ", combinazione " + Righe[*Governante].Nome);
+    }
     principale->Button_CancellaStampe.Enabled = true;
     finestre->MostraDatiOutput();
 }

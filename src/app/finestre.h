@@ -1,7 +1,12 @@
 // Showing the other windows: modal dialogs return once closed; the output window is not modal.
 #pragma once
 
+#include <memory>
+
 namespace velmor {
+
+class CanvasRegistrato;
+struct Immagine;
 
 class TForm_OpzioniPTF;
 class TForm_OpzioniT;
@@ -22,6 +27,9 @@ public:
     virtual void MostraOpzioniNTC(TForm_OpzioniNTC& dialogo);
     // Shows the output window, or brings it to the front.
     virtual void MostraDatiOutput() = 0;
+    // A drawing as a picture for the report, rendered as the program paints it; none where the
+    // program has no way to render one (then "Stampa" adds no figure).
+    virtual std::shared_ptr<const Immagine> Figura(const CanvasRegistrato& disegno);
 };
 
 }  // namespace velmor

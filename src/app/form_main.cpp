@@ -11,6 +11,9 @@
 #include "core/progetto/progetto.h"
 #include "graphics/disegno.h"
 #include "report/comandi.h"
+#include "report/figura.h"
+#include "report/riepilogo.h"
+#include "graphics/canvas_registrato.h"
 
 #include <cmath>
 #include <vector>
@@ -93,7 +96,18 @@ void TFormMain::Button_StampaClick() {
     const ControlliRelazione controlli{RadioButton_StampaEstesa.Checked, RadioButton_Taglio.Checked,
                                        ComboBox_Normativa.Text,          ComboBox_TipoAcciaio.Text,
                                        Edit_Rigo3.Text,                  Edit_Rigo4.Text};
-    StampaVerifica(relazione, Stato, controlli, sep);
+    StampaVerifica(relazione, Stato, controlli, sep, Form_DatiOutput.Intestazione);
+    for (VerificaRiepilogo& v : VerificheDi(Stato, controlli, Form_DatiOutput.Intestazione.Elemento, sep))
+        relazione->Riepilogo.push_back(std::move(v));
+    if (Form_DatiOutput.Figure) {
+        // The drawing area as it shows the verification, redrawn for the report on a copy of the state.
+        CanvasRegistrato disegno(areaDisegno->Larghezza(), areaDisegno->Altezza());
+        TStatoCalcolo copia = Stato;
+        DisegnaAreaSezione(copia, disegno, FormaSezioneDa(ComboBox_TipoElemento.Text), RadioButton_PTFlessione.Checked,
+                           RadioButton_Taglio.Checked, Form_OpzioniT.CheckBox_AsseNeutroT.Checked, sep);
+        ScriviFigura(relazione, finestre->Figura(disegno),
+                     RadioButton_Taglio.Checked ? TitoloFiguraTaglio : TitoloFiguraFlessione);
+    }
     Form_DatiOutput.DaSalvare = true;
     Button_CancellaStampe.Enabled = true;
     finestre->MostraDatiOutput();

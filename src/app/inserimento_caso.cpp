@@ -107,6 +107,11 @@ void FinestreCaso::MostraDatiOutput() {
     ++datiOutputMostrati;
 }
 
+std::shared_ptr<const Immagine> FinestreCaso::Figura(const CanvasRegistrato& disegno) {
+    if (figura) return figura(disegno);
+    return inoltro_ ? inoltro_->Figura(disegno) : nullptr;
+}
+
 EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCaso& finestre, const Caso& caso) {
     finestre.caso = &caso;
     finestre.sep = f.Separatori_();
@@ -221,6 +226,7 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
         tab.AzzeraRisultati();
     }
 
+    f.Form_DatiOutput.Intestazione = caso.intestazione;
     // Short or extended report: the radio buttons have no event of their own.
     if (const auto* t = testo("Stampa")) {
         f.RadioButton_StampaEstesa.Checked = *t == "Estesa";

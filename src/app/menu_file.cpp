@@ -106,7 +106,7 @@ std::string MenuFile::Titolo() const {
 void MenuFile::AggiornaTitolo() { f_.modello.Caption = Titolo(); }
 
 // A freshly started main window in the place of the old one. The report belongs to the output
-// window, not to the case: its entries and their numbering go on.
+// window, not to the case: its entries and their numbering go on; its header's fields are the case's.
 template <class F>
 void MenuFile::Ricomincia(F&& avvia) {
     TFormMain& m = f_.modello;
@@ -118,7 +118,10 @@ void MenuFile::Ricomincia(F&& avvia) {
     else std::construct_at(&m, f_.dialoghi, f_.finestre, f_.area, f_.relazione, sep);
     avvia(m);
     m.Stato.NumVerifica = numero;
+    // The header's fields belong to the case: the new one's stay.
+    const IntestazioneRelazione intestazione = m.Form_DatiOutput.Intestazione;
     m.Form_DatiOutput = uscita;
+    m.Form_DatiOutput.Intestazione = intestazione;
 }
 
 bool MenuFile::ChiediSalvataggio() {

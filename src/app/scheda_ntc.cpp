@@ -8,6 +8,10 @@
 #include "core/stato/didascalie.h"
 #include "core/stato/errori.h"
 #include "graphics/dominio_ntc.h"
+#include "report/comandi.h"
+#include "report/figura.h"
+#include "report/riepilogo.h"
+#include "graphics/canvas_registrato.h"
 
 #include <cmath>
 
@@ -15,6 +19,7 @@ namespace velmor {
 
 // A program without the NTC options view closes the dialog at once: nothing changes.
 void Finestre::MostraOpzioniNTC(TForm_OpzioniNTC& dialogo) { dialogo.FormClose(); }
+std::shared_ptr<const Immagine> Finestre::Figura(const CanvasRegistrato&) { return nullptr; }
 
 ntc::SezioneNTC LeggiSezioneNTC(TFormMain& f) {
     // The first tab's own readers: the state gets what a refresh of that tab would give it.
@@ -204,7 +209,17 @@ void TSchedaNTC::MostraCombinazioni(std::vector<ntc::PuntoNM> dominio, std::vect
 
 void TSchedaNTC::Button_StampaNTCClick() {
     if (!risultato) return;
-    StampaVerificaNTC(relazione, principale->Stato, risultato->verifica, sep);
+    NuovaVoce(relazione, principale->Stato, principale->Form_DatiOutput.Intestazione);
+    ScriviVerificaNTC(relazione, principale->Stato, risultato->verifica, sep);
+    for (VerificaRiepilogo& v : VerificheDi(principale->Stato.NumVerifica, risultato->verifica,
+                                            principale->Form_DatiOutput.Intestazione.Elemento, sep))
+        relazione->Riepilogo.push_back(std::move(v));
+    if (principale->Form_DatiOutput.Figure) {
+        CanvasRegistrato disegno = areaDisegno ? CanvasRegistrato(areaDisegno->Larghezza(), areaDisegno->Altezza())
+                                               : CanvasRegistrato();
+        Disegna(disegno);
+        ScriviFigura(relazione, finestre->Figura(disegno), TitoloFiguraNTC);
+    }
     principale->Button_CancellaStampe.Enabled = true;
     finestre->MostraDatiOutput();
 }
@@ -404,14 +419,17 @@ void TSchedaNTC::MostraFessurazione() {
 }
 
 void TSchedaNTC::Disegna() {
-    if (!areaDisegno) return;
+    if (areaDisegno) Disegna(*areaDisegno);
+}
+
+void TSchedaNTC::Disegna(Canvas& area) {
     if (!risultato) {
-        DisegnaDominioNTC(*areaDisegno, dominioCombinazioni, puntiCombinazioni, sep);
+        DisegnaDominioNTC(area, dominioCombinazioni, puntiCombinazioni, sep);
         return;
     }
     const VerificaNTC& v = risultato->verifica;
     if (!v.erroreFlessione.empty()) {
-        DisegnaDominioNTC(*areaDisegno, {}, {}, sep);
+        DisegnaDominioNTC(area, {}, {}, sep);
         return;
     }
     PuntoSollecitazione p{v.NEd, v.MEd, true, v.flessione.verificata, "Ed"};
@@ -419,7 +437,7 @@ void TSchedaNTC::Disegna() {
     std::vector<ntc::PuntoNM> resistenze;
     for (const auto& lato : {v.flessione.lato_pos, v.flessione.lato_neg})
         if (lato) resistenze.push_back({v.NEd, lato->M});
-    DisegnaDominioNTC(*areaDisegno, DominioConResistenze(risultato->dominio, resistenze), {p}, sep);
+    DisegnaDominioNTC(area, DominioConResistenze(risultato->dominio, resistenze), {p}, sep);
 }
 
 }  // namespace velmor

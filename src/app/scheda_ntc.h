@@ -224,6 +224,7 @@ private:
     void MostraTaglio();
     void MostraFessurazione();
     void Disegna();
+    void Disegna(Canvas& area);
     std::string N62(double v) const { return FormaRaggruppata(v, 6, 2, sep); }
     std::string Millesimi(double eps) const { return FormaRaggruppata(eps * 1000, 6, 2, sep); }
 

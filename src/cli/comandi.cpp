@@ -3,7 +3,9 @@
 
 #include "cli/combinazioni_cli.h"
 #include "cli/uscita.h"
+#include "cli/figura_svg.h"
 #include "graphics/canvas_svg.h"
+#include "report/riepilogo.h"
 
 #include <optional>
 #include <ostream>
@@ -136,22 +138,24 @@ int ComandoNTC(std::istream& ingresso, std::ostream& uscita, std::ostream& error
     });
 }
 
-int ComandoRelazione(std::istream& ingresso, bool estesa, DocumentoRelazione& relazione, std::ostream& errori,
-                     const Osservatore& osserva) {
+int ComandoRelazione(std::istream& ingresso, const OpzioniRelazione& opzioni, DocumentoRelazione& relazione,
+                     std::ostream& errori, const Osservatore& osserva, IntestazioneRelazione* intestazione) {
     int numero = 0;
-    return PerOgniCasoLetto(ingresso, nullptr, errori, osserva,
-                            [&](const CasoLetto& c, Sessione& sessione) {
+    const int codice = PerOgniCasoLetto(ingresso, nullptr, errori, osserva,
+                                        [&](const CasoLetto& c, Sessione& sessione) {
         Programma& p = sessione.Nuovo();
         TFormMain& f = p.FormMain;
+        p.finestre.figura = opzioni.figure ? FiguraSvg : nullptr;
         bool ok = p.Inserisci(c.caso) && f.Esegui([&] { f.Button_VerificaClick(); }) && f.Button_Stampa.Enabled;
         if (ok) {
             f.Stato.NumVerifica = numero;  // the same report across the cases
             // --estesa asks for the extended entry; otherwise the case's own choice (short unless it says).
-            if (estesa) {
+            if (opzioni.estesa) {
                 f.RadioButton_StampaBreve.Checked = false;
                 f.RadioButton_StampaEstesa.Checked = true;
             }
             ok = f.Esegui([&] { f.Button_StampaClick(); });
+            if (ok && numero == 0 && intestazione) *intestazione = f.Form_DatiOutput.Intestazione;
             numero = f.Stato.NumVerifica;
         }
         sessione.Osserva(p);
@@ -161,6 +165,8 @@ int ComandoRelazione(std::istream& ingresso, bool estesa, DocumentoRelazione& re
             errori << "\n";
         }
     }, &relazione);
+    if (codice == 0 && opzioni.riepilogo) ScriviRiepilogo(relazione, SeparatoriItaliani());
+    return codice;
 }
 
 int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_json& riga, std::ostream& errori,

@@ -27,10 +27,19 @@ int ComandoProgetta(std::istream& ingresso, std::ostream& uscita, std::ostream& 
 // "ntc": the NTC 2018 tab's "Verifica" on each case, one JSON line per case. 0, or 1 for bad input.
 int ComandoNTC(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva = {});
 
+// The switches of "relazione".
+struct OpzioniRelazione {
+    bool estesa = false;     // the extended entries
+    bool riepilogo = false;  // the summary of every check at the end
+    bool figure = false;     // each entry's drawing after it, where the build renders figures
+};
+
 // "relazione": every case verified and printed into relazione, numbered in turn; a case that does
-// not enter the report is told on errori. 0, or 1 for bad input.
-int ComandoRelazione(std::istream& ingresso, bool estesa, DocumentoRelazione& relazione, std::ostream& errori,
-                     const Osservatore& osserva = {});
+// not enter the report is told on errori. intestazione, when given, receives the header's fields of
+// the case that opened the report (those of its pages). 0, or 1 for bad input.
+int ComandoRelazione(std::istream& ingresso, const OpzioniRelazione& opzioni, DocumentoRelazione& relazione,
+                     std::ostream& errori, const Osservatore& osserva = {},
+                     IntestazioneRelazione* intestazione = nullptr);
 
 // "disegna": one case verified; svg gets the drawing area, riga the verification's JSON line.
 // With ntc, the NTC 2018 tab's check, its drawing area and its line. 0, or 1 for bad input (or

@@ -1,6 +1,7 @@
 // velmor-cli: the program's commands run from JSON, for scripts and batches.
 #include "cli/caso.h"
 #include "cli/comandi.h"
+#include "cli/figura_svg.h"
 #include "cli/flussi.h"
 #include "report/rtf.h"
 #include "report/testo.h"
@@ -23,11 +24,19 @@ const char* Uso =
     "  verifica [FILE|-]   esegue \"Verifica\" su ogni caso e stampa una riga JSON per caso\n"
     "  progetta [FILE|-]   esegue \"Progetta\" su ogni caso e stampa una riga JSON per caso con i\n"
     "                      testi che i campi delle armature mostrano dopo il comando\n"
-    "  relazione [--estesa] [--rtf OUT] [FILE|-]\n"
+    "  relazione [--estesa] [--riepilogo] [--figure] [--rtf OUT] [FILE|-]\n"
     "                      esegue \"Verifica\" e \"Stampa\" su ogni caso (numerati 1, 2, ... sotto\n"
     "                      un'unica intestazione) e stampa la relazione come testo, oppure la\n"
-    "                      salva in formato RTF nel file OUT; un caso non verificato non entra\n"
-    "                      nella relazione e il motivo va sullo standard error\n"
+    "                      salva in formato RTF nel file OUT (pagine A4 numerate \"Pagina N di M\",\n"
+    "                      in testa i campi \"Intestazione\" del primo caso); un caso non verificato\n"
+    "                      non entra nella relazione e il motivo va sullo standard error.\n"
+    "                      --riepilogo aggiunge in fondo la tabella di tutte le verifiche (valore,\n"
+    "                      limite, rapporto, esito, paragrafo NTC; in rosso le non verificate).\n"
+    "                      --figure aggiunge dopo ogni verifica il disegno dell'area come figura\n"
+    "                      numerata (\"Figura N - ...\"): immagine PNG nel file RTF, nel testo la\n"
+    "                      sua didascalia; solo dove velmor-cli e' costruito con librsvg, altrimenti\n"
+    "                      nessuna figura e un avviso sullo standard error. Senza queste opzioni la\n"
+    "                      relazione e' quella di sempre\n"
     "  ntc [FILE|-]        esegue \"Verifica\" della scheda \"Verifiche NTC 2018\" su ogni caso e\n"
     "                      stampa una riga JSON per caso\n"
     "  disegna [--ntc] [--svg OUT] [FILE|-]\n"
@@ -105,15 +114,19 @@ const char* Uso =
     "hanno gia' avuto la loro risposta); 2 uso errato, file non leggibile o non scrivibile.\n\n";
 
 // Every case verified and printed into one report: as text on standard output, or saved as RTF.
-int Relazione_(std::istream& ingresso, bool estesa, const std::string& rtf) {
+int Relazione_(std::istream& ingresso, const OpzioniRelazione& opzioni, const std::string& rtf) {
     DocumentoRelazione relazione;
-    if (const int codice = ComandoRelazione(ingresso, estesa, relazione, std::cerr); codice != 0) return codice;
+    IntestazioneRelazione intestazione;
+    if (opzioni.figure && !FigureDisponibili())
+        std::cerr << "velmor-cli: figure non disponibili: velmor-cli e' costruito senza librsvg\n";
+    if (const int codice = ComandoRelazione(ingresso, opzioni, relazione, std::cerr, {}, &intestazione); codice != 0)
+        return codice;
     if (rtf.empty()) {
         std::cout << TestoSemplice(relazione);
         return 0;
     }
     try {
-        SalvaRtf(relazione, rtf);
+        SalvaRtf(relazione, rtf, intestazione);
     } catch (const std::exception& e) {
         std::cerr << "velmor-cli: " << e.what() << "\n";
         return 2;
@@ -189,7 +202,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> resto(args.begin() + 1, args.end());
     // Options of the command, then at most one input.
     std::string svg, rtf;
-    bool estesa = false, ntc = false;
+    bool ntc = false;
+    OpzioniRelazione opzioniRelazione;
     std::vector<std::string> file;
     for (std::size_t i = 0; i < resto.size(); ++i) {
         const bool conFile =
@@ -209,7 +223,11 @@ int main(int argc, char** argv) {
         } else if (comando == "disegna" && resto[i] == "--ntc") {
             ntc = true;
         } else if (comando == "relazione" && resto[i] == "--estesa") {
-            estesa = true;
+            opzioniRelazione.estesa = true;
+        } else if (comando == "relazione" && resto[i] == "--riepilogo") {
+            opzioniRelazione.riepilogo = true;
+        } else if (comando == "relazione" && resto[i] == "--figure") {
+            opzioniRelazione.figure = true;
         } else if (resto[i].size() > 1 && resto[i][0] == '-' && resto[i] != "-") {
             std::cerr << "velmor-cli: opzione sconosciuta: " << resto[i] << "\n\n" << Uso;
             return 2;
@@ -228,7 +246,7 @@ int main(int argc, char** argv) {
         else if (comando == "disegna") codice = in.Apri(file) ? Disegna(*in.flusso, svg, ntc) : 2;
         else if (comando == "ntc") codice = in.Apri(file) ? ComandoNTC(*in.flusso, std::cout, std::cerr) : 2;
         else if (comando == "progetta") codice = in.Apri(file) ? ComandoProgetta(*in.flusso, std::cout, std::cerr) : 2;
-        else if (comando == "relazione") codice = in.Apri(file) ? Relazione_(*in.flusso, estesa, rtf) : 2;
+        else if (comando == "relazione") codice = in.Apri(file) ? Relazione_(*in.flusso, opzioniRelazione, rtf) : 2;
         else {
             std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;
             return 2;

@@ -4,6 +4,8 @@
 #include "qt/canvas_qt.h"
 #include "qt/icone.h"
 #include "qt/vista_dialogo.h"
+#include "core/formato/formato.h"
+#include "report/riepilogo.h"
 #include "report/rtf.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,6 +17,9 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +29,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextCursor>
@@ -36,6 +42,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace velmor::qt {
 
@@ -102,6 +109,54 @@ private:
     QFontDialog* font_;
     QComboBox* colore_;
 };
+
+// "Intestazione...": the five fields of the report's header over their model.
+class DialogoIntestazione : public QDialog {
+public:
+    DialogoIntestazione(TForm_Intestazione& modello, QWidget* padre) : QDialog(padre), m_(modello) {
+        setObjectName(QStringLiteral("Form_Intestazione"));
+        setWindowTitle(QStringLiteral("Intestazione"));
+        auto* campi = new QFormLayout;
+        m_.FormShow();
+        for (auto [edit, nome, etichetta] :
+             {std::tuple{&m_.Edit_Progetto, "Edit_Progetto", "&Progetto:"},
+              std::tuple{&m_.Edit_Committente, "Edit_Committente", "&Committente:"},
+              std::tuple{&m_.Edit_Elemento, "Edit_Elemento", "&Elemento:"},
+              std::tuple{&m_.Edit_Progettista, "Edit_Progettista", "P&rogettista:"},
+              std::tuple{&m_.Edit_Data, "Edit_Data", "&Data:"}}) {
+            auto* e = new QLineEdit(Qs(edit->Text), this);
+            e->setObjectName(QString::fromLatin1(nome));
+            e->setMinimumWidth(320);
+            connect(e, &QLineEdit::textEdited, this, [edit](const QString& t) { edit->Text = t.toStdString(); });
+            campi->addRow(QString::fromUtf8(etichetta), e);
+        }
+        auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+        connect(pulsanti, &QDialogButtonBox::accepted, this, [this] {
+            m_.BitBtn_OkClick();
+            accept();
+        });
+        connect(pulsanti, &QDialogButtonBox::rejected, this, [this] {
+            m_.BitBtn_AnnullaClick();
+            reject();
+        });
+        auto* impaginato = new QVBoxLayout(this);
+        impaginato->addLayout(campi);
+        impaginato->addWidget(pulsanti);
+    }
+
+private:
+    TForm_Intestazione& m_;
+};
+
+// The face of the page's header and footer in print: the view's, at 8 points.
+QFont FontMargini(QPaintDevice* dispositivo) {
+    QFont f(QStringLiteral("Courier New"));
+    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSizeF(8);
+    return QFont(f, dispositivo);
+}
 
 QFont FontVista() {
     QFont f;
@@ -192,6 +247,16 @@ FinestraDatiOutput::FinestraDatiOutput(Dialoghi& dialoghi, QWidget* padre)
     QMenu* formato = menuBar()->addMenu(QStringLiteral("F&ormato"));
     formato->setObjectName(QStringLiteral("F"));
     formato->addAction(carattere);
+    QMenu* voci = menuBar()->addMenu(QStringLiteral("&Relazione"));
+    voci->setObjectName(QStringLiteral("MenuRelazione"));
+    voci->addAction(azione("Intestazione", QStringLiteral("&Intestazione..."), &FinestraDatiOutput::IntestazioneClick));
+    voci->addAction(azione("Riepilogo", QStringLiteral("&Riepilogo"), &FinestraDatiOutput::RiepilogoClick));
+    figure_ = new QAction(QStringLiteral("&Figure"), this);
+    figure_->setObjectName(QStringLiteral("Figure"));
+    figure_->setCheckable(true);
+    figure_->setChecked(true);
+    connect(figure_, &QAction::toggled, this, [this](bool attive) { FigureClick(attive); });
+    voci->addAction(figure_);
     QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&?"));
     aiuto->setObjectName(QStringLiteral("N4"));
     aiuto->addAction(info);
@@ -241,6 +306,10 @@ void FinestraDatiOutput::Collega(TForm_DatiOutput& modello) {
 void FinestraDatiOutput::Aggiorna() {
     setWindowTitle(Qs(m_->Caption));
     stato_->setText(Qs(m_->StatusBar));
+    if (figure_) {
+        const QSignalBlocker blocco(figure_);
+        figure_->setChecked(m_->Figure);
+    }
 }
 
 void FinestraDatiOutput::Mostra() {
@@ -319,7 +388,7 @@ bool FinestraDatiOutput::SalvaSu(const QString& percorso) {
     const QString completo = QFileInfo(percorso).absoluteFilePath();
     try {
         const Formato base = FormatoVista();
-        SalvaSicuro(Rtf(Righe(*richEdit_->document(), base), base), completo.toStdString());
+        SalvaSicuro(Rtf(Righe(*richEdit_->document(), base), base, m_->Intestazione), completo.toStdString());
     } catch (const std::exception& e) {
         dialoghi_.Errore(e.what());
         return false;
@@ -330,12 +399,12 @@ bool FinestraDatiOutput::SalvaSu(const QString& percorso) {
     return true;
 }
 
-Impaginazione ImpaginaPerStampa(const QTextDocument& documento, QPrinter& stampante) {
+Impaginazione ImpaginaPerStampa(const QTextDocument& documento, QPrinter& stampante, int sopra, int sotto) {
     Impaginazione r;
     r.copia.reset(documento.clone());
     r.copia->documentLayout()->setPaintDevice(&stampante);
     r.copia->setDocumentMargin(0);
-    const QSizeF area(stampante.width(), stampante.height());
+    const QSizeF area(stampante.width(), std::max(1, stampante.height() - sopra - sotto));
     // Laid out unbroken first, to measure the widest line at the printer's resolution.
     r.copia->setTextWidth(-1);
     const double larghezza = std::max(area.width(), std::ceil(r.copia->size().width()));
@@ -376,9 +445,13 @@ void FinestraDatiOutput::StampaClick() {
 
 bool FinestraDatiOutput::StampaSu(QPrinter& stampante) {
     stampante.setDocName(QStringLiteral("Titolo documento"));
-    // A copy laid out at the printer's resolution over the printable area, page after page, with
-    // nothing added around the text; a line wider than the page makes the page scale down to it.
-    Impaginazione impaginata = ImpaginaPerStampa(*richEdit_->document(), stampante);
+    // A copy laid out at the printer's resolution over the printable area less a line for the
+    // page's header and one for its footer, page after page; a line wider than the page makes the
+    // page scale down to it. The header holds the report's fields, the footer "Pagina N di M".
+    const QFont margini = FontMargini(&stampante);
+    const int riga = QFontMetrics(margini, &stampante).height();
+    const int riservato = 2 * riga;
+    Impaginazione impaginata = ImpaginaPerStampa(*richEdit_->document(), stampante, riservato, riservato);
     QPainter p;
     if (!p.begin(&stampante)) {
         dialoghi_.Errore("Impossibile stampare: la stampante non è disponibile");
@@ -387,14 +460,24 @@ bool FinestraDatiOutput::StampaSu(QPrinter& stampante) {
     QAbstractTextDocumentLayout* impaginazione = impaginata.copia->documentLayout();
     const QSizeF pagina = impaginata.pagina;
     const int pagine = impaginata.copia->pageCount();
+    const QString testata = Qs(TestataPagina(m_->Intestazione));
     bool riuscita = true;
     for (int i = 0; i < pagine && riuscita; ++i) {
         if (i > 0 && !stampante.newPage()) {
             riuscita = false;
             break;
         }
+        p.save();
+        p.setFont(margini);
+        p.setPen(Qt::black);
+        const QRect intera(0, 0, stampante.width(), stampante.height());
+        if (!testata.isEmpty()) p.drawText(QRect(0, 0, intera.width(), riga), Qt::AlignHCenter | Qt::AlignTop, testata);
+        p.drawText(QRect(0, intera.height() - riga, intera.width(), riga), Qt::AlignHCenter | Qt::AlignBottom,
+                   Qs(PiePagina(i + 1, pagine)));
+        p.restore();
         const QRectF vista(0, i * pagina.height(), pagina.width(), pagina.height());
         p.save();
+        p.translate(0, riservato);
         p.scale(impaginata.scala, impaginata.scala);
         p.translate(0, -vista.top());
         p.setClipRect(vista);
@@ -468,6 +551,19 @@ void FinestraDatiOutput::CarattereClick() {
     battitura.setForeground(colore);
     richEdit_->mergeCurrentCharFormat(battitura);
 }
+
+void FinestraDatiOutput::IntestazioneClick() {
+    TForm_Intestazione modello(*m_);
+    DialogoIntestazione dialogo(modello, this);
+    dialogo.exec();
+}
+
+void FinestraDatiOutput::RiepilogoClick() {
+    ScriviRiepilogo(relazione_, SeparatoriDiSistema());
+    Mostra();
+}
+
+void FinestraDatiOutput::FigureClick(bool attive) { m_->Figure = attive; }
 
 void FinestraDatiOutput::Informazioni1Click() {
     AboutBox box(this);

@@ -36,7 +36,8 @@ struct Impaginazione {
     double scala = 1;
     QSizeF pagina;  // one page of the copy, in its own units
 };
-Impaginazione ImpaginaPerStampa(const QTextDocument& documento, QPrinter& stampante);
+// sopra and sotto: device pixels of the printable area kept for the page's header and footer.
+Impaginazione ImpaginaPerStampa(const QTextDocument& documento, QPrinter& stampante, int sopra = 0, int sotto = 0);
 
 class FinestraDatiOutput : public QMainWindow {
     Q_OBJECT
@@ -70,6 +71,11 @@ public:
     void EsciClick();
     void CarattereClick();
     void Informazioni1Click();
+    // "Intestazione...": the header's fields, through their dialog; "Riepilogo": the table of
+    // every check written so far, appended; "Figure": whether "Stampa" appends the drawings.
+    void IntestazioneClick();
+    void RiepilogoClick();
+    void FigureClick(bool attive);
 
     // The save dialog, then the save: true once the report is saved.
     bool SalvaConNome();
@@ -95,6 +101,7 @@ private:
     TForm_DatiOutput* m_ = &proprio_;
     QTextEdit* richEdit_;
     QLabel* stato_;
+    QAction* figure_ = nullptr;
     RelazioneQt relazione_;
     std::unique_ptr<QPrinter> stampante_;
     QTextCursor nuovo_;  // where the text not yet shown begins

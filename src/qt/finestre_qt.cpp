@@ -1,12 +1,20 @@
 // Modal dialogs and the output window.
 #include "qt/finestre_qt.h"
 
+#include "graphics/canvas_registrato.h"
+#include "qt/canvas_qt.h"
 #include "qt/finestra_dati_output.h"
 #include "qt/tastierino.h"
 #include "qt/vista_calcolo_area.h"
 #include "qt/vista_opzioni_ptf.h"
 #include "qt/vista_opzioni_taglio.h"
 #include "qt/vista_opzioni_ntc.h"
+#include "report/relazione.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
 
 namespace velmor::qt {
 
@@ -56,6 +64,31 @@ void FinestreQt::MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& 
 
 void FinestreQt::MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& dialogo) {
     Vista(circolare_, sep_.decimale, dialogo, dialoghi_).EseguiModale();
+}
+
+std::shared_ptr<const Immagine> FinestreQt::Figura(const CanvasRegistrato& disegno) {
+    return ImmagineDa(disegno);
+}
+
+std::shared_ptr<const Immagine> ImmagineDa(const CanvasRegistrato& disegno) {
+    const int w = disegno.Larghezza(), h = disegno.Altezza();
+    if (w <= 0 || h <= 0) return nullptr;
+    QImage q(w, h, QImage::Format_RGB32);
+    q.fill(Qt::white);
+    {
+        QPainter p(&q);
+        CanvasQt canvas(p, w, h);
+        disegno.Riproduci(canvas);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!q.save(&buffer, "PNG")) return nullptr;
+    auto i = std::make_shared<Immagine>();
+    i->png.assign(png.constData(), static_cast<std::size_t>(png.size()));
+    i->larghezza = w;
+    i->altezza = h;
+    return i;
 }
 
 void FinestreQt::MostraDatiOutput() {

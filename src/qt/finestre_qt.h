@@ -17,6 +17,9 @@ class VistaOpzioniNTC;
 class VistaCalcoloAreaDoppia;
 class VistaCalcoloAreaCircolare;
 
+// A recorded drawing painted through the QPainter canvas on white, as PNG; none for an empty area.
+std::shared_ptr<const Immagine> ImmagineDa(const CanvasRegistrato& disegno);
+
 class FinestreQt : public Finestre {
 public:
     // sep: the separators the models read numbers with.
@@ -33,6 +36,8 @@ public:
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& dialogo) override;
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& dialogo) override;
     void MostraDatiOutput() override;
+    // The drawing painted as the window paints it, on white, as PNG.
+    std::shared_ptr<const Immagine> Figura(const CanvasRegistrato& disegno) override;
 
 private:
     Dialoghi& dialoghi_;

@@ -1,8 +1,13 @@
 // Report view over QTextDocument.
 #include "qt/relazione_qt.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
@@ -18,12 +23,36 @@ namespace {
 
 // Twips of vertical offset, kept with the run.
 constexpr int ProprietaOffset = QTextFormat::UserProperty + 1;
+// A picture's PNG bytes as written, kept with it, so that saving does not encode it again.
+constexpr int ProprietaPng = QTextFormat::UserProperty + 2;
+
+// The picture of an image run: its own bytes, or (a picture the user pasted) its resource encoded.
+std::shared_ptr<const Immagine> ImmagineDi(const QTextImageFormat& f, const QTextDocument& documento) {
+    auto img = std::make_shared<Immagine>();
+    if (f.hasProperty(ProprietaPng)) {
+        const QByteArray png = f.property(ProprietaPng).toByteArray();
+        img->png.assign(png.constData(), static_cast<std::size_t>(png.size()));
+        img->larghezza = static_cast<int>(f.width());
+        img->altezza = static_cast<int>(f.height());
+        return img;
+    }
+    const QImage q = documento.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+    if (q.isNull()) return nullptr;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    q.save(&buffer, "PNG");
+    img->png.assign(png.constData(), static_cast<std::size_t>(png.size()));
+    img->larghezza = q.width();
+    img->altezza = q.height();
+    return img;
+}
 
 QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 void AccodaPezzo(Riga& r, const std::string& testo, const Formato& f) {
     if (testo.empty()) return;
-    if (!r.empty() && r.back().formato == f)
+    if (!r.empty() && !r.back().immagine && r.back().formato == f)
         r.back().testo += testo;
     else
         r.push_back({testo, f});
@@ -77,6 +106,11 @@ std::vector<Riga> Righe(const QTextDocument& documento, const Formato& base) {
             const QTextFragment frammento = it.fragment();
             if (!frammento.isValid()) continue;
             const Formato f = FormatoDa(frammento.charFormat(), base);
+            if (frammento.charFormat().isImageFormat()) {
+                if (auto img = ImmagineDi(frammento.charFormat().toImageFormat(), documento))
+                    righe.back().push_back({"", f, std::move(img)});
+                continue;
+            }
             // A line break typed inside a paragraph starts a new line of the report.
             const QStringList parti = frammento.text().split(QChar::LineSeparator);
             for (qsizetype i = 0; i < parti.size(); ++i) {
@@ -120,6 +154,26 @@ void RelazioneQt::ImpostaDimensione(int punti) { corrente_.dimensione = punti; }
 void RelazioneQt::ImpostaColore(ColoreTesto colore) { corrente_.colore = colore; }
 void RelazioneQt::ImpostaGrassetto(bool grassetto) { corrente_.grassetto = grassetto; }
 void RelazioneQt::ImpostaOffsetVerticale(int twip) { corrente_.offsetVerticale = twip; }
+
+void RelazioneQt::AggiungiImmagine(std::shared_ptr<const Immagine> immagine) {
+    if (!immagine) return;
+    const QByteArray png(immagine->png.data(), static_cast<qsizetype>(immagine->png.size()));
+    const QString nome = QStringLiteral("velmor-figura-%1.png").arg(++immagini_);
+    doc_.addResource(QTextDocument::ImageResource, QUrl(nome), QImage::fromData(png, "PNG"));
+    QTextImageFormat f;
+    f.merge(FormatoQt(corrente_));
+    f.setName(nome);
+    f.setWidth(immagine->larghezza);
+    f.setHeight(immagine->altezza);
+    f.setProperty(ProprietaPng, png);
+    QTextCursor c(&doc_);
+    c.movePosition(QTextCursor::End);
+    c.beginEditBlock();
+    if (!doc_.lastBlock().text().isEmpty()) c.insertBlock(QTextBlockFormat(), FormatoQt(corrente_));
+    c.insertImage(f);
+    c.insertBlock(QTextBlockFormat(), FormatoQt(corrente_));
+    c.endEditBlock();
+}
 
 void RelazioneQt::Svuota() {
     doc_.clear();

@@ -32,9 +32,10 @@ public:
     void ImpostaColore(ColoreTesto colore) override;
     void ImpostaGrassetto(bool grassetto) override;
     void ImpostaOffsetVerticale(int twip) override;
+    void AggiungiImmagine(std::shared_ptr<const Immagine> immagine) override;
     void Svuota() override;
 
-    const Formato& FormatoCorrente() const { return corrente_; }
+    const Formato& FormatoCorrente() const override { return corrente_; }
     const Formato& FormatoPredefinito() const { return predefinito_; }
 
 private:
@@ -43,6 +44,7 @@ private:
     QTextDocument& doc_;
     Formato predefinito_;
     Formato corrente_;
+    int immagini_ = 0;  // names the pictures' resources, never reused within the run
 };
 
 }  // namespace velmor::qt

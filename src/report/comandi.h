@@ -5,6 +5,7 @@
 #include "core/formato/formato.h"
 #include "core/stato/dialoghi.h"
 #include "core/stato/stato_calcolo.h"
+#include "report/intestazione.h"
 #include "report/relazione.h"
 #include "report/scrivi_verifica.h"
 
@@ -18,15 +19,16 @@ inline constexpr std::string_view TitoloDatiOutputStampa = "Dati di Output per P
 
 inline constexpr const char* DomandaCancellaStampe = "Sei sicuro di voler cancellare le stampe registrate?";
 
-// Raises NumVerifica and writes the report header before entry 1: what every entry starts with.
-void NuovaVoce(Relazione& relazione, TStatoCalcolo& stato);
+// Raises NumVerifica and writes the report header before entry 1 (with the fields of intestazione
+// below the title, when any is given): what every entry starts with.
+void NuovaVoce(Relazione& relazione, TStatoCalcolo& stato, const IntestazioneRelazione& intestazione = {});
 
 // Raises NumVerifica, writes the header before entry 1 and appends the entry. A state the entry
 // cannot describe (see ControllaVerifica) is refused before the counter or the report change.
 // The caller sets the output window's caption to TitoloDatiOutputStampa (before the call), then
 // enables "Canc" and shows the output window.
 void StampaVerifica(Relazione& relazione, TStatoCalcolo& stato, const ControlliRelazione& controlli,
-                    const Separatori& sep = {});
+                    const Separatori& sep = {}, const IntestazioneRelazione& intestazione = {});
 
 // Asks DomandaCancellaStampe; on Yes empties the report and sets NumVerifica to 0 and returns true.
 // On No nothing changes.

@@ -9,13 +9,13 @@ namespace {
 
 bool Vuota(const Riga& r) {
     for (const Pezzo& p : r)
-        if (!p.testo.empty()) return false;
+        if (!p.testo.empty() || p.immagine) return false;
     return true;
 }
 
 void Accoda(Riga& r, const std::string& testo, const Formato& f) {
     if (testo.empty()) return;
-    if (!r.empty() && r.back().formato == f)
+    if (!r.empty() && !r.back().immagine && r.back().formato == f)
         r.back().testo += testo;
     else
         r.push_back({testo, f});
@@ -43,6 +43,12 @@ void DocumentoRelazione::ImpostaDimensione(int punti) { corrente_.dimensione = p
 void DocumentoRelazione::ImpostaColore(ColoreTesto colore) { corrente_.colore = colore; }
 void DocumentoRelazione::ImpostaGrassetto(bool grassetto) { corrente_.grassetto = grassetto; }
 void DocumentoRelazione::ImpostaOffsetVerticale(int twip) { corrente_.offsetVerticale = twip; }
+
+void DocumentoRelazione::AggiungiImmagine(std::shared_ptr<const Immagine> immagine) {
+    if (!Vuota(righe_.back())) righe_.emplace_back();
+    righe_.back().push_back({"", corrente_, std::move(immagine)});
+    righe_.emplace_back();
+}
 
 void DocumentoRelazione::Svuota() {
     righe_.assign(1, Riga{});

@@ -4,14 +4,17 @@
 #include "report/relazione.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace velmor {
 
+// A run of text, or a picture (with no text) on a line of its own.
 struct Pezzo {
     std::string testo;
     Formato formato;
+    std::shared_ptr<const Immagine> immagine = nullptr;
     friend bool operator==(const Pezzo&, const Pezzo&) = default;
 };
 
@@ -28,12 +31,13 @@ public:
     void ImpostaColore(ColoreTesto colore) override;
     void ImpostaGrassetto(bool grassetto) override;
     void ImpostaOffsetVerticale(int twip) override;
+    void AggiungiImmagine(std::shared_ptr<const Immagine> immagine) override;
     void Svuota() override;
 
     // Never empty: the last line is the current line, possibly without text. Adjacent runs of
     // the same format are merged.
     const std::vector<Riga>& Righe() const { return righe_; }
-    const Formato& FormatoCorrente() const { return corrente_; }
+    const Formato& FormatoCorrente() const override { return corrente_; }
     const Formato& FormatoPredefinito() const { return predefinito_; }
 
     // The text of line i, and of every line.

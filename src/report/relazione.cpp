@@ -11,4 +11,12 @@ void Relazione::ImpostaApicePedice(int tipo) {
     }
 }
 
+void Relazione::RipristinaFormato(const Formato& f) {
+    ImpostaFont(f.font);
+    ImpostaDimensione(f.dimensione);
+    ImpostaColore(f.colore);
+    ImpostaGrassetto(f.grassetto);
+    ImpostaOffsetVerticale(f.offsetVerticale);
+}
+
 }  // namespace velmor

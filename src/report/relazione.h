@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -33,6 +36,28 @@ struct Formato {
     friend bool operator==(const Formato&, const Formato&) = default;
 };
 
+// A picture of the report: PNG bytes and their size in pixels.
+struct Immagine {
+    std::string png;
+    int larghezza = 0, altezza = 0;
+    friend bool operator==(const Immagine&, const Immagine&) = default;
+};
+
+// One check of an entry as the summary lists it: the entry's number, the element, the check, its
+// value and limit (texts, "--" where there is none) in their unit, their ratio where one applies,
+// the verdict, and the NTC paragraph where one applies.
+struct VerificaRiepilogo {
+    int voce = 0;
+    std::string elemento;
+    std::string verifica;
+    std::string valore, limite, unita;
+    std::optional<double> rapporto;
+    std::string esito;
+    bool superata = false;  // the limit is exceeded, or the check failed
+    std::string paragrafo;
+    friend bool operator==(const VerificaRiepilogo&, const VerificaRiepilogo&) = default;
+};
+
 // Vertical offsets of ImpostaApicePedice.
 inline constexpr int OffsetApice = 60;  // twips, 3 pt
 
@@ -53,6 +78,11 @@ public:
     virtual void ImpostaColore(ColoreTesto colore) = 0;
     virtual void ImpostaGrassetto(bool grassetto) = 0;
     virtual void ImpostaOffsetVerticale(int twip) = 0;
+    virtual const Formato& FormatoCorrente() const = 0;
+
+    // A picture on a line of its own: the current line if empty, else a new one; then a new, empty
+    // current line follows, as after AggiungiRiga.
+    virtual void AggiungiImmagine(std::shared_ptr<const Immagine> immagine) = 0;
 
     // Empties text and formatting: one empty current line, and the current format back to the
     // view's default, so a report restarted after emptying looks like the first one.
@@ -60,6 +90,14 @@ public:
 
     // 0 raises by 60 twips, 1 lowers by 60 twips, any other kind puts back on the baseline.
     void ImpostaApicePedice(int tipo);
+
+    // Puts the whole current format back to f, one attribute at a time.
+    void RipristinaFormato(const Formato& f);
+
+    // What the entries recorded beside their text: every check written so far, for the summary,
+    // and the figures numbered so far. Emptied with the report.
+    std::vector<VerificaRiepilogo> Riepilogo;
+    int NumFigura = 0;
 };
 
 }  // namespace velmor

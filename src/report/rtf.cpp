@@ -113,19 +113,73 @@ int LarghezzaTwip(const Riga& riga) {
     return twip;
 }
 
+namespace {
+constexpr int Gioco = 60;  // a reader's rounding of the advances
+}
+
+int PaginaRtf::Utile() const { return larghezza - sinistro - destro - Gioco; }
+
 PaginaRtf PaginaA4(const std::vector<Riga>& righe) {
-    constexpr int MargineMassimo = 1134;  // 2 cm
-    constexpr int MargineMinimo = 113;    // 2 mm
-    constexpr int Gioco = 60;             // a reader's rounding of the advances
     PaginaRtf pagina;
     int larghezza = 0;
     for (const Riga& r : righe) larghezza = std::max(larghezza, LarghezzaTwip(r));
-    const int margine = std::clamp((pagina.larghezza - larghezza - Gioco) / 2, MargineMinimo, MargineMassimo);
+    const int margine =
+        std::clamp((pagina.larghezza - larghezza - Gioco) / 2, MargineLateraleMinimo, MargineLateraleMassimo);
     pagina.sinistro = pagina.destro = margine;
     return pagina;
 }
 
-std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito) {
+std::vector<Riga> RigheInPagina(const std::vector<Riga>& righe, const PaginaRtf& pagina) {
+    std::vector<Riga> r = righe;
+    const int utile = pagina.Utile();
+    for (Riga& riga : r) {
+        const long long larghezza = LarghezzaTwip(riga);
+        if (larghezza <= utile) continue;
+        // Each size times utile/larghezza, rounded down: the line's width can only come out narrower.
+        for (Pezzo& p : riga)
+            p.formato.dimensione = std::max(1, static_cast<int>(p.formato.dimensione * utile / larghezza));
+    }
+    return r;
+}
+
+std::pair<int, int> DimensioniImmagine(const Immagine& immagine, const PaginaRtf& pagina) {
+    long long w = static_cast<long long>(immagine.larghezza) * 15, h = static_cast<long long>(immagine.altezza) * 15;
+    if (w > pagina.Utile() && w > 0) {
+        h = h * pagina.Utile() / w;
+        w = pagina.Utile();
+    }
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+namespace {
+
+// A picture as RTF: its PNG bytes in hexadecimal, 64 bytes to a line.
+void Immagine_(std::string& out, const Immagine& img, const PaginaRtf& pagina) {
+    const auto [w, h] = DimensioniImmagine(img, pagina);
+    out += "{\\pict\\pngblip\\picw" + std::to_string(img.larghezza) + "\\pich" + std::to_string(img.altezza) +
+           "\\picwgoal" + std::to_string(w) + "\\pichgoal" + std::to_string(h) + "\n";
+    static constexpr char cifre[] = "0123456789abcdef";
+    out.reserve(out.size() + img.png.size() * 2 + img.png.size() / 32 + 4);
+    for (std::size_t i = 0; i < img.png.size(); ++i) {
+        const auto b = static_cast<unsigned char>(img.png[i]);
+        out += cifre[b >> 4];
+        out += cifre[b & 15];
+        if (i % 64 == 63) out += '\n';
+    }
+    out += '}';
+}
+
+// A paragraph of the page's header or footer: centred, in the base face at 8 pt.
+std::string Margine(const char* gruppo, const std::string& contenuto) {
+    return std::string("{\\") + gruppo + "\\pard\\plain\\qc\\f0\\fs16\\cf1 " + contenuto + "\\par}\n";
+}
+
+}  // namespace
+
+std::string Rtf(const std::vector<Riga>& righeVista, const Formato& predefinito,
+                const IntestazioneRelazione& intestazione) {
+    const PaginaRtf pagina = PaginaA4(righeVista);
+    const std::vector<Riga> righe = RigheInPagina(righeVista, pagina);
     // Tables first: the default font is \f0; colour 0 is "auto", so colours count from 1.
     std::vector<std::string> fonts{predefinito.font};
     std::vector<ColoreTesto> colori{predefinito.colore};
@@ -145,10 +199,16 @@ std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito) {
     for (const ColoreTesto& c : colori)
         out += "\\red" + std::to_string(c.r) + "\\green" + std::to_string(c.g) + "\\blue" + std::to_string(c.b) + ';';
     out += "}\n";
-    const PaginaRtf pagina = PaginaA4(righe);
     out += "\\paperw" + std::to_string(pagina.larghezza) + "\\paperh" + std::to_string(pagina.altezza) + "\\margl" +
            std::to_string(pagina.sinistro) + "\\margr" + std::to_string(pagina.destro) + "\\margt" +
            std::to_string(pagina.sopra) + "\\margb" + std::to_string(pagina.sotto) + "\n";
+    if (!intestazione.Vuota()) {
+        std::string testata;
+        Testo(testata, TestataPagina(intestazione));
+        out += Margine("header", testata);
+    }
+    out += Margine("footer", "Pagina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} di {\\field{\\*\\fldinst NUMPAGES}"
+                             "{\\fldrslt 1}}");
     out += "\\pard\\plain\\f0\\fs" + std::to_string(2 * predefinito.dimensione) + "\\cf1\n";
 
     for (std::size_t i = 0; i < righe.size(); ++i) {
@@ -163,6 +223,7 @@ std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito) {
             else if (f.offsetVerticale < 0)
                 out += "\\dn" + std::to_string(mezziPunti);
             out += ' ';
+            if (p.immagine) Immagine_(out, *p.immagine, pagina);
             Testo(out, p.testo);
             out += '}';
         }
@@ -172,7 +233,9 @@ std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito) {
     return out;
 }
 
-std::string Rtf(const DocumentoRelazione& documento) { return Rtf(documento.Righe(), documento.FormatoPredefinito()); }
+std::string Rtf(const DocumentoRelazione& documento, const IntestazioneRelazione& intestazione) {
+    return Rtf(documento.Righe(), documento.FormatoPredefinito(), intestazione);
+}
 
 namespace {
 
@@ -414,8 +477,9 @@ void SalvaSicuro(const std::string& contenuto, const std::string& percorso) {
 
 #endif
 
-void SalvaRtf(const DocumentoRelazione& documento, const std::string& percorso) {
-    SalvaSicuro(Rtf(documento), percorso);
+void SalvaRtf(const DocumentoRelazione& documento, const std::string& percorso,
+              const IntestazioneRelazione& intestazione) {
+    SalvaSicuro(Rtf(documento, intestazione), percorso);
 }
 
 }  // namespace velmor

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "report/documento.h"
+#include "report/intestazione.h"
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmor {
@@ -27,23 +29,37 @@ private:
 // The system's reason for a failed file operation, in Italian.
 std::string MotivoErrore(int errore);
 
-// An A4 page in twips, with side margins that hold the widest line of the report.
+// An A4 page in twips: side margins of 1,5 to 2 cm, top and bottom 2 cm.
 struct PaginaRtf {
     int larghezza = 11906, altezza = 16838;
     int sinistro = 1134, destro = 1134, sopra = 1134, sotto = 1134;
     friend bool operator==(const PaginaRtf&, const PaginaRtf&) = default;
+    // The width the text may take: the sheet less its side margins and a reader's rounding.
+    int Utile() const;
 };
+
+inline constexpr int MargineLateraleMinimo = 851;  // 1,5 cm
+inline constexpr int MargineLateraleMassimo = 1134;  // 2 cm
 
 // Twips a line takes in a fixed-pitch face: each character is 0.6 of its size wide.
 int LarghezzaTwip(const Riga& riga);
-// The side margins are 2 cm, narrowed as far as 2 mm so that the widest line fits whole.
+// The side margins are 2 cm, narrowed as far as 1,5 cm so that the widest line fits whole.
 PaginaRtf PaginaA4(const std::vector<Riga>& righe);
+// The lines as they go on that page: a line still wider than the text takes a smaller type, the
+// same ratio on each of its runs (in whole points, at least 1), so that it holds whole between the
+// margins in a fixed-pitch face.
+std::vector<Riga> RigheInPagina(const std::vector<Riga>& righe, const PaginaRtf& pagina);
 
 // RTF of any lines of runs: one paragraph per line, fonts, sizes, colours, bold, raised and
-// lowered text, characters outside ASCII as \uN?, on an A4 page. predefinito is the document's base
-// format.
-std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito = {});
-std::string Rtf(const DocumentoRelazione& documento);
+// lowered text, characters outside ASCII as \uN?, pictures as PNG, on an A4 page. predefinito is
+// the document's base format. Every page's footer reads "Pagina N di M" (fields PAGE and
+// NUMPAGES); its header holds TestataPagina(intestazione) when any field is given.
+std::string Rtf(const std::vector<Riga>& righe, const Formato& predefinito = {},
+                const IntestazioneRelazione& intestazione = {});
+std::string Rtf(const DocumentoRelazione& documento, const IntestazioneRelazione& intestazione = {});
+
+// A picture's size on the page, in twips: 96 pixels to the inch, narrowed to the text's width.
+std::pair<int, int> DimensioniImmagine(const Immagine& immagine, const PaginaRtf& pagina);
 
 // The reason given for a target that is neither a file, a folder, a character device nor a pipe.
 inline constexpr const char* MotivoFileNonOrdinario = "non è un file ordinario";
@@ -56,6 +72,7 @@ inline constexpr const char* MotivoFileNonOrdinario = "non è un file ordinario"
 // the system's reason in Italian.
 void SalvaSicuro(const std::string& contenuto, const std::string& percorso);
 
-void SalvaRtf(const DocumentoRelazione& documento, const std::string& percorso);
+void SalvaRtf(const DocumentoRelazione& documento, const std::string& percorso,
+              const IntestazioneRelazione& intestazione = {});
 
 }  // namespace velmor

@@ -94,8 +94,14 @@ void ScriviCombinazioni(Relazione& r, const TStatoCalcolo& st, const ControlliRe
     const RigaRelazioneCombinazione* governante = nullptr;
     for (const RigaRelazioneCombinazione& g : righe) {
         if (g.governante) governante = &g;
-        scrivi(Cella(g.Nome, larghezze[0], false) + Cella(g.M, larghezze[1], true) + Cella(g.N, larghezze[2], true) +
-                   Cella(g.T, larghezze[3], true),
+        // A name wider than its column goes whole on a line of its own, its values on the next.
+        const bool nomeLungo = Colonne(g.Nome) > larghezze[0] - 1;
+        if (nomeLungo) {
+            scrivi(g.Nome, colori_testo::Nero);
+            r.AggiungiRiga("");
+        }
+        scrivi(Cella(nomeLungo ? std::string() : g.Nome, larghezze[0], false) + Cella(g.M, larghezze[1], true) +
+                   Cella(g.N, larghezze[2], true) + Cella(g.T, larghezze[3], true),
                colori_testo::Nero);
         if (!g.calcolata) {
             scrivi("  " + g.messaggio, colori_testo::Rosso);

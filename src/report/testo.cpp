@@ -11,6 +11,10 @@ constexpr char32_t Apici[10] = {U'\u2070', U'\u00B9', U'\u00B2', U'\u00B3', U'\u
                                 U'\u2075', U'\u2076', U'\u2077', U'\u2078', U'\u2079'};
 
 std::string InChiaro(const Pezzo& p) {
+    // A picture is named by its caption, on the next line; here it leaves its mark and its size.
+    if (p.immagine)
+        return "[immagine " + std::to_string(p.immagine->larghezza) + " \u00d7 " + std::to_string(p.immagine->altezza) +
+               " pixel]";
     const int offset = p.formato.offsetVerticale;
     if (offset == 0) return p.testo;
     std::string r;

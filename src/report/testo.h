@@ -9,7 +9,7 @@
 namespace velmor {
 
 // Lines joined with "\n"; raised digits become superscript digits (cm⁴), lowered ones subscript
-// digits; every other character as written.
+// digits; every other character as written. A picture shows as "[immagine W × H pixel]".
 std::string TestoSemplice(const std::vector<Riga>& righe);
 std::string TestoSemplice(const DocumentoRelazione& documento);
 

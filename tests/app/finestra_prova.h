@@ -66,6 +66,9 @@ struct FinestreScritte : Finestre {
         utenteDoppia(f);
     }
     void MostraDatiOutput() override { ++datiOutputMostrati; }
+    // The drawings as pictures for the report: none unless the test renders them.
+    std::function<std::shared_ptr<const Immagine>(const CanvasRegistrato&)> figura;
+    std::shared_ptr<const Immagine> Figura(const CanvasRegistrato& d) override { return figura ? figura(d) : nullptr; }
 };
 
 // Paints nothing yet counts as shown, so the drawing routines run in full.

@@ -244,6 +244,7 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     // The combinations table: pasted, then a name typed in place and an empty action.
     ASSERT_TRUE(f.SchedaCombinazioni->Incolla("Nome\tM (kNm)\tN (kN)\tT (kN)\nSLU 1\t12,5\t-3\t4.25\nSisma\t-7\t0\t\n"));
     f.SchedaCombinazioni->CellaChange(1, 0, "Sisma \u00b1X");
+    f.Form_DatiOutput.Intestazione = {"Scuola \"Verdi\"", "Comune di Lecco", "Trave T1", "Ing. Rossi", "1/1/2027"};
     const std::string prima = p.Istantanea();
 
     const fs::path file = dir / "tutto.velmor";
@@ -260,6 +261,7 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     EXPECT_TRUE(q.f.RadioButton_StampaEstesa.Checked);
     const std::vector<Combinazione> righe = {{"SLU 1", "12,5", "-3", "4,25"}, {"Sisma \u00b1X", "-7", "0", "0"}};
     EXPECT_EQ(q.f.SchedaCombinazioni->Righe, righe);
+    EXPECT_EQ(q.f.Form_DatiOutput.Intestazione, f.Form_DatiOutput.Intestazione);
     // Every key of a case, each once.
     std::vector<std::string> chiavi;
     const nlohmann::ordered_json letto = nlohmann::ordered_json::parse(Leggi(file));

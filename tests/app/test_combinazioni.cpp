@@ -3,6 +3,7 @@
 #include "app/caso_file.h"
 #include "app/combinazioni.h"
 #include "finestra_prova.h"
+#include "report/colonne.h"
 #include "report/testo.h"
 
 #include <gtest/gtest.h>
@@ -368,6 +369,37 @@ TEST(CasoCombinazioni, BadRowsAreNamed) {
     } catch (const ErroreCaso& e) {
         EXPECT_EQ(std::string(e.what()), "riga 1, colonna \"N (kN)\": il campo non contiene un numero: 'due'");
     }
+}
+
+
+TEST(VerificaTutte, StampaWritesWholeNames) {
+    // Two names alike in their first eight letters must stay apart in the report.
+    Finestra w;
+    w.Rettangolo30x50();
+    w.Digita(w.f.Edit_Momento, "60", &TFormMain::Edit_MomentoChange);
+    ASSERT_TRUE(w.Verifica());
+    ASSERT_TRUE(w.f.SchedaCombinazioni->Incolla("Appoggio sinistro\t100\t0\t0\n"
+                                               "Appoggio destro\t-80\t0\t0\n"
+                                               "Q1\t50\t0\t0\n"));
+    TSchedaCombinazioni& t = *w.f.SchedaCombinazioni;
+    t.Button_VerificaTutteClick();
+    t.Button_StampaCombinazioniClick();
+    const std::vector<std::string> righe = w.relazione.Testi();
+    auto indice = [&](const std::string& inizio) {
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            if (righe[i].rfind(inizio, 0) == 0) return i;
+        ADD_FAILURE() << inizio;
+        return righe.size();
+    };
+    for (const char* nome : {"Appoggio sinistro", "Appoggio destro"}) {
+        const std::size_t i = indice(nome);
+        ASSERT_LT(i + 1, righe.size());
+        EXPECT_EQ(righe[i], nome);  // whole, alone on its line
+        EXPECT_EQ(righe[i + 1].substr(0, 9), std::string(9, ' '));
+        EXPECT_NE(righe[i + 1].find("0,00"), std::string::npos) << righe[i + 1];
+    }
+    EXPECT_EQ(righe[indice("Q1")].substr(0, 9), "Q1       ");
+    for (const std::string& r : righe) EXPECT_LE(Colonne(r), 80u) << r;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QRadioButton>
@@ -172,6 +173,7 @@ private slots:
     void menuEScorciatoieDellaRelazione();
     void chiudereConUnaRelazioneNonSalvata();
     void laPaginaStampataTieneOgniRiga();
+    void intestazioneRiepilogoEFigureNellaRelazione();
     void domandeEDialoghiInItaliano();
     void schedaNTCVerificaEDisegnaIlDominio();
     void opzioniNTCRifiutaUnCoefficienteFuoriCampo();
@@ -700,7 +702,8 @@ void TestViste::menuEScorciatoieDellaRelazione() {
     FinestraDatiOutput& out = b.datiOutput;
     QStringList titoli;
     for (QAction* a : out.menuBar()->actions()) titoli << a->text();
-    QCOMPARE(titoli, (QStringList{QStringLiteral("&File"), QStringLiteral("F&ormato"), QStringLiteral("&?")}));
+    QCOMPARE(titoli, (QStringList{QStringLiteral("&File"), QStringLiteral("F&ormato"), QStringLiteral("&Relazione"),
+                                  QStringLiteral("&?")}));
     struct Caso {
         const char* azione;
         QKeySequence tasto;
@@ -787,15 +790,18 @@ void TestViste::laPaginaStampataTieneOgniRiga() {
     QTemporaryDir dir;
     stampante.setOutputFormat(QPrinter::PdfFormat);
     stampante.setOutputFileName(dir.filePath(QStringLiteral("relazione.pdf")));
-    // On A4 the report is printed at its size; on the narrower A5 it is scaled to hold its lines.
+    // Between the side margins of 1,5 cm on A4 the 79 columns in 12 pt of the first entry take a
+    // little less than their size, as in the saved file; on the narrower A5 the page scales further.
+    const QMarginsF margini = stampante.pageLayout().margins(QPageLayout::Millimeter);
+    QVERIFY(margini.left() >= 15 - 0.01 && margini.right() >= 15 - 0.01);
     struct Caso {
         QPageSize::PageSizeId carta;
-        bool ridotta;
+        double scalaMin, scalaMax;
     };
-    for (const Caso& k : {Caso{QPageSize::A4, false}, Caso{QPageSize::A5, true}}) {
+    for (const Caso& k : {Caso{QPageSize::A4, 0.85, 1}, Caso{QPageSize::A5, 0.5, 0.75}}) {
         stampante.setPageSize(QPageSize(k.carta));
         const Impaginazione pagine = ImpaginaPerStampa(*b.datiOutput.RichEdit().document(), stampante);
-        QCOMPARE(pagine.scala < 1, k.ridotta);
+        QVERIFY2(pagine.scala >= k.scalaMin && pagine.scala <= k.scalaMax, qPrintable(QString::number(pagine.scala)));
         int righe = 0;
         for (QTextBlock r = pagine.copia->begin(); r.isValid(); r = r.next()) {
             QVERIFY2(r.layout()->lineCount() <= 1, qPrintable(r.text()));
@@ -804,6 +810,83 @@ void TestViste::laPaginaStampataTieneOgniRiga() {
         QVERIFY(righe > 20);
         QVERIFY(!pagine.copia->find(QString::fromUtf8("30 N/mm²")).isNull());
         QVERIFY(b.datiOutput.StampaSu(stampante));
+    }
+}
+
+void TestViste::intestazioneRiepilogoEFigureNellaRelazione() {
+    Banco b;
+    FinestraDatiOutput& out = b.datiOutput;
+    // "Intestazione...": typed into its fields, kept by OK.
+    SulDialogoModale([&](QWidget* d) {
+        for (auto [nome, testo] : {std::pair{"Edit_Progetto", "Scuola Verdi"}, std::pair{"Edit_Elemento", "Trave T1"},
+                                   std::pair{"Edit_Data", "1/1/2027"}})
+            QTest::keyClicks(d->findChild<QLineEdit*>(QString::fromLatin1(nome)), QString::fromLatin1(testo));
+        auto* pulsanti = d->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(pulsanti->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    out.findChild<QAction*>(QStringLiteral("Intestazione"))->trigger();
+    QCOMPARE(b.m->Form_DatiOutput.Intestazione.Progetto, std::string("Scuola Verdi"));
+    QCOMPARE(b.m->Form_DatiOutput.Intestazione.Elemento, std::string("Trave T1"));
+    // "Annulla" keeps them.
+    SulDialogoModale([&](QWidget* d) {
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("Edit_Progetto")), QStringLiteral(" bis"));
+        QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    out.findChild<QAction*>(QStringLiteral("Intestazione"))->trigger();
+    QCOMPARE(b.m->Form_DatiOutput.Intestazione.Progetto, std::string("Scuola Verdi"));
+
+    // "Stampa": the fields at the top, the drawing painted as a figure after the entry.
+    UnaVoce(b);
+    QTextDocument& doc = *out.RichEdit().document();
+    QVERIFY(doc.toPlainText().contains(QStringLiteral("Progetto ............................... : Scuola Verdi")));
+    QVERIFY(doc.toPlainText().contains(QStringLiteral("Figura 1 - Sezione e zona compressa")));
+    const std::vector<Riga> righe = Righe(doc, out.FormatoVista());
+    const Immagine* figura = nullptr;
+    for (const Riga& r : righe)
+        for (const Pezzo& p : r)
+            if (p.immagine) figura = p.immagine.get();
+    QVERIFY(figura);
+    QCOMPARE(figura->larghezza, 375);
+    QCOMPARE(figura->altezza, 400);
+    const QImage letta = QImage::fromData(QByteArray(figura->png.data(), static_cast<qsizetype>(figura->png.size())), "PNG");
+    QCOMPARE(letta.size(), QSize(375, 400));
+    QVERIFY(letta.pixelColor(0, 0) != letta.pixelColor(187, 200) || letta.pixelColor(5, 5) != QColor(Qt::black));
+    // "Figure" off: the next entry without one.
+    out.findChild<QAction*>(QStringLiteral("Figure"))->trigger();
+    QVERIFY(!b.m->Form_DatiOutput.Figure);
+    b.Clic("Button_Stampa");
+    QCOMPARE(doc.toPlainText().count(QStringLiteral("Figura ")), 1);
+
+    // "Riepilogo": the two entries' checks.
+    out.findChild<QAction*>(QStringLiteral("Riepilogo"))->trigger();
+    const QString testo = doc.toPlainText();
+    QVERIFY(testo.contains(QStringLiteral("RIEPILOGO DELLE VERIFICHE")));
+    QCOMPARE(testo.count(QStringLiteral("TA tensioni cls")), 2);
+
+    // Saved: the picture in the RTF, the header on every page; printed: the same header, and the
+    // page numbers in the footer.
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath(QStringLiteral("r.rtf"));
+    QVERIFY(out.SalvaSu(rtf));
+    QFile f(rtf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray contenuto = f.readAll();
+    QVERIFY(contenuto.contains("{\\pict\\pngblip\\picw375\\pich400"));
+    QVERIFY(contenuto.contains("{\\header\\pard\\plain\\qc\\f0\\fs16\\cf1 Scuola Verdi - Trave T1 - 1/1/2027\\par}"));
+    QVERIFY(contenuto.contains("\\fldinst NUMPAGES"));
+    QPrinter& stampante = out.StampanteRelazione();
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    stampante.setOutputFileName(pdf);
+    QVERIFY(out.StampaSu(stampante));
+    if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v pdftotext >/dev/null")}) == 0) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(20000));
+        const QString stampato = QString::fromUtf8(p.readAllStandardOutput());
+        const int pagine = stampato.count(QChar('\f')) + (stampato.endsWith(QChar('\f')) ? 0 : 1);
+        QVERIFY2(stampato.contains(QStringLiteral("Pagina 1 di %1").arg(pagine)), qPrintable(stampato.left(400)));
+        QVERIFY(stampato.contains(QStringLiteral("Scuola Verdi - Trave T1 - 1/1/2027")));
     }
 }
 

@@ -118,10 +118,11 @@ std::string Esadecimale(ColoreTesto c) {
     return s;
 }
 
-// Spaces are left out: HTML does not keep them; the text export checks them.
+// Spaces are left out: HTML does not keep them; the text export checks them. The sizes are those
+// of the page: a line too wide for it in a smaller type.
 std::vector<Carattere> DalDocumento(const DocumentoRelazione& d) {
     std::vector<Carattere> r;
-    for (const Riga& riga : d.Righe())
+    for (const Riga& riga : RigheInPagina(d.Righe(), PaginaA4(d.Righe())))
         for (const Pezzo& p : riga)
             for (char32_t c : CodePoint(p.testo))
                 if (c != U' ')
@@ -218,7 +219,11 @@ TEST_F(LetturaLibreOffice, ReadsBackTheSameTextColoursBoldSizesAndRaisedDigits) 
     EXPECT_EQ(testo, atteso);
 
     // Formats, character by character.
-    const std::vector<Carattere> letti = DaHtml(Leggi(Converti(rtf, "html", "html")));
+    // The page footer ("Pagina 1 di 1") is no text of the report.
+    std::string html = Leggi(Converti(rtf, "html", "html"));
+    if (const std::size_t piede = html.find("<div title=\"footer\">"); piede != std::string::npos)
+        html.erase(piede, html.find("</div>", piede) + 6 - piede);
+    const std::vector<Carattere> letti = DaHtml(html);
     const std::vector<Carattere> scritti = DalDocumento(d);
     ASSERT_EQ(letti.size(), scritti.size());
     int differenze = 0;
@@ -257,13 +262,58 @@ TEST_F(LetturaLibreOffice, ThePageIsA4AndItsMarginsHoldTheWidestLine) {
                         Centimetri(tag, "fo:margin-left"), Centimetri(tag, "fo:margin-right")};
     EXPECT_NEAR(p.larghezza, 21.0, 0.01);
     EXPECT_NEAR(p.altezza, 29.7, 0.01);
-    // 567 twips to the cm: the widest line (an 80-column line of the first entry, in the header's
-    // 12 pt) fits between the margins.
-    int piuLarga = 0;
+    // 567 twips to the cm: the side margins are at least 1,5 cm, and the widest line (an 80-column
+    // line of the first entry, in the header's 12 pt, set smaller) fits between them.
+    EXPECT_GE(p.sinistro, 1.5 - 0.005) << tag;
+    EXPECT_GE(p.destro, 1.5 - 0.005) << tag;
+    int piuLarga = 0, scritta = 0;
     for (const Riga& r : d.Righe()) piuLarga = std::max(piuLarga, LarghezzaTwip(r));
+    for (const Riga& r : RigheInPagina(d.Righe(), PaginaA4(d.Righe()))) scritta = std::max(scritta, LarghezzaTwip(r));
     EXPECT_GT(piuLarga, 79 * 12 * 12 - 1);
-    EXPECT_GE(p.larghezza - p.sinistro - p.destro, piuLarga / 567.0) << tag;
-    EXPECT_GT(p.sinistro, 0.2);
+    EXPECT_GE(p.larghezza - p.sinistro - p.destro, scritta / 567.0) << tag;
+}
+
+// Every word LibreOffice sets on the PDF's pages, with its box in points.
+struct Parola {
+    std::string testo;
+    double xMin, xMax;
+};
+
+TEST_F(LetturaLibreOffice, EveryWordOfThePrintedPageLiesWithinTheMargins) {
+    if (std::system("command -v soffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "soffice (LibreOffice) not installed";
+    if (std::system("command -v pdftotext > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext (poppler-utils) not installed";
+    // The entries as written (80 columns in 12 and 10 pt), and lines wider than any page's text.
+    DocumentoRelazione d = Relazione();
+    d.AggiungiRiga(std::string(100, 'x'));
+    d.ImpostaDimensione(14);
+    d.AggiungiRiga(std::string(70, 'y') + " " + std::string(20, 'z'));
+    const fs::path rtf = dir / "margini.rtf";
+    SalvaRtf(d, rtf.string());
+    const fs::path pdf = Converti(rtf, "pdf", "pdf");
+    const std::string comando = "pdftotext -bbox '" + pdf.string() + "' '" + (dir / "parole.html").string() + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0);
+    const std::string html = Leggi(dir / "parole.html");
+    const std::size_t pagina = html.find("<page ");
+    ASSERT_NE(pagina, std::string::npos);
+    const std::string tagPagina = html.substr(pagina, html.find('>', pagina) - pagina);
+    const double larghezza = std::atof(Attributo(tagPagina, "width").c_str());
+    EXPECT_NEAR(larghezza, 595.3, 0.5);  // A4, 21 cm
+    const double margine = 1.5 / 2.54 * 72;
+    std::vector<Parola> parole;
+    for (std::size_t i = html.find("<word "); i != std::string::npos; i = html.find("<word ", i + 1)) {
+        const std::string tag = html.substr(i, html.find('>', i) - i);
+        const std::size_t inizio = html.find('>', i) + 1;
+        parole.push_back({html.substr(inizio, html.find('<', inizio) - inizio),
+                          std::atof(Attributo(tag, "xMin").c_str()), std::atof(Attributo(tag, "xMax").c_str())});
+    }
+    ASSERT_GT(parole.size(), 200u);
+    bool lunga = false;
+    for (const Parola& w : parole) {
+        EXPECT_GE(w.xMin, margine - 0.1) << w.testo;
+        EXPECT_LE(w.xMax, larghezza - margine + 0.1) << w.testo;
+        lunga = lunga || w.testo == std::string(100, 'x');  // whole on one line, not wrapped
+    }
+    EXPECT_TRUE(lunga);
 }
 
 TEST(Rtf, SideMarginsNarrowOnlyAsFarAsTheWidestLineNeeds) {
@@ -271,10 +321,13 @@ TEST(Rtf, SideMarginsNarrowOnlyAsFarAsTheWidestLineNeeds) {
         std::size_t colonne;
         int punti;
         int margine;
+        int inPagina;  // the line's size on the page
     };
-    // 80 columns at 10 pt: 9600 twips; at 12 pt: 11520; 100 at 12 pt cannot fit and gets 2 mm.
-    for (const Caso& k : {Caso{0, 10, 1134}, Caso{60, 10, 1134}, Caso{80, 10, 1123}, Caso{79, 12, 235},
-                          Caso{80, 12, 163}, Caso{100, 12, 113}}) {
+    // 80 columns at 10 pt: 9600 twips, within 2 cm; at 12 pt: 11520, wider than the page allows with
+    // 1,5 cm: the margins stop there and the line takes 10 pt; 100 columns at 12 pt take 8 pt.
+    for (const Caso& k : {Caso{0, 10, 1134, 10}, Caso{60, 10, 1134, 10}, Caso{80, 10, 1123, 10},
+                          Caso{79, 12, 851, 10}, Caso{80, 12, 851, 10}, Caso{100, 12, 851, 8}, Caso{84, 10, 883, 10},
+                          Caso{85, 10, 851, 9}, Caso{2000, 10, 851, 1}}) {
         Formato f;
         f.dimensione = k.punti;
         const std::vector<Riga> righe{Riga{{"breve", Formato{}}}, Riga{{std::string(k.colonne, '-'), f}}};
@@ -283,7 +336,20 @@ TEST(Rtf, SideMarginsNarrowOnlyAsFarAsTheWidestLineNeeds) {
         EXPECT_EQ(p.destro, k.margine);
         EXPECT_EQ(p.larghezza, 11906);
         EXPECT_EQ(p.altezza, 16838);
+        const std::vector<Riga> inPagina = RigheInPagina(righe, p);
+        EXPECT_EQ(inPagina[0], righe[0]);
+        EXPECT_EQ(inPagina[1][0].formato.dimensione, k.inPagina) << k.colonne << " columns at " << k.punti << " pt";
+        if (k.inPagina > 1) {
+            EXPECT_LE(LarghezzaTwip(inPagina[1]), p.Utile());
+        }
     }
+    // A line of runs in two sizes keeps their ratio as far as whole points allow.
+    Formato grande;
+    grande.dimensione = 12;
+    const std::vector<Riga> mista{Riga{{std::string(40, 'x'), grande}, {std::string(45, 'y'), Formato{}}}};
+    const std::vector<Riga> ridotta = RigheInPagina(mista, PaginaA4(mista));
+    EXPECT_EQ(ridotta[0][0].formato.dimensione, 10);
+    EXPECT_EQ(ridotta[0][1].formato.dimensione, 9);
     // Characters, not bytes: σ is one column.
     EXPECT_EQ(LarghezzaTwip(Riga{{"\u03C3 = 5", Formato{}}}), 5 * 10 * 12);
 }
