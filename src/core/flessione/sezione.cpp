@@ -28,13 +28,9 @@ double Serie(const std::array<double, K>& c, int p, double t) {
     return somma * std::pow(t, p);
 }
 
-// Area/R², static moment/R³ and inertia/R⁴ about the chord of the segment of half-angle t:
-// t − sin t·cos t, (2/3)·sin³t − cos t·(t − sin t·cos t), and (4t − sin 4t)/16 −
-// (4/3)·cos t·sin³t + cos²t·(t − sin t·cos t), expanded.
-constexpr std::array<double, 10> SerieArea{2.0 / 3.0,          -2.0 / 15.0,          4.0 / 315.0,
-                                           -2.0 / 2835.0,      4.0 / 155925.0,       -4.0 / 6081075.0,
-                                           8.0 / 638512875.0,  -2.0 / 10854718875.0, 4.0 / 1856156927625.0,
-                                           -4.0 / 194896477400625.0};
+// Static moment/R³ and inertia/R⁴ about the chord of the segment of half-angle t:
+// (2/3)·sin³t − cos t·(t − sin t·cos t) and (4t − sin 4t)/16 − (4/3)·cos t·sin³t +
+// cos²t·(t − sin t·cos t), expanded.
 constexpr std::array<double, 10> SerieStatico{2.0 / 15.0,
                                               -11.0 / 315.0,
                                               17.0 / 3780.0,
