@@ -85,7 +85,7 @@ TEST(Progetta, TheoreticalDesignWritesTheFieldsAndClearsTheResults) {
     w.Digita(w.f.Edit_Momento, "150", &TFormMain::Edit_MomentoChange);
     w.f.Form_OpzioniPTF.CheckBox_AzioneVerTeoricaFlessione.Checked = true;
     ASSERT_TRUE(w.f.Esegui([&] { w.f.Button_ProgettaClick(); }));
-    EXPECT_EQ(w.f.Edit_ArmSuperiore.Text, "10,8847");
+    EXPECT_EQ(w.f.Edit_ArmSuperiore.Text, "10,8848");  // 10,88473… rounded up
     EXPECT_EQ(w.f.Edit_ArmInferiore.Text, "14,3694");
     // The designed section verifies within its limits.
     ASSERT_TRUE(w.Verifica());
@@ -110,7 +110,7 @@ TEST(Progetta, BarByBarAndRefusals) {
     w.f.Form_OpzioniPTF.ComboBox_DiamMinArm.Seleziona(4);
     ASSERT_TRUE(w.f.Esegui([&] { w.f.Button_ProgettaClick(); }));
     EXPECT_NE(w.f.Edit_ArmInferiore.Text, "10");
-    EXPECT_EQ(w.f.Edit_ArmSuperiore.Text, "6,28");  // the two starting bars
+    EXPECT_EQ(w.f.Edit_ArmSuperiore.Text, "6,29");  // the two starting bars, 6,2832 rounded up
     ASSERT_TRUE(w.Verifica());
     EXPECT_EQ(w.f.Edit_Rigo3.Color, ColoreCampo::Finestra);
 }

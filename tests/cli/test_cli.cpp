@@ -359,7 +359,7 @@ TEST(VelmorCli, ProgettaWritesTheFieldsOrSaysWhyNot) {
     ASSERT_EQ(r.codice, 0) << r.uscita;
     ASSERT_EQ(r.righe.size(), 2u);
     EXPECT_EQ(r.righe[0]["esito"], "ok");
-    EXPECT_EQ(r.righe[0]["armature"]["Edit_ArmSuperiore"], "10,8847");
+    EXPECT_EQ(r.righe[0]["armature"]["Edit_ArmSuperiore"], "10,8848");
     EXPECT_EQ(r.righe[0]["armature"]["Edit_ArmInferiore"], "14,3694");
     EXPECT_EQ(r.righe[1]["esito"], "rifiutata");
     EXPECT_EQ(r.righe[1]["messaggi"], json::array({"Attenzione, calcolo interroto: violato interferro"}));

@@ -340,3 +340,40 @@ TEST(Equilibrio, RandomSectionsThatAreSolvedAreInEquilibrium) {
 }
 
 }  // namespace
+
+namespace {
+
+// The neutral axis a hair below the compressed edge (a trace of steel, a tiny n, a force just beyond
+// the core): the compressed zone is a sliver whose static moment and inertia about the axis are
+// many orders below the terms that make them up. The stresses still integrate back to the actions.
+TEST(Equilibrio, AxisAHairBelowTheCompressedEdge) {
+    auto cerchio = [](double Diam, double Acir, double Asup, double Ainf, double n) {
+        return Caso{.forma = Circ, .Diam = Diam, .Asup = Asup, .Csup = Diam / 10, .Ainf = Ainf, .Cinf = Diam / 10,
+                    .Acir = Acir, .Ccir = Diam / 10, .n = n};
+    };
+    auto con = [](Caso c, double M, double N, double csi = 0) {
+        c.M = M;
+        c.N = N;
+        c.Csi = csi;
+        return c;
+    };
+    const Caso casi[] = {
+        con(cerchio(100, 1e-7, 0, 0, 15), 10, 0),
+        con(cerchio(100, 1e-4, 0, 0, 0.01), -50, 0),
+        con(cerchio(3, 0, 2e-8, 5e-11, 0.002), 0.0084, 7e-6),
+        con(cerchio(1000, 3e-6, 0, 0, 0.008), 8.8e4, -0.18),
+        con(cerchio(300, 4e-5, 3e-6, 3e-6, 0.01), 8e4, 0.48),
+        con(cerchio(1, 1e-11, 0, 0, 1), 1e-6, 0),
+        con(Caso{.Asup = 0, .Ainf = 1e-7}, 100, 0),
+        con(Caso{.forma = T, .bo = 20, .h = 40, .b = 80, .s = 10, .Asup = 0, .Ainf = 1e-7}, -30, 0),
+        con(Caso{.bo = 1e4, .h = 1e4, .Asup = 0, .Csup = 50, .Ainf = 1e-3, .Cinf = 50}, 1e3, 0),
+    };
+    for (const Caso& k : casi) {
+        const std::string nome = Nome(k);
+        const TStatoCalcolo st = prova::Analizza(k);
+        EXPECT_LT(st.yn, 2e-4 * st.AltezzaTotale) << nome;
+        ControllaEquilibrio(st, k, nome);
+    }
+}
+
+}  // namespace

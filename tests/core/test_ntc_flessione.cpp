@@ -229,7 +229,7 @@ void ControllaUltima(const ConfigurazioneUltima& c, const SezioneNTC& s, const M
         const bool perno = std::fabs(ePerno - m.eps_c2) < tol && eB >= -tol;
         EXPECT_TRUE(bordo || perno) << nome << " eA " << eA << " eB " << eB;
     }
-    EXPECT_LT(std::fabs(c.x), 1e8 * H) << nome;  // far, but never the uniform plane's infinity
+    EXPECT_LT(std::fabs(c.x), 1e12 * H) << nome;  // far, but never the uniform plane's infinity
     if (eA != eB) {
         EXPECT_NEAR(c.x, H * eA / (eA - eB), 1e-9 * std::max(1.0, std::fabs(c.x))) << nome;
     }
@@ -561,6 +561,112 @@ TEST(DominioNTC, ClosedPolygonOnTheResistingMoments) {
             EXPECT_FALSE(VerificaFlessione(k.sez, k.m, lo - 0.01 * mHi - 1e-6, N).verificata) << k.nome << f;
         }
     }
+}
+
+// The ultimate plane with its neutral axis at depth x (0 ≤ x ≤ H) from the compressed edge, built
+// here from the two limits that govern there: the farthest steel (depth d) at −εud up to the limit
+// depth, then the concrete at εcu.
+PianoDeformazione PianoConAsse(double x, double H, double d, const MaterialiNTC& m, bool positivo) {
+    const double xLim = d * m.eps_cu / (m.eps_cu + m.eps_ud);
+    double eA = m.eps_cu, eB = m.eps_cu * (1 - H / x);
+    if (x <= xLim) {
+        eA = m.eps_ud * x / (d - x);
+        eB = eA - (eA + m.eps_ud) * H / d;
+    }
+    return positivo ? PianoDeformazione{eA, eB} : PianoDeformazione{eB, eA};
+}
+
+// The resisting moment at NEd by plain bisection on x over [0; H], halving until the interval
+// cannot shrink: slow and sure, the yardstick for the search of the code.
+double MomentoPerBisezione(const SezioneNTC& s, const MaterialiNTC& m, double NEd, double d, bool positivo) {
+    const double H = s.Altezza();
+    const auto N = [&](double x) { return RisultantiDi(s, m, PianoConAsse(x, H, d, m, positivo)).N; };
+    double a = 0, b = H;
+    EXPECT_LE(N(a), NEd);
+    EXPECT_GE(N(b), NEd);
+    for (int i = 0; i < 2000; ++i) {
+        const double c = a + (b - a) / 2;
+        if (c <= a || c >= b) break;
+        (N(c) < NEd ? a : b) = c;
+    }
+    return RisultantiDi(s, m, PianoConAsse(b, H, d, m, positivo)).M;
+}
+
+// A trace of steel, or an axial force a hair above NRd,min, leaves a compressed zone a hair thin:
+// the configuration still gives back NEd within 0,01 kN, its moment is the one found by bisection,
+// and the verdict on either side of both resisting moments is the one the bisection gives.
+TEST(VerificaFlessioneNTC, HairThinCompressedZones) {
+    const MaterialiNTC c90 = MaterialiDa("C90/105", "B450C");
+    const auto con = [](SezioneNTC s, auto f) {
+        f(s);
+        return s;
+    };
+    const struct {
+        const char* nome;
+        SezioneNTC sez;
+        const MaterialiNTC& m;
+        double sopraNMin;  // NEd − NRd,min, kN; negative: NEd = 0
+    } casi[] = {
+        {"100 m square, 6e-9 cm² of steel, N = 0", Rettangolo(1e4, 1e4, 0, 6.4e-9, 500), C25, -1},
+        {"76 m T, 5e-8 cm² at both edges, N = 0", con(Rettangolo(7e3, 7.6e3, 5e-8, 5e-8, 300),
+                                                    [](SezioneNTC& s) { s.forma = FormaSezione::T, s.b = 2e4, s.s = 800; }),
+         C25, -1},
+        {"76 m T, 5e-8 cm², a hair above NRd,min", con(Rettangolo(7e3, 7.6e3, 0, 5e-8, 300),
+                                                     [](SezioneNTC& s) { s.forma = FormaSezione::T, s.b = 2e4, s.s = 800; }),
+         C25, 9e-7},
+        {"98 m inverted T, ordinary steel, a hair above NRd,min",
+         con(Rettangolo(5e3, 9.8e3, 5e3, 1.5e4, 400),
+             [](SezioneNTC& s) { s.forma = FormaSezione::TRovescia, s.b = 1.2e4, s.s = 2e3; }),
+         C25, 1e-3},
+        {"30 × 50, 1e-3 cm², N = 0", Rettangolo(30, 50, 0, 1e-3), C25, -1},
+        {"30 × 50, ordinary steel, 1e-7 kN above NRd,min", Rettangolo(30, 50, 10, 10), C25, 1e-7},
+        {"1 cm square, 1e-9 cm²", Rettangolo(1, 1, 0, 1e-9, 0.1), C25, -1},
+        {"60 m circle, C90/105, 1e-4 cm² ring, N = 0", Cerchio(6e3, 1e-4), c90, -1},
+    };
+    for (const auto& k : casi) {
+        const double NMin = NRdMin(k.sez, k.m), NEd = k.sopraNMin < 0 ? 0 : NMin + k.sopraNMin;
+        double Mref[2]{};
+        for (bool positivo : {true, false}) {
+            const std::string nome = std::string(k.nome) + (positivo ? " +" : " -");
+            const auto c = ConfigurazioneA(k.sez, k.m, NEd, positivo);
+            ASSERT_TRUE(c.has_value()) << nome;
+            EXPECT_LE(std::fabs(c->N - NEd), 0.01) << nome;
+            const double M = MomentoPerBisezione(k.sez, k.m, NEd, c->d, positivo);
+            EXPECT_NEAR(c->M, M, 1e-5 * std::fabs(M)) << nome;
+            Mref[positivo ? 0 : 1] = M;
+        }
+        const double Mpos = Mref[0], Mneg = Mref[1], margine = 1e-3 * (Mpos - Mneg);
+        ASSERT_GT(margine, 0) << k.nome;
+        for (double MEd : {Mpos - margine, Mpos + margine, Mneg - margine, Mneg + margine}) {
+            const EsitoFlessioneNTC e = VerificaFlessione(k.sez, k.m, MEd, NEd);
+            EXPECT_EQ(e.verificata, Mneg <= MEd && MEd <= Mpos) << k.nome << " MEd " << MEd;
+        }
+    }
+}
+
+// Sections so large that one step of the arithmetic moves N by more than 0,01 kN: each case gives
+// NEd back within the tolerance or is refused as beyond the method, never answered elsewhere.
+TEST(VerificaFlessioneNTC, BeyondTheArithmeticIsRefused) {
+    const std::string oltre =
+        "Attenzione: sezione fuori della portata del metodo: la configurazione ultima non si trova con sforzo "
+        "normale entro 0,01 kN da NEd";
+    const SezioneNTC s = Rettangolo(1e7, 1e7, 1e11, 1e11, 5e5);  // 100 km square
+    const double NMin = NRdMin(s, C25), NMax = NRdMax(s, C25);
+    int rifiutati = 0;
+    for (double f : {0.05, 0.2, 0.3, 0.45, 0.5, 0.65, 0.8, 0.95}) {
+        const double NEd = NMin + f * (NMax - NMin);
+        try {
+            const EsitoFlessioneNTC e = VerificaFlessione(s, C25, 0, NEd);
+            EXPECT_LE(std::fabs(e.lato_pos->N - NEd), 0.01) << f;
+            EXPECT_LE(std::fabs(e.lato_neg->N - NEd), 0.01) << f;
+        } catch (const ErroreCalcolo& e) {
+            EXPECT_EQ(e.what(), oltre) << f;
+            ++rifiutati;
+        }
+    }
+    EXPECT_GT(rifiutati, 0);
+    // At the ends the uniform planes are there to be found, whatever the size.
+    for (double NEd : {NMin, NMax}) EXPECT_NO_THROW(VerificaFlessione(s, C25, 0, NEd)) << NEd;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,15 @@ TStatoCalcolo Verifica(Caso c, const EsitoProgetto& e, Normativa norma) {
     return st;
 }
 
-// Largest ratio of a stress to its allowable value, over the stresses the results panel marks.
+// Largest ratio of a stress to its allowable value, over the stresses the results panel marks (for
+// the circle, a side's bar stress counts only where there is a bar, the ring's only with a ring).
 double Utilizzo(const TStatoCalcolo& st) {
     double u = 0;
     for (double c : {st.SigmaCSup, st.SigmaCInf}) u = std::max(u, c > 0 ? c / st.SigmaCr : -c / st.fctk);
     auto acciaio = [&](double area, double s, double circ) {
         if (st.TipoSezione == Circ) {
+            if (area == 0) s = 0;
+            if (st.Acir == 0) circ = 0;
             if (area != 0 || st.Acir != 0) u = std::max({u, std::fabs(s) / st.SigmaS, std::fabs(circ) / st.SigmaS});
         } else if (area != 0) {
             u = std::max(u, std::fabs(s) / st.SigmaS);
@@ -85,9 +89,10 @@ TEST(ProgettoTeorico, WorkedRectangle) {
         const char *sup, *inf;
         double yn;
     } casi[] = {
-        {80, "0,0000", "7,6729", 15.34},
+        // The areas rounded up to the last digit shown (7,67294… and 10,88473…).
+        {80, "0,0000", "7,6730", 15.34},
         {99.08, "0,0000", nullptr, 16.77},
-        {150, "10,8847", "14,3694", 16.77},
+        {150, "10,8848", "14,3694", 16.77},
     };
     for (const auto& k : casi) {
         Caso c = Trave;
@@ -252,7 +257,8 @@ TEST(ProgettoBarre, CircleGrowsTheRingFromSixBars) {
         ASSERT_TRUE(e.eseguito) << k.M;
         EXPECT_EQ(e.ArmSuperiore, "0,00");
         EXPECT_EQ(e.ArmInferiore, "0,00");
-        const double barre = e.AreaCirc / (3.14159 * 1.2 * 1.2 / 4);
+        // The state keeps the bars; the field shows their area rounded up.
+        const double barre = st.Acir / (3.14159 * 1.2 * 1.2 / 4);
         EXPECT_NEAR(barre, std::round(barre), 1e-9) << k.M;
         if (k.barre) {
             EXPECT_EQ(std::lround(barre), k.barre);
@@ -260,6 +266,8 @@ TEST(ProgettoBarre, CircleGrowsTheRingFromSixBars) {
         } else {
             EXPECT_GT(barre, 6.5) << k.M;
             EXPECT_EQ(e.ArmLong, FormaRaggruppata(e.AreaCirc, 6, 2));
+            EXPECT_GE(e.AreaCirc, st.Acir);
+            EXPECT_LT(e.AreaCirc, st.Acir + 0.01);
         }
     }
 }
@@ -347,7 +355,9 @@ TEST(ProgettoVerificato, DesignsMeetTheAllowableStresses) {
 
         const TStatoCalcolo v = Verifica(k.c, e, k.norma);
         if (k.teorica) {
-            EXPECT_NEAR(Utilizzo(v), 1.0, 1e-5) << nome;
+            // At the limit but for the steel the rounding up of the areas shown adds.
+            EXPECT_LE(Utilizzo(v), 1.0) << nome;
+            EXPECT_GT(Utilizzo(v), 1.0 - 1e-4) << nome;
         } else {
             EXPECT_LE(Utilizzo(v), 1.0 + 1e-9) << nome;
         }
@@ -373,6 +383,66 @@ TEST(AreaBarre, FormulaAndWholeNumbers) {
             EXPECT_EQ(e.what(), "'" + std::string(t) + "' is not a valid integer value");
         }
     }
+}
+
+// The areas as the fields show them, read back as the verification reads them.
+TStatoCalcolo VerificaMostrata(Caso c, const EsitoProgetto& e, Normativa norma) {
+    c.Asup = LeggiNumero(*e.ArmSuperiore);
+    c.Ainf = LeggiNumero(*e.ArmInferiore);
+    c.Acir = c.forma == Circ ? LeggiNumero(*e.ArmLong) : 0;
+    return Verifica(c, e, norma);
+}
+
+// Random sections of every shape, from centimetres to tens of metres, designed both ways and
+// verified back with the areas exactly as shown: rounding to the digits shown may only add steel,
+// so no stress passes its limit; what the design keeps is what it shows.
+TEST(ProgettoVerificato, AreasAsShownPassTheirVerification) {
+    std::mt19937_64 gen(20270101);
+    auto u = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    auto decadi = [&](double a, double b) { return std::pow(10.0, u(a, b)); };
+    const std::string_view forme[] = {didascalia::SezioneRettangolare, T, TRov, Circ};
+    int progetti = 0;
+    for (int i = 0; i < 240; ++i) {
+        const bool teorica = i % 3 != 0;
+        Caso c;
+        c.forma = forme[i % 4];
+        const double L = teorica ? decadi(1, 3.5) : decadi(1.3, 2);
+        c.bo = L * u(0.3, 1);
+        c.h = L * u(1, 2.5);
+        c.b = c.bo * u(1.5, 4);
+        c.s = c.h * u(0.1, 0.3);
+        c.Diam = L * u(1, 2);
+        const double H = c.forma == Circ ? c.Diam : c.forma == didascalia::SezioneRettangolare ? c.h : c.h + c.s;
+        // The circle's bars at the ring's cover: the closed formulas put the couple's tension bar at d.
+        c.Csup = c.Cinf = c.Ccir = H * u(0.05, 0.1);
+        c.Asup = c.Ainf = c.Acir = 0;
+        // A moment from a concrete stress of 1–12 N/mm² over the section, and for the bars an axial
+        // force now and then.
+        const double Ac = c.forma == Circ ? c.Diam * c.Diam * 0.785 : c.bo * c.h;
+        c.M = (i % 2 ? 1 : -1) * u(1, 12) * Ac * H / 6 / 1000 * (teorica ? 1 : 0.3);
+        c.N = !teorica && i % 4 == 1 ? u(-0.5, 1) * Ac / 10 : 0;
+        const Normativa norma = i % 5 == 0 ? Normativa::SLE2008 : Normativa::TA1996;
+        TStatoCalcolo st = Stato(c, norma);
+        DialoghiRegistrati d;
+        EsitoProgetto e;
+        try {
+            e = ProgettaArmature(st, Opzioni(teorica, "16"), norma, d);
+        } catch (const ErroreCalcolo&) {
+            continue;
+        }
+        if (!e.eseguito) continue;
+        ++progetti;
+        const std::string nome = std::string(c.forma) + " L=" + std::to_string(L) + " M=" + std::to_string(c.M) +
+                                 " N=" + std::to_string(c.N) + (teorica ? " teorica" : " a barre");
+        EXPECT_EQ(LeggiNumero(*e.ArmSuperiore), e.AreaSuperiore) << nome;
+        EXPECT_EQ(LeggiNumero(*e.ArmInferiore), e.AreaInferiore) << nome;
+        if (c.forma == Circ) {
+            EXPECT_EQ(LeggiNumero(*e.ArmLong), e.AreaCirc) << nome;
+        }
+        EXPECT_LE(Utilizzo(VerificaMostrata(c, e, norma)), 1.0) << nome << " " << *e.ArmSuperiore << " "
+                                                                << *e.ArmInferiore;
+    }
+    EXPECT_GT(progetti, 150);
 }
 
 }  // namespace

@@ -534,11 +534,11 @@ void TestViste::unTestoDelProgrammaSiVedeDalPrimoCarattere() {
     // Narrow enough for the designed areas to overflow in any face.
     for (const char* nome : {"Edit_ArmSuperiore", "Edit_ArmInferiore"}) b.Trova<QLineEdit>(nome)->resize(28, 21);
     b.Clic("Button_Progetta");
-    QCOMPARE(b.Testo("Edit_ArmSuperiore"), QStringLiteral("10,8847"));
+    QCOMPARE(b.Testo("Edit_ArmSuperiore"), QStringLiteral("10,8848"));
     QCOMPARE(b.Testo("Edit_ArmInferiore"), QStringLiteral("14,3694"));
     for (const char* nome : {"Edit_ArmSuperiore", "Edit_ArmInferiore"}) {
         QLineEdit* e = b.Trova<QLineEdit>(nome);
-        // The text does not fit: shown from its end, "10,8847" would read ",8847".
+        // The text does not fit: shown from its end, "10,8848" would read ",8848".
         QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) > e->contentsRect().width());
         QCOMPARE(e->cursorPosition(), 0);
         e->grab();  // lays the text out as painted

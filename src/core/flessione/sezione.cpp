@@ -5,6 +5,7 @@
 #include "core/stato/errori.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,75 @@ namespace velmor::sezione {
 
 namespace {
 double Cubo(double v) { return v * v * v; }
+
+// Below this half-angle a segment's static moment and inertia about its chord are taken from their
+// power series: the closed forms subtract terms of order t³ to leave results of order t⁵ and t⁷
+// (at t = 0,3 they are still good to 1e-13; at t = 0,005 the inertia keeps no digit).
+constexpr double AngoloSerie = 0.3;
+
+// Σ c[k]·t^(p + 2k), the ten terms Horner-wise: beyond them at t ≤ 0,3 nothing reaches rounding.
+template <std::size_t K>
+double Serie(const std::array<double, K>& c, int p, double t) {
+    const double t2 = t * t;
+    double somma = 0;
+    for (std::size_t k = K; k-- > 0;) somma = somma * t2 + c[k];
+    return somma * std::pow(t, p);
+}
+
+// Static moment/R³ and inertia/R⁴ about the chord of the segment of half-angle t:
+// (2/3)·sin³t − cos t·(t − sin t·cos t) and (4t − sin 4t)/16 − (4/3)·cos t·sin³t +
+// cos²t·(t − sin t·cos t), expanded.
+constexpr std::array<double, 10> SerieStatico{2.0 / 15.0,
+                                              -11.0 / 315.0,
+                                              17.0 / 3780.0,
+                                              -461.0 / 1247400.0,
+                                              8303.0 / 389188800.0,
+                                              -24911.0 / 27243216000.0,
+                                              168151.0 / 5557616064000.0,
+                                              -1513361.0 / 1900704693888000.0,
+                                              7913.0 / 463788509184000.0,
+                                              -98065811.0 / 323150209236062208000.0};
+constexpr std::array<double, 10> SerieInerzia{4.0 / 105.0,
+                                              -4.0 / 315.0,
+                                              4.0 / 1925.0,
+                                              -64.0 / 289575.0,
+                                              1208.0 / 70945875.0,
+                                              -404.0 / 402026625.0,
+                                              29116.0 / 618718975875.0,
+                                              -12944.0 / 7218388051875.0,
+                                              6904.0 / 121750145141625.0,
+                                              -372824.0 / 246544043911790625.0};
+
+// A segment's static moment and moment of inertia about its own chord.
+struct SullaCorda {
+    double S, J;
+};
+
+// The segment of half-angle t of a circle of radius R whose chord lies at (e + a) + b from its
+// centroid, e being the centroid's distance from the centre (a, b: −R, x for the segment above the
+// chord at depth x; R, −x for the one below it). Closed forms as written: the area, e =
+// (2/3)·R³·sin³t/area, the inertia about the diameter (4t − sin 4t)·R⁴/16 moved to the centroid
+// and on to the chord; for small t the series.
+SullaCorda SegmentoSullaCorda(double t, double R, double a, double b) {
+    const double R4 = R * R * R * R;
+    if (std::fabs(t) < AngoloSerie) return {Serie(SerieStatico, 5, t) * R * R * R, Serie(SerieInerzia, 7, t) * R4};
+    const double area = (2 * t - std::sin(2 * t)) * R * R / 2;
+    SullaCorda g{0.0, (4 * t - std::sin(4 * t)) * R4 / 16};
+    if (area != 0) {
+        const double e = (2.0 / 3.0) * R * R * R * Cubo(std::sin(t)) / area;
+        const double d = e + a + b;
+        g.S = area * d;
+        g.J += area * (d * d - e * e);
+    }
+    return g;
+}
+
+// The compressed segment's half-angle: arccos(1 − x/R), or, where it is small enough for the
+// series, 2·arcsin√(x/2R), which keeps the digits 1 − x/R rounds away.
+double AngoloCompresso(double x, double R) {
+    const double t = std::acos(std::clamp(1 - x / R, -1.0, 1.0));
+    return t < AngoloSerie ? 2 * std::asin(std::sqrt(std::max(0.0, x / (2 * R)))) : t;
+}
 }  // namespace
 
 Disposizione DisposizioneDi(const TStatoCalcolo& st) {
@@ -115,12 +185,9 @@ double Reagente::S(double x) const {
                 c = bo * x * x / 2 + (b - bo) * (x - h) * (x - h) / 2 - Csi * b * (h + s - x) * (h + s - x) / 2;
             break;
         case Disposizione::Cerchio: {
-            const Segmento g1 = SegmentoCircolare(x, R);
-            const double s1 = g1.area != 0 ? g1.area * (g1.e - R + x) : 0.0;
-            const double beta = PiGreco - g1.alfa;
-            const double a2 = (2 * beta - std::sin(2 * beta)) * R * R / 2;
-            const double s2 = a2 != 0 ? a2 * ((2.0 / 3.0) * R * R * R * Cubo(std::sin(beta)) / a2 + R - x) : 0.0;
-            c = s1 - Csi * s2;
+            // The compressed segment above the chord, the other one below it (β with the section's π).
+            const double alfa = AngoloCompresso(x, R);
+            c = SegmentoSullaCorda(alfa, R, -R, x).S - Csi * SegmentoSullaCorda(PiGreco - alfa, R, R, -x).S;
             break;
         }
     }
@@ -147,22 +214,8 @@ double Reagente::J(double x) const {
                 c = bo * Cubo(x) / 3 + (b - bo) * Cubo(x - h) / 3 + Csi * b * Cubo(h + s - x) / 3;
             break;
         case Disposizione::Cerchio: {
-            const double R4 = R * R * R * R;
-            const Segmento g1 = SegmentoCircolare(x, R);
-            double j1 = (4 * g1.alfa - std::sin(4 * g1.alfa)) * R4 / 16;
-            if (g1.area != 0) {
-                const double d1 = g1.e - R + x;
-                j1 += g1.area * (d1 * d1 - g1.e * g1.e);
-            }
-            const double beta = PiGreco - g1.alfa;
-            const double a2 = (2 * beta - std::sin(2 * beta)) * R * R / 2;
-            double j2 = (4 * beta - std::sin(4 * beta)) * R4 / 16;
-            if (a2 != 0) {
-                const double c2 = (2.0 / 3.0) * R * R * R * Cubo(std::sin(beta)) / a2;
-                const double d2 = c2 + R - x;
-                j2 += a2 * (d2 * d2 - c2 * c2);
-            }
-            c = j1 + Csi * j2;
+            const double alfa = AngoloCompresso(x, R);
+            c = SegmentoSullaCorda(alfa, R, -R, x).J + Csi * SegmentoSullaCorda(PiGreco - alfa, R, R, -x).J;
             break;
         }
     }

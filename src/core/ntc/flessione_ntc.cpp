@@ -21,8 +21,11 @@ constexpr double Pi = std::numbers::pi;
 constexpr double ScalaN = 0.1;
 constexpr double ScalaM = 0.001;
 
-// The root search: the tolerance on N relative to NRd,max − NRd,min, and the step cap.
-constexpr double TolleranzaRelativaN = 1e-9;
+// The root search: the rounding band of N at either end of its range, relative to the forces at
+// play (NEd and the steel's yield force, whatever the concrete's size) and never wider than the
+// stated tolerance on N that every configuration must meet; the step cap.
+constexpr double BandaRelativaN = 1e-12;
+constexpr double TolleranzaN = 0.01;  // kN
 constexpr int PassiMassimi = 200;
 
 // The domain: at least this many distinct points, refined until the midpoint of every chord lies
@@ -35,6 +38,9 @@ constexpr const char* MessaggioSenzaArmature =
     "Attenzione: la sezione non ha armature: la verifica allo stato limite ultimo richiede almeno un'armatura";
 constexpr const char* MessaggioNonConverge =
     "Attenzione: la ricerca della configurazione ultima non converge per questa sezione";
+constexpr const char* MessaggioFuoriPortata =
+    "Attenzione: sezione fuori della portata del metodo: la configurazione ultima non si trova con "
+    "sforzo normale entro 0,01 kN da NEd";
 
 double Potenza(double u, double n) { return n == 2 ? u * u : std::pow(u, n); }
 
@@ -306,14 +312,26 @@ public:
     }
 
     // The parameter of the configuration with axial resultant NEd (within [NMin; NMax]).
+    // Inside the range the search runs until the bracket cannot shrink: with a trace of steel, or
+    // NEd a hair above NRd,min, the forces that balance are tiny beside the concrete's, and any
+    // tolerance on N short of the arithmetic's own would move the resisting moment visibly.
     double Parametro(double NEd, bool positivo) const {
-        const double tol = TolleranzaRelativaN * (NMax - NMin);
+        const double banda = std::min(TolleranzaN, BandaRelativaN * (std::fabs(NEd) + std::fabs(NMin)));
         const auto f = [&](double t) { return Integra(Piano(t, positivo)).N - NEd; };
         // At either end N may stay put over a stretch (all steel yielded, no concrete): take the
         // stretch's inner end, where the plane is not the uniform one.
-        if (NEd - NMin <= tol) return Margine(f, tol, true);
-        if (NMax - NEd <= tol) return Margine(f, tol, false);
-        return Brent(f, 0.0, 3.0, tol);
+        if (NEd - NMin <= banda) return Margine(f, banda, true);
+        if (NMax - NEd <= banda) return Margine(f, banda, false);
+        return Brent(f, 0.0, 3.0, 0.0);
+    }
+
+    // The ultimate configuration whose axial resultant is NEd, on the given side. Where the last
+    // representable step still misses NEd by more than the stated tolerance (a section kilometres
+    // deep) the case is refused, never answered with a configuration elsewhere.
+    ConfigurazioneUltima ConfigurazioneA(double NEd, bool positivo) const {
+        ConfigurazioneUltima c = Configurazione(Parametro(NEd, positivo), positivo);
+        if (!(std::fabs(c.N - NEd) <= TolleranzaN)) throw ErroreCalcolo(MessaggioFuoriPortata);
+        return c;
     }
 
     const SezioneNTC& sez;
@@ -495,7 +513,7 @@ std::optional<ConfigurazioneUltima> ConfigurazioneA(const SezioneNTC& sez, const
     ControllaAzione(NEd);
     const Modello m(sez, mat, true);
     if (NEd < m.NMin || NEd > m.NMax) return std::nullopt;
-    return m.Configurazione(m.Parametro(NEd, positivo), positivo);
+    return m.ConfigurazioneA(NEd, positivo);
 }
 
 EsitoFlessioneNTC VerificaFlessione(const SezioneNTC& sez, const MaterialiNTC& mat, double MEd, double NEd,
@@ -513,8 +531,8 @@ EsitoFlessioneNTC VerificaFlessione(const SezioneNTC& sez, const MaterialiNTC& m
                           FormaRaggruppata(m.NMax, 6, 2, sep) + " kN)";
         return esito;
     }
-    esito.lato_pos = m.Configurazione(m.Parametro(NEd, true), true);
-    esito.lato_neg = m.Configurazione(m.Parametro(NEd, false), false);
+    esito.lato_pos = m.ConfigurazioneA(NEd, true);
+    esito.lato_neg = m.ConfigurazioneA(NEd, false);
     esito.governante = MEd >= 0 ? esito.lato_pos : esito.lato_neg;
     const double MRd = esito.governante->M;
     esito.MRd = MRd;

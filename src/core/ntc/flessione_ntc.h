@@ -65,8 +65,9 @@ double NRdMin(const SezioneNTC& sez, const MaterialiNTC& mat);
 
 // The ultimate configuration whose axial resultant is NEd, on the side that compresses the top
 // (positivo) or the bottom edge. Bracketed root search (Brent) along the ultimate configurations,
-// ordered by the neutral-axis depth; it stops when |N − NEd| ≤ 1e-9·(NRd,max − NRd,min) or the
-// bracket cannot shrink, at most 200 steps. nullopt outside [NRd,min; NRd,max].
+// ordered by the neutral-axis depth; it runs until the bracket cannot shrink, at most 200 steps.
+// nullopt outside [NRd,min; NRd,max]; ErroreCalcolo when the configuration found still misses NEd
+// by more than 0,01 kN (a section too large for the arithmetic to resolve that).
 std::optional<ConfigurazioneUltima> ConfigurazioneA(const SezioneNTC& sez, const MaterialiNTC& mat,
                                                     double NEd, bool positivo);
 

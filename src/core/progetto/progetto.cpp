@@ -5,7 +5,9 @@
 #include "core/flessione/sezione.h"
 #include "core/stato/errori.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace velmor {
 
@@ -59,18 +61,50 @@ double AcirEquilibrio(const TStatoCalcolo& st, double x) {
     return Dividi(Sseg, st.n * (R - x), "l'armatura circonferenziale");
 }
 
+// A designed area as its field shows it: 6 significant digits and the given decimals, rounded up,
+// never to nearest, so that the section verified with the text is never weaker than the one
+// designed; and with no thousands separator, which a field does not read back.
+struct AreaMostrata {
+    std::string testo;
+    double valore;  // what the text reads back as, at least the designed area
+};
+
+AreaMostrata MostraArea(double area, int decimali, const Separatori& sep) {
+    constexpr int Cifre = 6;
+    const Separatori senzaMigliaia{sep.decimale, ""};
+    // The decimals the form keeps: fewer where the integer digits take up the significant ones
+    // (negative: rounded to tens, hundreds...).
+    int intere = 0;
+    for (double p = 1; p <= std::fabs(area) && intere < 400; p *= 10) ++intere;
+    const int q = std::min(decimali, Cifre - intere);
+    const double scala = std::pow(10.0, std::abs(q));
+    double passi = std::ceil(q >= 0 ? area * scala : area / scala);
+    AreaMostrata m{};
+    // The scaled product may round below the last digit: one more unit then, read back to be sure.
+    for (int tentativi = 0; tentativi < 4; ++tentativi, ++passi) {
+        const double candidato = q >= 0 ? passi / scala : passi * scala;
+        m.testo = FormaRaggruppata(candidato, Cifre, decimali, senzaMigliaia);
+        m.valore = LeggiNumero(m.testo, senzaMigliaia);
+        if (m.valore >= area) return m;
+    }
+    throw ErroreCalcolo("Attenzione: sezione degenere, impossibile calcolare le armature di progetto");
+}
+
 void ScriviEsito(EsitoProgetto& esito, const TStatoCalcolo& st, double Ap, double As, bool cerchio, int decimali,
                  const Separatori& sep) {
     // The compressed edge is the top one for M >= 0.
     const bool superioreCompresso = st.M >= 0;
     esito.eseguito = true;
-    esito.AreaSuperiore = superioreCompresso ? Ap : As;
-    esito.AreaInferiore = superioreCompresso ? As : Ap;
-    esito.ArmSuperiore = FormaRaggruppata(esito.AreaSuperiore, 6, decimali, sep);
-    esito.ArmInferiore = FormaRaggruppata(esito.AreaInferiore, 6, decimali, sep);
+    const AreaMostrata sup = MostraArea(superioreCompresso ? Ap : As, decimali, sep);
+    const AreaMostrata inf = MostraArea(superioreCompresso ? As : Ap, decimali, sep);
+    esito.ArmSuperiore = sup.testo;
+    esito.AreaSuperiore = sup.valore;
+    esito.ArmInferiore = inf.testo;
+    esito.AreaInferiore = inf.valore;
     if (cerchio) {
-        esito.AreaCirc = st.Acir;
-        esito.ArmLong = FormaRaggruppata(st.Acir, 6, decimali, sep);
+        const AreaMostrata circ = MostraArea(st.Acir, decimali, sep);
+        esito.ArmLong = circ.testo;
+        esito.AreaCirc = circ.valore;
     }
 }
 
@@ -130,6 +164,8 @@ EsitoProgetto ProgettoTeorico(TStatoCalcolo& st, const OpzioniPTF& opzioni, cons
     EsitoProgetto esito;
     ScriviEsito(esito, st, Finito(Ap, "l'armatura compressa"), Finito(As, "l'armatura tesa"),
                 disp == Disposizione::Cerchio, 4, sep);
+    // The ring the closed formulas leave in the state sits exactly at the limit: keep it as shown.
+    if (disp == Disposizione::Cerchio) st.Acir = esito.AreaCirc;
     return esito;
 }
 

@@ -46,7 +46,8 @@ inline constexpr const char* MessaggioDiametroBarre =
 inline constexpr int BarreMassimeProgetto = 1000;
 
 // What the design leaves for the main window: a text for each reinforcement field it writes
-// (unset: the field stays as it is) and the designed areas before rounding.
+// (unset: the field stays as it is) and the areas those texts read back as. The texts round the
+// designed areas up to their last digit, never down, and carry no thousands separator.
 struct EsitoProgetto {
     bool eseguito = false;                    // the design reached its end and the fields are to be written
     std::optional<std::string> ArmSuperiore;  // Edit_ArmSuperiore
@@ -61,29 +62,35 @@ namespace progetto {
 
 inline constexpr double Tolleranza = 0.001;  // on the value of the design equation
 
-// Halves [lo, hi] until |f(mid)| < 0.001. No sign change at the ends, a value that is not a number,
-// or an interval that cannot shrink any further before the tolerance raise ErroreCalcolo.
+// The root of f in [lo, hi], halving to the last bit: the end of the final bracket on hi's side,
+// where f has the sign it has at hi (or is zero). The design equations change sign from too
+// little steel at lo to enough at hi, so the depth returned never leaves the steel short of the
+// stress limit by the width of a tolerance. It must still meet |f| < 0.001. No sign change at the
+// ends, a value that is not a number, or an end value beyond the tolerance raise ErroreCalcolo.
 template <typename F>
 double Bisezione(F&& f, double lo, double hi) {
     double fa = f(lo);
-    const double fb = f(hi);
+    double fb = f(hi);
     if (std::isnan(fa) || std::isnan(fb)) throw ErroreCalcolo(MessaggioEquazioneNonCalcolabile);
     if (!bisezione::CambioSegno(fa, fb)) throw ErroreCalcolo(MessaggioSenzaCambioSegno);
-    double mid = (lo + hi) / 2;
-    double fm = f(mid);
-    for (int passi = 0; !(std::fabs(fm) < Tolleranza); ++passi) {
-        if (std::isnan(fm) || std::isnan(fa)) throw ErroreCalcolo(MessaggioEquazioneNonCalcolabile);
-        if (bisezione::StessoSegno(fa, fm)) lo = mid;
-        else hi = mid;
-        fa = f(lo);
-        const double medio = (lo + hi) / 2;
-        // Adjacent doubles: the root lies between them but the equation never comes near zero.
-        if (medio == lo || medio == hi || passi >= bisezione::PassiMassimi)
-            throw ErroreCalcolo(MessaggioBisezioneFerma);
-        mid = medio;
-        fm = f(mid);
+    for (int passi = 0;; ++passi) {
+        const double mid = (lo + hi) / 2;
+        if (mid == lo || mid == hi) break;
+        if (passi >= bisezione::PassiMassimi) throw ErroreCalcolo(MessaggioBisezioneFerma);
+        const double fm = f(mid);
+        if (std::isnan(fm)) throw ErroreCalcolo(MessaggioEquazioneNonCalcolabile);
+        if (fm == 0) return mid;
+        if (bisezione::StessoSegno(fa, fm)) {
+            lo = mid;
+            fa = fm;
+        } else {
+            hi = mid;
+            fb = fm;
+        }
     }
-    return mid;
+    // Adjacent doubles: the root lies between them but the equation never comes near zero.
+    if (!(std::fabs(fb) < Tolleranza)) throw ErroreCalcolo(MessaggioBisezioneFerma);
+    return hi;
 }
 
 }  // namespace progetto
@@ -97,8 +104,9 @@ public:
     // ring steel of that depth (and no bars) into the state.
     double EquazioneProgetto(double x);
 
-    // Root of EquazioneProgetto in [lo, hi], to 0.001 on the equation's value. ErroreCalcolo when
-    // the ends show no sign change or the interval stops shrinking before that.
+    // Root of EquazioneProgetto in [lo, hi] by progetto::Bisezione: to the last bit, on the side of
+    // enough steel, within 0.001 on the equation's value. ErroreCalcolo when the ends show no sign
+    // change or the equation does not come within the tolerance.
     double BisezioneProgetto(double lo, double hi);
 
 private:
