@@ -1,4 +1,6 @@
 // velmor-cli end to end: cases in, one JSON line per case out, exit codes.
+#include "cartella_prova.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -32,7 +34,7 @@ struct Risultato {
 
 // Runs velmor-cli with the input on stdin; stderr goes with stdout after the JSON lines.
 Risultato Esegui(const std::string& argomenti, const std::string& ingresso) {
-    const std::string file = ::testing::TempDir() + "velmor_cli_ingresso.txt";
+    const std::string file = FileProva("ingresso.txt");
     std::ofstream(file) << ingresso;
     const std::string comando = std::string(VELMOR_CLI) + " " + argomenti + " < " + file + " 2>&1";
     FILE* p = popen(comando.c_str(), "r");
@@ -273,7 +275,7 @@ TEST(VelmorCli, UsageErrorsAndHelp) {
     EXPECT_EQ(Esegui("", "").codice, 2);
     EXPECT_EQ(Esegui("calcola", "").codice, 2);
     EXPECT_EQ(Esegui("verifica /percorso/che/non/esiste.json", "").codice, 2);
-    const Risultato cartella = Esegui("relazione " + ::testing::TempDir(), "");
+    const Risultato cartella = Esegui("relazione " + CartellaProva().string(), "");
     EXPECT_EQ(cartella.codice, 2);
     EXPECT_NE(cartella.uscita.find("(è una cartella)"), std::string::npos) << cartella.uscita;
     for (const auto& [comando, opzione] : {std::pair{"disegna", "--svg"}, std::pair{"relazione", "--rtf"}}) {
@@ -342,7 +344,7 @@ TEST(VelmorCli, RelazioneNumbersTheCasesUnderOneHeader) {
     EXPECT_NE(r.uscita.find("Caratteristiche meccaniche della sezione"), std::string::npos);
     EXPECT_NE(r.uscita.find("PF grande eccentricità"), std::string::npos);
 
-    const std::string rtf = ::testing::TempDir() + "velmor_relazione.rtf";
+    const std::string rtf = FileProva("relazione.rtf");
     const Risultato s = Esegui("relazione --rtf " + rtf, "{" + Trave + R"(, "M": 100})");
     ASSERT_EQ(s.codice, 0) << s.uscita;
     std::ifstream file(rtf);
@@ -362,7 +364,7 @@ TEST(VelmorCli, DisegnaWritesTheDrawingAreaAsSvg) {
     EXPECT_EQ(su.uscita.rfind("<?xml", 0) == 0 || su.uscita.rfind("<svg", 0) == 0, true) << su.uscita.substr(0, 80);
     EXPECT_NE(su.uscita.find("#00ffff"), std::string::npos);  // the compressed zone
 
-    const std::string svg = ::testing::TempDir() + "velmor_disegno.svg";
+    const std::string svg = FileProva("disegno.svg");
     const Risultato r = Esegui("disegna --svg " + svg, "{" + Trave + R"(, "T": 100, "Verifica": "Taglio"})");
     ASSERT_EQ(r.codice, 0) << r.uscita;
     ASSERT_EQ(r.righe.size(), 1u);
@@ -390,7 +392,7 @@ std::string Leggi(const std::filesystem::path& p) {
 // through, a folder refused, no temporary left behind.
 TEST(VelmorCli, FileOutputsAreSavedSafely) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "velmor_cli_uscite";
+    const fs::path dir = CartellaProva() / "uscite";
     fs::remove_all(dir);
     fs::create_directories(dir / "cartella");
     const std::string caso = "{" + Trave + R"(, "M": 100})";
@@ -675,7 +677,7 @@ TEST(VelmorCliNtc, EveryExampleAnswers) {
 }
 
 TEST(VelmorCliNtc, DisegnaNtcWritesTheDomain) {
-    const std::string svg = ::testing::TempDir() + "velmor_dominio.svg";
+    const std::string svg = FileProva("dominio.svg");
     const Risultato r = Esegui("disegna --ntc --svg " + svg, "{" + TraveNTC + R"(, "MEd": 150, "NEd": 400})");
     ASSERT_EQ(r.codice, 0) << r.uscita;
     ASSERT_EQ(r.righe.size(), 1u);

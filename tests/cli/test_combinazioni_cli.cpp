@@ -1,5 +1,7 @@
 // velmor-cli on cases with load combinations: one line whose rows equal the separate runs, the
 // governing row by a hand check, and the cases without the table unchanged.
+#include "cartella_prova.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -21,7 +23,7 @@ using json = nlohmann::json;
 
 // velmor-cli with the input on stdin; stdout only.
 std::string Esegui(const std::string& argomenti, const std::string& ingresso, int& codice) {
-    const std::string file = ::testing::TempDir() + "velmor_cli_combinazioni.txt";
+    const std::string file = FileProva("combinazioni.txt");
     std::ofstream(file) << ingresso;
     FILE* p = popen((std::string(VELMOR_CLI) + " " + argomenti + " < " + file).c_str(), "r");
     std::string uscita;
