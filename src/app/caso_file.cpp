@@ -230,10 +230,6 @@ std::vector<CombinazioneCaso> LeggiCombinazioni(const std::string& chiave, const
     return righe;
 }
 
-int RigaDi(const std::string& testo, std::size_t posizione) {
-    posizione = std::min(posizione, testo.size());
-    return 1 + static_cast<int>(std::count(testo.begin(), testo.begin() + static_cast<std::ptrdiff_t>(posizione), '\n'));
-}
 
 // The checks across keys, once every key has been taken (presenti: their bits): captions against their lists (the
 // concrete's and the steel's against the code's), shear only with TA, the diameters against their
@@ -424,19 +420,6 @@ bool CasoPerChiavi::Barre(std::string_view chiave, const std::array<long long, 4
 Caso CasoPerChiavi::Fine() {
     ControllaValori(caso_, lette_);
     return std::move(caso_);
-}
-
-Caso LeggiTestoCaso(const std::string& testo) {
-    json j;
-    try {
-        j = json::parse(testo);
-    } catch (const json::exception& e) {
-        int riga = 1;
-        if (const auto* p = dynamic_cast<const json::parse_error*>(&e); p && p->byte > 0)
-            riga = RigaDi(testo, p->byte - 1);
-        throw ErroreCaso("", "il contenuto non è JSON valido (riga " + std::to_string(riga) + ")");
-    }
-    return LeggiCaso(j);
 }
 
 std::string AiutoChiavi() {

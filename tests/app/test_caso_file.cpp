@@ -21,6 +21,7 @@
 
 namespace fs = std::filesystem;
 using namespace velmor;
+using namespace std::string_literals;
 
 namespace {
 
@@ -285,30 +286,35 @@ TEST_F(CasiFile, ABadFileIsRefusedWithItsMessageAndTheWindowUnchanged) {
     const struct {
         std::string nome, contenuto, motivo;
     } casi[] = {
-        {"testo.velmor", "Trave di prova\n", "il contenuto non è JSON valido (riga 1)"},
-        {"tronco.velmor", "{\n  \"bo\": 30,\n  \"h\": \n", "il contenuto non è JSON valido (riga 4)"},
-        {"elenco.velmor", "[1, 2]", "ogni caso deve essere un oggetto JSON"},
+        {"testo.velmor", "Trave di prova\n", "riga 1, colonna 1: JSON non valido: parola non riconosciuta"},
+        {"tronco.velmor", "{\n  \"bo\": 30,\n  \"h\": \n", "riga 4, colonna 1: JSON non valido: testo interrotto"},
+        // Read as velmor-cli reads it: a key written twice, or two cases, is no case file.
+        {"doppia.velmor", "{" + buono + R"(, "M": 1,
+  "M": 2})", "riga 2, chiave \"M\": chiave ripetuta"},
+        {"due.velmor", "{\"M\": 1}\n{\"M\": 2}\n", "riga 2: un file contiene un solo caso"},
+        {"nul.velmor", "{\"M\": 1}\0\n"s, "riga 1, colonna 9: carattere NUL non ammesso"},
+        {"elenco.velmor", "[1, 2]", "riga 1: ogni caso deve essere un oggetto JSON"},
         {"altro.velmor", R"({"formato": "altro-caso", "versione": 1})",
-         "chiave \"formato\": formato non riconosciuto: \"altro-caso\" (atteso \"velmor-caso\")"},
+         "riga 1, chiave \"formato\": formato non riconosciuto: \"altro-caso\" (atteso \"velmor-caso\")"},
         {"futuro.velmor", R"({"formato": "velmor-caso", "versione": 2})",
-         "chiave \"versione\": versione 2 più recente di quella che questo programma sa leggere (1)"},
-        {"chiave.velmor", "{" + buono + R"(, "Spessore": 3})", "chiave \"Spessore\": chiave sconosciuta"},
-        {"tipo.velmor", "{" + buono + R"(, "bo": "30"})", "chiave \"bo\": deve essere un numero"},
+         "riga 1, chiave \"versione\": versione 2 più recente di quella che questo programma sa leggere (1)"},
+        {"chiave.velmor", "{" + buono + R"(, "Spessore": 3})", "riga 1, chiave \"Spessore\": chiave sconosciuta"},
+        {"tipo.velmor", "{" + buono + R"(, "bo": "30"})", "riga 1, chiave \"bo\": deve essere un numero"},
         {"forma.velmor", "{" + buono + R"(, "TipoSezione": "Sezione ovale"})",
-         "chiave \"TipoSezione\": valore non previsto: \"Sezione ovale\""},
-        {"diametro.velmor", "{" + buono + R"(, "DiamStaffa": 9})", "chiave \"DiamStaffa\": diametro non previsto: 9"},
+         "riga 1, chiave \"TipoSezione\": valore non previsto: \"Sezione ovale\""},
+        {"diametro.velmor", "{" + buono + R"(, "DiamStaffa": 9})", "riga 1, chiave \"DiamStaffa\": diametro non previsto: 9"},
         {"barre.velmor", "{" + buono + R"(, "BarreSup": [2, 12, 0]})",
-         "chiave \"BarreSup\": deve essere un elenco di quattro numeri interi"},
+         "riga 1, chiave \"BarreSup\": deve essere un elenco di quattro numeri interi"},
         {"barre_fuori.velmor", "{" + buono + R"(, "BarreInf": [2, 12, 0, 4294967296]})",
-         "chiave \"BarreInf\": numero fuori scala: 4294967296"},
+         "riga 1, chiave \"BarreInf\": numero fuori scala: 4294967296"},
         {"csi.velmor", "{" + buono + R"(, "Csi": -0.5})",
          "chiave \"Csi\": Attenzione: il coefficiente csi non può essere negativo"},
         {"gamma.velmor", "{" + buono + R"(, "gamma_c": 1.4, "gamma_s": 2.5})",
          "chiave \"gamma_s\": Attenzione: il coefficiente \u03b3s deve essere compreso tra 1,15 e 2"},
         {"classe.velmor", "{" + buono + R"(, "ClasseNTC": "C30/37", "AcciaioNTC": "B500"})",
-         "chiave \"AcciaioNTC\": valore non previsto: \"B500\""},
+         "riga 1, chiave \"AcciaioNTC\": valore non previsto: \"B500\""},
         {"taglio.velmor", "{" + buono + R"(, "Normativa": "SLE D.M. 14/1/2008", "Verifica": "Taglio"})",
-         "chiave \"Verifica\": la verifica a taglio non è prevista da SLE D.M. 14/1/2008"},
+         "riga 1, chiave \"Verifica\": la verifica a taglio non è prevista da SLE D.M. 14/1/2008"},
     };
     Programma p;
     p.Digita(p.f.Edit_Momento, "75", &TFormMain::Edit_MomentoChange);

@@ -17,6 +17,7 @@
 #include <utility>
 #ifndef _WIN32
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -212,19 +213,29 @@ TEST(VelmorCli, BadInputNamesTheLineAndTheKey) {
         {"{\"Normativa\": \"SLE D.M. 14/1/2008\", \"Verifica\": \"Taglio\"}", "chiave \"Verifica\""},
         {"{\"DiamMinArm\": 13}", "chiave \"DiamMinArm\": diametro non previsto: 13"},
         {"{\"AsseNeutroT\": 1}", "chiave \"AsseNeutroT\": deve essere true o false"},
-        {"{\"M\": 1}\n{\"M\": \n", "riga 2: JSON non valido", 1},
+        {"{\"M\": 1}\n{\"M\": \n", "riga 2, colonna 7: JSON non valido: testo interrotto, atteso un valore", 1},
         {"[1, 2]", "riga 1: ogni caso deve essere un oggetto JSON"},
         // One object over several lines: the line of the key, or where the reading stopped.
         {"{\n  \"bo\": 30,\n  \"h\": \"50\"\n}\n", "riga 3, chiave \"h\": deve essere un numero"},
-        {"{\n  \"bo\": 30,\n  \"h\": 50,\n}\n", "riga 4: JSON non valido"},
+        {"{\n  \"bo\": 30,\n  \"h\": 50,\n}\n", "riga 4, colonna 1: JSON non valido: trovato '}', atteso una stringa"},
         {"{\n  \"M\": 1,\n  \"bo\": 1e400\n}\n", "riga 3: numero fuori scala: 1e400"},
         {"{\"M\": 1}\n{\"bo\": -1e999}\n", "riga 2: numero fuori scala: -1e999", 1},
         // One object over several lines is the whole input: a case after it is bad JSON where it starts,
         // before any key of the object is checked.
-        {"{\n  \"M\": 1\n}\n\n{\"M\": 2}\n", "riga 5: JSON non valido"},
-        {"{\n  \"Spessore\": 1\n}\n{\"M\": 2}\n", "riga 4: JSON non valido"},
-        {"{\"M\": 1} {\n\"M\": 2}\n", "riga 1: JSON non valido"},
-        {"{\n  \"M\": \"x\n\"}\n", "riga 2: JSON non valido"},
+        {"{\n  \"M\": 1\n}\n\n{\"M\": 2}\n", "riga 5, colonna 1: JSON non valido: '{' dopo la fine del caso"},
+        {"{\n  \"Spessore\": 1\n}\n{\"M\": 2}\n", "riga 4, colonna 1: JSON non valido"},
+        {"{\"M\": 1} {\n\"M\": 2}\n", "riga 1, colonna 10: JSON non valido"},
+        {"{\n  \"M\": \"x\n\"}\n", "riga 2, colonna 10: JSON non valido: carattere di controllo non preceduto da \\ in una stringa"},
+        // Where on the line, and why, in Italian.
+        {"{\"M\": 1e}", "riga 1, colonna 9: JSON non valido: numero senza cifre nell'esponente"},
+        {"{\"M\": tru}", "riga 1, colonna 10: JSON non valido: parola non riconosciuta (ammesse true, false, null)"},
+        {"{\"M\" 1}", "riga 1, colonna 6: JSON non valido: trovato un numero, atteso ':'"},
+        {"{\"Nome\": \"\u00e8\", \"x\":}", "riga 1, colonna 19: JSON non valido: trovato '}', atteso un valore"},
+        // A NUL byte, which the parser would take for the end of the text, and a byte order mark
+        // after the first line.
+        {std::string("{\"M\": 1}\0\n", 10), "riga 1, colonna 9: carattere NUL non ammesso"},
+        {std::string("{\"M\": 1}\n{\"M\": 2\0}\n", 19), "riga 2, colonna 8: carattere NUL non ammesso", 1},
+        {"{\"M\": 1}\n\xef\xbb\xbf{\"M\": 2}\n", "riga 2: BOM UTF-8 ammesso solo all'inizio del file", 1},
         {"", "nessun caso nell'ingresso"},
         {"\n  \n", "nessun caso nell'ingresso"},
     };
@@ -235,6 +246,37 @@ TEST(VelmorCli, BadInputNamesTheLineAndTheKey) {
         EXPECT_NE(r.uscita.find(c.messaggio), std::string::npos) << r.uscita;
     }
 }
+
+#ifndef _WIN32
+// Input without end or without lines: refused as soon as a line passes the reading limit (or at its
+// first NUL byte), in memory that does not follow the input.
+TEST(VelmorCli, EndlessInputIsRefusedInBoundedMemory) {
+    const struct {
+        const char* generatore;
+        const char* messaggio;
+    } casi[] = {
+        {"yes '[' | tr -d '\\n'", "velmor-cli: riga 1: riga troppo lunga (oltre 128 MB)"},
+        {"{ printf '{\"M\": 1}\\n{\"M\": '; yes 1 | tr -d '\\n'; }", "velmor-cli: riga 2: riga troppo lunga (oltre 128 MB)"},
+        {"cat /dev/zero", "velmor-cli: riga 1, colonna 1: carattere NUL non ammesso"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.generatore);
+        const std::string comando = std::string("{ ") + c.generatore + " | head -c 200000000 | " + VELMOR_CLI +
+                                    " verifica - >/dev/null; } 2>&1";
+        FILE* p = popen(comando.c_str(), "r");
+        std::string uscita;
+        std::array<char, 4096> buf{};
+        while (fgets(buf.data(), buf.size(), p)) uscita += buf.data();
+        const int stato = pclose(p);
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1) << uscita;
+        EXPECT_EQ(uscita, std::string(c.messaggio) + "\n");
+    }
+    // The largest child this test has waited for: the line at most, not the input.
+    rusage uso{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &uso), 0);
+    EXPECT_LT(uso.ru_maxrss, 1024L * 1024);  // kB
+}
+#endif
 
 TEST(VelmorCli, KeysWrittenTwiceAreRefusedOnTheirOwnLine) {
     const std::string lungo(5000, 'k');

@@ -220,10 +220,10 @@ void TestMenuFile::unFileErratoLasciaLaFinestraComEra() {
         const char* contenuto;
         const char* motivo;
     } casi[] = {
-        {"testo.velmor", "non JSON", "il contenuto non è JSON valido (riga 1)"},
-        {"formato.velmor", R"({"formato": "altro"})", "chiave \"formato\": formato non riconosciuto"},
-        {"versione.velmor", R"({"formato": "velmor-caso", "versione": 3})", "chiave \"versione\": versione 3"},
-        {"chiave.velmor", R"({"bo": 30, "Larghezza": 3})", "chiave \"Larghezza\": chiave sconosciuta"},
+        {"testo.velmor", "non JSON", "riga 1, colonna 2: JSON non valido: parola non riconosciuta"},
+        {"formato.velmor", R"({"formato": "altro"})", "riga 1, chiave \"formato\": formato non riconosciuto"},
+        {"versione.velmor", R"({"formato": "velmor-caso", "versione": 3})", "riga 1, chiave \"versione\": versione 3"},
+        {"chiave.velmor", R"({"bo": 30, "Larghezza": 3})", "riga 1, chiave \"Larghezza\": chiave sconosciuta"},
         {"csi.velmor", R"({"bo": 30, "Csi": -1})", "chiave \"Csi\": Attenzione: il coefficiente csi"},
     };
     Banco b;
