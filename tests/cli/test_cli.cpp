@@ -16,7 +16,9 @@
 #include <tuple>
 #include <utility>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -278,6 +280,48 @@ TEST(VelmorCli, EndlessInputIsRefusedInBoundedMemory) {
 }
 #endif
 
+// A file's messages name it before the line, as compilers do; standard input keeps the line alone.
+TEST(VelmorCli, MessagesNameTheFileTheyAreAbout) {
+    const std::string rotto = FileProva("rotto.velmor");
+    std::ofstream(rotto) << "{\"M\": 1}\n{\"M\":\n";
+    const Risultato f = Esegui("verifica " + rotto, "");
+    EXPECT_EQ(f.codice, 1);
+    EXPECT_NE(f.uscita.find("\nvelmor-cli: " + rotto + ": riga 2, colonna 6: JSON non valido"), std::string::npos)
+        << f.uscita;
+    const Risultato s = Esegui("verifica", "{\"M\": 1}\n{\"M\":\n");
+    EXPECT_NE(s.uscita.find("\nvelmor-cli: riga 2, colonna 6: JSON non valido"), std::string::npos) << s.uscita;
+    std::ofstream(rotto) << "{" + Trave + ", \"M\": 100}\n{" + Trave + "}\n";
+    const Risultato r = Esegui("relazione " + rotto, "");
+    EXPECT_NE(r.uscita.find("velmor-cli: " + rotto + ": riga 2: verifica non scritta nella relazione"), std::string::npos)
+        << r.uscita;
+    const Risultato d = Esegui("disegna " + rotto, "");
+    EXPECT_NE(d.uscita.find("velmor-cli: " + rotto + ": disegna vuole un solo caso"), std::string::npos) << d.uscita;
+}
+
+#ifndef _WIN32
+// At a terminal velmor-cli says that it waits for the cases there, and how to end them.
+TEST(VelmorCli, ATerminalOnStandardInputIsToldWhatIsAwaited) {
+    const int capo = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(capo, 0);
+    ASSERT_EQ(grantpt(capo), 0);
+    ASSERT_EQ(unlockpt(capo), 0);
+    const std::string terminale = ptsname(capo);
+    const char fine = 4;  // Ctrl+D on an empty line: the end of the input
+    ASSERT_EQ(write(capo, &fine, 1), 1);
+    FILE* p = popen((std::string(VELMOR_CLI) + " verifica - < " + terminale + " 2>&1").c_str(), "r");
+    std::string uscita;
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), p)) uscita += buf.data();
+    const int stato = pclose(p);
+    close(capo);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    EXPECT_EQ(uscita, "velmor-cli: lettura dei casi dallo standard input (un oggetto JSON per riga; Ctrl+D per "
+                        "terminare, Ctrl+C per interrompere)\nvelmor-cli: nessun caso nell'ingresso\n");
+    // From a file or a pipe nothing is said.
+    EXPECT_EQ(Esegui("verifica", "").uscita, "velmor-cli: nessun caso nell'ingresso\n");
+}
+#endif
+
 TEST(VelmorCli, KeysWrittenTwiceAreRefusedOnTheirOwnLine) {
     const std::string lungo(5000, 'k');
     const struct {
@@ -479,8 +523,14 @@ TEST(VelmorCli, FileOutputsAreSavedSafely) {
 
 namespace {
 
-// Runs velmor-cli on a file named on the command line.
-Risultato SuFile(const std::string& argomenti) { return Esegui(argomenti, ""); }
+// Runs velmor-cli on a file named on the command line; its messages as they would read for the
+// same text on standard input (without the file's name).
+Risultato SuFile(const std::string& argomenti) {
+    Risultato r = Esegui(argomenti, "");
+    const std::string nome = argomenti.substr(argomenti.rfind(' ') + 1) + ": ";
+    for (std::size_t i; (i = r.uscita.find(nome)) != std::string::npos;) r.uscita.erase(i, nome.size());
+    return r;
+}
 
 TEST(VelmorCli, ACaseFileReadsAsTheSameObjectOnStandardInput) {
     for (const char* esempio : {"trave_flessione", "trave_t_taglio", "pilastro", "palo_circolare", "trave_ntc",
