@@ -79,6 +79,18 @@ std::string LeggiFileCaso(const std::string& percorso) {
     return testo;
 }
 
+std::string DomandaSolaLettura(const std::string& percorso) {
+    return "Il file " + percorso + " è di sola lettura. Sostituirlo comunque?";
+}
+
+namespace {
+
+std::string CartellaDi(const std::string& percorso) {
+    return std::filesystem::path(percorso).parent_path().string();
+}
+
+}  // namespace
+
 MenuFile::MenuFile(FinestraCaso finestra, DialoghiFile& dialoghi, ArchivioRecenti& archivio)
     : f_(finestra), dialoghi_(dialoghi), archivio_(archivio) {
     for (std::string& p : archivio_.Leggi())
@@ -160,6 +172,8 @@ bool MenuFile::Carica(const std::string& percorso) {
         dialoghi_.Errore(inizio + (chiave.empty() ? "" : "chiave \"" + chiave + "\": ") + motivo);
         return false;
     };
+    // What saves killed in that folder left behind goes, whether this file opens or not.
+    RimuoviTemporaneiOrfani(CartellaDi(percorso));
     Caso caso;
     try {
         caso = LeggiTestoCaso(LeggiFileCaso(percorso));
@@ -204,7 +218,9 @@ bool MenuFile::SalvaSu(const std::string& percorso) {
         const Caso caso = CasoDa(f_.modello);
         const std::string testo = TestoCaso(caso);
         ControllaSalvabile(testo, caso.combinazioni.size());
-        SalvaSicuro(testo, percorso);
+        // A read-only file is replaced only when the user says so.
+        if (SolaLettura(percorso) && !dialoghi_.SostituireSolaLettura(DomandaSolaLettura(percorso))) return false;
+        SalvaSicuro(testo, percorso, SeSolaLettura::Sostituisci);
     } catch (const ErroreCaso& e) {
         dialoghi_.Errore("Impossibile salvare il file " + percorso + ": " + e.what());
         return false;

@@ -9,6 +9,7 @@
 #include "report/rtf.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <deque>
@@ -55,6 +56,15 @@ struct DialoghiFileScritti : DialoghiFile {
         return Nome();
     }
     void Errore(const std::string& t) override { errori.push_back(t); }
+    std::deque<bool> sostituire;  // No when none is left
+    std::vector<std::string> domandeSolaLettura;
+    bool SostituireSolaLettura(const std::string& d) override {
+        domandeSolaLettura.push_back(d);
+        if (sostituire.empty()) return false;
+        const bool r = sostituire.front();
+        sostituire.pop_front();
+        return r;
+    }
 };
 
 // The user's message boxes, in the order they come up; every question answered Yes.
@@ -420,6 +430,46 @@ TEST_F(CasiFile, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(p.f.Caption, "Velmor v.1.0 - trave.velmor *");
     EXPECT_EQ(Leggi(file), prima);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+}
+
+// Saving over a read-only case asks first; No leaves the file as it was, with no message.
+TEST_F(CasiFile, SavingOverAReadOnlyFileAsksFirst) {
+    Programma p;
+    const fs::path file = dir / "protetto.velmor";
+    Scrivi(file, "prima");
+    fs::permissions(file, fs::perms::owner_read);
+    p.Digita(p.f.Edit_Momento, "75", &TFormMain::Edit_MomentoChange);
+    p.file.nomi = {file.string()};
+    EXPECT_FALSE(p.menu->SalvaConNome());
+    EXPECT_EQ(p.file.domandeSolaLettura,
+              std::vector<std::string>{"Il file " + file.string() + " è di sola lettura. Sostituirlo comunque?"});
+    EXPECT_TRUE(p.file.errori.empty());
+    EXPECT_EQ(Leggi(file), "prima");
+    EXPECT_TRUE(p.menu->Percorso().empty());
+    p.file.nomi = {file.string()};
+    p.file.sostituire = {true};
+    ASSERT_TRUE(p.menu->SalvaConNome());
+    EXPECT_EQ(Leggi(file), p.Istantanea());
+    EXPECT_EQ(p.file.domandeSolaLettura.size(), 2u);
+}
+
+// Opening a file removes what killed saves of any file left in its folder, whether it opens or not.
+TEST_F(CasiFile, OpeningAFileClearsTheFoldersOrphanTemporaries) {
+    const pid_t figlio = ::fork();
+    if (figlio == 0) ::_exit(0);
+    ::waitpid(figlio, nullptr, 0);
+    const std::string orfano = ".velmor-tmp-" + std::to_string(figlio) + "-1";
+    const std::string vecchio = ".altro.velmor.velmor-tmp-" + std::to_string(figlio) + "-2";
+    for (const std::string& n : {orfano, vecchio}) Scrivi(dir / n, "mezzo");
+    Scrivi(dir / "caso.velmor", R"({"M": 10})");
+    Programma p;
+    p.file.risposte = {DialoghiFile::Risposta::No};
+    ASSERT_TRUE(p.menu->Apri((dir / "caso.velmor").string()));
+    EXPECT_FALSE(fs::exists(dir / orfano));
+    EXPECT_FALSE(fs::exists(dir / vecchio));
+    Scrivi(dir / orfano, "mezzo");
+    EXPECT_FALSE(p.menu->Apri((dir / "manca.velmor").string()));
+    EXPECT_FALSE(fs::exists(dir / orfano));
 }
 
 TEST_F(CasiFile, TheRecentFilesAreTheLastEightOpenedOrSaved) {

@@ -322,6 +322,20 @@ TEST(VelmorCli, ATerminalOnStandardInputIsToldWhatIsAwaited) {
 }
 #endif
 
+// A read-only output is refused, not replaced: nobody can be asked.
+TEST(VelmorCli, AReadOnlyOutputIsRefused) {
+    namespace fs = std::filesystem;
+    const std::string svg = FileProva("protetto.svg");
+    std::ofstream(svg) << "prima";
+    fs::permissions(svg, fs::perms::owner_read);
+    const Risultato r = Esegui("disegna --svg " + svg, "{" + Trave + R"(, "M": 100})");
+    EXPECT_EQ(r.codice, 2);
+    EXPECT_EQ(r.uscita, "velmor-cli: Impossibile salvare il file " + svg + ": il file è di sola lettura\n");
+    std::ifstream f(svg);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), "prima");
+    fs::remove(svg);
+}
+
 TEST(VelmorCli, KeysWrittenTwiceAreRefusedOnTheirOwnLine) {
     const std::string lungo(5000, 'k');
     const struct {

@@ -63,6 +63,15 @@ struct DialoghiFileScritti : DialoghiFile {
     std::string FileDaAprire() override { return Nome(); }
     std::string FileDaSalvare(const std::string&) override { return Nome(); }
     void Errore(const std::string& t) override { errori.push_back(t); }
+    std::deque<bool> sostituire;  // No when none is left
+    std::vector<std::string> domandeSolaLettura;
+    bool SostituireSolaLettura(const std::string& d) override {
+        domandeSolaLettura.push_back(d);
+        if (sostituire.empty()) return false;
+        const bool r = sostituire.front();
+        sostituire.pop_front();
+        return r;
+    }
 };
 
 struct ArchivioInMemoria : ArchivioRecenti {
