@@ -450,7 +450,8 @@ std::string AiutoChiavi() {
                   si ottiene una sola riga: {"combinazioni": [{"Nome": ..., "risultato": ...}, ...],
                   "governante": indice da 0 della combinazione governante o null}; ogni risultato
                   e' la riga che darebbe il caso con le sole M, N, T della combinazione
-                  (in ntc: MEd, NEd, VEd)
+                  (in ntc: MEd, NEd, VEd; il dominio, uguale per tutte, e' dato una volta
+                  sola come "dominio" prima di "governante")
 Scheda "Verifiche NTC 2018" (comandi ntc e disegna --ntc; la sezione e' quella delle chiavi sopra):
   ClasseNTC       "C12/15".."C90/105" (iniziale "C25/30")
   AcciaioNTC      "B450C" | "B450A" (iniziale "B450C")

@@ -105,55 +105,100 @@ struct Lettura {
     }
     bool Finito() const { return a.letto == testo.data() + testo.size(); }
 
-    nlohmann::json Leggi(const LimitiLettura& limiti) {
-        a = {testo.data(), 0};
-        std::vector<std::set<std::string>> aperti;
-        // The values read, in all and inside the value of the outer key being read: memory
-        // follows them, so each is bounded by the rows a table may have.
-        std::size_t valori = 0, elementi = 0;
-        std::size_t chiaveEsterna = 0;  // its place in righe, plus one
-        auto passo = [&](int profondita, nlohmann::json::parse_event_t evento, nlohmann::json& valore) {
-            using E = nlohmann::json::parse_event_t;
-            if (evento == E::object_start || evento == E::array_start || evento == E::value) {
-                if (profondita >= ProfonditaMassima && evento != E::value)
-                    throw ErroreCaso("", "riga " + std::to_string(Riga(1)) + ": JSON annidato oltre " +
-                                             std::to_string(ProfonditaMassima) + " livelli");
-                if (profondita == 1) elementi = 0;
-                const bool troppi = (profondita == 2 && ++elementi > limiti.righe) ||
-                                    ++valori > 8 * limiti.righe + 4096;
-                if (troppi) {
-                    const std::string chiave = chiaveEsterna ? righe[chiaveEsterna - 1].first : std::string();
-                    throw ErroreCaso(chiave, "riga " + std::to_string(Riga(1)) +
-                                                 (chiave.empty() ? "" : ", chiave " + Citazione(chiave)) +
-                                                 ": oltre i limiti di lettura (" + TestoLimiti(limiti) + ")");
-                }
+    // The parser's events checked as they come, the document built by the library's own builder:
+    // containers not nested beyond the limit, values bounded, no key written twice.
+    class Passi {
+    public:
+        using json = nlohmann::json;
+        Passi(Lettura& l, const LimitiLettura& limiti, json& documento)
+            : l_(l), limiti_(limiti), dom_(documento) {}
+
+        bool null() { return Valore() && dom_.null(); }
+        bool boolean(bool v) { return Valore() && dom_.boolean(v); }
+        bool number_integer(json::number_integer_t v) { return Valore() && dom_.number_integer(v); }
+        bool number_unsigned(json::number_unsigned_t v) { return Valore() && dom_.number_unsigned(v); }
+        bool number_float(json::number_float_t v, const json::string_t& t) { return Valore() && dom_.number_float(v, t); }
+        bool string(json::string_t& v) { return Valore() && dom_.string(v); }
+        bool binary(json::binary_t& v) { return Valore() && dom_.binary(v); }
+        bool start_object(std::size_t n) {
+            Apri();
+            aperti_.emplace_back();
+            return dom_.start_object(n);
+        }
+        bool end_object() {
+            --profondita_;
+            aperti_.pop_back();
+            return dom_.end_object();
+        }
+        bool start_array(std::size_t n) {
+            Apri();
+            return dom_.start_array(n);
+        }
+        bool end_array() {
+            --profondita_;
+            return dom_.end_array();
+        }
+        bool key(json::string_t& chiave) {
+            // The parser stands just past the key's closing quote.
+            const int riga = l_.Riga(1);
+            // The outer object's keys are those of the lines; an inner object's, a set of their own.
+            bool nuova = true;
+            if (aperti_.size() > 1) {
+                nuova = aperti_.back().insert(chiave).second;
+            } else if (RigaDellaChiave(l_.righe, chiave)) {
+                nuova = false;
+            } else {
+                l_.righe.emplace_back(chiave, riga);
+                chiaveEsterna_ = l_.righe.size();
             }
-            if (evento == E::object_start) {
-                aperti.emplace_back();
-            } else if (evento == E::object_end) {
-                aperti.pop_back();
-            } else if (evento == E::key) {
-                const std::string& chiave = valore.get_ref<const std::string&>();
-                // The parser stands just past the key's closing quote.
-                const int riga = Riga(1);
-                // The outer object's keys are those of the lines; an inner object's, a set of their own.
-                bool nuova = true;
-                if (aperti.size() > 1) {
-                    nuova = aperti.back().insert(chiave).second;
-                } else if (RigaDellaChiave(righe, chiave)) {
-                    nuova = false;
-                } else {
-                    righe.emplace_back(chiave, riga);
-                    chiaveEsterna = righe.size();
-                }
-                if (!nuova)
-                    throw ErroreCaso(chiave, "riga " + std::to_string(riga) + ", chiave " + Citazione(chiave) +
-                                                     ": chiave ripetuta");
+            if (!nuova)
+                throw ErroreCaso(chiave, "riga " + std::to_string(riga) + ", chiave " + Citazione(chiave) +
+                                             ": chiave ripetuta");
+            return dom_.key(chiave);
+        }
+        // The error as its own type (parse_error, out_of_range), which names where it is.
+        template <class Eccezione>
+        bool parse_error(std::size_t posizione, const std::string& token, const Eccezione& e) {
+            return dom_.parse_error(posizione, token, e);
+        }
+
+    private:
+        // A value at the current depth: inside the value of an outer key, the elements are counted
+        // against the rows a table may have; all of them against a few values a row.
+        bool Valore() {
+            if (profondita_ == 1) elementi_ = 0;
+            if ((profondita_ == 2 && ++elementi_ > limiti_.righe) || ++valori_ > 8 * limiti_.righe + 4096) {
+                const std::string chiave = chiaveEsterna_ ? l_.righe[chiaveEsterna_ - 1].first : std::string();
+                throw ErroreCaso(chiave, "riga " + std::to_string(l_.Riga(1)) +
+                                             (chiave.empty() ? "" : ", chiave " + Citazione(chiave)) +
+                                             ": oltre i limiti di lettura (" + TestoLimiti(limiti_) + ")");
             }
             return true;
-        };
+        }
+        void Apri() {
+            if (profondita_ >= ProfonditaMassima)
+                throw ErroreCaso("", "riga " + std::to_string(l_.Riga(1)) + ": JSON annidato oltre " +
+                                         std::to_string(ProfonditaMassima) + " livelli");
+            Valore();
+            ++profondita_;
+        }
+
+        Lettura& l_;
+        const LimitiLettura& limiti_;
+        nlohmann::detail::json_sax_dom_parser<json> dom_;
+        std::vector<std::set<std::string>> aperti_;
+        int profondita_ = 0;              // containers open
+        std::size_t valori_ = 0, elementi_ = 0;
+        std::size_t chiaveEsterna_ = 0;   // the outer key being read: its place in righe, plus one
+    };
+
+    nlohmann::json Leggi(const LimitiLettura& limiti) {
+        a = {testo.data(), 0};
+        nlohmann::json documento;
+        Passi passi(*this, limiti, documento);
         const char* inizio = testo.data();
-        return nlohmann::json::parse(Lettore(inizio, &a), Lettore(inizio + testo.size(), nullptr), passo);
+        nlohmann::json::sax_parse(Lettore(inizio, &a), Lettore(inizio + testo.size(), nullptr), &passi);
+        return documento;
     }
 };
 

@@ -97,7 +97,7 @@ int PerOgniCaso(std::istream& ingresso, std::ostream& uscita, std::ostream& erro
     return PerOgniCasoLetto(ingresso, &uscita, errori, osserva, nome,
                             [&](const CasoLetto& c, Sessione& sessione) {
         if (combinazioni && !c.caso.combinazioni.empty()) {
-            uscita << VerificaCombinazioni(c.caso, osserva).dump() << "\n";
+            VerificaCombinazioni(c.caso, uscita, osserva);
             Consegna(ingresso, uscita);
             return;
         }
@@ -130,7 +130,7 @@ int ComandoNTC(std::istream& ingresso, std::ostream& uscita, std::ostream& error
     return PerOgniCasoLetto(ingresso, &uscita, errori, osserva, nome,
                             [&](const CasoLetto& c, Sessione& sessione) {
         if (!c.caso.combinazioni.empty()) {
-            uscita << NTCCombinazioni(c.caso, osserva).dump() << "\n";
+            NTCCombinazioni(c.caso, uscita, osserva);
             Consegna(ingresso, uscita);
             return;
         }

@@ -22,6 +22,7 @@ struct SezioneNTC {
     // ErroreCalcolo with an Italian message when the section cannot be checked: sizes not greater
     // than zero or not finite, negative steel areas, steel outside the concrete.
     void Controlla() const;
+    friend bool operator==(const SezioneNTC&, const SezioneNTC&) = default;
 };
 
 }  // namespace velmor::ntc
