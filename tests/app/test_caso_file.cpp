@@ -9,7 +9,9 @@
 #include "report/rtf.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <deque>
@@ -451,8 +453,10 @@ TEST_F(CasiFile, SavingOverAReadOnlyFileAsksFirst) {
     ASSERT_TRUE(p.menu->SalvaConNome());
     EXPECT_EQ(Leggi(file), p.Istantanea());
     EXPECT_EQ(p.file.domandeSolaLettura.size(), 2u);
+    fs::permissions(file, fs::perms::owner_all);  // so that the folder can be removed
 }
 
+#ifndef _WIN32
 // Opening a file removes what killed saves of any file left in its folder, whether it opens or not.
 TEST_F(CasiFile, OpeningAFileClearsTheFoldersOrphanTemporaries) {
     const pid_t figlio = ::fork();
@@ -471,6 +475,7 @@ TEST_F(CasiFile, OpeningAFileClearsTheFoldersOrphanTemporaries) {
     EXPECT_FALSE(p.menu->Apri((dir / "manca.velmor").string()));
     EXPECT_FALSE(fs::exists(dir / orfano));
 }
+#endif
 
 TEST_F(CasiFile, TheRecentFilesAreTheLastEightOpenedOrSaved) {
     std::vector<std::string> percorsi;

@@ -333,6 +333,8 @@ TEST(VelmorCli, AReadOnlyOutputIsRefused) {
     EXPECT_EQ(r.uscita, "velmor-cli: Impossibile salvare il file " + svg + ": il file è di sola lettura\n");
     std::ifstream f(svg);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), "prima");
+    f.close();
+    fs::permissions(svg, fs::perms::owner_all);
     fs::remove(svg);
 }
 
