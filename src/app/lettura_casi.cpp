@@ -271,10 +271,11 @@ ErroreCaso JsonNonValido(const Lettura& l, const nlohmann::json::exception& e) {
         riga = l.rigaDiBase + RigaDi(l.testo, posizione) - 1;
         const std::size_t acapo = posizione == 0 ? std::string::npos : l.testo.rfind('\n', posizione - 1);
         const std::size_t inizio = acapo == std::string::npos ? 0 : acapo + 1;
-        // Columns count characters, not the bytes of their UTF-8 form.
+        // Columns count characters, not the bytes of their UTF-8 form, nor the carriage return of
+        // a line ended by CR LF.
         std::size_t colonna = 1;
         for (std::size_t i = inizio; i < posizione; ++i)
-            if ((static_cast<unsigned char>(l.testo[i]) & 0xC0) != 0x80) ++colonna;
+            if (l.testo[i] != '\r' && (static_cast<unsigned char>(l.testo[i]) & 0xC0) != 0x80) ++colonna;
         dove = ", colonna " + std::to_string(colonna);
     }
     const std::string_view segno = "number overflow parsing '";

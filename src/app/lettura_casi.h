@@ -53,8 +53,6 @@ public:
     explicit LettoreCasi(std::istream& ingresso, ModoLettura modo = ModoLettura::Rapido,
                          const LimitiLettura& limiti = LimitiCaso);
     std::optional<CasoLetto> Prossimo();
-    // Input already read from the stream and not yet given out as a case.
-    bool InAttesa() const;
 
 private:
     bool LeggiRiga();

@@ -304,7 +304,7 @@ TEST_F(CasiFile, ABadFileIsRefusedWithItsMessageAndTheWindowUnchanged) {
         {"doppia.velmor", "{" + buono + R"(, "M": 1,
   "M": 2})", "riga 2, chiave \"M\": chiave ripetuta"},
         {"due.velmor", "{\"M\": 1}\n{\"M\": 2}\n", "riga 2: un file contiene un solo caso"},
-        {"nul.velmor", "{\"M\": 1}\0\n"s, "riga 1, colonna 9: carattere NUL non ammesso"},
+        {"zero.velmor", "{\"M\": 1}\0\n"s, "riga 1, colonna 9: carattere NUL non ammesso"},
         {"elenco.velmor", "[1, 2]", "riga 1: ogni caso deve essere un oggetto JSON"},
         {"altro.velmor", R"({"formato": "altro-caso", "versione": 1})",
          "riga 1, chiave \"formato\": formato non riconosciuto: \"altro-caso\" (atteso \"velmor-caso\")"},
