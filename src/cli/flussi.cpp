@@ -23,6 +23,8 @@ void FlussiBinari() {
 bool IngressoDaTerminale() {
 #ifdef _WIN32
     return ::_isatty(::_fileno(stdin)) != 0;
+#elif defined(__EMSCRIPTEN__)
+    return false;  // its runtime shows every standard input as a terminal: nothing can be told
 #else
     return ::isatty(STDIN_FILENO) != 0;
 #endif
