@@ -251,11 +251,6 @@ IntestazioneRelazione LeggiIntestazione(const std::string& chiave, const json& v
     return r;
 }
 
-int RigaDi(const std::string& testo, std::size_t posizione) {
-    posizione = std::min(posizione, testo.size());
-    return 1 + static_cast<int>(std::count(testo.begin(), testo.begin() + static_cast<std::ptrdiff_t>(posizione), '\n'));
-}
-
 // The checks across keys, once every key has been taken (presenti: their bits): captions against their lists (the
 // concrete's and the steel's against the code's), shear only with TA, the diameters against their
 // lists, the stirrups' legs a whole number.
@@ -450,19 +445,6 @@ Caso CasoPerChiavi::Fine() {
     return std::move(caso_);
 }
 
-Caso LeggiTestoCaso(const std::string& testo) {
-    json j;
-    try {
-        j = json::parse(testo);
-    } catch (const json::exception& e) {
-        int riga = 1;
-        if (const auto* p = dynamic_cast<const json::parse_error*>(&e); p && p->byte > 0)
-            riga = RigaDi(testo, p->byte - 1);
-        throw ErroreCaso("", "il contenuto non è JSON valido (riga " + std::to_string(riga) + ")");
-    }
-    return LeggiCaso(j);
-}
-
 std::string AiutoChiavi() {
     return R"(Chiavi di ingresso (tutte facoltative; i valori mancanti sono quelli iniziali del programma):
   TipoSezione     "Sezione Rettangolare" | "Sezione a T" | "Sezione a T rovescia" | "Sezione Circolare"
@@ -491,7 +473,8 @@ std::string AiutoChiavi() {
                   si ottiene una sola riga: {"combinazioni": [{"Nome": ..., "risultato": ...}, ...],
                   "governante": indice da 0 della combinazione governante o null}; ogni risultato
                   e' la riga che darebbe il caso con le sole M, N, T della combinazione
-                  (in ntc: MEd, NEd, VEd)
+                  (in ntc: MEd, NEd, VEd; il dominio, uguale per tutte, e' dato una volta
+                  sola come "dominio" prima di "governante")
   Intestazione    {"Progetto", "Committente", "Elemento", "Progettista", "Data"}: testi dell'intestazione
                   della relazione (in cima e in testa a ogni pagina del file RTF); ognuno facoltativo
 Scheda "Verifiche NTC 2018" (comandi ntc e disegna --ntc; la sezione e' quella delle chiavi sopra):

@@ -86,8 +86,8 @@ private:
     std::uint64_t lette_ = 0;  // the keys taken, by their place in the table of keys
 };
 
-// A file's text: JSON (ErroreCaso without a key, naming the line where the reading stopped), then
-// LeggiCaso.
+// A file's text, one case, read as velmor-cli reads its input (lettura_casi.h): ErroreCaso naming
+// the line (and the key) of the first fault.
 Caso LeggiTestoCaso(const std::string& testo);
 
 // The help text of the input keys.

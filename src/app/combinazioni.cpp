@@ -249,12 +249,25 @@ std::string TestoEsitoNTC(const EsitoCombinazioneNTC& e) {
     return t;
 }
 
+Caso CasoSenzaTabella(const Caso& base) {
+    // Field by field: a copy of the whole case would copy the table too, once per row.
+    Caso c;
+    c.numeri = base.numeri;
+    c.testi = base.testi;
+    c.scelte = base.scelte;
+    c.barre = base.barre;
+    return c;
+}
+
+void ImpostaAzioni(Caso& caso, double M, double N, double T, bool ntc) {
+    caso.numeri[ntc ? "MEd" : "M"] = M;
+    caso.numeri[ntc ? "NEd" : "N"] = N;
+    caso.numeri[ntc ? "VEd" : "T"] = T;
+}
+
 Caso CasoCombinazione(const Caso& base, double M, double N, double T, bool ntc) {
-    Caso c = base;
-    c.combinazioni.clear();
-    c.numeri[ntc ? "MEd" : "M"] = M;
-    c.numeri[ntc ? "NEd" : "N"] = N;
-    c.numeri[ntc ? "VEd" : "T"] = T;
+    Caso c = CasoSenzaTabella(base);
+    ImpostaAzioni(c, M, N, T, ntc);
     return c;
 }
 
@@ -421,6 +434,7 @@ void TSchedaCombinazioni::Button_VerificaTutteClick() {
     // One program for the table, put back to its fresh state for each row.
     CanvasNascosto area;
     ProgrammaCaso p(area);
+    Caso caso = CasoSenzaTabella(*base);
     for (const Combinazione& riga : Righe) {
         EsitoCombinazione e;
         double M = 0, N = 0, T = 0;
@@ -432,7 +446,8 @@ void TSchedaCombinazioni::Button_VerificaTutteClick() {
         }
         // The program as just made, started and given the data as the user gave them, then "Verifica".
         p.Ricomincia();
-        bool riuscito = p.Inserisci(CasoCombinazione(*base, M, N, T, false));
+        ImpostaAzioni(caso, M, N, T, false);
+        bool riuscito = p.Inserisci(caso);
         if (riuscito) riuscito = p.FormMain.Esegui([&] { p.FormMain.Button_VerificaClick(); });
         const TFormMain& f = p.FormMain;
         e.esito = EsitoDi(f, riuscito);
@@ -477,6 +492,8 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
     CanvasNascosto area;
     ProgrammaCaso p(area);
     TFormMain& f = p.FormMain;
+    Caso caso = CasoSenzaTabella(*base);
+    const DominioCondiviso condiviso;  // the rows share the section, so its domain
     for (const Combinazione& riga : Righe) {
         EsitoCombinazioneNTC e;
         double M = 0, N = 0, T = 0;
@@ -487,7 +504,7 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
             continue;
         }
         p.Ricomincia();
-        const Caso caso = CasoCombinazione(*base, M, N, T, true);
+        ImpostaAzioni(caso, M, N, T, true);
         const bool riuscito = p.Inserisci(caso) && p.InserisciNTC(caso) &&
                               f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
         e.esito = EsitoDi(f, riuscito);

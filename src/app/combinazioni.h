@@ -85,8 +85,12 @@ ValutazioneNTC ValutaNTC(const TSchedaNTC& t);
 // The largest of the two ratios; a design axial force outside the domain governs before any ratio.
 std::optional<std::size_t> GovernanteNTC(const std::vector<ValutazioneNTC>& righe);
 
-// The case of one combination: the table dropped, the row's actions written over the first tab's
-// (M, N, T) or over the NTC 2018 tab's (MEd, NEd, VEd).
+// The case the table's rows are run on: everything but the table (each row is run alone), copied
+// once for the whole table.
+Caso CasoSenzaTabella(const Caso& base);
+// A row's actions written over the first tab's (M, N, T) or over the NTC 2018 tab's (MEd, NEd, VEd).
+void ImpostaAzioni(Caso& caso, double M, double N, double T, bool ntc);
+// The case of one combination: both of the above.
 Caso CasoCombinazione(const Caso& base, double M, double N, double T, bool ntc);
 
 // A row's outcome on the first tab: the results panel as it was left, with its colours.

@@ -1,6 +1,7 @@
 // The "File" menu: cases read, checked on a program of their own, entered, saved safely.
 #include "app/menu_file.h"
 
+#include "app/lettura_casi.h"
 #include "graphics/canvas_registrato.h"
 #include "report/documento.h"
 #include "report/rtf.h"
@@ -23,8 +24,10 @@ namespace velmor {
 
 namespace {
 
-// A case is a few kilobytes: anything far larger is not one.
-constexpr off_t DimensioneMassima = 1 << 20;
+// The largest case the reading takes: a larger file is refused before it is read.
+constexpr auto DimensioneMassima = static_cast<off_t>(LimitiCaso.byte);
+
+std::string TroppoGrande() { return "file troppo grande per essere un caso (" + TestoLimiti() + ")"; }
 
 std::string NomeFile(const std::string& percorso) { return std::filesystem::path(percorso).filename().string(); }
 
@@ -43,14 +46,14 @@ std::string LeggiFileCaso(const std::string& percorso) {
     if (!fs::is_regular_file(info)) throw errore("non è un file regolare");
     const auto dimensione = fs::file_size(nome, ec);
     if (!ec && dimensione > static_cast<std::uintmax_t>(DimensioneMassima))
-        throw errore("file troppo grande per essere un caso (oltre 1 MB)");
+        throw errore(TroppoGrande());
     const int fd = ::_wopen(nome.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 #else
     struct stat info {};
     if (::stat(percorso.c_str(), &info) != 0) throw errore(MotivoErrore(errno));
     if (S_ISDIR(info.st_mode)) throw errore(MotivoErrore(EISDIR));
     if (!S_ISREG(info.st_mode)) throw errore("non è un file regolare");
-    if (info.st_size > DimensioneMassima) throw errore("file troppo grande per essere un caso (oltre 1 MB)");
+    if (info.st_size > DimensioneMassima) throw errore(TroppoGrande());
     // Non-blocking, in case the name has meanwhile become a pipe.
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 #endif
@@ -69,12 +72,24 @@ std::string LeggiFileCaso(const std::string& percorso) {
         testo.append(buf, static_cast<std::size_t>(letti));
         if (testo.size() > static_cast<std::size_t>(DimensioneMassima)) {
             ::close(fd);
-            throw errore("file troppo grande per essere un caso (oltre 1 MB)");
+            throw errore(TroppoGrande());
         }
     }
     ::close(fd);
     return testo;
 }
+
+std::string DomandaSolaLettura(const std::string& percorso) {
+    return "Il file " + percorso + " è di sola lettura. Sostituirlo comunque?";
+}
+
+namespace {
+
+std::string CartellaDi(const std::string& percorso) {
+    return std::filesystem::path(percorso).parent_path().string();
+}
+
+}  // namespace
 
 MenuFile::MenuFile(FinestraCaso finestra, DialoghiFile& dialoghi, ArchivioRecenti& archivio)
     : f_(finestra), dialoghi_(dialoghi), archivio_(archivio) {
@@ -160,11 +175,13 @@ bool MenuFile::Carica(const std::string& percorso) {
         dialoghi_.Errore(inizio + (chiave.empty() ? "" : "chiave \"" + chiave + "\": ") + motivo);
         return false;
     };
+    // What saves killed in that folder left behind goes, whether this file opens or not.
+    RimuoviTemporaneiOrfani(CartellaDi(percorso));
     Caso caso;
     try {
         caso = LeggiTestoCaso(LeggiFileCaso(percorso));
     } catch (const ErroreCaso& e) {
-        return errore(e.Chiave(), e.what());
+        return errore("", e.what());  // the reading names the line and the key
     }
     // Entered first into a program of its own: the window is touched only by a case that enters
     // whole, as the window would take each of its values.
@@ -201,7 +218,12 @@ bool MenuFile::Carica(const std::string& percorso) {
 
 bool MenuFile::SalvaSu(const std::string& percorso) {
     try {
-        SalvaSicuro(TestoCaso(CasoDa(f_.modello)), percorso);
+        const Caso caso = CasoDa(f_.modello);
+        const std::string testo = TestoCaso(caso);
+        ControllaSalvabile(testo, caso.combinazioni.size());
+        // A read-only file is replaced only when the user says so.
+        if (SolaLettura(percorso) && !dialoghi_.SostituireSolaLettura(DomandaSolaLettura(percorso))) return false;
+        SalvaSicuro(testo, percorso, SeSolaLettura::Sostituisci);
     } catch (const ErroreCaso& e) {
         dialoghi_.Errore("Impossibile salvare il file " + percorso + ": " + e.what());
         return false;

@@ -28,7 +28,12 @@ public:
     virtual std::string FileDaSalvare(const std::string& proposto) = 0;
     // A file that could not be opened or saved.
     virtual void Errore(const std::string& testo) = 0;
+    // DomandaSolaLettura with "Sì", "No" (No the default): true to replace the read-only file.
+    virtual bool SostituireSolaLettura(const std::string& domanda) = 0;
 };
+
+// The question before a read-only file is replaced by a save.
+std::string DomandaSolaLettura(const std::string& percorso);
 
 // Where the recent-file list is kept between runs: the one setting of the program.
 class ArchivioRecenti {

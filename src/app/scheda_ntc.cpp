@@ -112,6 +112,29 @@ void TSchedaNTC::Button_OpzioniNTCClick() {
     AggiornaMateriali();
 }
 
+namespace {
+
+thread_local DominioCondiviso* condiviso = nullptr;
+
+}  // namespace
+
+struct DominioCondiviso::Voce {
+    ntc::SezioneNTC sezione;
+    ntc::MaterialiNTC materiali;
+    std::vector<ntc::PuntoNM> dominio;
+};
+
+DominioCondiviso::DominioCondiviso() : prima_(condiviso) { condiviso = this; }
+DominioCondiviso::~DominioCondiviso() { condiviso = prima_; }
+
+std::vector<ntc::PuntoNM> DominioCondiviso::Di(const ntc::SezioneNTC& sezione, const ntc::MaterialiNTC& materiali) {
+    if (!condiviso) return ntc::DominioNM(sezione, materiali);
+    std::unique_ptr<Voce>& v = condiviso->voce_;
+    if (!v || !(v->sezione == sezione) || !(v->materiali == materiali))
+        v = std::make_unique<Voce>(Voce{sezione, materiali, ntc::DominioNM(sezione, materiali)});
+    return v->dominio;
+}
+
 void TSchedaNTC::Button_VerificaNTCClick() {
     principale->UltimoEsito = EsitoComando::Nessuno;
     AzzeraRisultati();
@@ -155,7 +178,7 @@ void TSchedaNTC::Button_VerificaNTCClick() {
     };
     blocco(v.erroreFlessione, [&] {
         v.flessione = ntc::VerificaFlessione(sezione, v.materiali, v.MEd, v.NEd, sep);
-        r.dominio = ntc::DominioNM(sezione, v.materiali);
+        r.dominio = DominioCondiviso::Di(sezione, v.materiali);
     });
     if (!v.erroreFlessione.empty()) {
         v.flessione = {};

@@ -12,8 +12,10 @@
 #include "graphics/dominio_ntc.h"
 #include "report/scrivi_ntc.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <memory>
 #include <vector>
 
 namespace velmor {
@@ -27,6 +29,25 @@ class TFormMain;
 struct RisultatoNTC {
     VerificaNTC verifica;
     std::vector<ntc::PuntoNM> dominio;
+};
+
+// While one lives, the tab's "Verifica" computes the N–M domain once for a section and its
+// materials and reuses it while they stay the same: the rows of a combinations table, which change
+// only the actions, share one domain. Without one, each check computes its own.
+class DominioCondiviso {
+public:
+    DominioCondiviso();
+    ~DominioCondiviso();
+    DominioCondiviso(const DominioCondiviso&) = delete;
+    DominioCondiviso& operator=(const DominioCondiviso&) = delete;
+
+    // The domain of sezione and materiali: the one computed last when they are the same.
+    static std::vector<ntc::PuntoNM> Di(const ntc::SezioneNTC& sezione, const ntc::MaterialiNTC& materiali);
+
+private:
+    struct Voce;
+    std::unique_ptr<Voce> voce_;
+    DominioCondiviso* prima_;
 };
 
 // The section of the first tab, read by its own routines into the calculation state, as the NTC

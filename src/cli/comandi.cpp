@@ -16,12 +16,15 @@ namespace velmor::cli {
 
 namespace {
 
-bool LeggiTutti(std::istream& ingresso, std::vector<CasoLetto>& casi, std::ostream& errori) {
+// The start of a message about the input: the program, and the file when there is one.
+std::string Prefisso(const std::string& nome) { return "velmor-cli: " + (nome.empty() ? "" : nome + ": "); }
+
+bool LeggiTutti(std::istream& ingresso, std::vector<CasoLetto>& casi, std::ostream& errori, const std::string& nome) {
     try {
         casi = LeggiCasi(ingresso);
         return true;
     } catch (const ErroreIngresso& e) {
-        errori << "velmor-cli: " << e.what() << "\n";
+        errori << Prefisso(nome) << e.what() << "\n";
         return false;
     }
 }
@@ -62,7 +65,8 @@ private:
 // cases before it have had their answers): 1.
 template <class Esegui>
 int PerOgniCasoLetto(std::istream& ingresso, const std::ostream* uscita, std::ostream& errori,
-                     const Osservatore& osserva, Esegui esegui, Relazione* relazione = nullptr) {
+                     const Osservatore& osserva, const std::string& nome, Esegui esegui,
+                     Relazione* relazione = nullptr) {
     LettoreCasi lettore(ingresso);
     Sessione sessione(osserva, relazione);
     // Output that can no longer be written ends the run (the caller tells it).
@@ -71,7 +75,7 @@ int PerOgniCasoLetto(std::istream& ingresso, const std::ostream* uscita, std::os
         try {
             c = lettore.Prossimo();
         } catch (const ErroreIngresso& e) {
-            errori << "velmor-cli: " << e.what() << "\n";
+            errori << Prefisso(nome) << e.what() << "\n";
             return 1;
         }
         if (!c) return 0;
@@ -89,12 +93,13 @@ void Consegna(std::istream& ingresso, std::ostream& uscita) {
 // Each case entered into a fresh program, one command clicked, one JSON line out.
 template <class Risultato>
 int PerOgniCaso(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva,
-                void (TFormMain::*pulsante)(), Risultato risultato, bool combinazioni = false) {
+                const std::string& nome, void (TFormMain::*pulsante)(), Risultato risultato,
+                bool combinazioni = false) {
     std::string riga;
-    return PerOgniCasoLetto(ingresso, &uscita, errori, osserva,
+    return PerOgniCasoLetto(ingresso, &uscita, errori, osserva, nome,
                             [&](const CasoLetto& c, Sessione& sessione) {
         if (combinazioni && !c.caso.combinazioni.empty()) {
-            uscita << VerificaCombinazioni(c.caso, osserva).dump() << "\n";
+            VerificaCombinazioni(c.caso, uscita, osserva);
             Consegna(ingresso, uscita);
             return;
         }
@@ -112,19 +117,22 @@ int PerOgniCaso(std::istream& ingresso, std::ostream& uscita, std::ostream& erro
 
 }  // namespace
 
-int ComandoVerifica(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva) {
-    return PerOgniCaso(ingresso, uscita, errori, osserva, &TFormMain::Button_VerificaClick, ScriviVerifica, true);
+int ComandoVerifica(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva,
+                    const std::string& nome) {
+    return PerOgniCaso(ingresso, uscita, errori, osserva, nome, &TFormMain::Button_VerificaClick, ScriviVerifica, true);
 }
 
-int ComandoProgetta(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva) {
-    return PerOgniCaso(ingresso, uscita, errori, osserva, &TFormMain::Button_ProgettaClick, ScriviProgetto);
+int ComandoProgetta(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva,
+                    const std::string& nome) {
+    return PerOgniCaso(ingresso, uscita, errori, osserva, nome, &TFormMain::Button_ProgettaClick, ScriviProgetto);
 }
 
-int ComandoNTC(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva) {
-    return PerOgniCasoLetto(ingresso, &uscita, errori, osserva,
+int ComandoNTC(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva,
+               const std::string& nome) {
+    return PerOgniCasoLetto(ingresso, &uscita, errori, osserva, nome,
                             [&](const CasoLetto& c, Sessione& sessione) {
         if (!c.caso.combinazioni.empty()) {
-            uscita << NTCCombinazioni(c.caso, osserva).dump() << "\n";
+            NTCCombinazioni(c.caso, uscita, osserva);
             Consegna(ingresso, uscita);
             return;
         }
@@ -139,9 +147,10 @@ int ComandoNTC(std::istream& ingresso, std::ostream& uscita, std::ostream& error
 }
 
 int ComandoRelazione(std::istream& ingresso, const OpzioniRelazione& opzioni, DocumentoRelazione& relazione,
-                     std::ostream& errori, const Osservatore& osserva, IntestazioneRelazione* intestazione) {
+                     std::ostream& errori, const Osservatore& osserva, IntestazioneRelazione* intestazione,
+                     const std::string& nome) {
     int numero = 0;
-    const int codice = PerOgniCasoLetto(ingresso, nullptr, errori, osserva,
+    const int codice = PerOgniCasoLetto(ingresso, nullptr, errori, osserva, nome,
                                         [&](const CasoLetto& c, Sessione& sessione) {
         Programma& p = sessione.Nuovo();
         TFormMain& f = p.FormMain;
@@ -160,7 +169,7 @@ int ComandoRelazione(std::istream& ingresso, const OpzioniRelazione& opzioni, Do
         }
         sessione.Osserva(p);
         if (!ok) {
-            errori << "velmor-cli: riga " << c.riga << ": verifica non scritta nella relazione";
+            errori << Prefisso(nome) << "riga " << c.riga << ": verifica non scritta nella relazione";
             for (const auto& m : p.dialoghi.messaggi) errori << "; " << m;
             errori << "\n";
         }
@@ -170,11 +179,11 @@ int ComandoRelazione(std::istream& ingresso, const OpzioniRelazione& opzioni, Do
 }
 
 int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_json& riga, std::ostream& errori,
-                   const Osservatore& osserva, bool ntc) {
+                   const Osservatore& osserva, bool ntc, const std::string& nome) {
     std::vector<CasoLetto> casi;
-    if (!LeggiTutti(ingresso, casi, errori)) return 1;
+    if (!LeggiTutti(ingresso, casi, errori, nome)) return 1;
     if (casi.size() != 1) {
-        errori << "velmor-cli: disegna vuole un solo caso, ne ha ricevuti " << casi.size() << "\n";
+        errori << Prefisso(nome) << "disegna vuole un solo caso, ne ha ricevuti " << casi.size() << "\n";
         return 1;
     }
     CanvasRegistrato area, areaNTC;

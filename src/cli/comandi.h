@@ -19,13 +19,18 @@ using Osservatore = std::function<void(const Programma&, const CanvasRegistrato&
 
 // The cases are read one at a time and each is answered before the next is read; a bad case ends
 // the run there: its message on errori, the answers of the cases before it already on uscita.
+// nome is the input's file, which the messages name before the line as compilers do ("caso.velmor:
+// riga 3: ..."); empty for standard input.
 
 // "verifica" and "progetta": one JSON line per case on uscita. 0, or 1 for bad input.
-int ComandoVerifica(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva = {});
-int ComandoProgetta(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva = {});
+int ComandoVerifica(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva = {},
+                    const std::string& nome = {});
+int ComandoProgetta(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva = {},
+                    const std::string& nome = {});
 
 // "ntc": the NTC 2018 tab's "Verifica" on each case, one JSON line per case. 0, or 1 for bad input.
-int ComandoNTC(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva = {});
+int ComandoNTC(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const Osservatore& osserva = {},
+                    const std::string& nome = {});
 
 // The switches of "relazione".
 struct OpzioniRelazione {
@@ -39,12 +44,12 @@ struct OpzioniRelazione {
 // the case that opened the report (those of its pages). 0, or 1 for bad input.
 int ComandoRelazione(std::istream& ingresso, const OpzioniRelazione& opzioni, DocumentoRelazione& relazione,
                      std::ostream& errori, const Osservatore& osserva = {},
-                     IntestazioneRelazione* intestazione = nullptr);
+                     IntestazioneRelazione* intestazione = nullptr, const std::string& nome = {});
 
 // "disegna": one case verified; svg gets the drawing area, riga the verification's JSON line.
 // With ntc, the NTC 2018 tab's check, its drawing area and its line. 0, or 1 for bad input (or
 // more than one case).
 int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_json& riga, std::ostream& errori,
-                   const Osservatore& osserva = {}, bool ntc = false);
+                   const Osservatore& osserva = {}, bool ntc = false, const std::string& nome = {});
 
 }  // namespace velmor::cli

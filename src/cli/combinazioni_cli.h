@@ -4,15 +4,17 @@
 
 #include "cli/comandi.h"
 
-#include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace velmor::cli {
 
 // "verifica": {"combinazioni": [{"Nome", "risultato": the line of the case with the row's M, N,
-// T}, ...], "governante": index from 0, or null when no row completed}.
-nlohmann::ordered_json VerificaCombinazioni(const Caso& caso, const Osservatore& osserva = {});
+// T}, ...], "governante": index from 0, or null when no row completed}, and its newline. The line
+// goes out row by row as the rows are run, so that neither time nor memory grows faster than the
+// table: what is kept of a row is only what decides the governing one.
+void VerificaCombinazioni(const Caso& caso, std::ostream& uscita, const Osservatore& osserva = {});
 
 // "ntc": the same, the row's actions as MEd, NEd, VEd and each result the "ntc" line.
-nlohmann::ordered_json NTCCombinazioni(const Caso& caso, const Osservatore& osserva = {});
+void NTCCombinazioni(const Caso& caso, std::ostream& uscita, const Osservatore& osserva = {});
 
 }  // namespace velmor::cli

@@ -7,4 +7,7 @@ namespace velmor::cli {
 // as on Linux and no byte of the input is taken for an end of file; elsewhere nothing to do.
 void FlussiBinari();
 
+// Whether standard input is a terminal (someone typing, not a file or a pipe).
+bool IngressoDaTerminale();
+
 }  // namespace velmor::cli

@@ -3,6 +3,7 @@
 #include "cli/comandi.h"
 #include "cli/figura_svg.h"
 #include "cli/flussi.h"
+#include "cli/lettura.h"
 #include "report/rtf.h"
 #include "report/testo.h"
 
@@ -104,7 +105,10 @@ const char* Uso =
     "Un caso con \"Combinazioni\" ([{\"Nome\", \"M\", \"N\", \"T\"}, ...]) da' con \"verifica\" e \"ntc\"\n"
     "una sola riga: {\"combinazioni\": [{\"Nome\", \"risultato\"}, ...], \"governante\": indice da 0\n"
     "| null}; ogni risultato e' la riga che darebbe lo stesso caso con le sole M, N, T della\n"
-    "combinazione (in \"ntc\" come MEd, NEd, VEd). Governa, nella flessione, il massimo rapporto fra\n"
+    "combinazione (in \"ntc\" come MEd, NEd, VEd). In \"ntc\" il dominio, lo stesso per tutte le\n"
+    "combinazioni, e' dato una volta sola, \"dominio\" prima di \"governante\" (null se nessuna\n"
+    "combinazione lo ha), e manca dai risultati. La riga esce combinazione per combinazione mentre\n"
+    "si calcolano: memoria e tempo crescono solo linearmente con la tabella. Governa, nella flessione, il massimo rapporto fra\n"
     "una tensione e il suo limite; nel taglio l'esito peggiore, poi TauMax; in \"ntc\" il massimo fra\n"
     "MEd/MRd e VEd/VRd (VRd,c senza staffe), prima ancora un NEd fuori dal dominio. \"progetta\",\n"
     "\"relazione\" e \"disegna\" usano le azioni M, N, T del caso.\n"
@@ -113,13 +117,24 @@ const char* Uso =
     "1 ingresso non valido (il messaggio su stderr indica la riga e la chiave; i casi precedenti\n"
     "hanno gia' avuto la loro risposta); 2 uso errato, file non leggibile o non scrivibile.\n\n";
 
+// What one case may be, and how the input is waited for.
+std::string Limiti() {
+    return "Limiti di lettura, gli stessi dei file .velmor aperti dal programma: " + TestoLimiti() +
+           ";\n"
+           "una riga piu' lunga e' rifiutata appena supera il limite, con il suo numero. L'ingresso si\n"
+           "legge finche' non finisce: da un terminale si chiude con Ctrl+D; una pipe con nome (FIFO)\n"
+           "senza chi vi scrive attende per sempre.\n\n";
+}
+
 // Every case verified and printed into one report: as text on standard output, or saved as RTF.
-int Relazione_(std::istream& ingresso, const OpzioniRelazione& opzioni, const std::string& rtf) {
+int Relazione_(std::istream& ingresso, const OpzioniRelazione& opzioni, const std::string& rtf,
+               const std::string& nome) {
     DocumentoRelazione relazione;
     IntestazioneRelazione intestazione;
     if (opzioni.figure && !FigureDisponibili())
         std::cerr << "velmor-cli: figure non disponibili: velmor-cli e' costruito senza librsvg\n";
-    if (const int codice = ComandoRelazione(ingresso, opzioni, relazione, std::cerr, {}, &intestazione); codice != 0)
+    if (const int codice = ComandoRelazione(ingresso, opzioni, relazione, std::cerr, {}, &intestazione, nome);
+        codice != 0)
         return codice;
     if (rtf.empty()) {
         std::cout << TestoSemplice(relazione);
@@ -136,10 +151,11 @@ int Relazione_(std::istream& ingresso, const OpzioniRelazione& opzioni, const st
 
 // One case, verified, and its drawing area as SVG: on standard output, or into the file named and
 // then the verification's JSON line on standard output.
-int Disegna(std::istream& ingresso, const std::string& svg, bool ntc) {
+int Disegna(std::istream& ingresso, const std::string& svg, bool ntc, const std::string& nome) {
     std::string documento;
     nlohmann::ordered_json riga;
-    if (const int codice = ComandoDisegna(ingresso, documento, riga, std::cerr, {}, ntc); codice != 0) return codice;
+    if (const int codice = ComandoDisegna(ingresso, documento, riga, std::cerr, {}, ntc, nome); codice != 0)
+        return codice;
     if (svg.empty()) {
         std::cout << documento;
         // Only the picture goes out: a verification that did not end is told on standard error.
@@ -164,8 +180,15 @@ int Disegna(std::istream& ingresso, const std::string& svg, bool ntc) {
 struct Ingresso {
     std::ifstream file;
     std::istream* flusso = &std::cin;
+    std::string nome;  // the file's name as given; empty for standard input
     bool Apri(const std::vector<std::string>& resto) {
-        if (resto.empty() || resto[0] == "-") return true;
+        if (resto.empty() || resto[0] == "-") {
+            // Someone at a terminal may not know that the cases are awaited there.
+            if (IngressoDaTerminale())
+                std::cerr << "velmor-cli: lettura dei casi dallo standard input (un oggetto JSON per riga; "
+                             "Ctrl+D per terminare, Ctrl+C per interrompere)\n";
+            return true;
+        }
         std::error_code ec;
         if (std::filesystem::is_directory(resto[0], ec)) {
             std::cerr << "velmor-cli: impossibile aprire il file: " << resto[0] << " (è una cartella)\n";
@@ -177,6 +200,7 @@ struct Ingresso {
             return false;
         }
         flusso = &file;
+        nome = resto[0];
         return true;
     }
 };
@@ -195,7 +219,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        std::cout << Uso << AiutoChiavi();
+        std::cout << Uso << Limiti() << AiutoChiavi();
         return 0;
     }
     const std::string comando = args[0];
@@ -242,11 +266,14 @@ int main(int argc, char** argv) {
     Ingresso in;
     int codice = 2;
     try {
-        if (comando == "verifica") codice = in.Apri(file) ? ComandoVerifica(*in.flusso, std::cout, std::cerr) : 2;
-        else if (comando == "disegna") codice = in.Apri(file) ? Disegna(*in.flusso, svg, ntc) : 2;
-        else if (comando == "ntc") codice = in.Apri(file) ? ComandoNTC(*in.flusso, std::cout, std::cerr) : 2;
-        else if (comando == "progetta") codice = in.Apri(file) ? ComandoProgetta(*in.flusso, std::cout, std::cerr) : 2;
-        else if (comando == "relazione") codice = in.Apri(file) ? Relazione_(*in.flusso, opzioniRelazione, rtf) : 2;
+        const bool noto = comando == "verifica" || comando == "disegna" || comando == "ntc" ||
+                          comando == "progetta" || comando == "relazione";
+        if (noto && !in.Apri(file)) codice = 2;
+        else if (comando == "verifica") codice = ComandoVerifica(*in.flusso, std::cout, std::cerr, {}, in.nome);
+        else if (comando == "disegna") codice = Disegna(*in.flusso, svg, ntc, in.nome);
+        else if (comando == "ntc") codice = ComandoNTC(*in.flusso, std::cout, std::cerr, {}, in.nome);
+        else if (comando == "progetta") codice = ComandoProgetta(*in.flusso, std::cout, std::cerr, {}, in.nome);
+        else if (comando == "relazione") codice = Relazione_(*in.flusso, opzioniRelazione, rtf, in.nome);
         else {
             std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;
             return 2;

@@ -151,7 +151,13 @@ ojson RisultatoVerifica(const Programma& p, bool inserito) {
     return ojson::parse(t);
 }
 
-ojson RisultatoNTC(const Programma& p, bool inserito) {
+ojson DominioJson(const std::vector<ntc::PuntoNM>& dominio) {
+    ojson j = ojson::array();
+    for (const ntc::PuntoNM& q : dominio) j.push_back({Numero(q.N), Numero(q.M)});
+    return j;
+}
+
+ojson RisultatoNTC(const Programma& p, bool inserito, bool dominio) {
     const TSchedaNTC& t = *p.FormMain.SchedaNTC;
     ojson j;
     j["esito"] = Esito(p, inserito);
@@ -172,7 +178,7 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
                           {"Ecm", Numero(m->Ecm)},       {"eps_c2", Numero(m->eps_c2)}, {"eps_cu", Numero(m->eps_cu)},
                           {"fyd", Numero(m->fyd)},       {"eps_ud", Numero(m->eps_ud)}};
     j["slu_flessione"] = nullptr;
-    j["dominio"] = nullptr;
+    if (dominio) j["dominio"] = nullptr;
     j["slu_taglio"] = nullptr;
     j["sle_fessurazione"] = nullptr;
     j["motivi"] = nullptr;
@@ -250,9 +256,7 @@ ojson RisultatoNTC(const Programma& p, bool inserito) {
     s["limite"] = g ? ojson(g->limite == ntc::Limite::Calcestruzzo ? "calcestruzzo" : "acciaio") : ojson(nullptr);
     s["verificata"] = r->verifica.FlessioneSenzaAzioni() ? ojson(nullptr) : ojson(e.verificata);
     j["slu_flessione"] = s;
-    ojson dominio = ojson::array();
-    for (const ntc::PuntoNM& q : r->dominio) dominio.push_back({Numero(q.N), Numero(q.M)});
-    j["dominio"] = dominio;
+    if (dominio) j["dominio"] = DominioJson(r->dominio);
     return j;
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace velmor::cli {
 
@@ -22,8 +23,11 @@ nlohmann::ordered_json RisultatoVerifica(const Programma& p, bool inserito);
 void ScriviVerifica(std::string& riga, const Programma& p, bool inserito);
 
 // The output line of the NTC 2018 tab: outcome, messages, materials, bending check, domain; null
-// where a value does not exist.
-nlohmann::ordered_json RisultatoNTC(const Programma& p, bool inserito);
+// where a value does not exist. Without dominio, the line leaves the domain out (a table gives it
+// once for all its rows).
+nlohmann::ordered_json RisultatoNTC(const Programma& p, bool inserito, bool dominio = true);
+// The domain as the line gives it: [[N, M], ...].
+nlohmann::ordered_json DominioJson(const std::vector<ntc::PuntoNM>& dominio);
 
 // The output line of a design: outcome, messages, state and the three reinforcement fields.
 nlohmann::ordered_json RisultatoProgetto(const Programma& p, bool inserito);

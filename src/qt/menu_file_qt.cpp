@@ -39,6 +39,17 @@ DialoghiFile::Risposta DialoghiFileQt::SalvareModifiche() {
     }
 }
 
+bool DialoghiFileQt::SostituireSolaLettura(const std::string& domanda) {
+    QMessageBox d(QMessageBox::Question, QStringLiteral("Velmor"), Qs(domanda), QMessageBox::Yes | QMessageBox::No,
+                  padre_);
+    d.setObjectName(QStringLiteral("DomandaSolaLettura"));
+    d.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    d.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    d.setDefaultButton(QMessageBox::No);
+    d.setEscapeButton(QMessageBox::No);
+    return d.exec() == QMessageBox::Yes;
+}
+
 std::string DialoghiFileQt::FileDaAprire() {
     return QFile::encodeName(QFileDialog::getOpenFileName(padre_, QStringLiteral("Apri"), QString(), FiltroCasi))
         .toStdString();

@@ -22,6 +22,7 @@ public:
     std::string FileDaAprire() override;
     std::string FileDaSalvare(const std::string& proposto) override;
     void Errore(const std::string& testo) override;
+    bool SostituireSolaLettura(const std::string& domanda) override;
 
 private:
     QWidget* padre_ = nullptr;

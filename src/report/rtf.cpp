@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 namespace velmor {
@@ -259,6 +260,39 @@ bool ScriviTutto(int fd, const std::string& contenuto) {
     return true;
 }
 
+// The temporaries of a save are ".velmor-tmp-<pid>-<random>" beside the target, short whatever the
+// target's name; earlier saves named them ".<target>.velmor-tmp-<pid>-<random>". The pid of the
+// saving process, or 0 for any other name.
+unsigned long PidTemporaneo(const std::string& nome) {
+    constexpr std::string_view segno = "velmor-tmp-";
+    const std::size_t k = nome.rfind(segno);
+    if (nome.empty() || nome[0] != '.' || k == std::string::npos || k == 0 || nome[k - 1] != '.') return 0;
+    const std::string_view resto = std::string_view(nome).substr(k + segno.size());
+    const std::size_t trattino = resto.find('-');
+    if (trattino == 0 || trattino == std::string_view::npos || trattino > 9 ||
+        resto.find_first_not_of("0123456789") != trattino || trattino + 1 == resto.size() ||
+        resto.find_first_not_of("0123456789", trattino + 1) != std::string_view::npos)
+        return 0;
+    unsigned long pid = 0;
+    for (const char c : resto.substr(0, trattino)) pid = pid * 10 + static_cast<unsigned long>(c - '0');
+    return pid;
+}
+
+bool ProcessoFinito(unsigned long pid);
+
+void RimuoviOrfani(const std::filesystem::path& cartella) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(cartella, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::u8string nome = it->path().filename().u8string();
+        const unsigned long pid = PidTemporaneo(std::string(nome.begin(), nome.end()));
+        if (pid != 0 && ProcessoFinito(pid)) {
+            std::error_code ignora;
+            std::filesystem::remove(it->path(), ignora);
+        }
+    }
+}
+
 #ifndef _WIN32
 
 // The file a chain of symbolic links ends at, existing or not; relative targets are taken from the
@@ -279,36 +313,23 @@ int SeguiCollegamenti(std::filesystem::path& p) {
     return -1;
 }
 
-// The temporaries of a save are ".<name>.velmor-tmp-<pid>-<random>" beside the target.
-std::string PrefissoTemporaneo(const std::filesystem::path& destinazione) {
-    return '.' + destinazione.filename().string() + ".velmor-tmp-";
-}
-
-// Removes the temporaries of this target left by saves whose process no longer runs (killed
-// between writing and renaming). A live process's temporaries, and anything else, stay.
-void RimuoviTemporaneiOrfani(const std::filesystem::path& cartella, const std::string& prefisso) {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(cartella, ec);
-    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        const std::string nome = it->path().filename().string();
-        if (nome.compare(0, prefisso.size(), prefisso) != 0) continue;
-        const std::string resto = nome.substr(prefisso.size());
-        const std::size_t trattino = resto.find('-');
-        if (trattino == 0 || trattino == std::string::npos ||
-            resto.find_first_not_of("0123456789") != trattino || trattino > 9)
-            continue;
-        const pid_t pid = static_cast<pid_t>(std::stol(resto.substr(0, trattino)));
-        if (pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(pid, 0) != 0 && errno == ESRCH) {
-            std::error_code ignora;
-            std::filesystem::remove(it->path(), ignora);
-        }
-    }
+bool ProcessoFinito(unsigned long pid) {
+    const auto p = static_cast<pid_t>(pid);
+    return p > 0 && p != ::getpid() && ::kill(p, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
 
-void SalvaSicuro(const std::string& contenuto, const std::string& percorso) {
+bool SolaLettura(const std::string& percorso) {
+    struct stat st {};
+    if (::stat(percorso.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // No write permission for anyone, as "chmod a-w" leaves it (even for root), or none for us.
+    return (st.st_mode & 0222) == 0 || (::access(percorso.c_str(), W_OK) != 0 && errno == EACCES);
+}
+
+void RimuoviTemporaneiOrfani(const std::string& cartella) { RimuoviOrfani(cartella.empty() ? "." : cartella); }
+
+void SalvaSicuro(const std::string& contenuto, const std::string& percorso, SeSolaLettura solaLettura) {
     namespace fs = std::filesystem;
     if (percorso.empty()) throw ErroreSalvataggio(percorso, MotivoErrore(ENOENT));
 
@@ -330,6 +351,9 @@ void SalvaSicuro(const std::string& contenuto, const std::string& percorso) {
         return;
     }
     if (esiste && !S_ISREG(esistente.st_mode)) throw ErroreSalvataggio(percorso, MotivoFileNonOrdinario);
+    // The rename would replace a read-only file as well: only when the user has said so.
+    if (solaLettura == SeSolaLettura::Rifiuta && SolaLettura(percorso))
+        throw ErroreSalvataggio(percorso, MotivoSolaLettura);
 
     // A link is written through: the file it ends at is replaced, or created when it dangles.
     fs::path destinazione(percorso);
@@ -337,13 +361,13 @@ void SalvaSicuro(const std::string& contenuto, const std::string& percorso) {
 
     fs::path cartella = destinazione.parent_path();
     if (cartella.empty()) cartella = ".";
-    const std::string prefisso = PrefissoTemporaneo(destinazione);
-    RimuoviTemporaneiOrfani(cartella, prefisso);
+    RimuoviOrfani(cartella);
     std::random_device casuale;
     std::string temporaneo;
     int fd = -1;
     for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
-        temporaneo = (cartella / (prefisso + std::to_string(::getpid()) + '-' + std::to_string(casuale()))).string();
+        temporaneo =
+            (cartella / (".velmor-tmp-" + std::to_string(::getpid()) + '-' + std::to_string(casuale()))).string();
         fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -402,6 +426,7 @@ std::string MotivoWindows(DWORD errore) {
 }
 
 bool ProcessoFinito(unsigned long pid) {
+    if (pid == static_cast<unsigned long>(::_getpid())) return false;
     HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
     if (h) {
         DWORD codice = 0;
@@ -412,30 +437,20 @@ bool ProcessoFinito(unsigned long pid) {
     return GetLastError() == ERROR_INVALID_PARAMETER;
 }
 
-// Removes the temporaries of this target left by saves whose process no longer runs.
-void RimuoviTemporaneiOrfani(const std::filesystem::path& cartella, const std::wstring& prefisso) {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(cartella, ec);
-    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        const std::wstring nome = it->path().filename().wstring();
-        if (nome.compare(0, prefisso.size(), prefisso) != 0) continue;
-        const std::wstring resto = nome.substr(prefisso.size());
-        const std::size_t trattino = resto.find(L'-');
-        if (trattino == 0 || trattino == std::wstring::npos || resto.find_first_not_of(L"0123456789") != trattino ||
-            trattino > 9)
-            continue;
-        const unsigned long pid = std::stoul(resto.substr(0, trattino));
-        if (pid == 0 || pid == static_cast<unsigned long>(::_getpid())) continue;
-        if (ProcessoFinito(pid)) {
-            std::error_code ignora;
-            std::filesystem::remove(it->path(), ignora);
-        }
-    }
-}
-
 }  // namespace
 
-void SalvaSicuro(const std::string& contenuto, const std::string& percorso) {
+bool SolaLettura(const std::string& percorso) {
+    std::error_code ec;
+    const std::filesystem::file_status stato = std::filesystem::status(Percorso(percorso), ec);
+    return !ec && std::filesystem::is_regular_file(stato) &&
+           (stato.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+void RimuoviTemporaneiOrfani(const std::string& cartella) {
+    RimuoviOrfani(cartella.empty() ? std::filesystem::path(".") : Percorso(cartella));
+}
+
+void SalvaSicuro(const std::string& contenuto, const std::string& percorso, SeSolaLettura solaLettura) {
     namespace fs = std::filesystem;
     if (percorso.empty()) throw ErroreSalvataggio(percorso, MotivoErrore(ENOENT));
     const fs::path destinazione = Percorso(percorso);
@@ -443,16 +458,18 @@ void SalvaSicuro(const std::string& contenuto, const std::string& percorso) {
     const fs::file_status stato = fs::status(destinazione, ec);
     if (fs::is_directory(stato)) throw ErroreSalvataggio(percorso, MotivoErrore(EISDIR));
     if (fs::exists(stato) && !fs::is_regular_file(stato)) throw ErroreSalvataggio(percorso, MotivoFileNonOrdinario);
+    const bool protetto = SolaLettura(percorso);
+    if (protetto && solaLettura == SeSolaLettura::Rifiuta) throw ErroreSalvataggio(percorso, MotivoSolaLettura);
 
     fs::path cartella = destinazione.parent_path();
     if (cartella.empty()) cartella = L".";
-    const std::wstring prefisso = L'.' + destinazione.filename().wstring() + L".velmor-tmp-";
-    RimuoviTemporaneiOrfani(cartella, prefisso);
+    RimuoviOrfani(cartella);
     std::random_device casuale;
     std::wstring temporaneo;
     int fd = -1;
     for (int tentativo = 0; fd < 0 && tentativo < 100; ++tentativo) {
-        temporaneo = (cartella / (prefisso + std::to_wstring(::_getpid()) + L'-' + std::to_wstring(casuale()))).wstring();
+        temporaneo =
+            (cartella / (L".velmor-tmp-" + std::to_wstring(::_getpid()) + L'-' + std::to_wstring(casuale()))).wstring();
         fd = ::_wopen(temporaneo.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                       _S_IREAD | _S_IWRITE);
         if (fd < 0 && errno != EEXIST) break;
@@ -470,6 +487,11 @@ void SalvaSicuro(const std::string& contenuto, const std::string& percorso) {
     const int chiusura = ::_close(fd);
     fd = -1;
     if (chiusura != 0) fallito(MotivoErrore(errno));
+    // Windows will not replace a read-only file: the user has said to, so it is made writable first.
+    if (protetto) {
+        std::error_code ignora;
+        fs::permissions(destinazione, fs::perms::owner_write, fs::perm_options::add, ignora);
+    }
     if (!MoveFileExW(temporaneo.c_str(), destinazione.wstring().c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         fallito(MotivoWindows(GetLastError()));

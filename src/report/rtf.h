@@ -64,13 +64,27 @@ std::pair<int, int> DimensioniImmagine(const Immagine& immagine, const PaginaRtf
 // The reason given for a target that is neither a file, a folder, a character device nor a pipe.
 inline constexpr const char* MotivoFileNonOrdinario = "non è un file ordinario";
 
+// The reason given for a read-only target that the user has not agreed to replace.
+inline constexpr const char* MotivoSolaLettura = "il file è di sola lettura";
+
+// Whether percorso is an existing file that may not be written (no write permission).
+bool SolaLettura(const std::string& percorso);
+
+// Removes from a folder the temporaries that saves of any file left there when their process
+// ended before the rename (a killed save). Those of running saves, and anything else, stay.
+void RimuoviTemporaneiOrfani(const std::string& cartella);
+
+enum class SeSolaLettura { Rifiuta, Sostituisci };
+
 // Writes contenuto to a new file beside percorso and renames it over percorso, so the earlier
 // file survives any failure; an existing file keeps its permissions, a link is written through to
 // the file it ends at (created when the link dangles). A character device or a pipe is written
-// directly; a folder is refused. The temporary is ".<name>.velmor-tmp-<pid>-<random>": each save
-// first removes those of its target whose process no longer runs. Raises ErroreSalvataggio with
-// the system's reason in Italian.
-void SalvaSicuro(const std::string& contenuto, const std::string& percorso);
+// directly; a folder is refused, and a read-only file unless solaLettura says to replace it. The
+// temporary is ".velmor-tmp-<pid>-<random>", short whatever the target's name: each save first
+// removes the orphans of the folder (RimuoviTemporaneiOrfani). Raises ErroreSalvataggio with the
+// system's reason in Italian.
+void SalvaSicuro(const std::string& contenuto, const std::string& percorso,
+                 SeSolaLettura solaLettura = SeSolaLettura::Rifiuta);
 
 void SalvaRtf(const DocumentoRelazione& documento, const std::string& percorso,
               const IntestazioneRelazione& intestazione = {});

@@ -9,6 +9,9 @@
 #include "report/rtf.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <deque>
@@ -21,6 +24,7 @@
 
 namespace fs = std::filesystem;
 using namespace velmor;
+using namespace std::string_literals;
 
 namespace {
 
@@ -54,6 +58,15 @@ struct DialoghiFileScritti : DialoghiFile {
         return Nome();
     }
     void Errore(const std::string& t) override { errori.push_back(t); }
+    std::deque<bool> sostituire;  // No when none is left
+    std::vector<std::string> domandeSolaLettura;
+    bool SostituireSolaLettura(const std::string& d) override {
+        domandeSolaLettura.push_back(d);
+        if (sostituire.empty()) return false;
+        const bool r = sostituire.front();
+        sostituire.pop_front();
+        return r;
+    }
 };
 
 // The user's message boxes, in the order they come up; every question answered Yes.
@@ -287,22 +300,27 @@ TEST_F(CasiFile, ABadFileIsRefusedWithItsMessageAndTheWindowUnchanged) {
     const struct {
         std::string nome, contenuto, motivo;
     } casi[] = {
-        {"testo.velmor", "Trave di prova\n", "il contenuto non è JSON valido (riga 1)"},
-        {"tronco.velmor", "{\n  \"bo\": 30,\n  \"h\": \n", "il contenuto non è JSON valido (riga 4)"},
-        {"elenco.velmor", "[1, 2]", "ogni caso deve essere un oggetto JSON"},
+        {"testo.velmor", "Trave di prova\n", "riga 1, colonna 1: JSON non valido: parola non riconosciuta"},
+        {"tronco.velmor", "{\n  \"bo\": 30,\n  \"h\": \n", "riga 4, colonna 1: JSON non valido: testo interrotto"},
+        // Read as velmor-cli reads it: a key written twice, or two cases, is no case file.
+        {"doppia.velmor", "{" + buono + R"(, "M": 1,
+  "M": 2})", "riga 2, chiave \"M\": chiave ripetuta"},
+        {"due.velmor", "{\"M\": 1}\n{\"M\": 2}\n", "riga 2: un file contiene un solo caso"},
+        {"zero.velmor", "{\"M\": 1}\0\n"s, "riga 1, colonna 9: carattere NUL non ammesso"},
+        {"elenco.velmor", "[1, 2]", "riga 1: ogni caso deve essere un oggetto JSON"},
         {"altro.velmor", R"({"formato": "altro-caso", "versione": 1})",
-         "chiave \"formato\": formato non riconosciuto: \"altro-caso\" (atteso \"velmor-caso\")"},
+         "riga 1, chiave \"formato\": formato non riconosciuto: \"altro-caso\" (atteso \"velmor-caso\")"},
         {"futuro.velmor", R"({"formato": "velmor-caso", "versione": 2})",
-         "chiave \"versione\": versione 2 più recente di quella che questo programma sa leggere (1)"},
-        {"chiave.velmor", "{" + buono + R"(, "Spessore": 3})", "chiave \"Spessore\": chiave sconosciuta"},
-        {"tipo.velmor", "{" + buono + R"(, "bo": "30"})", "chiave \"bo\": deve essere un numero"},
+         "riga 1, chiave \"versione\": versione 2 più recente di quella che questo programma sa leggere (1)"},
+        {"chiave.velmor", "{" + buono + R"(, "Spessore": 3})", "riga 1, chiave \"Spessore\": chiave sconosciuta"},
+        {"tipo.velmor", "{" + buono + R"(, "bo": "30"})", "riga 1, chiave \"bo\": deve essere un numero"},
         {"forma.velmor", "{" + buono + R"(, "TipoSezione": "Sezione ovale"})",
-         "chiave \"TipoSezione\": valore non previsto: \"Sezione ovale\""},
-        {"diametro.velmor", "{" + buono + R"(, "DiamStaffa": 9})", "chiave \"DiamStaffa\": diametro non previsto: 9"},
+         "riga 1, chiave \"TipoSezione\": valore non previsto: \"Sezione ovale\""},
+        {"diametro.velmor", "{" + buono + R"(, "DiamStaffa": 9})", "riga 1, chiave \"DiamStaffa\": diametro non previsto: 9"},
         {"barre.velmor", "{" + buono + R"(, "BarreSup": [2, 12, 0]})",
-         "chiave \"BarreSup\": deve essere un elenco di quattro numeri interi"},
+         "riga 1, chiave \"BarreSup\": deve essere un elenco di quattro numeri interi"},
         {"barre_fuori.velmor", "{" + buono + R"(, "BarreInf": [2, 12, 0, 4294967296]})",
-         "chiave \"BarreInf\": numero fuori scala: 4294967296"},
+         "riga 1, chiave \"BarreInf\": numero fuori scala: 4294967296"},
         {"csi.velmor", "{" + buono + R"(, "Csi": -0.5})",
          "chiave \"Csi\": Attenzione: il coefficiente csi deve essere compreso tra 0 e 1"},
         {"n.velmor", "{" + buono + R"(, "n": 1e-300})",
@@ -310,9 +328,9 @@ TEST_F(CasiFile, ABadFileIsRefusedWithItsMessageAndTheWindowUnchanged) {
         {"gamma.velmor", "{" + buono + R"(, "gamma_c": 1.4, "gamma_s": 2.5})",
          "chiave \"gamma_s\": Attenzione: il coefficiente \u03b3s deve essere compreso tra 1,15 e 2"},
         {"classe.velmor", "{" + buono + R"(, "ClasseNTC": "C30/37", "AcciaioNTC": "B500"})",
-         "chiave \"AcciaioNTC\": valore non previsto: \"B500\""},
+         "riga 1, chiave \"AcciaioNTC\": valore non previsto: \"B500\""},
         {"taglio.velmor", "{" + buono + R"(, "Normativa": "SLE D.M. 14/1/2008", "Verifica": "Taglio"})",
-         "chiave \"Verifica\": la verifica a taglio non è prevista da SLE D.M. 14/1/2008"},
+         "riga 1, chiave \"Verifica\": la verifica a taglio non è prevista da SLE D.M. 14/1/2008"},
     };
     Programma p;
     p.Digita(p.f.Edit_Momento, "75", &TFormMain::Edit_MomentoChange);
@@ -419,6 +437,49 @@ TEST_F(CasiFile, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(Leggi(file), prima);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
 }
+
+// Saving over a read-only case asks first; No leaves the file as it was, with no message.
+TEST_F(CasiFile, SavingOverAReadOnlyFileAsksFirst) {
+    Programma p;
+    const fs::path file = dir / "protetto.velmor";
+    Scrivi(file, "prima");
+    fs::permissions(file, fs::perms::owner_read);
+    p.Digita(p.f.Edit_Momento, "75", &TFormMain::Edit_MomentoChange);
+    p.file.nomi = {file.string()};
+    EXPECT_FALSE(p.menu->SalvaConNome());
+    EXPECT_EQ(p.file.domandeSolaLettura,
+              std::vector<std::string>{"Il file " + file.string() + " è di sola lettura. Sostituirlo comunque?"});
+    EXPECT_TRUE(p.file.errori.empty());
+    EXPECT_EQ(Leggi(file), "prima");
+    EXPECT_TRUE(p.menu->Percorso().empty());
+    p.file.nomi = {file.string()};
+    p.file.sostituire = {true};
+    ASSERT_TRUE(p.menu->SalvaConNome());
+    EXPECT_EQ(Leggi(file), p.Istantanea());
+    EXPECT_EQ(p.file.domandeSolaLettura.size(), 2u);
+    fs::permissions(file, fs::perms::owner_all);  // so that the folder can be removed
+}
+
+#ifndef _WIN32
+// Opening a file removes what killed saves of any file left in its folder, whether it opens or not.
+TEST_F(CasiFile, OpeningAFileClearsTheFoldersOrphanTemporaries) {
+    const pid_t figlio = ::fork();
+    if (figlio == 0) ::_exit(0);
+    ::waitpid(figlio, nullptr, 0);
+    const std::string orfano = ".velmor-tmp-" + std::to_string(figlio) + "-1";
+    const std::string vecchio = ".altro.velmor.velmor-tmp-" + std::to_string(figlio) + "-2";
+    for (const std::string& n : {orfano, vecchio}) Scrivi(dir / n, "mezzo");
+    Scrivi(dir / "caso.velmor", R"({"M": 10})");
+    Programma p;
+    p.file.risposte = {DialoghiFile::Risposta::No};
+    ASSERT_TRUE(p.menu->Apri((dir / "caso.velmor").string()));
+    EXPECT_FALSE(fs::exists(dir / orfano));
+    EXPECT_FALSE(fs::exists(dir / vecchio));
+    Scrivi(dir / orfano, "mezzo");
+    EXPECT_FALSE(p.menu->Apri((dir / "manca.velmor").string()));
+    EXPECT_FALSE(fs::exists(dir / orfano));
+}
+#endif
 
 TEST_F(CasiFile, TheRecentFilesAreTheLastEightOpenedOrSaved) {
     std::vector<std::string> percorsi;

@@ -1,4 +1,6 @@
 // velmor-cli end to end: cases in, one JSON line per case out, exit codes.
+#include "cartella_prova.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,7 +16,10 @@
 #include <tuple>
 #include <utility>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -32,7 +37,7 @@ struct Risultato {
 
 // Runs velmor-cli with the input on stdin; stderr goes with stdout after the JSON lines.
 Risultato Esegui(const std::string& argomenti, const std::string& ingresso) {
-    const std::string file = ::testing::TempDir() + "velmor_cli_ingresso.txt";
+    const std::string file = FileProva("ingresso.txt");
     std::ofstream(file) << ingresso;
     const std::string comando = std::string(VELMOR_CLI) + " " + argomenti + " < " + file + " 2>&1";
     FILE* p = popen(comando.c_str(), "r");
@@ -247,19 +252,29 @@ TEST(VelmorCli, BadInputNamesTheLineAndTheKey) {
         {"{\"Normativa\": \"SLE D.M. 14/1/2008\", \"Verifica\": \"Taglio\"}", "chiave \"Verifica\""},
         {"{\"DiamMinArm\": 13}", "chiave \"DiamMinArm\": diametro non previsto: 13"},
         {"{\"AsseNeutroT\": 1}", "chiave \"AsseNeutroT\": deve essere true o false"},
-        {"{\"M\": 1}\n{\"M\": \n", "riga 2: JSON non valido", 1},
+        {"{\"M\": 1}\n{\"M\": \n", "riga 2, colonna 7: JSON non valido: testo interrotto, atteso un valore", 1},
         {"[1, 2]", "riga 1: ogni caso deve essere un oggetto JSON"},
         // One object over several lines: the line of the key, or where the reading stopped.
         {"{\n  \"bo\": 30,\n  \"h\": \"50\"\n}\n", "riga 3, chiave \"h\": deve essere un numero"},
-        {"{\n  \"bo\": 30,\n  \"h\": 50,\n}\n", "riga 4: JSON non valido"},
+        {"{\n  \"bo\": 30,\n  \"h\": 50,\n}\n", "riga 4, colonna 1: JSON non valido: trovato '}', atteso una stringa"},
         {"{\n  \"M\": 1,\n  \"bo\": 1e400\n}\n", "riga 3: numero fuori scala: 1e400"},
         {"{\"M\": 1}\n{\"bo\": -1e999}\n", "riga 2: numero fuori scala: -1e999", 1},
         // One object over several lines is the whole input: a case after it is bad JSON where it starts,
         // before any key of the object is checked.
-        {"{\n  \"M\": 1\n}\n\n{\"M\": 2}\n", "riga 5: JSON non valido"},
-        {"{\n  \"Spessore\": 1\n}\n{\"M\": 2}\n", "riga 4: JSON non valido"},
-        {"{\"M\": 1} {\n\"M\": 2}\n", "riga 1: JSON non valido"},
-        {"{\n  \"M\": \"x\n\"}\n", "riga 2: JSON non valido"},
+        {"{\n  \"M\": 1\n}\n\n{\"M\": 2}\n", "riga 5, colonna 1: JSON non valido: '{' dopo la fine del caso"},
+        {"{\n  \"Spessore\": 1\n}\n{\"M\": 2}\n", "riga 4, colonna 1: JSON non valido"},
+        {"{\"M\": 1} {\n\"M\": 2}\n", "riga 1, colonna 10: JSON non valido"},
+        {"{\n  \"M\": \"x\n\"}\n", "riga 2, colonna 10: JSON non valido: carattere di controllo non preceduto da \\ in una stringa"},
+        // Where on the line, and why, in Italian.
+        {"{\"M\": 1e}", "riga 1, colonna 9: JSON non valido: numero senza cifre nell'esponente"},
+        {"{\"M\": tru}", "riga 1, colonna 10: JSON non valido: parola non riconosciuta (ammesse true, false, null)"},
+        {"{\"M\" 1}", "riga 1, colonna 6: JSON non valido: trovato un numero, atteso ':'"},
+        {"{\"Nome\": \"\u00e8\", \"x\":}", "riga 1, colonna 19: JSON non valido: trovato '}', atteso un valore"},
+        // A NUL byte, which the parser would take for the end of the text, and a byte order mark
+        // after the first line.
+        {std::string("{\"M\": 1}\0\n", 10), "riga 1, colonna 9: carattere NUL non ammesso"},
+        {std::string("{\"M\": 1}\n{\"M\": 2\0}\n", 19), "riga 2, colonna 8: carattere NUL non ammesso", 1},
+        {"{\"M\": 1}\n\xef\xbb\xbf{\"M\": 2}\n", "riga 2: BOM UTF-8 ammesso solo all'inizio del file", 1},
         {"", "nessun caso nell'ingresso"},
         {"\n  \n", "nessun caso nell'ingresso"},
     };
@@ -269,6 +284,95 @@ TEST(VelmorCli, BadInputNamesTheLineAndTheKey) {
         EXPECT_EQ(r.righe.size(), c.risposte) << c.ingresso;
         EXPECT_NE(r.uscita.find(c.messaggio), std::string::npos) << r.uscita;
     }
+}
+
+#ifndef _WIN32
+// Input without end or without lines: refused as soon as a line passes the reading limit (or at its
+// first NUL byte), in memory that does not follow the input.
+TEST(VelmorCli, EndlessInputIsRefusedInBoundedMemory) {
+    const struct {
+        const char* generatore;
+        const char* messaggio;
+    } casi[] = {
+        {"yes '[' | tr -d '\\n'", "velmor-cli: riga 1: riga troppo lunga (oltre 128 MB)"},
+        {"{ printf '{\"M\": 1}\\n{\"M\": '; yes 1 | tr -d '\\n'; }", "velmor-cli: riga 2: riga troppo lunga (oltre 128 MB)"},
+        {"cat /dev/zero", "velmor-cli: riga 1, colonna 1: carattere NUL non ammesso"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.generatore);
+        const std::string comando = std::string("{ ") + c.generatore + " | head -c 200000000 | " + VELMOR_CLI +
+                                    " verifica - >/dev/null; } 2>&1";
+        FILE* p = popen(comando.c_str(), "r");
+        std::string uscita;
+        std::array<char, 4096> buf{};
+        while (fgets(buf.data(), buf.size(), p)) uscita += buf.data();
+        const int stato = pclose(p);
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1) << uscita;
+        EXPECT_EQ(uscita, std::string(c.messaggio) + "\n");
+    }
+    // The largest child this test has waited for: the line at most, not the input.
+    rusage uso{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &uso), 0);
+    EXPECT_LT(uso.ru_maxrss, 1024L * 1024);  // kB
+}
+#endif
+
+// A file's messages name it before the line, as compilers do; standard input keeps the line alone.
+TEST(VelmorCli, MessagesNameTheFileTheyAreAbout) {
+    const std::string rotto = FileProva("rotto.velmor");
+    std::ofstream(rotto) << "{\"M\": 1}\n{\"M\":\n";
+    const Risultato f = Esegui("verifica " + rotto, "");
+    EXPECT_EQ(f.codice, 1);
+    EXPECT_NE(f.uscita.find("\nvelmor-cli: " + rotto + ": riga 2, colonna 6: JSON non valido"), std::string::npos)
+        << f.uscita;
+    const Risultato s = Esegui("verifica", "{\"M\": 1}\n{\"M\":\n");
+    EXPECT_NE(s.uscita.find("\nvelmor-cli: riga 2, colonna 6: JSON non valido"), std::string::npos) << s.uscita;
+    std::ofstream(rotto) << "{" + Trave + ", \"M\": 100}\n{" + Trave + "}\n";
+    const Risultato r = Esegui("relazione " + rotto, "");
+    EXPECT_NE(r.uscita.find("velmor-cli: " + rotto + ": riga 2: verifica non scritta nella relazione"), std::string::npos)
+        << r.uscita;
+    const Risultato d = Esegui("disegna " + rotto, "");
+    EXPECT_NE(d.uscita.find("velmor-cli: " + rotto + ": disegna vuole un solo caso"), std::string::npos) << d.uscita;
+}
+
+#ifndef _WIN32
+// At a terminal velmor-cli says that it waits for the cases there, and how to end them.
+TEST(VelmorCli, ATerminalOnStandardInputIsToldWhatIsAwaited) {
+    const int capo = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(capo, 0);
+    ASSERT_EQ(grantpt(capo), 0);
+    ASSERT_EQ(unlockpt(capo), 0);
+    const std::string terminale = ptsname(capo);
+    const char fine = 4;  // Ctrl+D on an empty line: the end of the input
+    ASSERT_EQ(write(capo, &fine, 1), 1);
+    FILE* p = popen((std::string(VELMOR_CLI) + " verifica - < " + terminale + " 2>&1").c_str(), "r");
+    std::string uscita;
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), p)) uscita += buf.data();
+    const int stato = pclose(p);
+    close(capo);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    EXPECT_EQ(uscita, "velmor-cli: lettura dei casi dallo standard input (un oggetto JSON per riga; Ctrl+D per "
+                        "terminare, Ctrl+C per interrompere)\nvelmor-cli: nessun caso nell'ingresso\n");
+    // From a file or a pipe nothing is said.
+    EXPECT_EQ(Esegui("verifica", "").uscita, "velmor-cli: nessun caso nell'ingresso\n");
+}
+#endif
+
+// A read-only output is refused, not replaced: nobody can be asked.
+TEST(VelmorCli, AReadOnlyOutputIsRefused) {
+    namespace fs = std::filesystem;
+    const std::string svg = FileProva("protetto.svg");
+    std::ofstream(svg) << "prima";
+    fs::permissions(svg, fs::perms::owner_read);
+    const Risultato r = Esegui("disegna --svg " + svg, "{" + Trave + R"(, "M": 100})");
+    EXPECT_EQ(r.codice, 2);
+    EXPECT_EQ(r.uscita, "velmor-cli: Impossibile salvare il file " + svg + ": il file è di sola lettura\n");
+    std::ifstream f(svg);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), "prima");
+    f.close();
+    fs::permissions(svg, fs::perms::owner_all);
+    fs::remove(svg);
 }
 
 TEST(VelmorCli, KeysWrittenTwiceAreRefusedOnTheirOwnLine) {
@@ -310,7 +414,7 @@ TEST(VelmorCli, UsageErrorsAndHelp) {
     EXPECT_EQ(Esegui("", "").codice, 2);
     EXPECT_EQ(Esegui("calcola", "").codice, 2);
     EXPECT_EQ(Esegui("verifica /percorso/che/non/esiste.json", "").codice, 2);
-    const Risultato cartella = Esegui("relazione " + ::testing::TempDir(), "");
+    const Risultato cartella = Esegui("relazione " + CartellaProva().string(), "");
     EXPECT_EQ(cartella.codice, 2);
     EXPECT_NE(cartella.uscita.find("(è una cartella)"), std::string::npos) << cartella.uscita;
     for (const auto& [comando, opzione] : {std::pair{"disegna", "--svg"}, std::pair{"relazione", "--rtf"}}) {
@@ -379,7 +483,7 @@ TEST(VelmorCli, RelazioneNumbersTheCasesUnderOneHeader) {
     EXPECT_NE(r.uscita.find("Caratteristiche meccaniche della sezione"), std::string::npos);
     EXPECT_NE(r.uscita.find("PF grande eccentricità"), std::string::npos);
 
-    const std::string rtf = ::testing::TempDir() + "velmor_relazione.rtf";
+    const std::string rtf = FileProva("relazione.rtf");
     const Risultato s = Esegui("relazione --rtf " + rtf, "{" + Trave + R"(, "M": 100})");
     ASSERT_EQ(s.codice, 0) << s.uscita;
     std::ifstream file(rtf);
@@ -399,7 +503,7 @@ TEST(VelmorCli, DisegnaWritesTheDrawingAreaAsSvg) {
     EXPECT_EQ(su.uscita.rfind("<?xml", 0) == 0 || su.uscita.rfind("<svg", 0) == 0, true) << su.uscita.substr(0, 80);
     EXPECT_NE(su.uscita.find("#00ffff"), std::string::npos);  // the compressed zone
 
-    const std::string svg = ::testing::TempDir() + "velmor_disegno.svg";
+    const std::string svg = FileProva("disegno.svg");
     const Risultato r = Esegui("disegna --svg " + svg, "{" + Trave + R"(, "T": 100, "Verifica": "Taglio"})");
     ASSERT_EQ(r.codice, 0) << r.uscita;
     ASSERT_EQ(r.righe.size(), 1u);
@@ -427,7 +531,7 @@ std::string Leggi(const std::filesystem::path& p) {
 // through, a folder refused, no temporary left behind.
 TEST(VelmorCli, FileOutputsAreSavedSafely) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "velmor_cli_uscite";
+    const fs::path dir = CartellaProva() / "uscite";
     fs::remove_all(dir);
     fs::create_directories(dir / "cartella");
     const std::string caso = "{" + Trave + R"(, "M": 100})";
@@ -472,8 +576,14 @@ TEST(VelmorCli, FileOutputsAreSavedSafely) {
 
 namespace {
 
-// Runs velmor-cli on a file named on the command line.
-Risultato SuFile(const std::string& argomenti) { return Esegui(argomenti, ""); }
+// Runs velmor-cli on a file named on the command line; its messages as they would read for the
+// same text on standard input (without the file's name).
+Risultato SuFile(const std::string& argomenti) {
+    Risultato r = Esegui(argomenti, "");
+    const std::string nome = argomenti.substr(argomenti.rfind(' ') + 1) + ": ";
+    for (std::size_t i; (i = r.uscita.find(nome)) != std::string::npos;) r.uscita.erase(i, nome.size());
+    return r;
+}
 
 TEST(VelmorCli, ACaseFileReadsAsTheSameObjectOnStandardInput) {
     for (const char* esempio : {"trave_flessione", "trave_t_taglio", "pilastro", "palo_circolare", "trave_ntc",
@@ -786,7 +896,7 @@ TEST(VelmorCliNtc, EveryExampleAnswers) {
 }
 
 TEST(VelmorCliNtc, DisegnaNtcWritesTheDomain) {
-    const std::string svg = ::testing::TempDir() + "velmor_dominio.svg";
+    const std::string svg = FileProva("dominio.svg");
     const Risultato r = Esegui("disegna --ntc --svg " + svg, "{" + TraveNTC + R"(, "MEd": 150, "NEd": 400})");
     ASSERT_EQ(r.codice, 0) << r.uscita;
     ASSERT_EQ(r.righe.size(), 1u);

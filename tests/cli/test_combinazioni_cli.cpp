@@ -1,5 +1,9 @@
 // velmor-cli on cases with load combinations: one line whose rows equal the separate runs, the
 // governing row by a hand check, and the cases without the table unchanged.
+#include "cartella_prova.h"
+
+#include "cli/comandi.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 #ifndef _WIN32
@@ -21,7 +26,7 @@ using json = nlohmann::json;
 
 // velmor-cli with the input on stdin; stdout only.
 std::string Esegui(const std::string& argomenti, const std::string& ingresso, int& codice) {
-    const std::string file = ::testing::TempDir() + "velmor_cli_combinazioni.txt";
+    const std::string file = FileProva("combinazioni.txt");
     std::ofstream(file) << ingresso;
     FILE* p = popen((std::string(VELMOR_CLI) + " " + argomenti + " < " + file).c_str(), "r");
     std::string uscita;
@@ -153,12 +158,44 @@ TEST(VelmorCliCombinazioni, TwentyRowsEqualTwentySeparateRunsAndTheGoverningRowI
             ASSERT_EQ(tabella.size(), 20u);
             for (std::size_t i = 0; i < 20; ++i) {
                 EXPECT_EQ(tabella[i]["Nome"], "C" + std::to_string(i + 1));
-                EXPECT_TRUE(tabella[i]["risultato"] == soli[i]) << i;
+                // In ntc the section's domain, the same for every row, is given once for the table.
+                json solo = soli[i];
+                if (ntc) {
+                    EXPECT_EQ(righe[0]["dominio"], solo["dominio"]) << i;
+                    solo.erase("dominio");
+                }
+                EXPECT_FALSE(tabella[i]["risultato"].contains("dominio")) << i;
+                EXPECT_TRUE(tabella[i]["risultato"] == solo) << i;
             }
             const auto atteso = ntc ? AManoNTC(soli, conTabella["Combinazioni"]) : AManoVerifica(soli);
             ASSERT_TRUE(atteso.has_value());
             EXPECT_EQ(righe[0]["governante"], *atteso);
         }
+    }
+}
+
+// A table's line goes out row by row as the rows are run: what is written grows with each row, and
+// no row is kept to be written at the end.
+TEST(VelmorCliCombinazioni, TheLineIsWrittenAsTheRowsAreRun) {
+    std::string tabella = R"({"bo": 30, "h": 50, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 4, "Combinazioni": [)";
+    for (int i = 0; i < 30; ++i) tabella += (i ? ", " : "") + std::string(R"({"M": )") + std::to_string(10 + i) + "}";
+    tabella += "]}";
+    for (const bool ntc : {false, true}) {
+        SCOPED_TRACE(ntc);
+        std::istringstream ingresso(tabella);
+        std::ostringstream uscita, errori;
+        std::vector<std::size_t> scritti;
+        const velmor::cli::Osservatore osserva = [&](const velmor::cli::Programma&, const velmor::CanvasRegistrato&) {
+            scritti.push_back(uscita.str().size());
+        };
+        const int codice = ntc ? velmor::cli::ComandoNTC(ingresso, uscita, errori, osserva)
+                               : velmor::cli::ComandoVerifica(ingresso, uscita, errori, osserva);
+        ASSERT_EQ(codice, 0) << errori.str();
+        ASSERT_EQ(scritti.size(), 30u);
+        for (std::size_t i = 1; i < scritti.size(); ++i) EXPECT_GT(scritti[i], scritti[i - 1]) << i;
+        const json riga = json::parse(uscita.str());
+        EXPECT_EQ(riga["combinazioni"].size(), 30u);
+        EXPECT_EQ(riga.contains("dominio"), ntc);
     }
 }
 

@@ -220,3 +220,108 @@ TEST(LetturaRapida, TheInputsFormUnchanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// An endless input: a beginning, then one character for ever.
+class Senzafine : public std::streambuf {
+public:
+    Senzafine(std::string inizio, char sempre) : inizio_(std::move(inizio)), pezzo_(1 << 16, sempre) {
+        setg(inizio_.data(), inizio_.data(), inizio_.data() + inizio_.size());
+    }
+    std::size_t letti = 0;
+
+protected:
+    int_type underflow() override {
+        letti += pezzo_.size();
+        setg(pezzo_.data(), pezzo_.data(), pezzo_.data() + pezzo_.size());
+        return traits_type::to_int_type(pezzo_[0]);
+    }
+
+private:
+    std::string inizio_, pezzo_;
+};
+
+std::string ErroreDi(std::istream& in, const LimitiLettura& limiti) {
+    LettoreCasi lettore(in, ModoLettura::Rapido, limiti);
+    try {
+        while (lettore.Prossimo()) {
+        }
+    } catch (const ErroreIngresso& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// An input that never ends, or a line that never does, is refused as soon as the limit is passed.
+TEST(LimitiLettura, ALineLongerThanTheLimitIsRefusedAsSoonAsItPassesIt) {
+    const LimitiLettura limiti{.byte = 1 << 20, .righe = 10};
+    for (const auto& [inizio, sempre] : {std::pair{"", '['}, std::pair{"{\"M\": 1}\n{\"M\": ", '1'},
+                                         std::pair{"{\n\"Combinazioni\": [\n", ' '}}) {
+        SCOPED_TRACE(inizio);
+        Senzafine flusso(inizio, sempre);
+        std::istream in(&flusso);
+        const std::string errore = ErroreDi(in, limiti);
+        EXPECT_TRUE(errore == "riga 1: riga troppo lunga (oltre 1 MB)" ||
+                    errore == "riga 2: riga troppo lunga (oltre 1 MB)" || errore == "riga 3: riga troppo lunga (oltre 1 MB)")
+            << errore;
+        EXPECT_LE(flusso.letti, std::size_t{2} << 20);
+    }
+    // An object over many short lines, longer than a case may be.
+    std::string lungo = "{\n";
+    for (int i = 0; i < 200; ++i) lungo += "  \n";
+    std::istringstream in(lungo);
+    EXPECT_EQ(ErroreDi(in, {.byte = 300, .righe = 10}), "riga 1: caso troppo lungo (oltre 300 byte)");
+}
+
+TEST(LimitiLettura, NestingAndTablesAreBoundedWhileTheyAreParsed) {
+    const LimitiLettura limiti{.byte = 1 << 20, .righe = 3};
+    const struct {
+        std::string ingresso, errore;
+    } casi[] = {
+        {std::string(100000, '['), "riga 1: JSON annidato oltre 16 livelli"},
+        {"{\"Combinazioni\": [{\"Nome\": " + std::string(1000, '['), "riga 1: JSON annidato oltre 16 livelli"},
+        {"{\n\"M\": 1,\n\"Combinazioni\": [{}, {}, {}, {}]}\n",
+         "riga 3, chiave \"Combinazioni\": oltre i limiti di lettura (1 MB per caso e per riga, 3 combinazioni)"},
+        {"{\"bo\": [1, 2, 3, 4, 5]}", "riga 1, chiave \"bo\": oltre i limiti di lettura (1 MB per caso e per riga, 3 combinazioni)"},
+        {"{\"Combinazioni\": [{\"Nome\": [[" + std::string(100, '1') + "]]}]}", ""},
+        {"{\"Combinazioni\": [{}, {}, {}]}", ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.ingresso.substr(0, 60));
+        std::istringstream in(c.ingresso);
+        const std::string errore = ErroreDi(in, limiti);
+        if (c.errore.empty()) EXPECT_EQ(errore.find("limiti"), std::string::npos) << errore;
+        else EXPECT_EQ(errore, c.errore);
+    }
+    // A row of many values is bounded too.
+    std::string valori = "{\"Combinazioni\": [{\"Nome\": [";
+    for (int i = 0; i < 2000; ++i) valori += "[1, 1, 1],";
+    std::istringstream in(valori + "1]}]}");
+    EXPECT_NE(ErroreDi(in, limiti).find("oltre i limiti di lettura"), std::string::npos);
+}
+
+// What Velmor saves it opens: a case just within the limits is saved and read back, one byte or one
+// row more is refused before it is written.
+TEST(LimitiLettura, WhateverIsSavedOpens) {
+    Caso caso;
+    caso.numeri["M"] = 10;
+    for (int i = 0; i < 50; ++i) caso.combinazioni.push_back({"C" + std::to_string(i), 1.5 * i, -2.0 * i, 0.1 * i});
+    const std::string testo = TestoCaso(caso);
+    const LimitiLettura giusti{.byte = testo.size(), .righe = caso.combinazioni.size()};
+    EXPECT_NO_THROW(ControllaSalvabile(testo, caso.combinazioni.size(), giusti));
+    std::istringstream in(testo);
+    LettoreCasi lettore(in, ModoLettura::Rapido, giusti);
+    const std::optional<CasoLetto> letto = lettore.Prossimo();
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->caso.combinazioni, caso.combinazioni);
+    for (const LimitiLettura& stretti : {LimitiLettura{testo.size() - 1, giusti.righe},
+                                         LimitiLettura{testo.size(), giusti.righe - 1}}) {
+        EXPECT_THROW(ControllaSalvabile(testo, caso.combinazioni.size(), stretti), ErroreIngresso);
+        std::istringstream di_nuovo(testo);
+        EXPECT_NE(ErroreDi(di_nuovo, stretti), "");
+    }
+    EXPECT_EQ(TestoLimiti(), "128 MB per caso e per riga, 1.000.000 combinazioni");
+}
+
+}  // namespace

@@ -63,6 +63,15 @@ struct DialoghiFileScritti : DialoghiFile {
     std::string FileDaAprire() override { return Nome(); }
     std::string FileDaSalvare(const std::string&) override { return Nome(); }
     void Errore(const std::string& t) override { errori.push_back(t); }
+    std::deque<bool> sostituire;  // No when none is left
+    std::vector<std::string> domandeSolaLettura;
+    bool SostituireSolaLettura(const std::string& d) override {
+        domandeSolaLettura.push_back(d);
+        if (sostituire.empty()) return false;
+        const bool r = sostituire.front();
+        sostituire.pop_front();
+        return r;
+    }
 };
 
 struct ArchivioInMemoria : ArchivioRecenti {
@@ -220,10 +229,10 @@ void TestMenuFile::unFileErratoLasciaLaFinestraComEra() {
         const char* contenuto;
         const char* motivo;
     } casi[] = {
-        {"testo.velmor", "non JSON", "il contenuto non è JSON valido (riga 1)"},
-        {"formato.velmor", R"({"formato": "altro"})", "chiave \"formato\": formato non riconosciuto"},
-        {"versione.velmor", R"({"formato": "velmor-caso", "versione": 3})", "chiave \"versione\": versione 3"},
-        {"chiave.velmor", R"({"bo": 30, "Larghezza": 3})", "chiave \"Larghezza\": chiave sconosciuta"},
+        {"testo.velmor", "non JSON", "riga 1, colonna 2: JSON non valido: parola non riconosciuta"},
+        {"formato.velmor", R"({"formato": "altro"})", "riga 1, chiave \"formato\": formato non riconosciuto"},
+        {"versione.velmor", R"({"formato": "velmor-caso", "versione": 3})", "riga 1, chiave \"versione\": versione 3"},
+        {"chiave.velmor", R"({"bo": 30, "Larghezza": 3})", "riga 1, chiave \"Larghezza\": chiave sconosciuta"},
         {"csi.velmor", R"({"bo": 30, "Csi": -1})", "chiave \"Csi\": Attenzione: il coefficiente csi"},
     };
     Banco b;

@@ -489,11 +489,18 @@ pid_t PidFinito() {
 TEST_F(Salvataggio, TemporariesLeftByAKilledSaveAreRemovedByTheNextOne) {
     const std::string morto = std::to_string(PidFinito());
     const std::string vivo = std::to_string(::getppid());
-    const std::vector<std::string> orfani{".relazione.rtf.velmor-tmp-" + morto + "-42"};
-    const std::vector<std::string> restano{
-        ".relazione.rtf.velmor-tmp-" + vivo + "-7",   // a save still running
+    const std::vector<std::string> orfani{
+        ".velmor-tmp-" + morto + "-42",
+        ".relazione.rtf.velmor-tmp-" + morto + "-42",  // named as earlier saves named them
         ".altra.rtf.velmor-tmp-" + morto + "-42",      // another target's
+    };
+    const std::vector<std::string> restano{
+        ".velmor-tmp-" + vivo + "-7",                  // a save still running
+        ".relazione.rtf.velmor-tmp-" + vivo + "-7",
         ".relazione.rtf.velmor-tmp-x-1",               // not one of ours
+        ".velmor-tmp-" + morto + "-",
+        ".velmor-tmp-" + morto + "-4x",
+        ".xvelmor-tmp-" + morto + "-42",
         "relazione.rtf.velmor-tmp-" + morto + "-42",   // not hidden
     };
     for (const auto& n : orfani) Scrivi(dir / n, "mezzo");
@@ -504,6 +511,39 @@ TEST_F(Salvataggio, TemporariesLeftByAKilledSaveAreRemovedByTheNextOne) {
     std::sort(attesi.begin(), attesi.end());
     EXPECT_EQ(Contenuto(dir), attesi);
     EXPECT_EQ(Leggi(dir / "relazione.rtf"), "nuovo");
+    // The folder cleaned without a save, as opening a file there does.
+    for (const auto& n : orfani) Scrivi(dir / n, "mezzo");
+    RimuoviTemporaneiOrfani(dir.string());
+    EXPECT_EQ(Contenuto(dir), attesi);
+}
+
+// The temporary's name does not grow with the target's: the longest name a folder allows saves.
+TEST_F(Salvataggio, TheLongestLegalNameSaves) {
+    const std::string nome = std::string(255 - 4, 'n') + ".rtf";
+    SalvaSicuro("primo", (dir / nome).string());
+    SalvaSicuro("secondo", (dir / nome).string());
+    EXPECT_EQ(Leggi(dir / nome), "secondo");
+    EXPECT_EQ(Contenuto(dir), std::vector<std::string>{nome});
+}
+
+// A read-only file is not replaced unless the user has said so; then it stays read-only.
+TEST_F(Salvataggio, AReadOnlyFileIsReplacedOnlyWhenAsked) {
+    const fs::path file = dir / "protetto.rtf";
+    Scrivi(file, "prima");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(SolaLettura(file.string()));
+    EXPECT_FALSE(SolaLettura((dir / "manca.rtf").string()));
+    try {
+        SalvaSicuro("dopo", file.string());
+        ADD_FAILURE() << "saved";
+    } catch (const ErroreSalvataggio& e) {
+        EXPECT_EQ(e.Motivo(), "il file è di sola lettura");
+    }
+    EXPECT_EQ(Leggi(file), "prima");
+    SalvaSicuro("dopo", file.string(), SeSolaLettura::Sostituisci);
+    EXPECT_EQ(Leggi(file), "dopo");
+    EXPECT_TRUE(SolaLettura(file.string()));
+    EXPECT_EQ(Contenuto(dir), std::vector<std::string>{"protetto.rtf"});
 }
 
 // Files may grow only to a few bytes while it lives, as on a full disk.

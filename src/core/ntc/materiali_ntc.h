@@ -21,6 +21,7 @@ struct OpzioniNTC {
     double gamma_c = 1.5;    // in [1; 2]
     double gamma_s = 1.15;   // in [1,15; 2]
     double alpha_cc = 0.85;  // in (0; 1]
+    friend bool operator==(const OpzioniNTC&, const OpzioniNTC&) = default;
 };
 
 // The Italian message for the first option out of its range, or an empty text when all are valid.
@@ -41,6 +42,7 @@ struct MaterialiNTC {
     double SigmaCls(double eps) const;
     // Steel stress for a strain of either sign: elastic, then ±fyd.
     double SigmaAcciaio(double eps) const;
+    friend bool operator==(const MaterialiNTC&, const MaterialiNTC&) = default;
 };
 
 // The materials of a class and a steel (their captions). An unknown caption raises

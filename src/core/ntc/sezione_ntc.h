@@ -25,6 +25,7 @@ struct SezioneNTC {
     // ErroreCalcolo with the message of ControllaSezione when the numbers are no section, or
     // when its area overflows.
     void Controlla() const;
+    friend bool operator==(const SezioneNTC&, const SezioneNTC&) = default;
 };
 
 }  // namespace velmor::ntc

@@ -1,9 +1,13 @@
-// velmor-cli's input: JSON Lines or one object, each case named by its line; a flat line read
-// straight into its case, anything else through the JSON parser.
-#include "cli/lettura.h"
+// A case's text: JSON Lines or one object, each case named by its line; a flat line read straight
+// into its case, anything else through the JSON parser, every line and case within the limits.
+#include "app/lettura_casi.h"
 
 #include "app/citazione.h"
 #include "core/formato/caratteri.h"
+#include "core/formato/formato.h"
+
+#include <cstring>
+#include <streambuf>
 
 #include <algorithm>
 #include <array>
@@ -15,9 +19,22 @@
 #include <system_error>
 #include <utility>
 
-namespace velmor::cli {
+namespace velmor {
 
 namespace {
+
+// A whole number with the Italian thousands' points.
+std::string Intero(std::size_t n) {
+    return FormaRaggruppata(static_cast<double>(n), 15, 0, SeparatoriItaliani());
+}
+
+std::string TestoByte(std::size_t byte) {
+    if (byte % (std::size_t{1} << 20) == 0) return Intero(byte >> 20) + " MB";
+    return Intero(byte) + " byte";
+}
+
+// A case needs three levels: the case, its table, a row.
+constexpr int ProfonditaMassima = 16;
 
 int RigaDi(const std::string& testo, std::size_t posizione) {
     posizione = std::min(posizione, testo.size());
@@ -88,56 +105,189 @@ struct Lettura {
     }
     bool Finito() const { return a.letto == testo.data() + testo.size(); }
 
-    nlohmann::json Leggi() {
-        a = {testo.data(), 0};
-        std::vector<std::set<std::string>> aperti;
-        auto passo = [&](int, nlohmann::json::parse_event_t evento, nlohmann::json& valore) {
-            using E = nlohmann::json::parse_event_t;
-            if (evento == E::object_start) {
-                aperti.emplace_back();
-            } else if (evento == E::object_end) {
-                aperti.pop_back();
-            } else if (evento == E::key) {
-                const std::string& chiave = valore.get_ref<const std::string&>();
-                // The parser stands just past the key's closing quote.
-                const int riga = Riga(1);
-                // The outer object's keys are those of the lines; an inner object's, a set of their own.
-                bool nuova = true;
-                if (aperti.size() > 1) {
-                    nuova = aperti.back().insert(chiave).second;
-                } else if (RigaDellaChiave(righe, chiave)) {
-                    nuova = false;
-                } else {
-                    righe.emplace_back(chiave, riga);
-                }
-                if (!nuova)
-                    throw ErroreIngresso(chiave, "riga " + std::to_string(riga) + ", chiave " + Citazione(chiave) +
-                                                     ": chiave ripetuta");
+    // The parser's events checked as they come, the document built by the library's own builder:
+    // containers not nested beyond the limit, values bounded, no key written twice.
+    class Passi {
+    public:
+        using json = nlohmann::json;
+        Passi(Lettura& l, const LimitiLettura& limiti, json& documento)
+            : l_(l), limiti_(limiti), dom_(documento) {}
+
+        bool null() { return Valore() && dom_.null(); }
+        bool boolean(bool v) { return Valore() && dom_.boolean(v); }
+        bool number_integer(json::number_integer_t v) { return Valore() && dom_.number_integer(v); }
+        bool number_unsigned(json::number_unsigned_t v) { return Valore() && dom_.number_unsigned(v); }
+        bool number_float(json::number_float_t v, const json::string_t& t) { return Valore() && dom_.number_float(v, t); }
+        bool string(json::string_t& v) { return Valore() && dom_.string(v); }
+        bool binary(json::binary_t& v) { return Valore() && dom_.binary(v); }
+        bool start_object(std::size_t n) {
+            Apri();
+            aperti_.emplace_back();
+            return dom_.start_object(n);
+        }
+        bool end_object() {
+            --profondita_;
+            aperti_.pop_back();
+            return dom_.end_object();
+        }
+        bool start_array(std::size_t n) {
+            Apri();
+            return dom_.start_array(n);
+        }
+        bool end_array() {
+            --profondita_;
+            return dom_.end_array();
+        }
+        bool key(json::string_t& chiave) {
+            // The parser stands just past the key's closing quote.
+            const int riga = l_.Riga(1);
+            // The outer object's keys are those of the lines; an inner object's, a set of their own.
+            bool nuova = true;
+            if (aperti_.size() > 1) {
+                nuova = aperti_.back().insert(chiave).second;
+            } else if (RigaDellaChiave(l_.righe, chiave)) {
+                nuova = false;
+            } else {
+                l_.righe.emplace_back(chiave, riga);
+                chiaveEsterna_ = l_.righe.size();
+            }
+            if (!nuova)
+                throw ErroreCaso(chiave, "riga " + std::to_string(riga) + ", chiave " + Citazione(chiave) +
+                                             ": chiave ripetuta");
+            return dom_.key(chiave);
+        }
+        // The error as its own type (parse_error, out_of_range), which names where it is.
+        template <class Eccezione>
+        bool parse_error(std::size_t posizione, const std::string& token, const Eccezione& e) {
+            return dom_.parse_error(posizione, token, e);
+        }
+
+    private:
+        // A value at the current depth: inside the value of an outer key, the elements are counted
+        // against the rows a table may have; all of them against a few values a row.
+        bool Valore() {
+            if (profondita_ == 1) elementi_ = 0;
+            if ((profondita_ == 2 && ++elementi_ > limiti_.righe) || ++valori_ > 8 * limiti_.righe + 4096) {
+                const std::string chiave = chiaveEsterna_ ? l_.righe[chiaveEsterna_ - 1].first : std::string();
+                throw ErroreCaso(chiave, "riga " + std::to_string(l_.Riga(1)) +
+                                             (chiave.empty() ? "" : ", chiave " + Citazione(chiave)) +
+                                             ": oltre i limiti di lettura (" + TestoLimiti(limiti_) + ")");
             }
             return true;
-        };
+        }
+        void Apri() {
+            if (profondita_ >= ProfonditaMassima)
+                throw ErroreCaso("", "riga " + std::to_string(l_.Riga(1)) + ": JSON annidato oltre " +
+                                         std::to_string(ProfonditaMassima) + " livelli");
+            Valore();
+            ++profondita_;
+        }
+
+        Lettura& l_;
+        const LimitiLettura& limiti_;
+        nlohmann::detail::json_sax_dom_parser<json> dom_;
+        std::vector<std::set<std::string>> aperti_;
+        int profondita_ = 0;              // containers open
+        std::size_t valori_ = 0, elementi_ = 0;
+        std::size_t chiaveEsterna_ = 0;   // the outer key being read: its place in righe, plus one
+    };
+
+    nlohmann::json Leggi(const LimitiLettura& limiti) {
+        a = {testo.data(), 0};
+        nlohmann::json documento;
+        Passi passi(*this, limiti, documento);
         const char* inizio = testo.data();
-        return nlohmann::json::parse(Lettore(inizio, &a), Lettore(inizio + testo.size(), nullptr), passo);
+        nlohmann::json::sax_parse(Lettore(inizio, &a), Lettore(inizio + testo.size(), nullptr), &passi);
+        return documento;
     }
 };
 
-// A reading error named by the line it is on: where the parser stopped, or where the number too
-// large for a double ends.
-ErroreIngresso JsonNonValido(const Lettura& l, const nlohmann::json::exception& e) {
+// The parser's reason, in Italian: what it found and what it expected there.
+std::string NomeSimbolo(std::string_view t) {
+    if (t == "string literal") return "una stringa";
+    if (t == "number literal") return "un numero";
+    if (t == "true literal") return "true";
+    if (t == "false literal") return "false";
+    if (t == "null literal") return "null";
+    if (t == "end of input") return "la fine";
+    if (t == "'[', '{', or a literal") return "un valore";
+    if (t == "<parse error>") return "un testo non valido";
+    return std::string(t);  // a sign in quotes: '{', ']', ':', ','
+}
+
+std::string MotivoJson(std::string_view cosa) {
+    const std::size_t trattino = cosa.find(" - ");
+    if (trattino == std::string_view::npos) return "testo non valido";
+    std::string_view resto = cosa.substr(trattino + 3);
+    std::string_view atteso;
+    if (const std::size_t i = resto.find("; expected "); i != std::string_view::npos) {
+        atteso = resto.substr(i + 11);
+        resto = resto.substr(0, i);
+    }
+    if (const std::size_t i = resto.find("; last read:"); i != std::string_view::npos) resto = resto.substr(0, i);
+    std::string motivo;
+    if (resto == "unexpected end of input") {
+        motivo = "testo interrotto";
+    } else if (resto.starts_with("unexpected ") && atteso == "end of input") {
+        motivo = NomeSimbolo(resto.substr(11)) + " dopo la fine del caso";
+        atteso = {};
+    } else if (resto.starts_with("unexpected ")) {
+        motivo = "trovato " + NomeSimbolo(resto.substr(11));
+    } else {
+        static constexpr std::pair<std::string_view, std::string_view> Lessico[] = {
+            {"invalid string: missing closing quote", "stringa senza le virgolette di chiusura"},
+            {"invalid string: control character", "carattere di controllo non preceduto da \\ in una stringa"},
+            {"invalid string: '\\u' must be followed by 4 hex digits", "\\u non seguito da 4 cifre esadecimali"},
+            {"invalid string: surrogate", "coppia di surrogati \\u incompleta"},
+            {"invalid string: forbidden character after backslash", "carattere non ammesso dopo \\"},
+            {"invalid string: ill-formed UTF-8 byte", "byte UTF-8 non valido"},
+            {"invalid number; expected digit after '-'", "numero senza cifre dopo il segno meno"},
+            {"invalid number; expected digit after '.'", "numero senza cifre dopo il punto decimale"},
+            {"invalid number; expected '+', '-', or digit after exponent", "numero senza cifre nell'esponente"},
+            {"invalid number; expected digit after exponent sign", "numero senza cifre nell'esponente"},
+            {"invalid literal", "parola non riconosciuta (ammesse true, false, null)"},
+            {"invalid BOM", "BOM UTF-8 incompleto"},
+        };
+        motivo = "testo non valido";
+        for (const auto& [inglese, italiano] : Lessico)
+            if (cosa.substr(trattino + 3).starts_with(inglese)) {
+                motivo = italiano;
+                atteso = {};
+                break;
+            }
+    }
+    if (!atteso.empty()) motivo += ", atteso " + NomeSimbolo(atteso);
+    return motivo;
+}
+
+// A reading error named by the line and the column it is on, with the parser's reason: where the
+// parser stopped, or where the number too large for a double ends.
+ErroreCaso JsonNonValido(const Lettura& l, const nlohmann::json::exception& e) {
     const std::string_view cosa = e.what();
     int riga = l.rigaDiBase;
-    if (const auto* p = dynamic_cast<const nlohmann::json::parse_error*>(&e); p && p->byte > 0)
-        riga = l.rigaDiBase + RigaDi(l.testo, p->byte - 1) - 1;
+    std::string dove;
+    if (const auto* p = dynamic_cast<const nlohmann::json::parse_error*>(&e); p && p->byte > 0) {
+        const std::size_t posizione = std::min<std::size_t>(p->byte - 1, l.testo.size());
+        riga = l.rigaDiBase + RigaDi(l.testo, posizione) - 1;
+        const std::size_t acapo = posizione == 0 ? std::string::npos : l.testo.rfind('\n', posizione - 1);
+        const std::size_t inizio = acapo == std::string::npos ? 0 : acapo + 1;
+        // Columns count characters, not the bytes of their UTF-8 form, nor the carriage return of
+        // a line ended by CR LF.
+        std::size_t colonna = 1;
+        for (std::size_t i = inizio; i < posizione; ++i)
+            if (l.testo[i] != '\r' && (static_cast<unsigned char>(l.testo[i]) & 0xC0) != 0x80) ++colonna;
+        dove = ", colonna " + std::to_string(colonna);
+    }
     const std::string_view segno = "number overflow parsing '";
     const std::size_t i = cosa.find(segno);
     if (i == std::string_view::npos)
-        return ErroreIngresso("", "riga " + std::to_string(riga) + ": JSON non valido");
+        return ErroreCaso("", "riga " + std::to_string(riga) + dove + ": JSON non valido: " + MotivoJson(cosa));
     const std::string_view numero = cosa.substr(i + segno.size(), cosa.find('\'', i + segno.size()) - i - segno.size());
     // The parser has read the character after the number, or stopped at the end of the text.
     riga = l.Riga(l.Finito() ? 1 : 2);
     std::string testo(numero.substr(0, CitazioneMassima));
     if (numero.size() > CitazioneMassima) testo += "…";
-    return ErroreIngresso("", "riga " + std::to_string(riga) + ": numero fuori scala: " + testo);
+    return ErroreCaso("", "riga " + std::to_string(riga) + ": numero fuori scala: " + testo);
 }
 
 }  // namespace
@@ -147,8 +297,8 @@ namespace {
 bool Vuota(const std::string& riga) { return riga.find_first_not_of(" \t\r") == std::string::npos; }
 
 // A case's error named by its line (and its key).
-ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
-    return ErroreIngresso(e.Chiave(), "riga " + std::to_string(riga) +
+ErroreCaso SullaRiga(const ErroreCaso& e, int riga) {
+    return ErroreCaso(e.Chiave(), "riga " + std::to_string(riga) +
                                           (e.Chiave().empty() ? "" : ", chiave " + Citazione(e.Chiave())) + ": " +
                                           e.what());
 }
@@ -157,7 +307,7 @@ ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
 CasoLetto Caso_(int riga, const nlohmann::json& j, const RigheChiavi& righe) {
     try {
         return CasoLetto{riga, LeggiCaso(j)};
-    } catch (const ErroreIngresso& e) {
+    } catch (const ErroreCaso& e) {
         int r = riga;
         if (!e.Chiave().empty())
             if (const int* k = RigaDellaChiave(righe, e.Chiave())) r = *k;
@@ -171,15 +321,15 @@ std::optional<CasoLetto> CasoSemplice(int riga, std::string_view testo) {
     try {
         if (std::optional<Caso> c = LeggiOggettoSemplice(testo)) return CasoLetto{riga, std::move(*c)};
         return std::nullopt;
-    } catch (const ErroreIngresso& e) {
+    } catch (const ErroreCaso& e) {
         throw SullaRiga(e, riga);
     }
 }
 
 // The JSON of a text starting on line riga, or its reading error naming the line.
-nlohmann::json Analizza(Lettura& l) {
+nlohmann::json Analizza(Lettura& l, const LimitiLettura& limiti) {
     try {
-        return l.Leggi();
+        return l.Leggi(limiti);
     } catch (const nlohmann::json::exception& e) {
         throw JsonNonValido(l, e);
     }
@@ -187,7 +337,57 @@ nlohmann::json Analizza(Lettura& l) {
 
 }  // namespace
 
-LettoreCasi::LettoreCasi(std::istream& ingresso, ModoLettura modo) : ingresso_(ingresso), modo_(modo) {}
+std::string TestoLimiti(const LimitiLettura& limiti) {
+    return TestoByte(limiti.byte) + " per caso e per riga, " + Intero(limiti.righe) + " combinazioni";
+}
+
+void ControllaSalvabile(const std::string& testo, std::size_t combinazioni, const LimitiLettura& limiti) {
+    if (combinazioni > limiti.righe || testo.size() > limiti.byte)
+        throw ErroreCaso("", "il caso (" + TestoByte(testo.size()) + ", " + Intero(combinazioni) +
+                                 " combinazioni) supera i limiti di lettura (" + TestoLimiti(limiti) +
+                                 ") e non si potrebbe riaprire");
+}
+
+LettoreCasi::LettoreCasi(std::istream& ingresso, ModoLettura modo, const LimitiLettura& limiti)
+    : ingresso_(ingresso), modo_(modo), limiti_(limiti) {}
+
+// The next line into riga_, without its newline; false at the end of the input. The line is read
+// in pieces, so that one longer than the limit is refused as soon as it passes it, and a NUL byte
+// (never part of JSON text; the parser would take it for the end) as soon as it is read.
+bool LettoreCasi::LeggiRiga() {
+    riga_.clear();
+    acapo_ = false;
+    const int numero = numero_ + 1;
+    std::array<char, 1 << 16> pezzo;
+    while (true) {
+        ingresso_.getline(pezzo.data(), static_cast<std::streamsize>(pezzo.size()));
+        if (ingresso_.bad()) throw std::ios_base::failure("lettura");
+        const bool fine = ingresso_.eof();
+        const bool pieno = !fine && ingresso_.fail();
+        auto letti = static_cast<std::size_t>(ingresso_.gcount());
+        if (!fine && !pieno) {
+            acapo_ = true;
+            --letti;  // the newline, counted but not stored
+        }
+        if (letti > 0) {
+            if (riga_.size() + letti > limiti_.byte)
+                throw ErroreCaso("", "riga " + std::to_string(numero) + ": riga troppo lunga (oltre " +
+                                         TestoByte(limiti_.byte) + ")");
+            if (const void* nul = std::memchr(pezzo.data(), '\0', letti))
+                throw ErroreCaso("", "riga " + std::to_string(numero) + ", colonna " +
+                                         std::to_string(riga_.size() + static_cast<std::size_t>(
+                                                                           static_cast<const char*>(nul) - pezzo.data()) +
+                                                        1) +
+                                         ": carattere NUL non ammesso");
+            riga_.append(pezzo.data(), letti);
+        }
+        if (pieno) {
+            ingresso_.clear();
+            continue;
+        }
+        return acapo_ || !riga_.empty();
+    }
+}
 
 // Where the first object ends decides the form of the input: an object complete on its own line
 // starts JSON Lines (every later line is a case of its own); an object over several lines must be
@@ -195,8 +395,7 @@ LettoreCasi::LettoreCasi(std::istream& ingresso, ModoLettura modo) : ingresso_(i
 // so an object over several lines is parsed once, when it closes.
 std::optional<CasoLetto> LettoreCasi::Prossimo() {
     while (true) {
-        if (!std::getline(ingresso_, riga_)) {
-            if (ingresso_.bad()) throw std::ios_base::failure("lettura");
+        if (!LeggiRiga()) {
             if (sospeso_) {
                 sospeso_ = false;
                 finito_ = true;
@@ -208,15 +407,19 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
             if (!testo_.empty()) {
                 // The end came inside the first object: its reading names where it stopped.
                 Lettura l{testo_, inizio_, {}};
-                const nlohmann::json j = Analizza(l);
+                const nlohmann::json j = Analizza(l, limiti_);
                 ++casi_;
                 return Caso_(inizio_, j, l.righe);
             }
-            if (casi_ == 0) throw ErroreIngresso("", "nessun caso nell'ingresso");
+            if (casi_ == 0) throw ErroreCaso("", "nessun caso nell'ingresso");
             return std::nullopt;
         }
         ++numero_;
-        const bool acapo = !ingresso_.eof();
+        const bool acapo = acapo_;
+        // A byte order mark belongs to the start of a file: anywhere else it is text.
+        if (numero_ > 1 && riga_.starts_with("\xEF\xBB\xBF"))
+            throw ErroreCaso("", "riga " + std::to_string(numero_) +
+                                     ": BOM UTF-8 ammesso solo all'inizio del file");
         if (righeJson_) {
             // JSON Lines: each line on its own.
             if (Vuota(riga_)) continue;
@@ -226,7 +429,7 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
                     return c;
                 }
             Lettura l{riga_, numero_, {}};
-            const nlohmann::json j = Analizza(l);
+            const nlohmann::json j = Analizza(l, limiti_);
             ++casi_;
             return Caso_(numero_, j, l.righe);
         }
@@ -237,8 +440,8 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
             const auto vuote = static_cast<std::size_t>(numero_ - fineSospeso_ - 1);
             std::string testo = testoSospeso_ + std::string(vuote, '\n') + riga_ + (acapo ? "\n" : "");
             Lettura l{testo, inizio_, {}};
-            Analizza(l);
-            throw ErroreIngresso("", "riga " + std::to_string(numero_) + ": JSON non valido");
+            Analizza(l, limiti_);
+            throw ErroreCaso("", "riga " + std::to_string(numero_) + ": JSON non valido: testo dopo la fine del caso");
         }
         if (testo_.empty() && Vuota(riga_)) continue;
         if (testo_.empty()) {
@@ -251,6 +454,9 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
                     return c;
                 }
         }
+        if (testo_.size() + riga_.size() + 1 > limiti_.byte)
+            throw ErroreCaso("", "riga " + std::to_string(inizio_) + ": caso troppo lungo (oltre " +
+                                     TestoByte(limiti_.byte) + ")");
         testo_ += riga_;
         if (acapo) testo_ += '\n';
         for (const char c : riga_) {
@@ -272,7 +478,7 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
         // Still open, and no string left open at the end of a line (which cannot be valid).
         if (profondita_ > 0 && !stringa_ && !oltre_) continue;
         Lettura l{testo_, inizio_, {}};
-        nlohmann::json j = Analizza(l);
+        nlohmann::json j = Analizza(l, limiti_);
         if (numero_ == inizio_) {
             righeJson_ = true;
             testo_.clear();
@@ -287,6 +493,29 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
         testo_.clear();
         fineSospeso_ = numero_;
     }
+}
+
+namespace {
+
+// A text read as a stream, in place.
+class VistaTesto : public std::streambuf {
+public:
+    explicit VistaTesto(const std::string& testo) {
+        char* p = const_cast<char*>(testo.data());
+        setg(p, p, p + testo.size());
+    }
+};
+
+}  // namespace
+
+Caso LeggiTestoCaso(const std::string& testo) {
+    VistaTesto vista(testo);
+    std::istream ingresso(&vista);
+    LettoreCasi lettore(ingresso);
+    std::optional<CasoLetto> caso = lettore.Prossimo();
+    if (std::optional<CasoLetto> altro = lettore.Prossimo())
+        throw ErroreCaso("", "riga " + std::to_string(altro->riga) + ": un file contiene un solo caso");
+    return std::move(caso->caso);
 }
 
 std::vector<CasoLetto> LeggiCasi(std::istream& ingresso) {
@@ -484,4 +713,4 @@ std::optional<Caso> LeggiOggettoSemplice(std::string_view riga) {
     return caso.Fine();
 }
 
-}  // namespace velmor::cli
+}  // namespace velmor
