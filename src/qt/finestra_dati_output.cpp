@@ -63,6 +63,7 @@ public:
         font_->setWindowFlags(Qt::Widget);
         colore_ = new QComboBox(this);
         colore_->setObjectName(QStringLiteral("Colore"));
+        RotellaSoloConFuoco(colore_);
         static const std::pair<const char*, QRgb> base[] = {
             {"Nero", 0x000000},   {"Marrone", 0x800000}, {"Verde", 0x008000},  {"Verde oliva", 0x808000},
             {"Blu marino", 0x000080}, {"Porpora", 0x800080}, {"Verde acqua", 0x008080}, {"Grigio", 0x808080},

@@ -2,13 +2,17 @@
 #include "qt/legame.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <QStringList>
 
 namespace velmor::qt {
@@ -62,10 +66,20 @@ void Mostra(QComboBox& w, const ComboBox& c) {
         w.clear();
         w.addItems(voci);
     }
-    if (w.currentIndex() != c.ItemIndex) w.setCurrentIndex(c.ItemIndex);
-    if (w.isEditable() && w.currentText() != Qs(c.Text)) {
-        w.setEditText(Qs(c.Text));
-        if (QLineEdit* riga = w.lineEdit()) riga->setCursorPosition(0);
+    QLineEdit* riga = w.isEditable() ? w.lineEdit() : nullptr;
+    if (!riga) {
+        if (w.currentIndex() != c.ItemIndex) w.setCurrentIndex(c.ItemIndex);
+    } else {
+        // A box being typed in keeps its text, cursor and selection when the model agrees with it;
+        // selecting the item by code would rewrite the text and put the cursor at its end.
+        const QString testo = Qs(c.Text);
+        const bool digitato = riga->text() == testo;
+        const int cursore = riga->cursorPosition();
+        if (w.currentIndex() != c.ItemIndex) w.setCurrentIndex(c.ItemIndex);
+        if (riga->text() != testo) {
+            riga->setText(testo);
+            riga->setCursorPosition(digitato ? cursore : 0);
+        }
     }
     w.setEnabled(c.Enabled);
 }
@@ -111,11 +125,41 @@ void Digita(ComboBox& c, const std::string& testo) {
 
 namespace {
 
+// Over an unfocused list the wheel scrolls the panel around it, if any, and nothing else.
+class FiltroRotella : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::Wheel) return false;
+        const auto* w = qobject_cast<QWidget*>(oggetto);
+        if (!w || w->hasFocus()) return false;
+        QAbstractScrollArea* area = nullptr;
+        for (QWidget* p = w->parentWidget(); p && !area; p = p->parentWidget()) area = qobject_cast<QAbstractScrollArea*>(p);
+        if (area) {
+            const auto* r = static_cast<QWheelEvent*>(evento);
+            QWheelEvent copia(area->viewport()->mapFromGlobal(r->globalPosition()), r->globalPosition(),
+                              r->pixelDelta(), r->angleDelta(), r->buttons(), r->modifiers(), r->phase(),
+                              r->inverted(), r->source());
+            QCoreApplication::sendEvent(area->viewport(), &copia);
+        }
+        return true;
+    }
+};
+
 std::function<void()> OVuoto(std::function<void()> gestore) {
     return gestore ? gestore : [] {};
 }
 
 }  // namespace
+
+void RotellaSoloConFuoco(QWidget* w) {
+    if (w->property("velmorRotella").toBool()) return;
+    w->setProperty("velmorRotella", true);
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(new FiltroRotella(w));
+}
 
 void AllaDigitazione(QLineEdit* w, Edit& e, std::function<void()> gestore, Esecutore esegui) {
     QObject::connect(w, &QLineEdit::textEdited, w, [&e, g = OVuoto(std::move(gestore)), esegui](const QString& t) {

@@ -84,6 +84,8 @@ void VistaCalcoloArea::Costruisci(const std::string& titolo, const Label& gruppo
             auto* c = Piazza(new QComboBox(box), r.nomi[i], xs[i], i == 0 ? r.yPrimo : r.y, 40, 21);
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
+            // No completion: a typed "1" stays 1 instead of turning into the list's 12.
+            c->setCompleter(nullptr);
             legame_.Aggiungi(c, *r.box[i]);
             AllaDigitazioneOScelta(c, *r.box[i], r.gestori[i], esegui);
         }

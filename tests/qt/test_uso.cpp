@@ -1,0 +1,228 @@
+// The window as a user drives it: mouse wheel, typing, access keys, window size.
+#include "qt/canvas_finestra.h"
+#include "qt/dialoghi_qt.h"
+#include "qt/finestra_dati_output.h"
+#include "qt/finestra_main.h"
+#include "qt/finestre_qt.h"
+#include "qt/programma.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QScopeGuard>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace velmor;
+using namespace velmor::qt;
+
+namespace {
+
+// Message boxes that record what they would show and answer from a script.
+struct DialoghiScritti : Dialoghi {
+    std::vector<std::string> avvisi, domande, errori;
+    std::deque<bool> risposte;
+    void Avviso(const std::string& t) override { avvisi.push_back(t); }
+    bool Domanda(const std::string& t) override {
+        domande.push_back(t);
+        if (risposte.empty()) return false;
+        const bool r = risposte.front();
+        risposte.pop_front();
+        return r;
+    }
+    void Errore(const std::string& t) override { errori.push_back(t); }
+};
+
+// The program's parts, with scripted message boxes.
+struct Banco {
+    DialoghiScritti dialoghi;
+    FinestreQt finestre{dialoghi};
+    CanvasFinestra disegno{375, 400};
+    CanvasFinestra disegnoNTC{375, 400};
+    FinestraDatiOutput datiOutput{dialoghi};
+    std::unique_ptr<TFormMain> m;
+    std::unique_ptr<FinestraMain> vista;
+
+    Banco() {
+        m = NuovoModello(dialoghi, finestre, disegno, disegnoNTC, datiOutput.RelazioneVista(), SeparatoriItaliani());
+        finestre.ImpostaDatiOutput(&datiOutput);
+        datiOutput.Collega(m->Form_DatiOutput);
+        m->Avvia();
+        vista = std::make_unique<FinestraMain>(*m, disegno, disegnoNTC);
+        QSignalSpy disegnata(vista.get(), &FinestraMain::Disegnata);
+        vista->show();
+        if (disegnata.isEmpty()) disegnata.wait(5000);
+        vista->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(vista.get()));
+    }
+
+    template <class W>
+    W* Trova(const char* nome) {
+        return vista->findChild<W*>(QString::fromLatin1(nome));
+    }
+    void Digita(const char* nome, const QString& testo) {
+        auto* e = Trova<QLineEdit>(nome);
+        QVERIFY(e);
+        e->selectAll();
+        QTest::keyClicks(e, testo);
+    }
+    void Clic(const char* nome) {
+        auto* b = Trova<QPushButton>(nome);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QString Testo(const char* nome) { return Trova<QLineEdit>(nome)->text(); }
+    void Scheda(int i) { Trova<QTabWidget>("PageControl_SchedeVerifica")->setCurrentIndex(i); }
+};
+
+// Runs azione on the modal dialog that opens next, once it is up.
+void SulDialogoModale(std::function<void(QWidget*)> azione) {
+    QTimer::singleShot(0, [azione] {
+        QWidget* d = QApplication::activeModalWidget();
+        QVERIFY(d);
+        azione(d);
+    });
+}
+
+// One notch of the wheel, down, at the middle of w, as the window system sends it.
+void Rotella(QWidget* w) {
+    const QPointF centro(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent evento(centro, w->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&evento);
+    QApplication::sendEvent(w, &evento);
+}
+
+}  // namespace
+
+class TestUso : public QObject {
+    Q_OBJECT
+
+private slots:
+    void laRotellaGiraSoloLaListaConIlFuoco();
+    void ilTestoDigitatoNelleListeRestaComeDigitato();
+};
+
+void TestUso::laRotellaGiraSoloLaListaConIlFuoco() {
+    Banco b;
+    b.Scheda(2);
+    b.Digita("Edit_MEd", QStringLiteral("10"));
+    b.Clic("Button_VerificaNTC");
+    QCOMPARE(b.Testo("Edit_Esito"), QStringLiteral("Verificata"));
+    auto* staffe = b.Trova<QComboBox>("ComboBox_DiamStaffe");
+    auto* colonna = b.Trova<QScrollArea>("ScrollBox_RisultatiNTC");
+    colonna->ensureWidgetVisible(staffe);
+    const int indice = staffe->currentIndex();
+    const int scorrimento = colonna->verticalScrollBar()->value();
+    QVERIFY(!staffe->hasFocus());
+    Rotella(staffe);
+    // The list stays, the results stay, the column scrolls.
+    QCOMPARE(staffe->currentIndex(), indice);
+    QCOMPARE(b.Testo("Edit_Esito"), QStringLiteral("Verificata"));
+    QVERIFY(colonna->verticalScrollBar()->value() > scorrimento);
+    // With the focus the list takes the wheel.
+    staffe->setFocus();
+    QVERIFY(staffe->hasFocus());
+    Rotella(staffe);
+    QCOMPARE(staffe->currentIndex(), indice + 1);
+
+    // Every list of every tab, and of the dialogs, keeps its choice under a wheel without the focus.
+    b.vista->setFocus();
+    for (int scheda : {0, 2}) {
+        b.Scheda(scheda);
+        for (QComboBox* c : b.vista->findChildren<QComboBox*>()) {
+            if (!c->isVisibleTo(b.vista.get()) || c->hasFocus()) continue;
+            const int prima = c->currentIndex();
+            Rotella(c);
+            QVERIFY2(c->currentIndex() == prima, qPrintable(c->objectName()));
+            QCOMPARE(c->focusPolicy(), Qt::StrongFocus);
+        }
+    }
+    b.Scheda(0);
+    int viste = 0;
+    SulDialogoModale([&](QWidget* d) {
+        const auto chiudi = qScopeGuard(
+            [d] { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn_Abort")), Qt::LeftButton); });
+        for (QComboBox* c : d->findChildren<QComboBox*>()) {
+            if (c->hasFocus()) continue;
+            const QString prima = c->currentText();
+            Rotella(c);
+            QVERIFY2(c->currentText() == prima, qPrintable(c->objectName()));
+            ++viste;
+        }
+    });
+    b.Clic("Button_OpzioniPTF");
+    QVERIFY(viste > 0);
+}
+
+// Click the count box, then the box, Ctrl+A and "16"; then End, two Backspaces and "16": the box
+// reads 16 each time, in every calculator, the model with it.
+void TestUso::ilTestoDigitatoNelleListeRestaComeDigitato() {
+    Banco b;
+    int provate = 0;
+    auto provaOgni = [&](QWidget* d) {
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        const QList<QComboBox*> liste = d->findChildren<QComboBox*>();
+        QVERIFY(liste.size() >= 8);
+        for (QComboBox* c : liste) {
+            QVERIFY(c->isEditable());
+            QLineEdit* riga = c->lineEdit();
+            QComboBox* altra = liste.front() == c ? liste.back() : liste.front();
+            QTest::mouseClick(altra->lineEdit(), Qt::LeftButton);
+            QTest::mouseClick(riga, Qt::LeftButton);
+            QVERIFY2(riga->hasFocus(), qPrintable(c->objectName()));
+            QTest::keyClick(riga, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(riga, QStringLiteral("16"));
+            QVERIFY2(c->currentText() == QStringLiteral("16"), qPrintable(c->objectName() + " " + c->currentText()));
+            QTest::keyClick(riga, Qt::Key_End);
+            QTest::keyClick(riga, Qt::Key_Backspace);
+            QTest::keyClick(riga, Qt::Key_Backspace);
+            QTest::keyClicks(riga, QStringLiteral("16"));
+            QVERIFY2(c->currentText() == QStringLiteral("16"), qPrintable(c->objectName() + " " + c->currentText()));
+            ++provate;
+        }
+    };
+    // 16 Ø16 on top: the area that OK copies.
+    SulDialogoModale([&](QWidget* d) {
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("BitBtn_Ok"));
+        const auto chiudi = qScopeGuard([ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        provaOgni(d);
+        QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("Edit_AreaArmLongSup"))->text(), QStringLiteral("64,34"));
+    });
+    b.Clic("Button_CalcoloAreeArmature");
+    QCOMPARE(b.m->Form_CalcoloAreaArmLongDoppia->ComboBox_PrimoDiamSup.Text, std::string("16"));
+    QCOMPARE(b.Testo("Edit_ArmSuperiore"), QStringLiteral("64,34"));
+
+    // The circular section's calculator.
+    auto* forma = b.Trova<QComboBox>("ComboBox_TipoElemento");
+    const int circolare = forma->findText(QStringLiteral("Circolare"), Qt::MatchContains);
+    QVERIFY(circolare >= 0);
+    forma->setCurrentIndex(circolare);
+    emit forma->activated(circolare);
+    SulDialogoModale([&](QWidget* d) {
+        const auto chiudi = qScopeGuard(
+            [d] { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn_Abort")), Qt::LeftButton); });
+        provaOgni(d);
+    });
+    b.Clic("Button_CalcoloAreeArmature");
+    QCOMPARE(provate, 20);
+}
+
+QTEST_MAIN(TestUso)
+#include "test_uso.moc"
