@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace velmor::qt {
 
 namespace {
@@ -38,7 +40,13 @@ PaintBox::PaintBox(const CanvasRegistrato& disegno, QWidget* padre) : QWidget(pa
 void PaintBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    CanvasQt canvas(p, width(), height());
+    const int w = disegno_.Larghezza(), h = disegno_.Altezza();
+    if (w > 0 && h > 0 && (width() != w || height() != h)) {
+        const double scala = std::min(double(width()) / w, double(height()) / h);
+        p.translate((width() - scala * w) / 2, (height() - scala * h) / 2);
+        p.scale(scala, scala);
+    }
+    CanvasQt canvas(p, w, h);
     disegno_.Riproduci(canvas);
 }
 
@@ -56,12 +64,13 @@ FinestraMain::~FinestraMain() = default;
 FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const CanvasRegistrato* disegnoNTC,
                            QWidget* padre)
     : QWidget(padre, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_(m) {
     setObjectName(QStringLiteral("FormMain"));
     setFont(FontFinestra());
     setWindowIcon(IconaProgramma());
-    setFixedSize(996, 440);
+    setMinimumSize(996, 440);
+    resize(996, 440);
 
     pagine_ = Piazza(new QTabWidget(this), "PageControl_SchedeVerifica", 0, 0, 996, 440);
     auto* schedaTA = new QWidget;
@@ -82,9 +91,12 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
         disegnoNTCVuoto_ = std::make_unique<CanvasRegistrato>();
         disegnoNTC = disegnoNTCVuoto_.get();
     }
+    for (QWidget* w : schedaTA->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != paintBox_) controlliTA_.emplace_back(w, w->pos());
     paintBoxNTC_ = Piazza(new PaintBox(*disegnoNTC, schedaNTC), "PaintBoxNTC", 3, 8, 375, 400);
-    CostruisciSchedaNTC(schedaNTC, *m.SchedaNTC, legame_, [this](const std::function<void()>& g) { Esegui(g); });
-    new VistaCombinazioni(*m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
+    disponiNTC_ = CostruisciSchedaNTC(schedaNTC, paintBoxNTC_, *m.SchedaNTC, legame_,
+                                      [this](const std::function<void()>& g) { Esegui(g); });
+    combinazioni_ = new VistaCombinazioni(*m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
                           schedaCombinazioni);
     CostruisciSchedaInformazioni(schedaInfo);
 
@@ -99,11 +111,29 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
 
 void FinestraMain::AggiungiBarraMenu(QMenuBar* barra) {
     barra->setParent(this);
-    const int altezza = barra->sizeHint().height();
-    barra->setGeometry(0, 0, width(), altezza);
-    pagine_->move(0, altezza);
-    setFixedSize(width(), pagine_->height() + altezza);
+    barra_ = barra;
+    const int altezza = barra->sizeHint().height(), prima = height();
+    setMinimumSize(996, 440 + altezza);
+    resize(width(), prima + altezza);
+    Disponi();
     barra->show();
+}
+
+void FinestraMain::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    Disponi();
+}
+
+void FinestraMain::Disponi() {
+    const int menu = barra_ ? barra_->sizeHint().height() : 0;
+    if (barra_) barra_->setGeometry(0, 0, width(), menu);
+    pagine_->setGeometry(0, menu, width(), height() - menu);
+    const int dw = std::max(0, pagine_->width() - 996), dh = std::max(0, pagine_->height() - 440);
+    // The first tab: the drawing takes the room, the controls keep their places right of it.
+    paintBox_->resize(375 + dw, 400 + dh);
+    for (auto [w, p] : controlliTA_) w->move(p.x() + dw, p.y());
+    if (disponiNTC_) disponiNTC_(dw, dh);
+    if (combinazioni_) combinazioni_->resize(990 + dw, 412 + dh);
 }
 
 void FinestraMain::closeEvent(QCloseEvent* evento) {

@@ -10,13 +10,17 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QLabel;
 class QMenuBar;
 class QTabWidget;
 
 namespace velmor::qt {
 
-// The drawing area: replays the model's last drawing, so it survives being covered.
+// The drawing area: replays the model's last drawing, so it survives being covered. The model draws
+// on an area of the canvas's own size; a larger box shows it enlarged, centred, to scale.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -69,12 +73,15 @@ signals:
 protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     FinestraMain(TFormMain& modello, const CanvasRegistrato& disegno, const CanvasRegistrato* disegnoNTC,
                  QWidget* padre);
     void CostruisciSchedaTA(QWidget* scheda);
     void CollegaComandi();
+    // Every widget at its place for the window's size: the smallest is 996 × 440 under the menu.
+    void Disponi();
 
     TFormMain& m_;
     std::unique_ptr<CanvasRegistrato> disegnoNTCVuoto_;  // when the model draws no NTC area
@@ -82,6 +89,11 @@ private:
     QTabWidget* pagine_ = nullptr;
     PaintBox* paintBox_ = nullptr;
     PaintBox* paintBoxNTC_ = nullptr;
+    QMenuBar* barra_ = nullptr;
+    QWidget* combinazioni_ = nullptr;
+    // The first tab's controls at their first places: they keep them right of the drawing.
+    std::vector<std::pair<QWidget*, QPoint>> controlliTA_;
+    std::function<void(int, int)> disponiNTC_;
     bool primaVolta_ = true;
     std::function<bool()> primaDiChiudere_;
     std::function<void()> primaDiAggiornare_;

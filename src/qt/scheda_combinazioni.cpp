@@ -238,6 +238,14 @@ void VistaCombinazioni::ImportaCSV() {
     Esegui([this, testo] { m_.ImportaCSV(testo); });
 }
 
+void VistaCombinazioni::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    if (!tabella_) return;
+    tabella_->resize(width() - 12, height() - 82);
+    for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l != avanzamento_) l->resize(width() - 12, l->height());
+}
+
 bool VistaCombinazioni::eventFilter(QObject* oggetto, QEvent* evento) {
     // While a cell is edited its editor has the keys: these reach the table only between edits.
     if (oggetto == tabella_ && evento->type() == QEvent::KeyPress) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -116,6 +117,7 @@ class TestUso : public QObject {
 private slots:
     void laRotellaGiraSoloLaListaConIlFuoco();
     void ilTestoDigitatoNelleListeRestaComeDigitato();
+    void laFinestraSiAllargaEOgniSchedaPrendeLoSpazio();
 };
 
 void TestUso::laRotellaGiraSoloLaListaConIlFuoco() {
@@ -222,6 +224,63 @@ void TestUso::ilTestoDigitatoNelleListeRestaComeDigitato() {
     });
     b.Clic("Button_CalcoloAreeArmature");
     QCOMPARE(provate, 20);
+}
+
+void TestUso::laFinestraSiAllargaEOgniSchedaPrendeLoSpazio() {
+    Banco b;
+    const QSize minima = b.vista->size();
+    QCOMPARE(b.vista->minimumSize(), minima);
+    QVERIFY(b.vista->maximumSize().width() > 2000);
+    QVERIFY(b.vista->windowFlags() & Qt::WindowMaximizeButtonHint);
+    auto* verifica = b.Trova<QWidget>("Button_Verifica");
+    const int dalBordo = b.vista->width() - verifica->mapTo(b.vista.get(), QPoint(0, 0)).x();
+    const QPoint inizio = verifica->mapTo(b.vista.get(), QPoint(0, 0));
+
+    b.vista->resize(1280, 800);
+    QCOMPARE(b.vista->size(), QSize(1280, 800));
+    // The first tab: the drawing grows, the controls keep their places right of it.
+    QCOMPARE(b.vista->AreaDisegno().size(), QSize(375 + 284, 400 + 800 - minima.height()));
+    QCOMPARE(b.vista->width() - verifica->mapTo(b.vista.get(), QPoint(0, 0)).x(), dalBordo);
+    QCOMPARE(verifica->mapTo(b.vista.get(), QPoint(0, 0)).y(), inizio.y());
+    // The drawing fills the larger box to scale, centred: the area's border at its left and right edges.
+    const QImage area = b.vista->AreaDisegno().grab().toImage();
+    QCOMPARE(area.pixelColor(0, area.height() / 2), QColor(Qt::black));
+    bool destro = false;
+    for (int x = area.width() - 4; x < area.width(); ++x) destro |= area.pixelColor(x, area.height() / 2) == Qt::black;
+    QVERIFY(destro);
+
+    // The NTC tab at 1280 × 800: every block in sight, no scroll bar.
+    b.Scheda(2);
+    QApplication::processEvents();
+    auto* colonna = b.Trova<QScrollArea>("ScrollBox_RisultatiNTC");
+    auto* pagina = b.Trova<QWidget>("TabSheet_SchedaNTC");
+    QVERIFY(!colonna->verticalScrollBar()->isVisible());
+    QVERIFY(!colonna->horizontalScrollBar()->isVisible());
+    QCOMPARE(colonna->verticalScrollBar()->maximum(), 0);
+    for (QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = w->geometry();
+        QVERIFY2(pagina->rect().contains(r), qPrintable(w->objectName()));
+        for (QWidget* v : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (v != w) QVERIFY2(!r.intersects(v->geometry()), qPrintable(w->objectName() + " " + v->objectName()));
+    }
+    for (const char* nome : {"Edit_Esito", "Edit_EsitoTaglio", "Edit_EsitoFess", "Label_NotaFessurazione"}) {
+        auto* w = b.Trova<QWidget>(nome);
+        const QRect r(w->mapTo(colonna->viewport(), QPoint(0, 0)), w->size());
+        QVERIFY2(colonna->viewport()->rect().contains(r), nome);
+    }
+    QVERIFY(b.vista->AreaDisegnoNTC().width() >= 375);
+
+    // The combinations' table takes the room.
+    auto* tabella = b.Trova<QWidget>("TableWidget_Combinazioni");
+    QCOMPARE(tabella->width(), 978 + 284);
+    QCOMPARE(tabella->height(), 330 + 800 - minima.height());
+
+    // Back to the smallest size, every place as at first.
+    b.vista->resize(minima);
+    QCOMPARE(b.vista->AreaDisegno().size(), QSize(375, 400));
+    QCOMPARE(verifica->mapTo(b.vista.get(), QPoint(0, 0)), inizio);
+    QCOMPARE(colonna->geometry(), QRect(688, 50, 302, 360));
+    QCOMPARE(b.vista->AreaDisegnoNTC().geometry(), QRect(3, 8, 375, 400));
 }
 
 QTEST_MAIN(TestUso)
