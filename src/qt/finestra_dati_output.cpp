@@ -1,6 +1,7 @@
 // Output window and about box.
 #include "qt/finestra_dati_output.h"
 
+#include "qt/dialoghi_qt.h"
 #include "qt/canvas_qt.h"
 #include "qt/icone.h"
 #include "qt/vista_dialogo.h"
@@ -269,9 +270,7 @@ bool FinestraDatiOutput::ChiudiRelazione() {
     QMessageBox domanda(QMessageBox::Question, QStringLiteral("Velmor"), QStringLiteral("Salvare la relazione?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
     domanda.setObjectName(QStringLiteral("DomandaSalvaRelazione"));
-    domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-    domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    domanda.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    RisposteItaliane(domanda);
     domanda.setDefaultButton(QMessageBox::Yes);
     domanda.setEscapeButton(QMessageBox::Cancel);
     switch (domanda.exec()) {

@@ -43,9 +43,11 @@ std::function<void(int, int)> CostruisciSchedaNTC(QWidget* scheda, QWidget* area
         AllaScelta(b, c, gestore(g), esegui);
         return b;
     };
-    auto pulsante = [&](QWidget* p, const char* nome, int x, int y, int w, int h, const Button& b, Gestore g) {
+    // Buttons with their access keys, none shared with the window's menu.
+    auto pulsante = [&](QWidget* p, const char* nome, int x, int y, int w, int h, const Button& b, Gestore g,
+                        char accesso) {
         auto* q = Piazza(new QPushButton(p), nome, x, y, w, h);
-        legame.Aggiungi(q, b);
+        legame.Aggiungi(q, b, accesso);
         AlClic(q, gestore(g), esegui);
         return q;
     };
@@ -60,7 +62,7 @@ std::function<void(int, int)> CostruisciSchedaNTC(QWidget* scheda, QWidget* area
     combo(mat, "ComboBox_ClasseNTC", 95, 21, 80, m.ComboBox_ClasseNTC, &TSchedaNTC::ComboBox_ClasseNTCChange);
     etichetta(mat, "Label_AcciaioNTC", 11, 48, 80, m.Label_AcciaioNTC);
     combo(mat, "ComboBox_AcciaioNTC", 95, 48, 80, m.ComboBox_AcciaioNTC, &TSchedaNTC::ComboBox_AcciaioNTCChange);
-    pulsante(mat, "Button_OpzioniNTC", 185, 20, 98, 25, m.Button_OpzioniNTC, &TSchedaNTC::Button_OpzioniNTCClick);
+    pulsante(mat, "Button_OpzioniNTC", 185, 20, 98, 25, m.Button_OpzioniNTC, &TSchedaNTC::Button_OpzioniNTCClick, 'O');
     struct Valore {
         const char *etichetta, *edit, *udm;
         Label& l;
@@ -96,11 +98,12 @@ std::function<void(int, int)> CostruisciSchedaNTC(QWidget* scheda, QWidget* area
     etichetta(az, "Label_VEd", 11, 75, 35, m.Label_VEd);
     edit(az, "Edit_VEd", 50, 75, 90, m.Edit_VEd, &TSchedaNTC::AzioneChange);
     etichetta(az, "Label_UdMVEd", 146, 75, 30, m.Label_UdMVEd);
-    pulsante(scheda, "Button_VerificaNTC", 390, 358, 144, 28, m.Button_VerificaNTC, &TSchedaNTC::Button_VerificaNTCClick);
-    pulsante(scheda, "Button_StampaNTC", 540, 358, 144, 28, m.Button_StampaNTC, &TSchedaNTC::Button_StampaNTCClick);
+    auto* verifica = pulsante(scheda, "Button_VerificaNTC", 390, 358, 144, 28, m.Button_VerificaNTC,
+                              &TSchedaNTC::Button_VerificaNTCClick, 'V');
+    pulsante(scheda, "Button_StampaNTC", 540, 358, 144, 28, m.Button_StampaNTC, &TSchedaNTC::Button_StampaNTCClick, 'S');
     // Every row of the "Combinazioni" table, and the governing one named.
     pulsante(scheda, "Button_VerificaTutteNTC", 390, 388, 144, 22, m.Button_VerificaTutteNTC,
-             &TSchedaNTC::Button_VerificaTutteNTCClick);
+             &TSchedaNTC::Button_VerificaTutteNTCClick, 't');
     etichetta(scheda, "Label_CombinazioniNTC", 540, 388, 144, m.Label_CombinazioniNTC);
 
     // The three checks one under the other, in a column that scrolls: bending, then shear and
@@ -176,6 +179,15 @@ std::function<void(int, int)> CostruisciSchedaNTC(QWidget* scheda, QWidget* area
 
     colonna->resize(Largo + 2, y1 + fs->height() + 2);
     scorri->setWidget(colonna);
+
+    // Enter in an action field runs "Verifica", as its button would.
+    for (const char* nome : {"Edit_MEd", "Edit_NEd", "Edit_VEd", "Edit_MSLE", "Edit_NSLE"}) {
+        if (auto* e = scheda->findChild<QLineEdit*>(QString::fromLatin1(nome))) {
+            QObject::connect(e, &QLineEdit::returnPressed, verifica, [verifica] {
+                if (verifica->isEnabled()) verifica->click();
+            });
+        }
+    }
 
     // The smallest page is 990 × 412. Left of the results: the drawing, then the inputs' column
     // (every widget of the tab other than the drawing and the results), each at its first place.

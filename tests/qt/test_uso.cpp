@@ -7,6 +7,7 @@
 #include "qt/programma.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace velmor;
@@ -118,6 +120,8 @@ private slots:
     void laRotellaGiraSoloLaListaConIlFuoco();
     void ilTestoDigitatoNelleListeRestaComeDigitato();
     void laFinestraSiAllargaEOgniSchedaPrendeLoSpazio();
+    void tastiDiAccessoEInvioNelleSchede();
+    void leDomandeRispondonoASNA();
 };
 
 void TestUso::laRotellaGiraSoloLaListaConIlFuoco() {
@@ -281,6 +285,73 @@ void TestUso::laFinestraSiAllargaEOgniSchedaPrendeLoSpazio() {
     QCOMPARE(verifica->mapTo(b.vista.get(), QPoint(0, 0)), inizio);
     QCOMPARE(colonna->geometry(), QRect(688, 50, 302, 360));
     QCOMPARE(b.vista->AreaDisegnoNTC().geometry(), QRect(3, 8, 375, 400));
+}
+
+void TestUso::tastiDiAccessoEInvioNelleSchede() {
+    Banco b;
+    struct Caso {
+        const char* nome;
+        const char* testo;
+    };
+    for (const Caso& k : {Caso{"Button_VerificaNTC", "&Verifica"}, Caso{"Button_StampaNTC", "&Stampa"},
+                          Caso{"Button_OpzioniNTC", "&Opzioni NTC"}, Caso{"Button_VerificaTutteNTC", "Verifica &tutte"},
+                          Caso{"Button_AggiungiRiga", "&Aggiungi riga"}, Caso{"Button_RimuoviRiga", "&Rimuovi riga"},
+                          Caso{"Button_ImportaCSV", "&Importa CSV..."}, Caso{"Button_VerificaTutte", "&Verifica tutte"},
+                          Caso{"Button_StampaCombinazioni", "&Stampa"}})
+        QCOMPARE(b.Trova<QAbstractButton>(k.nome)->text(), QString::fromUtf8(k.testo));
+    // Within each tab no letter twice, nor the menu's F.
+    for (const char* scheda : {"TabSheet_SchedaNTC", "TabSheet_SchedaCombinazioni"}) {
+        QList<QKeySequence> tasti{QKeySequence::mnemonic(QStringLiteral("&File"))};
+        for (QAbstractButton* w : b.Trova<QWidget>(scheda)->findChildren<QAbstractButton*>()) {
+            const QKeySequence tasto = QKeySequence::mnemonic(w->text());
+            if (tasto.isEmpty()) continue;
+            QVERIFY2(!tasti.contains(tasto), qPrintable(w->text()));
+            tasti << tasto;
+        }
+        QVERIFY(tasti.size() >= 5);
+    }
+
+    // Enter in an action field of the NTC tab runs its "Verifica".
+    b.Scheda(2);
+    for (const char* campo : {"Edit_MEd", "Edit_NEd", "Edit_VEd", "Edit_MSLE", "Edit_NSLE"}) {
+        b.Digita(campo, QStringLiteral("10"));
+        QVERIFY(b.Testo("Edit_Esito").isEmpty());
+        QTest::keyClick(b.Trova<QLineEdit>(campo), Qt::Key_Return);
+        QVERIFY2(!b.Testo("Edit_Esito").isEmpty(), campo);
+    }
+    b.Digita("Edit_MEd", QStringLiteral("20"));
+    QTest::keyClick(b.Trova<QLineEdit>("Edit_MEd"), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!b.Testo("Edit_Esito").isEmpty());
+}
+
+void TestUso::leDomandeRispondonoASNA() {
+    DialoghiQt dialoghi;
+    QStringList visti;
+    auto rispondi = [&](Qt::Key tasto) {
+        SulDialogoModale([&visti, tasto](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            QVERIFY(box);
+            for (QAbstractButton* p : box->buttons()) visti << p->text();
+            QTest::keyClick(box, tasto);
+        });
+    };
+    rispondi(Qt::Key_S);
+    QVERIFY(dialoghi.Domanda("Continuare?"));
+    rispondi(Qt::Key_N);
+    QVERIFY(!dialoghi.Domanda("Continuare?"));
+    QVERIFY(visti.contains(QString::fromUtf8("&Sì")));
+    QVERIFY(visti.contains(QStringLiteral("&No")));
+
+    // The three answers of a question about unsaved work.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Velmor"), QStringLiteral("Salvare?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    RisposteItaliane(box);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("&Annulla"));
+    for (auto [tasto, atteso] : {std::pair{Qt::Key_S, QMessageBox::Yes}, std::pair{Qt::Key_N, QMessageBox::No},
+                                 std::pair{Qt::Key_A, QMessageBox::Cancel}}) {
+        QTimer::singleShot(0, &box, [&box, tasto = tasto] { QTest::keyClick(&box, tasto); });
+        QCOMPARE(box.exec(), int(atteso));
+    }
 }
 
 QTEST_MAIN(TestUso)

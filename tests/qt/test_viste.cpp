@@ -740,8 +740,8 @@ void TestViste::chiudereConUnaRelazioneNonSalvata() {
             QWidget* w = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 domanda = box->text();
-                QCOMPARE(box->button(QMessageBox::Yes)->text(), QString::fromUtf8("Sì"));
-                QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Annulla"));
+                QCOMPARE(box->button(QMessageBox::Yes)->text(), QString::fromUtf8("&Sì"));
+                QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("&Annulla"));
                 box->button(k.risposta == Salva::No        ? QMessageBox::No
                             : k.risposta == Salva::Annulla ? QMessageBox::Cancel
                                                            : QMessageBox::Yes)
@@ -817,7 +817,7 @@ void TestViste::domandeEDialoghiInItaliano() {
         box->button(QMessageBox::No)->click();
     });
     QVERIFY(!dialoghi.Domanda(DomandaCancellaStampe));
-    QCOMPARE(pulsanti, (QStringList{QString::fromUtf8("Sì"), QStringLiteral("No")}));
+    QCOMPARE(pulsanti, (QStringList{QString::fromUtf8("&Sì"), QStringLiteral("&No")}));
 
     // Qt's own dialogs, when its Italian translations are installed.
     const QDir traduzioni(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
