@@ -633,8 +633,10 @@ void TestViste::tastiDiAccessoInvioETab() {
         ++conAccesso;
         QVERIFY2(tasti.insert(tasto).second, qPrintable(testo));
     };
-    for (QAbstractButton* w : b.vista->findChildren<QAbstractButton*>()) aggiungi(w->text());
-    for (QGroupBox* g : b.vista->findChildren<QGroupBox*>()) aggiungi(g->title());
+    // A hidden tab's keys are not in force: the letters are unique within the tab.
+    auto* scheda = b.Trova<QWidget>("TabSheet_SchedaTA");
+    for (QAbstractButton* w : scheda->findChildren<QAbstractButton*>()) aggiungi(w->text());
+    for (QGroupBox* g : scheda->findChildren<QGroupBox*>()) aggiungi(g->title());
     QVERIFY(conAccesso >= 12);
     // The model keeps its captions.
     QCOMPARE(b.m->Button_Verifica.Caption, std::string("Verifica"));
