@@ -311,8 +311,15 @@ void TestUso::tastiDiAccessoEInvioNelleSchede() {
         QVERIFY(tasti.size() >= 5);
     }
 
-    // Enter in an action field of the NTC tab runs its "Verifica".
+    // Alt+V on the NTC tab is its own "Verifica", not the first tab's.
     b.Scheda(2);
+    QSignalSpy ntc(b.Trova<QAbstractButton>("Button_VerificaNTC"), &QAbstractButton::clicked);
+    QSignalSpy prima(b.Trova<QAbstractButton>("Button_Verifica"), &QAbstractButton::clicked);
+    QTest::keyClick(b.vista.get(), Qt::Key_V, Qt::AltModifier);
+    QTRY_COMPARE(ntc.size(), 1);
+    QCOMPARE(prima.size(), 0);
+
+    // Enter in an action field of the NTC tab runs its "Verifica".
     for (const char* campo : {"Edit_MEd", "Edit_NEd", "Edit_VEd", "Edit_MSLE", "Edit_NSLE"}) {
         b.Digita(campo, QStringLiteral("10"));
         QVERIFY(b.Testo("Edit_Esito").isEmpty());
