@@ -482,7 +482,12 @@ TEST_F(SchedaNTC, EveryChangeEmptiesTheResults) {
         {"ambiente", [&] { Scegli(t.ComboBox_Ambiente, "aggressivo", &TSchedaNTC::AzioneChange); }},
         {"classe", [&] { Scegli(t.ComboBox_ClasseNTC, "C30/37", &TSchedaNTC::ComboBox_ClasseNTCChange); }},
         {"acciaio", [&] { Scegli(t.ComboBox_AcciaioNTC, "B450A", &TSchedaNTC::ComboBox_AcciaioNTCChange); }},
-        {"opzioni", [&] { Opzioni([](TForm_OpzioniNTC& d) { d.BitBtn_AbortClick(); }); }},
+        {"opzioni", [&] {
+             Opzioni([](TForm_OpzioniNTC& d) {
+                 d.Edit_GammaC.Text = "1,6";
+                 d.BitBtn_OkClick();
+             });
+         }},
         {"scheda", [&] { Apri(); }},
     };
     w.Rettangolo30x50();
