@@ -102,11 +102,10 @@ void TSchedaNTC::Edit_NEdChange() { AzzeraRisultati(); }
 void TSchedaNTC::AzioneChange() { AzzeraRisultati(); }
 
 void TSchedaNTC::Button_OpzioniNTCClick() {
-    const ntc::OpzioniNTC prima = Form_OpzioniNTC.Opzioni();
+    Form_OpzioniNTC.Confermato = false;
     finestre->MostraOpzioniNTC(Form_OpzioniNTC);
-    // Cancelled, or confirmed as they were: the materials and the results stand.
-    const ntc::OpzioniNTC& dopo = Form_OpzioniNTC.Opzioni();
-    if (dopo.gamma_c == prima.gamma_c && dopo.gamma_s == prima.gamma_s && dopo.alpha_cc == prima.alpha_cc) return;
+    // Cancelled: the materials and the results stand.
+    if (!Form_OpzioniNTC.Confermato) return;
     AzzeraRisultati();
     AggiornaMateriali();
 }

@@ -444,7 +444,7 @@ TEST_F(SchedaNTC, DefaultProposesTheCodeValuesAndAnnullaKeepsTheConfirmedOnes) {
     EXPECT_EQ(t.Edit_fcd.Text, "14,17");
 }
 
-TEST_F(SchedaNTC, OptionsCancelledOrUnchangedKeepTheResults) {
+TEST_F(SchedaNTC, OptionsCancelledKeepTheResults) {
     Apri();
     ASSERT_TRUE(Verifica("150", "200"));
     const std::string mrd = t.Rigo_MRd.campo.Text;
@@ -455,10 +455,13 @@ TEST_F(SchedaNTC, OptionsCancelledOrUnchangedKeepTheResults) {
             d.Edit_GammaC.Text = "1,8";  // typed, then cancelled
             d.BitBtn_AbortClick();
         },
-        [](TForm_OpzioniNTC& d) { d.BitBtn_OkClick(); },  // confirmed as they were
+        [](TForm_OpzioniNTC& d) {
+            d.Edit_GammaC.Text = "0,5";  // refused at OK, then cancelled
+            if (!d.BitBtn_OkClick()) d.BitBtn_AbortClick();
+        },
     };
     for (const auto& utente : lasciate) {
-        EXPECT_TRUE(Opzioni(utente));
+        Opzioni(utente);
         EXPECT_EQ(t.Rigo_MRd.campo.Text, mrd);
         EXPECT_TRUE(t.Risultato());
         EXPECT_TRUE(t.Button_StampaNTC.Enabled);
@@ -482,12 +485,7 @@ TEST_F(SchedaNTC, EveryChangeEmptiesTheResults) {
         {"ambiente", [&] { Scegli(t.ComboBox_Ambiente, "aggressivo", &TSchedaNTC::AzioneChange); }},
         {"classe", [&] { Scegli(t.ComboBox_ClasseNTC, "C30/37", &TSchedaNTC::ComboBox_ClasseNTCChange); }},
         {"acciaio", [&] { Scegli(t.ComboBox_AcciaioNTC, "B450A", &TSchedaNTC::ComboBox_AcciaioNTCChange); }},
-        {"opzioni", [&] {
-             Opzioni([](TForm_OpzioniNTC& d) {
-                 d.Edit_GammaC.Text = "1,6";
-                 d.BitBtn_OkClick();
-             });
-         }},
+        {"opzioni", [&] { Opzioni([](TForm_OpzioniNTC& d) { d.BitBtn_OkClick(); }); }},
         {"scheda", [&] { Apri(); }},
     };
     w.Rettangolo30x50();
