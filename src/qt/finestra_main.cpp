@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -29,6 +30,8 @@ namespace velmor::qt {
 
 namespace {
 using Gestore = void (TFormMain::*)();
+// The status bar under the tabs.
+constexpr int AltezzaStato = 19;
 }  // namespace
 
 // ---- Drawing area -------------------------------------------------------------------------------
@@ -69,8 +72,8 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
     setObjectName(QStringLiteral("FormMain"));
     setFont(FontFinestra());
     setWindowIcon(IconaProgramma());
-    setMinimumSize(996, 440);
-    resize(996, 440);
+    setMinimumSize(996, 440 + AltezzaStato);
+    resize(996, 440 + AltezzaStato);
 
     pagine_ = Piazza(new QTabWidget(this), "PageControl_SchedeVerifica", 0, 0, 996, 440);
     auto* schedaTA = new QWidget;
@@ -104,6 +107,14 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
         m_.PageControl_SchedeVerifica = i;
         Esegui([this] { m_.PageControl_SchedeVerificaChange(); });
     });
+    auto* barraStato = new QStatusBar(this);
+    barraStato->setObjectName(QStringLiteral("StatusBar"));
+    barraStato->setSizeGripEnabled(false);
+    stato_ = new QLabel(barraStato);
+    stato_->setObjectName(QStringLiteral("Label_StatusBar"));
+    stato_->setTextFormat(Qt::PlainText);
+    barraStato->addWidget(stato_, 1);
+    legame_.Aggiungi(stato_, m.StatusBar);
     CollegaComandi();
     SeparatoreDalTastierino(*this, m.Separatori_().decimale);
     Aggiorna();
@@ -113,7 +124,7 @@ void FinestraMain::AggiungiBarraMenu(QMenuBar* barra) {
     barra->setParent(this);
     barra_ = barra;
     const int altezza = barra->sizeHint().height(), prima = height();
-    setMinimumSize(996, 440 + altezza);
+    setMinimumSize(996, 440 + AltezzaStato + altezza);
     resize(width(), prima + altezza);
     Disponi();
     barra->show();
@@ -127,7 +138,9 @@ void FinestraMain::resizeEvent(QResizeEvent* evento) {
 void FinestraMain::Disponi() {
     const int menu = barra_ ? barra_->sizeHint().height() : 0;
     if (barra_) barra_->setGeometry(0, 0, width(), menu);
-    pagine_->setGeometry(0, menu, width(), height() - menu);
+    pagine_->setGeometry(0, menu, width(), height() - menu - AltezzaStato);
+    if (auto* barraStato = findChild<QStatusBar*>(QStringLiteral("StatusBar"), Qt::FindDirectChildrenOnly))
+        barraStato->setGeometry(0, height() - AltezzaStato, width(), AltezzaStato);
     const int dw = std::max(0, pagine_->width() - 996), dh = std::max(0, pagine_->height() - 440);
     // The first tab: the drawing takes the room, the controls keep their places right of it.
     paintBox_->resize(375 + dw, 400 + dh);
@@ -156,6 +169,13 @@ void FinestraMain::Aggiorna() {
 
 void FinestraMain::Esegui(const std::function<void()>& gestore) {
     m_.Esegui(gestore);
+    Aggiorna();
+    paintBox_->update();
+    paintBoxNTC_->update();
+}
+
+void FinestraMain::EseguiDigitazione(const Edit& digitato, const std::function<void()>& gestore) {
+    m_.EseguiDigitazione(digitato, gestore);
     Aggiorna();
     paintBox_->update();
     paintBoxNTC_->update();
@@ -196,7 +216,8 @@ void FinestraMain::CostruisciSchedaTA(QWidget* scheda) {
     auto edit = [&](QWidget* p, const char* nome, int x, int y, int w, Edit& e, Gestore g) {
         auto* l = Piazza(new QLineEdit(p), nome, x, y, w, 21);
         legame_.Aggiungi(l, e);
-        if (g) AllaDigitazione(l, e, gestore(g), esegui);
+        if (g)
+            AllaDigitazione(l, e, gestore(g), [this, &e](const std::function<void()>& h) { EseguiDigitazione(e, h); });
         return l;
     };
     auto combo = [&](QWidget* p, const char* nome, int x, int y, int w, ComboBox& c, Gestore g) {

@@ -57,6 +57,9 @@ public:
     // Runs a handler through the model (its errors go to the message boxes), then shows the
     // model again and repaints the drawing.
     void Esegui(const std::function<void()>& gestore);
+    // The same for a keystroke in one of the first tab's number fields: a text that does not read
+    // marks the field and goes to the status bar, with no message box.
+    void EseguiDigitazione(const Edit& digitato, const std::function<void()>& gestore);
 
     // Run at the start of every Aggiorna: whoever keeps the caption up to date.
     void PrimaDiAggiornare(std::function<void()> aggiorna) { primaDiAggiornare_ = std::move(aggiorna); }
@@ -90,6 +93,7 @@ private:
     PaintBox* paintBox_ = nullptr;
     PaintBox* paintBoxNTC_ = nullptr;
     QMenuBar* barra_ = nullptr;
+    QLabel* stato_ = nullptr;
     QWidget* combinazioni_ = nullptr;
     // The first tab's controls at their first places: they keep them right of the drawing.
     std::vector<std::pair<QWidget*, QPoint>> controlliTA_;

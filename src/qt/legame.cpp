@@ -36,6 +36,21 @@ QString ConAccesso(const std::string& caption, char lettera) {
     return testo;
 }
 
+namespace {
+
+// A field whose typed text does not read: a pale red, lighter than the red of an exceeded limit.
+const QColor ColoreSegnato(255, 200, 200);
+
+void ImpostaSfondo(QWidget& w, const QColor& sfondo) {
+    if (w.palette().color(QPalette::Active, QPalette::Base) == sfondo) return;
+    QPalette p = w.palette();
+    p.setColor(QPalette::Active, QPalette::Base, sfondo);
+    p.setColor(QPalette::Inactive, QPalette::Base, sfondo);
+    w.setPalette(p);
+}
+
+}  // namespace
+
 void Mostra(QLineEdit& w, const Edit& e) {
     const QSignalBlocker blocco(&w);
     const QString testo = Qs(e.Text);
@@ -46,14 +61,8 @@ void Mostra(QLineEdit& w, const Edit& e) {
     w.setEnabled(e.Enabled);
     w.setReadOnly(e.ReadOnly);
     w.setFocusPolicy(e.ReadOnly ? Qt::ClickFocus : Qt::StrongFocus);
-    w.setToolTip(Qs(e.Hint));
-    const QColor sfondo = ColoreSfondo(e.Color, w);
-    if (w.palette().color(QPalette::Active, QPalette::Base) != sfondo) {
-        QPalette p = w.palette();
-        p.setColor(QPalette::Active, QPalette::Base, sfondo);
-        p.setColor(QPalette::Inactive, QPalette::Base, sfondo);
-        w.setPalette(p);
-    }
+    w.setToolTip(Qs(e.Errore.empty() ? e.Hint : e.Errore));
+    ImpostaSfondo(w, e.Errore.empty() ? ColoreSfondo(e.Color, w) : ColoreSegnato);
 }
 
 void Mostra(QComboBox& w, const ComboBox& c) {
@@ -82,6 +91,10 @@ void Mostra(QComboBox& w, const ComboBox& c) {
         }
     }
     w.setEnabled(c.Enabled);
+    if (riga) {
+        riga->setToolTip(Qs(c.Errore));
+        ImpostaSfondo(*riga, c.Errore.empty() ? ColoreSfondo(ColoreCampo::Finestra, *riga) : ColoreSegnato);
+    }
 }
 
 void Mostra(QLabel& w, const Label& l) {

@@ -51,9 +51,10 @@ struct DialoghiScritti : Dialoghi {
     void Errore(const std::string& t) override { errori.push_back(t); }
 };
 
-// The program's parts, with scripted message boxes.
+// The program's parts, with scripted message boxes (or the real ones).
+template <class D = DialoghiScritti>
 struct Banco {
-    DialoghiScritti dialoghi;
+    D dialoghi;
     FinestreQt finestre{dialoghi};
     CanvasFinestra disegno{375, 400};
     CanvasFinestra disegnoNTC{375, 400};
@@ -122,10 +123,11 @@ private slots:
     void laFinestraSiAllargaEOgniSchedaPrendeLoSpazio();
     void tastiDiAccessoEInvioNelleSchede();
     void leDomandeRispondonoASNA();
+    void unNumeroSbagliatoNonFermaLaDigitazione();
 };
 
 void TestUso::laRotellaGiraSoloLaListaConIlFuoco() {
-    Banco b;
+    Banco<> b;
     b.Scheda(2);
     b.Digita("Edit_MEd", QStringLiteral("10"));
     b.Clic("Button_VerificaNTC");
@@ -179,7 +181,7 @@ void TestUso::laRotellaGiraSoloLaListaConIlFuoco() {
 // Click the count box, then the box, Ctrl+A and "16"; then End, two Backspaces and "16": the box
 // reads 16 each time, in every calculator, the model with it.
 void TestUso::ilTestoDigitatoNelleListeRestaComeDigitato() {
-    Banco b;
+    Banco<> b;
     int provate = 0;
     auto provaOgni = [&](QWidget* d) {
         d->activateWindow();
@@ -199,7 +201,12 @@ void TestUso::ilTestoDigitatoNelleListeRestaComeDigitato() {
             QTest::keyClick(riga, Qt::Key_End);
             QTest::keyClick(riga, Qt::Key_Backspace);
             QTest::keyClick(riga, Qt::Key_Backspace);
+            // Emptied: named on the dialog's status line, the box marked, no message box.
+            auto* stato = d->findChild<QLabel*>(QStringLiteral("StatusBar"));
+            QVERIFY2(stato->text().endsWith(QStringLiteral(": '' is not a valid integer value")), qPrintable(stato->text()));
+            QVERIFY(!riga->toolTip().isEmpty());
             QTest::keyClicks(riga, QStringLiteral("16"));
+            QVERIFY(stato->text().isEmpty());
             QVERIFY2(c->currentText() == QStringLiteral("16"), qPrintable(c->objectName() + " " + c->currentText()));
             ++provate;
         }
@@ -228,10 +235,11 @@ void TestUso::ilTestoDigitatoNelleListeRestaComeDigitato() {
     });
     b.Clic("Button_CalcoloAreeArmature");
     QCOMPARE(provate, 20);
+    QVERIFY(b.dialoghi.errori.empty());
 }
 
 void TestUso::laFinestraSiAllargaEOgniSchedaPrendeLoSpazio() {
-    Banco b;
+    Banco<> b;
     const QSize minima = b.vista->size();
     QCOMPARE(b.vista->minimumSize(), minima);
     QVERIFY(b.vista->maximumSize().width() > 2000);
@@ -288,7 +296,7 @@ void TestUso::laFinestraSiAllargaEOgniSchedaPrendeLoSpazio() {
 }
 
 void TestUso::tastiDiAccessoEInvioNelleSchede() {
-    Banco b;
+    Banco<> b;
     struct Caso {
         const char* nome;
         const char* testo;
@@ -359,6 +367,48 @@ void TestUso::leDomandeRispondonoASNA() {
         QTimer::singleShot(0, &box, [&box, tasto = tasto] { QTest::keyClick(&box, tasto); });
         QCOMPARE(box.exec(), int(atteso));
     }
+}
+
+// With the program's own message boxes: typing goes on through a text that does not read.
+void TestUso::unNumeroSbagliatoNonFermaLaDigitazione() {
+    Banco<DialoghiQt> b;
+    QStringList scatole;
+    QTimer guardia;
+    QObject::connect(&guardia, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            scatole << box->text();
+            box->accept();
+        }
+    });
+    guardia.start(20);
+    auto* larghezza = b.Trova<QLineEdit>("Edit_LarghAnima");
+    QTest::mouseClick(larghezza, Qt::LeftButton);
+    QVERIFY(larghezza->hasFocus());
+    for (const QString& testo : {QStringLiteral("1.5"), QString()}) {
+        larghezza->selectAll();
+        if (testo.isEmpty())
+            QTest::keyClick(larghezza, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(larghezza, testo);
+        QCOMPARE(larghezza->text(), testo);
+        QVERIFY(larghezza->hasFocus());
+        const QString messaggio = QStringLiteral("'%1' is not a valid floating point value").arg(testo);
+        QCOMPARE(b.Trova<QLabel>("Label_StatusBar")->text(), QStringLiteral("Larghezza anima: ") + messaggio);
+        QCOMPARE(larghezza->toolTip(), messaggio);
+        QCOMPARE(larghezza->palette().color(QPalette::Active, QPalette::Base), QColor(255, 200, 200));
+        QTest::qWait(60);
+        QVERIFY2(scatole.isEmpty(), qPrintable(scatole.join(QLatin1Char('/'))));
+    }
+    // Read again, the mark and the line go.
+    QTest::keyClicks(larghezza, QStringLiteral("30"));
+    QVERIFY(b.Trova<QLabel>("Label_StatusBar")->text().isEmpty());
+    QVERIFY(larghezza->palette().color(QPalette::Active, QPalette::Base) != QColor(255, 200, 200));
+    // A command on a bad text: its message box.
+    b.Digita("Edit_Momento", QStringLiteral("10"));
+    b.Digita("Edit_CoprifSup", QStringLiteral("4x"));
+    QVERIFY(scatole.isEmpty());
+    b.Clic("Button_Verifica");
+    QTRY_COMPARE(scatole, QStringList{QStringLiteral("'4x' is not a valid floating point value")});
 }
 
 QTEST_MAIN(TestUso)

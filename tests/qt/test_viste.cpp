@@ -181,7 +181,7 @@ private slots:
 void TestViste::laFinestraMostraIValoriIniziali() {
     Banco b;
     QCOMPARE(b.vista->windowTitle(), QStringLiteral("Velmor v.1.0"));
-    QCOMPARE(b.vista->size(), QSize(996, 440));
+    QCOMPARE(b.vista->size(), QSize(996, 440 + 19));  // the tabs, then the status bar
     QCOMPARE(b.Testo("Edit_LarghAnima"), QStringLiteral("12"));
     QCOMPARE(b.Testo("Edit_AltAnima"), QStringLiteral("16"));
     QCOMPARE(b.Testo("Edit_ArmSuperiore"), QStringLiteral("2,26"));
@@ -218,9 +218,14 @@ void TestViste::digitareAzzeraIRisultatiEUnTestoErratoDaIlMessaggio() {
     QVERIFY(b.Testo("Edit_Rigo1").isEmpty());
     QVERIFY(!b.Trova<QPushButton>("Button_Stampa")->isEnabled());
 
+    // While typing, a bad text goes to the status bar; "Verifica" on it gets the message box.
     b.Digita("Edit_LarghAnima", QStringLiteral("x"));
-    QCOMPARE(b.dialoghi.errori, std::vector<std::string>{"'x' is not a valid floating point value"});
+    QVERIFY(b.dialoghi.errori.empty());
+    QCOMPARE(b.Trova<QLabel>("Label_StatusBar")->text(),
+             QStringLiteral("Larghezza anima: 'x' is not a valid floating point value"));
     QCOMPARE(b.Testo("Edit_LarghAnima"), QStringLiteral("x"));
+    b.Clic("Button_Verifica");
+    QCOMPARE(b.dialoghi.errori, std::vector<std::string>{"'x' is not a valid floating point value"});
 }
 
 void TestViste::verificaRiempieIRisultatiESegnaInRosso() {
@@ -679,8 +684,7 @@ void TestViste::tastierinoNumericoScriveIlSeparatore() {
         QCOMPARE(e->text(), k.atteso);
         QCOMPARE(QString::fromStdString(b.m->Edit_LarghAnima.Text), k.atteso);
     }
-    QCOMPARE(b.dialoghi.errori, (std::vector<std::string>{"'2.' is not a valid floating point value",
-                                                          "'2.5' is not a valid floating point value"}));
+    QVERIFY(b.dialoghi.errori.empty());  // "2." and "2.5" went to the status bar
 
     // The dialogs' fields too.
     QString letto;
