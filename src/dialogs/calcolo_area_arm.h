@@ -75,6 +75,9 @@ public:
     // fields' change handlers.
     void BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edit& Edit_ArmInferiore, Edit& Edit_ArmLong);
     void BitBtn_AbortClick();
+    // OK in the window: every box read again, a text that does not read raising the conversion
+    // error (the dialog then stays open); else the close result is OK.
+    void Conferma();
 
 private:
     Separatori sep;

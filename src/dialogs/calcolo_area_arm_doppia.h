@@ -61,6 +61,9 @@ public:
     // fields' change handlers.
     void BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edit& Edit_ArmInferiore);
     void BitBtn_AbortClick();
+    // OK in the window: every box read again, a text that does not read raising the conversion
+    // error (the dialog then stays open); else the close result is OK.
+    void Conferma();
 
 private:
     Separatori sep;

@@ -48,6 +48,11 @@ void CalcolaRiga(const ComboBox& numPrimo, const ComboBox& primoDiam, const Comb
     area.Text = FormaRaggruppata(a, 4, 2, sep);
 }
 
+void ControllaRiga(const ComboBox& numPrimo, const ComboBox& primoDiam, const ComboBox& numSecondo,
+                   const ComboBox& secondoDiam) {
+    static_cast<void>(AreaBarreDaTesti(numPrimo.Text, primoDiam.Text, numSecondo.Text, secondoDiam.Text));
+}
+
 void CampiRiga(std::vector<CampoNumerico>& campi, const Label& titolo, ComboBox& numPrimo, ComboBox& primoDiam,
                ComboBox& numSecondo, ComboBox& secondoDiam) {
     std::string riga = titolo.Caption;

@@ -28,6 +28,11 @@ ComboBox BoxConTesto(std::vector<std::string> voci, const std::string& testo);
 void CalcolaRiga(const ComboBox& numPrimo, const ComboBox& primoDiam, const ComboBox& numSecondo,
                  const ComboBox& secondoDiam, Edit& area, double& valore, const Separatori& sep);
 
+// Reads a row's four boxes as CalcolaRiga does, changing nothing: a text that is not a whole number
+// raises ErroreConversione.
+void ControllaRiga(const ComboBox& numPrimo, const ComboBox& primoDiam, const ComboBox& numSecondo,
+                   const ComboBox& secondoDiam);
+
 // A row's four boxes, named after the row's title for the status line ("Armatura superiore, diametro").
 void CampiRiga(std::vector<CampoNumerico>& campi, const Label& titolo, ComboBox& numPrimo, ComboBox& primoDiam,
                ComboBox& numSecondo, ComboBox& secondoDiam);

@@ -8,6 +8,7 @@
 #include "report/rtf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -62,6 +63,9 @@ public:
         font_->setObjectName(QStringLiteral("Font"));
         font_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         font_->setWindowFlags(Qt::Widget);
+        // The font dialog's own lists turn with the wheel only with the focus, as the program's.
+        for (QComboBox* c : font_->findChildren<QComboBox*>()) RotellaSoloConFuoco(c);
+        for (QAbstractSpinBox* c : font_->findChildren<QAbstractSpinBox*>()) RotellaSoloConFuoco(c);
         colore_ = new QComboBox(this);
         colore_->setObjectName(QStringLiteral("Colore"));
         RotellaSoloConFuoco(colore_);

@@ -119,8 +119,7 @@ void VistaCalcoloArea::Costruisci(const std::string& titolo, const Label& gruppo
     po->setDefault(true);
     legame_.Aggiungi(po, ok, 'O');
     connect(po, &QPushButton::clicked, this, [this] {
-        VistaDialogo::Esegui(ok_);
-        accept();
+        if (VistaDialogo::Esegui(ok_)) accept();
     });
     auto* riga = Piazza(new QLabel(this), "StatusBar", 6, yPulsanti + 29, 302, AltezzaStato - 2);
     riga->setTextFormat(Qt::PlainText);
@@ -136,10 +135,11 @@ int VistaCalcoloArea::EseguiModale() {
     return exec();
 }
 
-// OK only sets the close result: the main window copies the areas once the dialog is closed.
+// OK only checks the boxes and sets the close result: the main window copies the areas once the
+// dialog is closed.
 VistaCalcoloAreaDoppia::VistaCalcoloAreaDoppia(TForm_CalcoloAreaArmLongDoppia& m, Dialoghi& dialoghi, QWidget* padre)
     : VistaCalcoloArea(
-          dialoghi, padre, 154, [&m] { m.ModalResult = RisultatoCalcolatore::Ok; }, [&m] { m.BitBtn_AbortClick(); },
+          dialoghi, padre, 154, [&m] { m.Conferma(); }, [&m] { m.BitBtn_AbortClick(); },
           [&m] { m.FormActivate(); }),
       m_(m) {
     setObjectName(QStringLiteral("Form_CalcoloAreaArmLongDoppia"));
@@ -154,7 +154,7 @@ VistaCalcoloAreaDoppia::VistaCalcoloAreaDoppia(TForm_CalcoloAreaArmLongDoppia& m
 VistaCalcoloAreaCircolare::VistaCalcoloAreaCircolare(TForm_CalcoloAreaArmLong& m, Dialoghi& dialoghi,
                                                      QWidget* padre)
     : VistaCalcoloArea(
-          dialoghi, padre, 210, [&m] { m.ModalResult = RisultatoCalcolatore::Ok; }, [&m] { m.BitBtn_AbortClick(); },
+          dialoghi, padre, 210, [&m] { m.Conferma(); }, [&m] { m.BitBtn_AbortClick(); },
           [&m] { m.FormActivate(); }),
       m_(m) {
     setObjectName(QStringLiteral("Form_CalcoloAreaArmLong"));

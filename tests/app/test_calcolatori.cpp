@@ -107,6 +107,16 @@ TEST(CalcolatoriAree, ATypedTextThatDoesNotReadIsNamedOnTheStatusLine) {
     EXPECT_EQ(d.StatusBar.Caption, "Armatura inferiore, numero di barre: '2,5' is not a valid integer value");
     EXPECT_EQ(d.CampiNumerici().size(), 8u);
     EXPECT_EQ(f.CampiNumerici().size(), 12u);
+
+    // OK on that text: the conversion error, and the dialog stays open; read again, it closes.
+    EXPECT_THROW(d.Conferma(), ErroreConversione);
+    EXPECT_EQ(d.ModalResult, RisultatoCalcolatore::Nessuno);
+    d.ComboBox_NumPrimoDiamInf.Text = "3";
+    d.Conferma();
+    EXPECT_EQ(d.ModalResult, RisultatoCalcolatore::Ok);
+    f.ComboBox_NumPrimoDiam.Text = "x";
+    EXPECT_THROW(f.Conferma(), ErroreConversione);
+    EXPECT_EQ(f.ModalResult, RisultatoCalcolatore::Nessuno);
 }
 
 // Each combo's change handler refreshes its own row and no other.

@@ -232,6 +232,15 @@ void TestUso::ilTestoDigitatoNelleListeRestaComeDigitato() {
         const auto chiudi = qScopeGuard(
             [d] { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn_Abort")), Qt::LeftButton); });
         provaOgni(d);
+        // OK on a text that does not read: its message box, and the dialog stays open.
+        QLineEdit* riga = d->findChild<QComboBox*>(QStringLiteral("ComboBox_SecondoDiam"))->lineEdit();
+        riga->selectAll();
+        QTest::keyClick(riga, Qt::Key_Backspace);
+        QVERIFY(b.dialoghi.errori.empty());
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn_Ok")), Qt::LeftButton);
+        QCOMPARE(b.dialoghi.errori, std::vector<std::string>{"'' is not a valid integer value"});
+        QVERIFY(d->isVisible());
+        b.dialoghi.errori.clear();
     });
     b.Clic("Button_CalcoloAreeArmature");
     QCOMPARE(provate, 20);
