@@ -296,6 +296,29 @@ void TestUso::laFinestraSiAllargaEOgniSchedaPrendeLoSpazio() {
     QCOMPARE(tabella->width(), 978 + 284);
     QCOMPARE(tabella->height(), 330 + 800 - minima.height());
 
+    // At any size the NTC tab's parts lie inside the page, none over another, the blocks inside
+    // the results' area and none over another either.
+    auto* blocchi = colonna->widget();
+    for (QSize dimensione : {QSize(1100, 600), QSize(1280, 700), QSize(1600, 900), QSize(1920, 1080),
+                             QSize(1000, 1300), QSize(2500, 480), QSize(1200, 1000)}) {
+        b.vista->resize(dimensione);
+        QApplication::processEvents();
+        const QString dove = QStringLiteral("%1 x %2 ").arg(dimensione.width()).arg(dimensione.height());
+        const QList<QWidget*> parti = pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* w : parti) {
+            QVERIFY2(pagina->rect().contains(w->geometry()), qPrintable(dove + w->objectName()));
+            for (QWidget* v : parti)
+                if (v != w) QVERIFY2(!w->geometry().intersects(v->geometry()), qPrintable(dove + w->objectName()));
+        }
+        const QList<QWidget*> gruppi = blocchi->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* g : gruppi) {
+            QVERIFY2(blocchi->rect().contains(g->geometry()), qPrintable(dove + g->objectName()));
+            for (QWidget* h : gruppi)
+                if (h != g) QVERIFY2(!g->geometry().intersects(h->geometry()), qPrintable(dove + g->objectName()));
+        }
+        QVERIFY2(blocchi->width() <= colonna->viewport()->width(), qPrintable(dove));
+    }
+
     // Back to the smallest size, every place as at first.
     b.vista->resize(minima);
     QCOMPARE(b.vista->AreaDisegno().size(), QSize(375, 400));
