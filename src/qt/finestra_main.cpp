@@ -136,6 +136,7 @@ void FinestraMain::resizeEvent(QResizeEvent* evento) {
 }
 
 void FinestraMain::Disponi() {
+    if (!pagine_ || !paintBox_) return;  // still being built
     const int menu = barra_ ? barra_->sizeHint().height() : 0;
     if (barra_) barra_->setGeometry(0, 0, width(), menu);
     pagine_->setGeometry(0, menu, width(), height() - menu - AltezzaStato);
