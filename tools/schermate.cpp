@@ -1,6 +1,6 @@
 // Takes pictures of the program's windows for the documentation: the default window, the worked
-// beam after "Verifica", its load combinations, the NTC 2018 tab (top and scrolled to its shear and crack checks), the
-// information tab and the report. Usage: velmor-schermate OUTDIR
+// beam after "Verifica", its load combinations, the NTC 2018 tab (scrolled to its shear and crack checks at the
+// smallest size, whole at 1280 × 800), the first tab at that size, the information tab and the report. Usage: velmor-schermate OUTDIR
 #include "qt/finestra_dati_output.h"
 #include "qt/finestra_main.h"
 #include "qt/programma.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
             ntc.ComboBox_CombinazioneSLE.Seleziona(1);
             vista.Esegui([&] { ntc.AzioneChange(); });
             vista.Esegui([&] { ntc.Button_VerificaNTCClick(); });
-            vista.grab().save(cartella.filePath("ntc.png"));
+            // At the smallest size the results column scrolls to the shear and crack checks.
             auto* colonna = vista.findChild<QScrollArea*>(QStringLiteral("ScrollBox_RisultatiNTC"));
             auto* taglio = vista.findChild<QWidget*>(QStringLiteral("GroupBox_TaglioNTC"));
             if (colonna && taglio) {
@@ -84,6 +84,18 @@ int main(int argc, char** argv) {
                 vista.grab().save(cartella.filePath("ntc_fessurazione.png"));
                 colonna->verticalScrollBar()->setValue(0);
             }
+            // The window enlarged to 1280 × 800: the three checks side by side, the first tab's
+            // drawing larger with the controls at its right.
+            const QSize minima = vista.size();
+            vista.resize(1280, 800);
+            QApplication::processEvents();
+            vista.grab().save(cartella.filePath("ntc.png"));
+            mostra("TabSheet_SchedaTA");
+            vista.Esegui([&] { f.Button_VerificaClick(); });
+            QApplication::processEvents();
+            vista.grab().save(cartella.filePath("finestra_grande.png"));
+            vista.resize(minima);
+            QApplication::processEvents();
             mostra("TabSheet_SchedaInformazioni");
             vista.grab().save(cartella.filePath("informazioni.png"));
         }

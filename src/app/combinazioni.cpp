@@ -351,6 +351,7 @@ bool TSchedaCombinazioni::ImportaCSV(const std::string& testo) {
         dialoghi->Avviso(e.what());
         return false;
     }
+    if (!Righe.empty() && !dialoghi->Domanda(DomandaSostituireCombinazioni)) return false;
     Righe = std::move(nuove);
     RigaCorrente = -1;
     AzzeraRisultati();

@@ -117,6 +117,10 @@ struct EsitoCombinazioneNTC {
 std::string TestoEsitoNTC(const EsitoCombinazioneNTC& e);
 
 // The "Combinazioni" tab: the table, its commands and the results of the last "Verifica tutte".
+// Asked before a CSV file replaces a table that has rows.
+inline constexpr const char* DomandaSostituireCombinazioni =
+    "La tabella contiene gi\u00e0 delle combinazioni: sostituirle con quelle del file?";
+
 class TSchedaCombinazioni {
 public:
     TSchedaCombinazioni(TFormMain& principale, Dialoghi& dialoghi, Finestre& finestre, Relazione& relazione,
@@ -156,7 +160,8 @@ public:
     // A pasted block appended at the end of the table; a bad one is refused with one message and the
     // table stays as it was. Returns whether the rows were added.
     bool Incolla(const std::string& testo);
-    // A CSV file's text replaces the table; refused as a paste is.
+    // A CSV file's text replaces the table; refused as a paste is. Over a table with rows, the user
+    // is asked first (DomandaSostituireCombinazioni); a No keeps the table.
     bool ImportaCSV(const std::string& testo);
     // Every row through the first tab's verification as it is now set.
     void Button_VerificaTutteClick();

@@ -373,6 +373,23 @@ void TFormMain::AzzeraRisultati() {
 
 // ---- Reading the inputs -------------------------------------------------------------------------
 
+std::vector<CampoNumerico> TFormMain::CampiNumerici() {
+    return {{"Larghezza anima", Edit_LarghAnima},
+            {"Altezza anima", Edit_AltAnima},
+            {"Larghezza ala", Edit_LarghAla},
+            {"Spessore ala", Edit_SpessAla},
+            {"Diametro", Edit_Diametro},
+            {"Momento M", Edit_Momento},
+            {"Azione normale N", Edit_AzioneNormale},
+            {"Taglio T", Edit_Taglio},
+            {"Armatura superiore", Edit_ArmSuperiore},
+            {"Copriferro superiore", Edit_CoprifSup},
+            {"Armatura inferiore", Edit_ArmInferiore},
+            {"Copriferro inferiore", Edit_CoprifInf},
+            {"Armatura longitudinale diffusa", Edit_ArmLong},
+            {"Copriferro armatura diffusa", Edit_CoprifLong}};
+}
+
 void TFormMain::LeggiDatiGeometria() {
     if (Stato.SchedaCorrente != std::string_view("SchedaTA")) return;
     Stato.TipoSezione = ComboBox_TipoElemento.Text;

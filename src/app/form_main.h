@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controlli/controlli.h"
+#include "controlli/digitazione.h"
 #include "controlli/legame.h"
 #include "controlli/sottofinestra.h"
 #include "app/combinazioni.h"
@@ -21,6 +22,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -243,6 +245,23 @@ public:
             return false;
         }
     }
+
+    // A keystroke in one of the first tab's number fields: as Esegui, but a text that does not read
+    // marks its field and goes to the status line instead of the message box (the user is typing).
+    template <typename F>
+    bool EseguiDigitazione(const Edit& digitato, F&& gestore) {
+        bool letto = true;
+        const bool riuscito = Esegui([&] {
+            letto = velmor::EseguiDigitazione(CampiNumerici(), &digitato.Text, StatusBar, gestore);
+        });
+        if (!letto) UltimoEsito = EsitoComando::Errore;
+        return riuscito && letto;
+    }
+    // The first tab's fields read as numbers, in the order they are read, with their names.
+    std::vector<CampoNumerico> CampiNumerici();
+
+    // The main window's status line.
+    Label StatusBar;
 
     EsitoComando UltimoEsito = EsitoComando::Nessuno;
     const Separatori& Separatori_() const { return sep; }

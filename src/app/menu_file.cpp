@@ -167,7 +167,32 @@ bool MenuFile::Apri() {
     return !percorso.empty() && Carica(percorso);
 }
 
-bool MenuFile::Apri(const std::string& percorso) { return ChiediSalvataggio() && Carica(percorso); }
+namespace {
+
+// Nothing at all under that name (a file moved or deleted since it was last opened).
+bool Mancante(const std::string& percorso) {
+    namespace fs = std::filesystem;
+#ifdef _WIN32
+    const fs::path nome(std::u8string(percorso.begin(), percorso.end()));
+#else
+    const fs::path nome(percorso);
+#endif
+    std::error_code ec;
+    return fs::symlink_status(nome, ec).type() == fs::file_type::not_found;
+}
+
+}  // namespace
+
+bool MenuFile::Apri(const std::string& percorso) {
+    if (!ChiediSalvataggio()) return false;
+    if (Carica(percorso)) return true;
+    // The message has said the file is not there: it leaves the recent files too.
+    if (std::find(recenti_.begin(), recenti_.end(), percorso) != recenti_.end() && Mancante(percorso)) {
+        std::erase(recenti_, percorso);
+        archivio_.Scrivi(recenti_);
+    }
+    return false;
+}
 
 bool MenuFile::Carica(const std::string& percorso) {
     const std::string inizio = "Impossibile aprire il file " + percorso + ": ";

@@ -107,8 +107,11 @@ void TSchedaNTC::Edit_NEdChange() { AzzeraRisultati(); }
 void TSchedaNTC::AzioneChange() { AzzeraRisultati(); }
 
 void TSchedaNTC::Button_OpzioniNTCClick() {
-    AzzeraRisultati();
+    Form_OpzioniNTC.Confermato = false;
     finestre->MostraOpzioniNTC(Form_OpzioniNTC);
+    // Cancelled: the materials and the results stand.
+    if (!Form_OpzioniNTC.Confermato) return;
+    AzzeraRisultati();
     AggiornaMateriali();
 }
 

@@ -16,6 +16,8 @@ struct Edit {
     bool ReadOnly = false;
     ColoreCampo Color = ColoreCampo::Finestra;
     std::string Hint;
+    // The conversion message of a typed text that does not read: the field is shown marked.
+    std::string Errore;
 };
 
 // A drop-down list's items, replaced whole and never edited in place: copies of a window share them.
@@ -57,6 +59,7 @@ struct ComboBox {
     int ItemIndex = -1;
     std::string Text;  // the shown text: the selected item, or what the user typed
     bool Enabled = true;
+    std::string Errore;  // as an edit's: a typed text that does not read
 
     void Seleziona(int indice) {
         ItemIndex = indice;

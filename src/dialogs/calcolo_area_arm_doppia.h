@@ -6,6 +6,7 @@
 #include "dialogs/calcolo_area_arm_riga.h"
 
 #include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -36,6 +37,10 @@ public:
     Button BitBtn_Ok{"OK"};
 
     RisultatoCalcolatore ModalResult = RisultatoCalcolatore::Nessuno;
+    // The status line: a typed count or diameter that does not read, with its box's name.
+    Label StatusBar;
+    // Every box, row by row, with its name.
+    std::vector<CampoNumerico> CampiNumerici();
     double AreaSup = 0.0;  // cm², the last area computed for each row
     double AreaInf = 0.0;
 
@@ -56,6 +61,9 @@ public:
     // fields' change handlers.
     void BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edit& Edit_ArmInferiore);
     void BitBtn_AbortClick();
+    // OK in the window: every box read again, a text that does not read raising the conversion
+    // error (the dialog then stays open); else the close result is OK.
+    void Conferma();
 
 private:
     Separatori sep;

@@ -48,4 +48,19 @@ void CalcolaRiga(const ComboBox& numPrimo, const ComboBox& primoDiam, const Comb
     area.Text = FormaRaggruppata(a, 4, 2, sep);
 }
 
+void ControllaRiga(const ComboBox& numPrimo, const ComboBox& primoDiam, const ComboBox& numSecondo,
+                   const ComboBox& secondoDiam) {
+    static_cast<void>(AreaBarreDaTesti(numPrimo.Text, primoDiam.Text, numSecondo.Text, secondoDiam.Text));
+}
+
+void CampiRiga(std::vector<CampoNumerico>& campi, const Label& titolo, ComboBox& numPrimo, ComboBox& primoDiam,
+               ComboBox& numSecondo, ComboBox& secondoDiam) {
+    std::string riga = titolo.Caption;
+    if (!riga.empty() && riga.back() == ':') riga.pop_back();
+    campi.emplace_back(riga + ", numero di barre", numPrimo);
+    campi.emplace_back(riga + ", diametro", primoDiam);
+    campi.emplace_back(riga + ", secondo numero di barre", numSecondo);
+    campi.emplace_back(riga + ", secondo diametro", secondoDiam);
+}
+
 }  // namespace velmor

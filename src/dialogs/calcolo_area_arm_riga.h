@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlli/controlli.h"
+#include "controlli/digitazione.h"
 #include "core/formato/formato.h"
 
 #include <string>
@@ -26,5 +27,14 @@ ComboBox BoxConTesto(std::vector<std::string> voci, const std::string& testo);
 // number raises ErroreConversione and leaves the edit and the stored area as they were.
 void CalcolaRiga(const ComboBox& numPrimo, const ComboBox& primoDiam, const ComboBox& numSecondo,
                  const ComboBox& secondoDiam, Edit& area, double& valore, const Separatori& sep);
+
+// Reads a row's four boxes as CalcolaRiga does, changing nothing: a text that is not a whole number
+// raises ErroreConversione.
+void ControllaRiga(const ComboBox& numPrimo, const ComboBox& primoDiam, const ComboBox& numSecondo,
+                   const ComboBox& secondoDiam);
+
+// A row's four boxes, named after the row's title for the status line ("Armatura superiore, diametro").
+void CampiRiga(std::vector<CampoNumerico>& campi, const Label& titolo, ComboBox& numPrimo, ComboBox& primoDiam,
+               ComboBox& numSecondo, ComboBox& secondoDiam);
 
 }  // namespace velmor

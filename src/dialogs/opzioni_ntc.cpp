@@ -30,6 +30,7 @@ bool TForm_OpzioniNTC::BitBtn_OkClick() {
         return false;
     }
     salvate = o;
+    Confermato = true;
     return true;
 }
 

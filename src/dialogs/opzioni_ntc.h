@@ -38,6 +38,9 @@ public:
 
     // The values last confirmed with OK.
     const ntc::OpzioniNTC& Opzioni() const { return salvate; }
+    // Whether an OK was accepted since the owner last cleared it (a dialog closed by "Annulla"
+    // leaves it false).
+    bool Confermato = false;
 
 private:
     void Mostra(const ntc::OpzioniNTC& o);

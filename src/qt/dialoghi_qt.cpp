@@ -10,14 +10,18 @@
 
 namespace velmor::qt {
 
+void RisposteItaliane(QMessageBox& box) {
+    if (QAbstractButton* si = box.button(QMessageBox::Yes)) si->setText(QStringLiteral("&Sì"));
+    if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("&No"));
+    if (QAbstractButton* annulla = box.button(QMessageBox::Cancel)) annulla->setText(QStringLiteral("&Annulla"));
+}
+
 int DialoghiQt::Mostra(QMessageBox::Icon icona, const std::string& testo, QMessageBox::StandardButtons pulsanti,
                        QMessageBox::StandardButton predefinito) {
     if (aggiorna_) aggiorna_();
     QMessageBox box(icona, QStringLiteral("Velmor"), Qs(testo), pulsanti, QApplication::activeWindow());
     box.setDefaultButton(predefinito);
-    // Italian answers, with or without Qt's translations.
-    if (QAbstractButton* si = box.button(QMessageBox::Yes)) si->setText(QStringLiteral("Sì"));
-    if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("No"));
+    RisposteItaliane(box);
     return box.exec();
 }
 

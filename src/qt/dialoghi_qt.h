@@ -9,6 +9,9 @@
 
 namespace velmor::qt {
 
+// Italian answers, with or without Qt's translations, each with its access key: S, N, A.
+void RisposteItaliane(QMessageBox& box);
+
 class DialoghiQt : public Dialoghi {
 public:
     // Warning icon and OK.

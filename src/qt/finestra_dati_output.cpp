@@ -1,6 +1,7 @@
 // Output window and about box.
 #include "qt/finestra_dati_output.h"
 
+#include "qt/dialoghi_qt.h"
 #include "qt/canvas_qt.h"
 #include "qt/icone.h"
 #include "qt/vista_dialogo.h"
@@ -9,6 +10,7 @@
 #include "report/rtf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -68,8 +70,12 @@ public:
         font_->setObjectName(QStringLiteral("Font"));
         font_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         font_->setWindowFlags(Qt::Widget);
+        // The font dialog's own lists turn with the wheel only with the focus, as the program's.
+        for (QComboBox* c : font_->findChildren<QComboBox*>()) RotellaSoloConFuoco(c);
+        for (QAbstractSpinBox* c : font_->findChildren<QAbstractSpinBox*>()) RotellaSoloConFuoco(c);
         colore_ = new QComboBox(this);
         colore_->setObjectName(QStringLiteral("Colore"));
+        RotellaSoloConFuoco(colore_);
         static const std::pair<const char*, QRgb> base[] = {
             {"Nero", 0x000000},   {"Marrone", 0x800000}, {"Verde", 0x008000},  {"Verde oliva", 0x808000},
             {"Blu marino", 0x000080}, {"Porpora", 0x800080}, {"Verde acqua", 0x008080}, {"Grigio", 0x808080},
@@ -337,9 +343,7 @@ bool FinestraDatiOutput::ChiudiRelazione() {
     QMessageBox domanda(QMessageBox::Question, QStringLiteral("Velmor"), QStringLiteral("Salvare la relazione?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
     domanda.setObjectName(QStringLiteral("DomandaSalvaRelazione"));
-    domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-    domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    domanda.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    RisposteItaliane(domanda);
     domanda.setDefaultButton(QMessageBox::Yes);
     domanda.setEscapeButton(QMessageBox::Cancel);
     switch (domanda.exec()) {

@@ -20,13 +20,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velmor::qt {
 
 namespace {
 using Gestore = void (TFormMain::*)();
+// The status bar under the tabs.
+constexpr int AltezzaStato = 19;
 }  // namespace
 
 // ---- Drawing area -------------------------------------------------------------------------------
@@ -38,7 +43,13 @@ PaintBox::PaintBox(const CanvasRegistrato& disegno, QWidget* padre) : QWidget(pa
 void PaintBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    CanvasQt canvas(p, width(), height());
+    const int w = disegno_.Larghezza(), h = disegno_.Altezza();
+    if (w > 0 && h > 0 && (width() != w || height() != h)) {
+        const double scala = std::min(double(width()) / w, double(height()) / h);
+        p.translate((width() - scala * w) / 2, (height() - scala * h) / 2);
+        p.scale(scala, scala);
+    }
+    CanvasQt canvas(p, w, h);
     disegno_.Riproduci(canvas);
 }
 
@@ -56,12 +67,13 @@ FinestraMain::~FinestraMain() = default;
 FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const CanvasRegistrato* disegnoNTC,
                            QWidget* padre)
     : QWidget(padre, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_(m) {
     setObjectName(QStringLiteral("FormMain"));
     setFont(FontFinestra());
     setWindowIcon(IconaProgramma());
-    setFixedSize(996, 440);
+    setMinimumSize(996, 440 + AltezzaStato);
+    resize(996, 440 + AltezzaStato);
 
     pagine_ = Piazza(new QTabWidget(this), "PageControl_SchedeVerifica", 0, 0, 996, 440);
     auto* schedaTA = new QWidget;
@@ -82,9 +94,12 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
         disegnoNTCVuoto_ = std::make_unique<CanvasRegistrato>();
         disegnoNTC = disegnoNTCVuoto_.get();
     }
+    for (QWidget* w : schedaTA->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != paintBox_) controlliTA_.emplace_back(w, w->pos());
     paintBoxNTC_ = Piazza(new PaintBox(*disegnoNTC, schedaNTC), "PaintBoxNTC", 3, 8, 375, 400);
-    CostruisciSchedaNTC(schedaNTC, *m.SchedaNTC, legame_, [this](const std::function<void()>& g) { Esegui(g); });
-    new VistaCombinazioni(*m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
+    disponiNTC_ = CostruisciSchedaNTC(schedaNTC, paintBoxNTC_, *m.SchedaNTC, legame_,
+                                      [this](const std::function<void()>& g) { Esegui(g); });
+    combinazioni_ = new VistaCombinazioni(*m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
                           schedaCombinazioni);
     CostruisciSchedaInformazioni(schedaInfo);
 
@@ -92,6 +107,14 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
         m_.PageControl_SchedeVerifica = i;
         Esegui([this] { m_.PageControl_SchedeVerificaChange(); });
     });
+    auto* barraStato = new QStatusBar(this);
+    barraStato->setObjectName(QStringLiteral("StatusBar"));
+    barraStato->setSizeGripEnabled(false);
+    stato_ = new QLabel(barraStato);
+    stato_->setObjectName(QStringLiteral("Label_StatusBar"));
+    stato_->setTextFormat(Qt::PlainText);
+    barraStato->addWidget(stato_, 1);
+    legame_.Aggiungi(stato_, m.StatusBar);
     CollegaComandi();
     SeparatoreDalTastierino(*this, m.Separatori_().decimale);
     Aggiorna();
@@ -99,11 +122,32 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
 
 void FinestraMain::AggiungiBarraMenu(QMenuBar* barra) {
     barra->setParent(this);
-    const int altezza = barra->sizeHint().height();
-    barra->setGeometry(0, 0, width(), altezza);
-    pagine_->move(0, altezza);
-    setFixedSize(width(), pagine_->height() + altezza);
+    barra_ = barra;
+    const int altezza = barra->sizeHint().height(), prima = height();
+    setMinimumSize(996, 440 + AltezzaStato + altezza);
+    resize(width(), prima + altezza);
+    Disponi();
     barra->show();
+}
+
+void FinestraMain::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    Disponi();
+}
+
+void FinestraMain::Disponi() {
+    if (!pagine_ || !paintBox_) return;  // still being built
+    const int menu = barra_ ? barra_->sizeHint().height() : 0;
+    if (barra_) barra_->setGeometry(0, 0, width(), menu);
+    pagine_->setGeometry(0, menu, width(), height() - menu - AltezzaStato);
+    if (auto* barraStato = findChild<QStatusBar*>(QStringLiteral("StatusBar"), Qt::FindDirectChildrenOnly))
+        barraStato->setGeometry(0, height() - AltezzaStato, width(), AltezzaStato);
+    const int dw = std::max(0, pagine_->width() - 996), dh = std::max(0, pagine_->height() - 440);
+    // The first tab: the drawing takes the room, the controls keep their places right of it.
+    paintBox_->resize(375 + dw, 400 + dh);
+    for (auto [w, p] : controlliTA_) w->move(p.x() + dw, p.y());
+    if (disponiNTC_) disponiNTC_(dw, dh);
+    if (combinazioni_) combinazioni_->resize(990 + dw, 412 + dh);
 }
 
 void FinestraMain::closeEvent(QCloseEvent* evento) {
@@ -126,6 +170,13 @@ void FinestraMain::Aggiorna() {
 
 void FinestraMain::Esegui(const std::function<void()>& gestore) {
     m_.Esegui(gestore);
+    Aggiorna();
+    paintBox_->update();
+    paintBoxNTC_->update();
+}
+
+void FinestraMain::EseguiDigitazione(const Edit& digitato, const std::function<void()>& gestore) {
+    m_.EseguiDigitazione(digitato, gestore);
     Aggiorna();
     paintBox_->update();
     paintBoxNTC_->update();
@@ -166,7 +217,8 @@ void FinestraMain::CostruisciSchedaTA(QWidget* scheda) {
     auto edit = [&](QWidget* p, const char* nome, int x, int y, int w, Edit& e, Gestore g) {
         auto* l = Piazza(new QLineEdit(p), nome, x, y, w, 21);
         legame_.Aggiungi(l, e);
-        if (g) AllaDigitazione(l, e, gestore(g), esegui);
+        if (g)
+            AllaDigitazione(l, e, gestore(g), [this, &e](const std::function<void()>& h) { EseguiDigitazione(e, h); });
         return l;
     };
     auto combo = [&](QWidget* p, const char* nome, int x, int y, int w, ComboBox& c, Gestore g) {

@@ -10,13 +10,17 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QLabel;
 class QMenuBar;
 class QTabWidget;
 
 namespace velmor::qt {
 
-// The drawing area: replays the model's last drawing, so it survives being covered.
+// The drawing area: replays the model's last drawing, so it survives being covered. The model draws
+// on an area of the canvas's own size; a larger box shows it enlarged, centred, to scale.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +57,9 @@ public:
     // Runs a handler through the model (its errors go to the message boxes), then shows the
     // model again and repaints the drawing.
     void Esegui(const std::function<void()>& gestore);
+    // The same for a keystroke in one of the first tab's number fields: a text that does not read
+    // marks the field and goes to the status bar, with no message box.
+    void EseguiDigitazione(const Edit& digitato, const std::function<void()>& gestore);
 
     // Run at the start of every Aggiorna: whoever keeps the caption up to date.
     void PrimaDiAggiornare(std::function<void()> aggiorna) { primaDiAggiornare_ = std::move(aggiorna); }
@@ -69,12 +76,15 @@ signals:
 protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     FinestraMain(TFormMain& modello, const CanvasRegistrato& disegno, const CanvasRegistrato* disegnoNTC,
                  QWidget* padre);
     void CostruisciSchedaTA(QWidget* scheda);
     void CollegaComandi();
+    // Every widget at its place for the window's size: the smallest is 996 × 440 under the menu.
+    void Disponi();
 
     TFormMain& m_;
     std::unique_ptr<CanvasRegistrato> disegnoNTCVuoto_;  // when the model draws no NTC area
@@ -82,6 +92,12 @@ private:
     QTabWidget* pagine_ = nullptr;
     PaintBox* paintBox_ = nullptr;
     PaintBox* paintBoxNTC_ = nullptr;
+    QMenuBar* barra_ = nullptr;
+    QLabel* stato_ = nullptr;
+    QWidget* combinazioni_ = nullptr;
+    // The first tab's controls at their first places: they keep them right of the drawing.
+    std::vector<std::pair<QWidget*, QPoint>> controlliTA_;
+    std::function<void(int, int)> disponiNTC_;
     bool primaVolta_ = true;
     std::function<bool()> primaDiChiudere_;
     std::function<void()> primaDiAggiornare_;

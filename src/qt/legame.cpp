@@ -2,13 +2,17 @@
 #include "qt/legame.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <QStringList>
 
 namespace velmor::qt {
@@ -32,6 +36,21 @@ QString ConAccesso(const std::string& caption, char lettera) {
     return testo;
 }
 
+namespace {
+
+// A field whose typed text does not read: a pale red, lighter than the red of an exceeded limit.
+const QColor ColoreSegnato(255, 200, 200);
+
+void ImpostaSfondo(QWidget& w, const QColor& sfondo) {
+    if (w.palette().color(QPalette::Active, QPalette::Base) == sfondo) return;
+    QPalette p = w.palette();
+    p.setColor(QPalette::Active, QPalette::Base, sfondo);
+    p.setColor(QPalette::Inactive, QPalette::Base, sfondo);
+    w.setPalette(p);
+}
+
+}  // namespace
+
 void Mostra(QLineEdit& w, const Edit& e) {
     const QSignalBlocker blocco(&w);
     const QString testo = Qs(e.Text);
@@ -42,14 +61,8 @@ void Mostra(QLineEdit& w, const Edit& e) {
     w.setEnabled(e.Enabled);
     w.setReadOnly(e.ReadOnly);
     w.setFocusPolicy(e.ReadOnly ? Qt::ClickFocus : Qt::StrongFocus);
-    w.setToolTip(Qs(e.Hint));
-    const QColor sfondo = ColoreSfondo(e.Color, w);
-    if (w.palette().color(QPalette::Active, QPalette::Base) != sfondo) {
-        QPalette p = w.palette();
-        p.setColor(QPalette::Active, QPalette::Base, sfondo);
-        p.setColor(QPalette::Inactive, QPalette::Base, sfondo);
-        w.setPalette(p);
-    }
+    w.setToolTip(Qs(e.Errore.empty() ? e.Hint : e.Errore));
+    ImpostaSfondo(w, e.Errore.empty() ? ColoreSfondo(e.Color, w) : ColoreSegnato);
 }
 
 void Mostra(QComboBox& w, const ComboBox& c) {
@@ -62,12 +75,26 @@ void Mostra(QComboBox& w, const ComboBox& c) {
         w.clear();
         w.addItems(voci);
     }
-    if (w.currentIndex() != c.ItemIndex) w.setCurrentIndex(c.ItemIndex);
-    if (w.isEditable() && w.currentText() != Qs(c.Text)) {
-        w.setEditText(Qs(c.Text));
-        if (QLineEdit* riga = w.lineEdit()) riga->setCursorPosition(0);
+    QLineEdit* riga = w.isEditable() ? w.lineEdit() : nullptr;
+    if (!riga) {
+        if (w.currentIndex() != c.ItemIndex) w.setCurrentIndex(c.ItemIndex);
+    } else {
+        // A box being typed in keeps its text, cursor and selection when the model agrees with it;
+        // selecting the item by code would rewrite the text and put the cursor at its end.
+        const QString testo = Qs(c.Text);
+        const bool digitato = riga->text() == testo;
+        const int cursore = riga->cursorPosition();
+        if (w.currentIndex() != c.ItemIndex) w.setCurrentIndex(c.ItemIndex);
+        if (riga->text() != testo) {
+            riga->setText(testo);
+            riga->setCursorPosition(digitato ? cursore : 0);
+        }
     }
     w.setEnabled(c.Enabled);
+    if (riga) {
+        riga->setToolTip(Qs(c.Errore));
+        ImpostaSfondo(*riga, c.Errore.empty() ? ColoreSfondo(ColoreCampo::Finestra, *riga) : ColoreSegnato);
+    }
 }
 
 void Mostra(QLabel& w, const Label& l) {
@@ -111,11 +138,41 @@ void Digita(ComboBox& c, const std::string& testo) {
 
 namespace {
 
+// Over an unfocused list the wheel scrolls the panel around it, if any, and nothing else.
+class FiltroRotella : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::Wheel) return false;
+        const auto* w = qobject_cast<QWidget*>(oggetto);
+        if (!w || w->hasFocus()) return false;
+        QAbstractScrollArea* area = nullptr;
+        for (QWidget* p = w->parentWidget(); p && !area; p = p->parentWidget()) area = qobject_cast<QAbstractScrollArea*>(p);
+        if (area) {
+            const auto* r = static_cast<QWheelEvent*>(evento);
+            QWheelEvent copia(area->viewport()->mapFromGlobal(r->globalPosition()), r->globalPosition(),
+                              r->pixelDelta(), r->angleDelta(), r->buttons(), r->modifiers(), r->phase(),
+                              r->inverted(), r->source());
+            QCoreApplication::sendEvent(area->viewport(), &copia);
+        }
+        return true;
+    }
+};
+
 std::function<void()> OVuoto(std::function<void()> gestore) {
     return gestore ? gestore : [] {};
 }
 
 }  // namespace
+
+void RotellaSoloConFuoco(QWidget* w) {
+    if (w->property("velmorRotella").toBool()) return;
+    w->setProperty("velmorRotella", true);
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(new FiltroRotella(w));
+}
 
 void AllaDigitazione(QLineEdit* w, Edit& e, std::function<void()> gestore, Esecutore esegui) {
     QObject::connect(w, &QLineEdit::textEdited, w, [&e, g = OVuoto(std::move(gestore)), esegui](const QString& t) {

@@ -11,9 +11,11 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QAbstractButton;
+class QAbstractSpinBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -43,6 +45,10 @@ void Mostra(QCheckBox& w, const CheckBox& c, char accesso = 0);
 // A typed text into a combo box that accepts typing: the item it names, if any, is selected.
 void Digita(ComboBox& c, const std::string& testo);
 
+// A drop-down list or a spin box turns with the mouse wheel only while it has the focus: over an
+// unfocused one the wheel goes on to the panel that scrolls around it.
+void RotellaSoloConFuoco(QWidget* w);
+
 // Runs a handler of a view: the handler itself, its errors, then the model shown again.
 using Esecutore = std::function<void(const std::function<void()>&)>;
 
@@ -67,6 +73,8 @@ class Legame {
 public:
     template <class W, class C>
     void Aggiungi(W* widget, const C& controllo) {
+        if constexpr (std::is_base_of_v<QComboBox, W> || std::is_base_of_v<QAbstractSpinBox, W>)
+            RotellaSoloConFuoco(widget);
         copie_.push_back([widget, &controllo] { Mostra(*widget, controllo); });
     }
     // A button's caption shown with its access key.

@@ -1,6 +1,7 @@
 // The File menu's widgets and dialogs.
 #include "qt/menu_file_qt.h"
 
+#include "qt/dialoghi_qt.h"
 #include "qt/finestra_main.h"
 #include "qt/legame.h"
 
@@ -27,9 +28,7 @@ DialoghiFile::Risposta DialoghiFileQt::SalvareModifiche() {
     QMessageBox domanda(QMessageBox::Question, QStringLiteral("Velmor"), Qs(DomandaSalvareModifiche),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, padre_);
     domanda.setObjectName(QStringLiteral("DomandaSalvareModifiche"));
-    domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-    domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    domanda.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    RisposteItaliane(domanda);
     domanda.setDefaultButton(QMessageBox::Yes);
     domanda.setEscapeButton(QMessageBox::Cancel);
     switch (domanda.exec()) {

@@ -43,18 +43,19 @@ VistaCombinazioni::VistaCombinazioni(TSchedaCombinazioni& m, Legame& legame, Ese
     : QWidget(padre), m_(m), esegui_(std::move(esegui)) {
     setObjectName(QStringLiteral("Panel_Combinazioni"));
     setGeometry(0, 0, 990, 412);
-    auto pulsante = [&](const char* nome, int x, int w, const Button& b, std::function<void()> g) {
+    // Buttons with their access keys, none shared with the window's menu.
+    auto pulsante = [&](const char* nome, int x, int w, const Button& b, char accesso, std::function<void()> g) {
         auto* q = Piazza(new QPushButton(this), nome, x, 6, w, 26);
-        legame.Aggiungi(q, b);
+        legame.Aggiungi(q, b, accesso);
         connect(q, &QPushButton::clicked, this, [this, g] { g(); });
         return q;
     };
-    pulsante("Button_AggiungiRiga", 6, 110, m.Button_AggiungiRiga, [this] { Esegui([this] { m_.Button_AggiungiRigaClick(); }); });
-    pulsante("Button_RimuoviRiga", 120, 110, m.Button_RimuoviRiga, [this] { Esegui([this] { m_.Button_RimuoviRigaClick(); }); });
-    pulsante("Button_ImportaCSV", 234, 110, m.Button_ImportaCSV, [this] { ImportaCSV(); });
-    pulsante("Button_VerificaTutte", 370, 130, m.Button_VerificaTutte,
+    pulsante("Button_AggiungiRiga", 6, 110, m.Button_AggiungiRiga, 'A', [this] { Esegui([this] { m_.Button_AggiungiRigaClick(); }); });
+    pulsante("Button_RimuoviRiga", 120, 110, m.Button_RimuoviRiga, 'R', [this] { Esegui([this] { m_.Button_RimuoviRigaClick(); }); });
+    pulsante("Button_ImportaCSV", 234, 110, m.Button_ImportaCSV, 'I', [this] { ImportaCSV(); });
+    pulsante("Button_VerificaTutte", 370, 130, m.Button_VerificaTutte, 'V',
              [this] { Esegui([this] { m_.Button_VerificaTutteClick(); }); });
-    pulsante("Button_StampaCombinazioni", 504, 110, m.Button_StampaCombinazioni,
+    pulsante("Button_StampaCombinazioni", 504, 110, m.Button_StampaCombinazioni, 'S',
              [this] { Esegui([this] { m_.Button_StampaCombinazioniClick(); }); });
     avanzamento_ = Piazza(new QLabel(this), "Label_Avanzamento", 620, 6, 364, 26);
     auto etichetta = [&](const char* nome, int y, const Label& l) {
@@ -233,6 +234,14 @@ void VistaCombinazioni::ImportaCSV() {
     }
     const std::string testo = file.readAll().toStdString();
     Esegui([this, testo] { m_.ImportaCSV(testo); });
+}
+
+void VistaCombinazioni::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    if (!tabella_) return;
+    tabella_->resize(width() - 12, height() - 82);
+    for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l != avanzamento_) l->resize(width() - 12, l->height());
 }
 
 bool VistaCombinazioni::eventFilter(QObject* oggetto, QEvent* evento) {

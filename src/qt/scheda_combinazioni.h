@@ -29,6 +29,8 @@ public:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    // The table takes the room; the buttons and the lines above it keep their places.
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void Esegui(const std::function<void()>& gestore);

@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace velmor::qt {
 
-void CostruisciSchedaNTC(QWidget* scheda, TSchedaNTC& m, Legame& legame, const Esecutore& esegui) {
+std::function<void(int, int)> CostruisciSchedaNTC(QWidget* scheda, QWidget* areaDisegno, TSchedaNTC& m,
+                                                  Legame& legame, const Esecutore& esegui) {
     using Gestore = void (TSchedaNTC::*)();
     auto gestore = [&m](Gestore g) -> std::function<void()> {
         if (!g) return {};
@@ -40,9 +43,11 @@ void CostruisciSchedaNTC(QWidget* scheda, TSchedaNTC& m, Legame& legame, const E
         AllaScelta(b, c, gestore(g), esegui);
         return b;
     };
-    auto pulsante = [&](QWidget* p, const char* nome, int x, int y, int w, int h, const Button& b, Gestore g) {
+    // Buttons with their access keys, none shared with the window's menu.
+    auto pulsante = [&](QWidget* p, const char* nome, int x, int y, int w, int h, const Button& b, Gestore g,
+                        char accesso) {
         auto* q = Piazza(new QPushButton(p), nome, x, y, w, h);
-        legame.Aggiungi(q, b);
+        legame.Aggiungi(q, b, accesso);
         AlClic(q, gestore(g), esegui);
         return q;
     };
@@ -57,7 +62,7 @@ void CostruisciSchedaNTC(QWidget* scheda, TSchedaNTC& m, Legame& legame, const E
     combo(mat, "ComboBox_ClasseNTC", 95, 21, 80, m.ComboBox_ClasseNTC, &TSchedaNTC::ComboBox_ClasseNTCChange);
     etichetta(mat, "Label_AcciaioNTC", 11, 48, 80, m.Label_AcciaioNTC);
     combo(mat, "ComboBox_AcciaioNTC", 95, 48, 80, m.ComboBox_AcciaioNTC, &TSchedaNTC::ComboBox_AcciaioNTCChange);
-    pulsante(mat, "Button_OpzioniNTC", 185, 20, 98, 25, m.Button_OpzioniNTC, &TSchedaNTC::Button_OpzioniNTCClick);
+    pulsante(mat, "Button_OpzioniNTC", 185, 20, 98, 25, m.Button_OpzioniNTC, &TSchedaNTC::Button_OpzioniNTCClick, 'O');
     struct Valore {
         const char *etichetta, *edit, *udm;
         Label& l;
@@ -93,18 +98,19 @@ void CostruisciSchedaNTC(QWidget* scheda, TSchedaNTC& m, Legame& legame, const E
     etichetta(az, "Label_VEd", 11, 75, 35, m.Label_VEd);
     edit(az, "Edit_VEd", 50, 75, 90, m.Edit_VEd, &TSchedaNTC::AzioneChange);
     etichetta(az, "Label_UdMVEd", 146, 75, 30, m.Label_UdMVEd);
-    pulsante(scheda, "Button_VerificaNTC", 390, 358, 144, 28, m.Button_VerificaNTC, &TSchedaNTC::Button_VerificaNTCClick);
-    pulsante(scheda, "Button_StampaNTC", 540, 358, 144, 28, m.Button_StampaNTC, &TSchedaNTC::Button_StampaNTCClick);
+    auto* verifica = pulsante(scheda, "Button_VerificaNTC", 390, 358, 144, 28, m.Button_VerificaNTC,
+                              &TSchedaNTC::Button_VerificaNTCClick, 'V');
+    pulsante(scheda, "Button_StampaNTC", 540, 358, 144, 28, m.Button_StampaNTC, &TSchedaNTC::Button_StampaNTCClick, 'S');
     // Every row of the "Combinazioni" table, and the governing one named.
     pulsante(scheda, "Button_VerificaTutteNTC", 390, 388, 144, 22, m.Button_VerificaTutteNTC,
-             &TSchedaNTC::Button_VerificaTutteNTCClick);
+             &TSchedaNTC::Button_VerificaTutteNTCClick, 't');
     etichetta(scheda, "Label_CombinazioniNTC", 540, 388, 144, m.Label_CombinazioniNTC);
 
     // The three checks one under the other, in a column that scrolls: bending, then shear and
     // cracking each with its own inputs above its results.
     auto* scorri = Piazza(new QScrollArea(scheda), "ScrollBox_RisultatiNTC", 688, 50, 302, 360);
     scorri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scorri->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scorri->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scorri->setFrameShape(QFrame::NoFrame);
     auto* colonna = new QWidget;
     colonna->setObjectName(QStringLiteral("Panel_RisultatiNTC"));
@@ -173,6 +179,62 @@ void CostruisciSchedaNTC(QWidget* scheda, TSchedaNTC& m, Legame& legame, const E
 
     colonna->resize(Largo + 2, y1 + fs->height() + 2);
     scorri->setWidget(colonna);
+
+    // Enter in an action field runs "Verifica", as its button would.
+    for (const char* nome : {"Edit_MEd", "Edit_NEd", "Edit_VEd", "Edit_MSLE", "Edit_NSLE"}) {
+        if (auto* e = scheda->findChild<QLineEdit*>(QString::fromLatin1(nome))) {
+            QObject::connect(e, &QLineEdit::returnPressed, verifica, [verifica] {
+                if (verifica->isEnabled()) verifica->click();
+            });
+        }
+    }
+
+    // The smallest page is 990 × 412. Left of the results: the drawing, then the inputs' column
+    // (every widget of the tab other than the drawing and the results), each at its first place.
+    std::vector<std::pair<QWidget*, QPoint>> ingressi;
+    for (QWidget* w : scheda->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != areaDisegno && w != scorri && w != sez) ingressi.emplace_back(w, w->pos());
+    const std::vector<QWidget*> blocchi{ris, tg, fs};
+    constexpr int Colonna = Largo + 6, Barra = 16, AltezzaIngressi = 366;
+    // The blocks in at most n columns, each filled down to altezza: the height they take.
+    auto impila = [blocchi, colonna](int n, int altezza, bool sposta) {
+        int c = 0, y = 0, alto = 0;
+        for (QWidget* b : blocchi) {
+            if (y > 0 && y + b->height() > altezza && c + 1 < n) ++c, y = 0;
+            if (sposta) b->move(c * Colonna, y);
+            y += b->height() + 6;
+            alto = std::max(alto, y - 6);
+        }
+        if (sposta) colonna->resize((c + 1) * Colonna - 4, alto + 2);
+        return alto + 2;
+    };
+    return [=](int dw, int dh) {
+        const int larga = 990 + dw, alta = 412 + dh, altezzaRisultati = 360 + dh;
+        auto larghezza = [](int n) { return n * Colonna + Barra; };
+        // Beside the inputs' column: the fewest columns that hold every block, the room left to the drawing.
+        int n = 1;
+        while (n < 3 && larghezza(n + 1) <= 302 + dw && impila(n, altezzaRisultati, false) > altezzaRisultati) ++n;
+        const bool entrano = impila(n, altezzaRisultati, false) <= altezzaRisultati;
+        // Otherwise, with the height for it, the inputs go under the drawing and three columns take the rest.
+        const int sinistra = larga - larghezza(3) - 9;
+        const bool sotto = !entrano && sinistra >= 294 && alta - 8 - AltezzaIngressi >= 250 &&
+                           impila(3, alta - 54, false) <= alta - 54;
+        if (sotto) {
+            const int yIngressi = alta - AltezzaIngressi + 6;
+            areaDisegno->setGeometry(3, 8, sinistra - 6, yIngressi - 14);
+            for (auto [w, p] : ingressi) w->move(p.x() - 387, p.y() - 50 + yIngressi);
+            sez->setGeometry(sinistra + 3, 3, larga - sinistra - 3, 44);
+            scorri->setGeometry(sinistra + 3, 50, larga - sinistra - 3, alta - 52);
+            impila(3, alta - 54, true);
+            return;
+        }
+        const int resto = entrano ? 302 + dw - larghezza(n) : 0;
+        areaDisegno->setGeometry(3, 8, 375 + resto, 400 + dh);
+        for (auto [w, p] : ingressi) w->move(p.x() + resto, p.y());
+        sez->setGeometry(390 + resto, 3, 594 + dw - resto, 44);
+        scorri->setGeometry(688 + resto, 50, 302 + dw - resto, altezzaRisultati);
+        impila(n, altezzaRisultati, true);
+    };
 }
 
 }  // namespace velmor::qt

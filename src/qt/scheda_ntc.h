@@ -5,10 +5,15 @@
 #include "app/form_main.h"
 #include "qt/legame.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace velmor::qt {
 
-void CostruisciSchedaNTC(QWidget* scheda, TSchedaNTC& modello, Legame& legame, const Esecutore& esegui);
+// Returns what places the tab's widgets for a page larger than the smallest one by dw × dh: the
+// result blocks side by side as the room allows, the drawing area over what is left.
+std::function<void(int dw, int dh)> CostruisciSchedaNTC(QWidget* scheda, QWidget* areaDisegno, TSchedaNTC& modello,
+                                                        Legame& legame, const Esecutore& esegui);
 
 }  // namespace velmor::qt

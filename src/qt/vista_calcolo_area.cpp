@@ -62,13 +62,25 @@ VistaCalcoloArea::Riga RigaInferiore(Modello& m, int yPrimo) {
 
 }  // namespace
 
+namespace {
+// Under the buttons: the status line, two lines of text.
+constexpr int AltezzaStato = 30;
+}  // namespace
+
 VistaCalcoloArea::VistaCalcoloArea(Dialoghi& dialoghi, QWidget* padre, int altezza, std::function<void()> ok,
                                    std::function<void()> abort, std::function<void()> attiva)
-    : VistaDialogo(dialoghi, padre, 314, altezza), ok_(std::move(ok)), abort_(std::move(abort)),
+    : VistaDialogo(dialoghi, padre, 314, altezza + AltezzaStato), ok_(std::move(ok)), abort_(std::move(abort)),
       attiva_(std::move(attiva)) {}
 
+void VistaCalcoloArea::EseguiDigitazione(const std::string* digitato, const std::function<void()>& gestore) {
+    VistaDialogo::Esegui([&] { velmor::EseguiDigitazione(campi_(), digitato, *stato_, gestore); });
+}
+
 void VistaCalcoloArea::Costruisci(const std::string& titolo, const Label& gruppo, std::initializer_list<Riga> righe,
-                                  const Button& abort, const Button& ok, int yPulsanti) {
+                                  const Button& abort, const Button& ok, int yPulsanti, Label& stato,
+                                  std::function<std::vector<CampoNumerico>()> campi) {
+    stato_ = &stato;
+    campi_ = std::move(campi);
     const Esecutore esegui = [this](const std::function<void()>& g) { VistaDialogo::Esegui(g); };
     auto* box = Piazza(new QGroupBox(Qs(gruppo.Caption), this), "GroupBox_CalcolaAreaArmLong", 3, 3, 308,
                        yPulsanti - 9);
@@ -84,8 +96,12 @@ void VistaCalcoloArea::Costruisci(const std::string& titolo, const Label& gruppo
             auto* c = Piazza(new QComboBox(box), r.nomi[i], xs[i], i == 0 ? r.yPrimo : r.y, 40, 21);
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
+            // No completion: a typed "1" stays 1 instead of turning into the list's 12.
+            c->setCompleter(nullptr);
             legame_.Aggiungi(c, *r.box[i]);
-            AllaDigitazioneOScelta(c, *r.box[i], r.gestori[i], esegui);
+            const std::string* testo = &r.box[i]->Text;
+            AllaDigitazioneOScelta(c, *r.box[i], r.gestori[i],
+                                   [this, testo](const std::function<void()>& g) { EseguiDigitazione(testo, g); });
         }
         auto* a = Piazza(new QLineEdit(box), r.nomeArea, 238, r.y, 40, 21);
         legame_.Aggiungi(a, r.area);
@@ -103,22 +119,27 @@ void VistaCalcoloArea::Costruisci(const std::string& titolo, const Label& gruppo
     po->setDefault(true);
     legame_.Aggiungi(po, ok, 'O');
     connect(po, &QPushButton::clicked, this, [this] {
-        VistaDialogo::Esegui(ok_);
-        accept();
+        if (VistaDialogo::Esegui(ok_)) accept();
     });
+    auto* riga = Piazza(new QLabel(this), "StatusBar", 6, yPulsanti + 29, 302, AltezzaStato - 2);
+    riga->setTextFormat(Qt::PlainText);
+    riga->setWordWrap(true);
+    riga->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    legame_.Aggiungi(riga, stato);
     setWindowTitle(Qs(titolo));
     Aggiorna();
 }
 
 int VistaCalcoloArea::EseguiModale() {
-    VistaDialogo::Esegui(attiva_);
+    EseguiDigitazione(nullptr, attiva_);
     return exec();
 }
 
-// OK only sets the close result: the main window copies the areas once the dialog is closed.
+// OK only checks the boxes and sets the close result: the main window copies the areas once the
+// dialog is closed.
 VistaCalcoloAreaDoppia::VistaCalcoloAreaDoppia(TForm_CalcoloAreaArmLongDoppia& m, Dialoghi& dialoghi, QWidget* padre)
     : VistaCalcoloArea(
-          dialoghi, padre, 154, [&m] { m.ModalResult = RisultatoCalcolatore::Ok; }, [&m] { m.BitBtn_AbortClick(); },
+          dialoghi, padre, 154, [&m] { m.Conferma(); }, [&m] { m.BitBtn_AbortClick(); },
           [&m] { m.FormActivate(); }),
       m_(m) {
     setObjectName(QStringLiteral("Form_CalcoloAreaArmLongDoppia"));
@@ -127,13 +148,13 @@ VistaCalcoloAreaDoppia::VistaCalcoloAreaDoppia(TForm_CalcoloAreaArmLongDoppia& m
                    RigaSuperiore(m),
                    RigaInferiore(m, 83),
                },
-               m.BitBtn_Abort, m.BitBtn_Ok, 122);
+               m.BitBtn_Abort, m.BitBtn_Ok, 122, m.StatusBar, [&m] { return m.CampiNumerici(); });
 }
 
 VistaCalcoloAreaCircolare::VistaCalcoloAreaCircolare(TForm_CalcoloAreaArmLong& m, Dialoghi& dialoghi,
                                                      QWidget* padre)
     : VistaCalcoloArea(
-          dialoghi, padre, 210, [&m] { m.ModalResult = RisultatoCalcolatore::Ok; }, [&m] { m.BitBtn_AbortClick(); },
+          dialoghi, padre, 210, [&m] { m.Conferma(); }, [&m] { m.BitBtn_AbortClick(); },
           [&m] { m.FormActivate(); }),
       m_(m) {
     setObjectName(QStringLiteral("Form_CalcoloAreaArmLong"));
@@ -150,7 +171,7 @@ VistaCalcoloAreaCircolare::VistaCalcoloAreaCircolare(TForm_CalcoloAreaArmLong& m
                          [&m] { m.ComboBox_NumSecondoDiamChange(); }, [&m] { m.ComboBox_SecondoDiamChange(); }},
                         "Edit_AreaArmLong", m.Edit_AreaArmLong, "Label_SimboliCirc", m.Label_SimboliCirc},
                },
-               m.BitBtn_Abort, m.BitBtn_Ok, 179);
+               m.BitBtn_Abort, m.BitBtn_Ok, 179, m.StatusBar, [&m] { return m.CampiNumerici(); });
 }
 
 }  // namespace velmor::qt

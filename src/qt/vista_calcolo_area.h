@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace velmor::qt {
 
@@ -35,11 +36,17 @@ public:
     };
 
 protected:
+    // stato: the model's status line; campi: its boxes with their names.
     void Costruisci(const std::string& titolo, const Label& gruppo, std::initializer_list<Riga> righe, const Button& abort,
-                    const Button& ok, int yPulsanti);
+                    const Button& ok, int yPulsanti, Label& stato, std::function<std::vector<CampoNumerico>()> campi);
 
 private:
+    // A box typed in or picked from: a text that does not read goes to the status line.
+    void EseguiDigitazione(const std::string* digitato, const std::function<void()>& gestore);
+
     std::function<void()> ok_, abort_, attiva_;
+    Label* stato_ = nullptr;
+    std::function<std::vector<CampoNumerico>()> campi_;
 };
 
 class VistaCalcoloAreaDoppia : public VistaCalcoloArea {

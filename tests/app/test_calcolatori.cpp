@@ -82,6 +82,43 @@ TEST(CalcolatoriAree, NotAWholeNumberKeepsTheShownArea) {
     }
 }
 
+// A typed count or diameter that does not read: the box marked and named on the status line.
+TEST(CalcolatoriAree, ATypedTextThatDoesNotReadIsNamedOnTheStatusLine) {
+    Cerchio f;
+    f.FormActivate();
+    f.ComboBox_SecondoDiam.Text = "";
+    EXPECT_FALSE(EseguiDigitazione(f.CampiNumerici(), &f.ComboBox_SecondoDiam.Text, f.StatusBar,
+                                   [&] { f.ComboBox_SecondoDiamChange(); }));
+    EXPECT_EQ(f.StatusBar.Caption,
+              "Armatura circonferenziale unif. diffusa, secondo diametro: '' is not a valid integer value");
+    EXPECT_EQ(f.ComboBox_SecondoDiam.Errore, "'' is not a valid integer value");
+    EXPECT_EQ(f.Edit_AreaArmLong.Text, "6,79");
+    f.ComboBox_SecondoDiam.Text = "16";
+    EXPECT_TRUE(EseguiDigitazione(f.CampiNumerici(), &f.ComboBox_SecondoDiam.Text, f.StatusBar,
+                                  [&] { f.ComboBox_SecondoDiamChange(); }));
+    EXPECT_EQ(f.StatusBar.Caption, "");
+    EXPECT_EQ(f.ComboBox_SecondoDiam.Errore, "");
+
+    Doppia d;
+    d.FormActivate();
+    d.ComboBox_NumPrimoDiamInf.Text = "2,5";
+    EXPECT_FALSE(EseguiDigitazione(d.CampiNumerici(), &d.ComboBox_NumPrimoDiamInf.Text, d.StatusBar,
+                                   [&] { d.ComboBox_NumPrimoDiamInfChange(); }));
+    EXPECT_EQ(d.StatusBar.Caption, "Armatura inferiore, numero di barre: '2,5' is not a valid integer value");
+    EXPECT_EQ(d.CampiNumerici().size(), 8u);
+    EXPECT_EQ(f.CampiNumerici().size(), 12u);
+
+    // OK on that text: the conversion error, and the dialog stays open; read again, it closes.
+    EXPECT_THROW(d.Conferma(), ErroreConversione);
+    EXPECT_EQ(d.ModalResult, RisultatoCalcolatore::Nessuno);
+    d.ComboBox_NumPrimoDiamInf.Text = "3";
+    d.Conferma();
+    EXPECT_EQ(d.ModalResult, RisultatoCalcolatore::Ok);
+    f.ComboBox_NumPrimoDiam.Text = "x";
+    EXPECT_THROW(f.Conferma(), ErroreConversione);
+    EXPECT_EQ(f.ModalResult, RisultatoCalcolatore::Nessuno);
+}
+
 // Each combo's change handler refreshes its own row and no other.
 TEST(CalcolatoriAree, EachComboRefreshesItsRow) {
     enum Riga { Sup, Inf, Circ };

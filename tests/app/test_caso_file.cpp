@@ -496,6 +496,21 @@ TEST_F(CasiFile, TheRecentFilesAreTheLastEightOpenedOrSaved) {
     EXPECT_EQ(p.menu->Recenti(), attesi);
     EXPECT_EQ(p.archivio.percorsi, attesi);
     EXPECT_EQ(p.f.Edit_Momento.Text, "4");
+
+    // A recent file deleted since: the message names it and says it is missing; it leaves the
+    // list, the others stay in their order. A file that is there but unreadable stays listed.
+    fs::remove(percorsi[9]);
+    p.file.errori.clear();
+    EXPECT_FALSE(p.menu->Apri(percorsi[9]));
+    ASSERT_EQ(p.file.errori.size(), 1u);
+    EXPECT_EQ(p.file.errori[0], "Impossibile aprire il file " + percorsi[9] + ": file o cartella inesistente");
+    std::vector<std::string> rimasti = attesi;
+    std::erase(rimasti, percorsi[9]);
+    EXPECT_EQ(p.menu->Recenti(), rimasti);
+    EXPECT_EQ(p.archivio.percorsi, rimasti);
+    Scrivi(percorsi[8], "{rotto");
+    EXPECT_FALSE(p.menu->Apri(percorsi[8]));
+    EXPECT_EQ(p.menu->Recenti(), rimasti);
 }
 
 TEST_F(CasiFile, NewAndOpenKeepTheReportAndItsNumbering) {

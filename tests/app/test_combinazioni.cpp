@@ -76,8 +76,24 @@ TEST(BloccoCombinazioni, BadCellsAreNamedAndTheTableStaysAsItWas) {
     // A good paste appends, its unnamed rows numbered after the table's; a good CSV replaces.
     ASSERT_TRUE(t.Incolla("4;5;6"));
     EXPECT_EQ(t.Righe, (std::vector<Combinazione>{{"P", "1", "2", "3"}, {"C2", "4", "5", "6"}}));
+    // Over rows, a CSV asks first: No keeps the table, Sì replaces it; an empty table is not asked about.
+    w.dialoghi.Svuota();
+    w.dialoghi.risposte = {false};
+    const std::vector<Combinazione> due = t.Righe;
+    EXPECT_FALSE(t.ImportaCSV("R,7,8,9"));
+    EXPECT_EQ(t.Righe, due);
+    EXPECT_EQ(w.dialoghi.domande,
+              std::vector<std::string>{"La tabella contiene gi\u00e0 delle combinazioni: sostituirle con quelle del file?"});
+    w.dialoghi.risposte = {true};
     ASSERT_TRUE(t.ImportaCSV("R,7,8,9"));
     EXPECT_EQ(t.Righe, (std::vector<Combinazione>{{"R", "7", "8", "9"}}));
+    EXPECT_EQ(w.dialoghi.domande.size(), 2u);
+    t.Button_RimuoviRigaClick();
+    t.RigaCorrenteChange(0);
+    t.Button_RimuoviRigaClick();
+    ASSERT_TRUE(t.Righe.empty());
+    ASSERT_TRUE(t.ImportaCSV("S,1,2,3"));
+    EXPECT_EQ(w.dialoghi.domande.size(), 2u);
 }
 
 TEST(BloccoCombinazioni, RowsAddedAndRemovedAroundTheSelectedOne) {

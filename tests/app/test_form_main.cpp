@@ -140,6 +140,65 @@ TEST(FinestraPrincipale, ConversionErrorStopsTheHandlerKeepingEarlierFields) {
     EXPECT_FALSE(w.f.Esegui([&] { w.f.PaintBoxPaint(); }));
 }
 
+// While the user types, a text that does not read marks its field and names it on the status line,
+// with no message box; the next readable keystroke clears both; a command still gets its box.
+TEST(FinestraPrincipale, ATypedTextThatDoesNotReadGoesToTheStatusLine) {
+    struct Passo {
+        Edit TFormMain::*campo;
+        void (TFormMain::*gestore)();
+        const char* testo;
+        Edit TFormMain::*segnato;  // none when everything reads
+        const char* riga;
+    };
+    const Passo passi[] = {
+        {&TFormMain::Edit_LarghAnima, &TFormMain::Edit_LarghAnimaChange, "1.", &TFormMain::Edit_LarghAnima,
+         "Larghezza anima: '1.' is not a valid floating point value"},
+        {&TFormMain::Edit_LarghAnima, &TFormMain::Edit_LarghAnimaChange, "1,5", nullptr, ""},
+        {&TFormMain::Edit_AltAnima, &TFormMain::Edit_AltAnimaChange, "", &TFormMain::Edit_AltAnima,
+         "Altezza anima: '' is not a valid floating point value"},
+        // Typing elsewhere while a field is still bad: the bad one stays marked and named.
+        {&TFormMain::Edit_Momento, &TFormMain::Edit_MomentoChange, "10", &TFormMain::Edit_AltAnima,
+         "Altezza anima: '' is not a valid floating point value"},
+        {&TFormMain::Edit_AltAnima, &TFormMain::Edit_AltAnimaChange, "40", nullptr, ""},
+        {&TFormMain::Edit_CoprifInf, &TFormMain::Edit_CoprifInfChange, "3x", &TFormMain::Edit_CoprifInf,
+         "Copriferro inferiore: '3x' is not a valid floating point value"},
+        // The same bad text in two fields: the one typed in is marked.
+        {&TFormMain::Edit_CoprifSup, &TFormMain::Edit_CoprifSupChange, "3x", &TFormMain::Edit_CoprifSup,
+         "Copriferro superiore: '3x' is not a valid floating point value"},
+        {&TFormMain::Edit_CoprifSup, &TFormMain::Edit_CoprifSupChange, "3", &TFormMain::Edit_CoprifInf,
+         "Copriferro inferiore: '3x' is not a valid floating point value"},
+        {&TFormMain::Edit_CoprifInf, &TFormMain::Edit_CoprifInfChange, "3", nullptr, ""},
+        {&TFormMain::Edit_Taglio, &TFormMain::Edit_TaglioChange, "2..", &TFormMain::Edit_Taglio,
+         "Taglio T: '2..' is not a valid floating point value"},
+    };
+    Finestra w;
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.testo);
+        (w.f.*p.campo).Text = p.testo;
+        EXPECT_EQ(w.f.EseguiDigitazione(w.f.*p.campo, [&] { (w.f.*p.gestore)(); }), p.segnato == nullptr);
+        EXPECT_TRUE(w.dialoghi.errori.empty());
+        EXPECT_EQ(w.f.StatusBar.Caption, p.riga);
+        for (const CampoNumerico& c : w.f.CampiNumerici()) {
+            const bool segnato = p.segnato && c.testo == &(w.f.*p.segnato).Text;
+            EXPECT_EQ(c.errore->empty(), !segnato) << c.nome;
+        }
+        if (p.segnato) {
+            const Edit& e = w.f.*p.segnato;
+            EXPECT_EQ(e.Errore, "'" + e.Text + "' is not a valid floating point value");
+        }
+    }
+    // "Verifica" on the bad text: the message box, as before.
+    w.f.Esegui([&] { w.f.Button_VerificaClick(); });
+    EXPECT_EQ(w.dialoghi.errori, std::vector<std::string>{"'2..' is not a valid floating point value"});
+    EXPECT_EQ(w.f.UltimoEsito, EsitoComando::Errore);
+    // The name of every field the tab reads.
+    std::vector<std::string> nomi;
+    for (const CampoNumerico& c : w.f.CampiNumerici()) nomi.push_back(c.nome);
+    EXPECT_EQ(nomi.size(), 14u);
+    EXPECT_EQ(nomi.front(), "Larghezza anima");
+    EXPECT_EQ(nomi.back(), "Copriferro armatura diffusa");
+}
+
 TEST(FinestraPrincipale, ABadRingTextKeepsTheRingRadius) {
     // The edges are derived before the ring is read; the ring's radius follows the ring's cover.
     Finestra w;

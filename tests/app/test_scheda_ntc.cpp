@@ -456,6 +456,38 @@ TEST_F(SchedaNTC, DefaultProposesTheCodeValuesAndAnnullaKeepsTheConfirmedOnes) {
     EXPECT_EQ(t.Edit_fcd.Text, "14,17");
 }
 
+TEST_F(SchedaNTC, OptionsCancelledKeepTheResults) {
+    Apri();
+    ASSERT_TRUE(Verifica("150", "200"));
+    const std::string mrd = t.Rigo_MRd.campo.Text;
+    ASSERT_FALSE(mrd.empty());
+    const std::function<void(TForm_OpzioniNTC&)> lasciate[] = {
+        [](TForm_OpzioniNTC& d) { d.BitBtn_AbortClick(); },
+        [](TForm_OpzioniNTC& d) {
+            d.Edit_GammaC.Text = "1,8";  // typed, then cancelled
+            d.BitBtn_AbortClick();
+        },
+        [](TForm_OpzioniNTC& d) {
+            d.Edit_GammaC.Text = "0,5";  // refused at OK, then cancelled
+            if (!d.BitBtn_OkClick()) d.BitBtn_AbortClick();
+        },
+    };
+    for (const auto& utente : lasciate) {
+        Opzioni(utente);
+        EXPECT_EQ(t.Rigo_MRd.campo.Text, mrd);
+        EXPECT_TRUE(t.Risultato());
+        EXPECT_TRUE(t.Button_StampaNTC.Enabled);
+        EXPECT_EQ(t.Edit_fcd.Text, "14,17");
+    }
+    // Changed factors: new materials, no results.
+    EXPECT_TRUE(Opzioni([](TForm_OpzioniNTC& d) {
+        d.Edit_GammaC.Text = "2";
+        d.BitBtn_OkClick();
+    }));
+    EXPECT_EQ(t.Edit_fcd.Text, "10,63");
+    Vuoti();
+}
+
 TEST_F(SchedaNTC, EveryChangeEmptiesTheResults) {
     const std::vector<std::pair<const char*, std::function<void()>>> modifiche = {
         {"MEd", [&] { Digita(t.Edit_MEd, "151", &TSchedaNTC::Edit_MEdChange); }},
@@ -465,7 +497,7 @@ TEST_F(SchedaNTC, EveryChangeEmptiesTheResults) {
         {"ambiente", [&] { Scegli(t.ComboBox_Ambiente, "aggressivo", &TSchedaNTC::AzioneChange); }},
         {"classe", [&] { Scegli(t.ComboBox_ClasseNTC, "C30/37", &TSchedaNTC::ComboBox_ClasseNTCChange); }},
         {"acciaio", [&] { Scegli(t.ComboBox_AcciaioNTC, "B450A", &TSchedaNTC::ComboBox_AcciaioNTCChange); }},
-        {"opzioni", [&] { Opzioni([](TForm_OpzioniNTC& d) { d.BitBtn_AbortClick(); }); }},
+        {"opzioni", [&] { Opzioni([](TForm_OpzioniNTC& d) { d.BitBtn_OkClick(); }); }},
         {"scheda", [&] { Apri(); }},
     };
     w.Rettangolo30x50();

@@ -163,7 +163,7 @@ void TestMenuFile::ilMenuStaSopraLeSchedeConLeScorciatoie() {
     QVERIFY(barra);
     auto* schede = b.vista->findChild<QTabWidget*>(QStringLiteral("PageControl_SchedeVerifica"));
     QCOMPARE(schede->geometry(), QRect(0, barra->height(), 996, 440));
-    QCOMPARE(b.vista->size(), QSize(996, 440 + barra->height()));
+    QCOMPARE(b.vista->size(), QSize(996, 440 + barra->height() + 19));  // the status bar under the tabs
     const struct {
         const char* nome;
         QString testo;

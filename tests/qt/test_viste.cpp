@@ -183,7 +183,7 @@ private slots:
 void TestViste::laFinestraMostraIValoriIniziali() {
     Banco b;
     QCOMPARE(b.vista->windowTitle(), QStringLiteral("Velmor v.1.0"));
-    QCOMPARE(b.vista->size(), QSize(996, 440));
+    QCOMPARE(b.vista->size(), QSize(996, 440 + 19));  // the tabs, then the status bar
     QCOMPARE(b.Testo("Edit_LarghAnima"), QStringLiteral("12"));
     QCOMPARE(b.Testo("Edit_AltAnima"), QStringLiteral("16"));
     QCOMPARE(b.Testo("Edit_ArmSuperiore"), QStringLiteral("2,26"));
@@ -220,9 +220,14 @@ void TestViste::digitareAzzeraIRisultatiEUnTestoErratoDaIlMessaggio() {
     QVERIFY(b.Testo("Edit_Rigo1").isEmpty());
     QVERIFY(!b.Trova<QPushButton>("Button_Stampa")->isEnabled());
 
+    // While typing, a bad text goes to the status bar; "Verifica" on it gets the message box.
     b.Digita("Edit_LarghAnima", QStringLiteral("x"));
-    QCOMPARE(b.dialoghi.errori, std::vector<std::string>{"'x' is not a valid floating point value"});
+    QVERIFY(b.dialoghi.errori.empty());
+    QCOMPARE(b.Trova<QLabel>("Label_StatusBar")->text(),
+             QStringLiteral("Larghezza anima: 'x' is not a valid floating point value"));
     QCOMPARE(b.Testo("Edit_LarghAnima"), QStringLiteral("x"));
+    b.Clic("Button_Verifica");
+    QCOMPARE(b.dialoghi.errori, std::vector<std::string>{"'x' is not a valid floating point value"});
 }
 
 void TestViste::verificaRiempieIRisultatiESegnaInRosso() {
@@ -635,8 +640,10 @@ void TestViste::tastiDiAccessoInvioETab() {
         ++conAccesso;
         QVERIFY2(tasti.insert(tasto).second, qPrintable(testo));
     };
-    for (QAbstractButton* w : b.vista->findChildren<QAbstractButton*>()) aggiungi(w->text());
-    for (QGroupBox* g : b.vista->findChildren<QGroupBox*>()) aggiungi(g->title());
+    // A hidden tab's keys are not in force: the letters are unique within the tab.
+    auto* scheda = b.Trova<QWidget>("TabSheet_SchedaTA");
+    for (QAbstractButton* w : scheda->findChildren<QAbstractButton*>()) aggiungi(w->text());
+    for (QGroupBox* g : scheda->findChildren<QGroupBox*>()) aggiungi(g->title());
     QVERIFY(conAccesso >= 12);
     // The model keeps its captions.
     QCOMPARE(b.m->Button_Verifica.Caption, std::string("Verifica"));
@@ -679,8 +686,7 @@ void TestViste::tastierinoNumericoScriveIlSeparatore() {
         QCOMPARE(e->text(), k.atteso);
         QCOMPARE(QString::fromStdString(b.m->Edit_LarghAnima.Text), k.atteso);
     }
-    QCOMPARE(b.dialoghi.errori, (std::vector<std::string>{"'2.' is not a valid floating point value",
-                                                          "'2.5' is not a valid floating point value"}));
+    QVERIFY(b.dialoghi.errori.empty());  // "2." and "2.5" went to the status bar
 
     // The dialogs' fields too.
     QString letto;
@@ -743,8 +749,8 @@ void TestViste::chiudereConUnaRelazioneNonSalvata() {
             QWidget* w = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 domanda = box->text();
-                QCOMPARE(box->button(QMessageBox::Yes)->text(), QString::fromUtf8("Sì"));
-                QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Annulla"));
+                QCOMPARE(box->button(QMessageBox::Yes)->text(), QString::fromUtf8("&Sì"));
+                QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("&Annulla"));
                 box->button(k.risposta == Salva::No        ? QMessageBox::No
                             : k.risposta == Salva::Annulla ? QMessageBox::Cancel
                                                            : QMessageBox::Yes)
@@ -900,7 +906,7 @@ void TestViste::domandeEDialoghiInItaliano() {
         box->button(QMessageBox::No)->click();
     });
     QVERIFY(!dialoghi.Domanda(DomandaCancellaStampe));
-    QCOMPARE(pulsanti, (QStringList{QString::fromUtf8("Sì"), QStringLiteral("No")}));
+    QCOMPARE(pulsanti, (QStringList{QString::fromUtf8("&Sì"), QStringLiteral("&No")}));
 
     // Qt's own dialogs, when its Italian translations are installed.
     const QDir traduzioni(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
