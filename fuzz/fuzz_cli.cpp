@@ -106,11 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         fuzz::ControllaTesto("ntc", righe.str());
     }
     {
-        // Short or extended report by the input's length, so both are fuzzed at the cost of one.
-        const bool estesa = dimensione % 2 == 1;
+        // Short or extended report, with or without the summary, by the input's length, so that
+        // every form is fuzzed at the cost of one.
+        OpzioniRelazione opzioni;
+        opzioni.estesa = dimensione % 2 == 1;
+        opzioni.riepilogo = dimensione % 4 >= 2;
         std::istringstream in(testo);
         DocumentoRelazione relazione;
-        ComandoRelazione(in, estesa, relazione, errori, Osserva("relazione"));
+        ComandoRelazione(in, opzioni, relazione, errori, Osserva("relazione"));
         fuzz::ControllaRelazione("relazione", relazione);
     }
     {
