@@ -133,7 +133,8 @@ public:
             auto* e = new QLineEdit(Qs(edit->Text), this);
             e->setObjectName(QString::fromLatin1(nome));
             e->setMinimumWidth(320);
-            connect(e, &QLineEdit::textEdited, this, [edit](const QString& t) { edit->Text = t.toStdString(); });
+            Edit* campo = edit;
+            connect(e, &QLineEdit::textEdited, this, [campo](const QString& t) { campo->Text = t.toStdString(); });
             campi->addRow(QString::fromUtf8(etichetta), e);
         }
         auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
