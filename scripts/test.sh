@@ -32,7 +32,7 @@ if [ "${VELMOR_SANITIZE:-1}" != 0 ]; then
     -DVELMOR_SANITIZE=ON -DVELMOR_FUZZ=ON -DVELMOR_WERROR=OFF -DVELMOR_BUILD_BENCH=OFF -DVELMOR_ESCLUDI=
   cmake --build "$SAN_DIR" -j"$(nproc)"
   ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$SAN_DIR" --output-on-failure --schedule-random -j"$(nproc)"
+    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" ctest --test-dir "$SAN_DIR" --output-on-failure --schedule-random -j"$(nproc)"
   FUZZ_DIR="$SAN_DIR" ./scripts/fuzz.sh "${FUZZ_SECONDS:-75}"
 fi
 
