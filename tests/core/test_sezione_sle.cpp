@@ -130,10 +130,11 @@ TEST(SezioneElastica, EquilibrioESimmetria) {
 }
 
 TEST(SezioneElastica, CasiLimite) {
-    const Integratore in(Prepara(Sezione{{Rettangolo(30, 50)}, {{5, 5, 3}, {25, 5, 3}}}, false));
-    // Two bars on a line cannot carry a tension with a moment about the other axis.
+    const Integratore in(Prepara(Sezione{{Rettangolo(30, 50)}, {{5, 5, 3}, {25, 5, 3}, {5, 45, 3}, {25, 45, 3}}}, false));
+    // One bar on the bottom edge cannot carry a tension whose resultant lies above it.
+    const Integratore uno(Prepara(Sezione{{Rettangolo(30, 50)}, {{15, 0, 3}}}, false));
     try {
-        ElasticaFessurata(in, 15, -200, 0, 30);
+        ElasticaFessurata(uno, 15, -100, -10, 0);
         ADD_FAILURE();
     } catch (const ErroreCalcolo& e) {
         EXPECT_EQ(std::string(e.what()), MessaggioAsseNeutro);
@@ -145,5 +146,5 @@ TEST(SezioneElastica, CasiLimite) {
     EXPECT_EQ(c.stato, StatoSezione::InteramenteCompressa);
     const EsitoElastico t = ElasticaFessurata(in, 15, -100, 0, 0);
     EXPECT_EQ(t.stato, StatoSezione::InteramenteTesa);
-    EXPECT_NEAR(t.sigma_s[0], -100 / 0.1 / 6, 1e-9);
+    EXPECT_NEAR(t.sigma_s[0], -100 / 0.1 / 12, 1e-9);
 }
