@@ -333,18 +333,12 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
     for (const Nodo& n : nodi) scala = std::max({scala, std::fabs(n.m.Mx), std::fabs(n.m.My)});
     if (!(scala > 0)) scala = 1;
     // Pieces between neighbours, the worst halved first: midpoint off the chord plus a share of the chord.
-    struct Tratto {
-        double scarto;
-        std::size_t i;  // from nodo i to its successor in ψ
-    };
-    std::vector<std::pair<Nodo, Nodo>> medi;
     const auto misura = [&](const Nodo& a, const Nodo& b, const Nodo& m) {
         const double lx = (b.m.Mx - a.m.Mx) / scala, ly = (b.m.My - a.m.My) / scala, corda = std::hypot(lx, ly);
         const double mx = (m.m.Mx - a.m.Mx) / scala, my = (m.m.My - a.m.My) / scala;
         const double dev = corda > 0 ? std::fabs(mx * ly - my * lx) / corda : std::hypot(mx, my);
         return dev + 0.002 * corda;
     };
-    // Each piece as (ψa, ψb), refined by halving.
     struct Pezzo {
         Nodo a, b, m;
         double scarto;
