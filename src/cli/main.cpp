@@ -2,6 +2,7 @@
 #include "cli/caso.h"
 #include "cli/comandi.h"
 #include "cli/flussi.h"
+#include "cli/sezione_cli.h"
 #include "report/rtf.h"
 #include "report/testo.h"
 
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        std::cout << Uso << AiutoChiavi();
+        std::cout << Uso << AiutoChiavi() << "\n" << AiutoSezione();
         return 0;
     }
     const std::string comando = args[0];
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
         else if (comando == "disegna") codice = in.Apri(file) ? Disegna(*in.flusso, svg, ntc) : 2;
         else if (comando == "ntc") codice = in.Apri(file) ? ComandoNTC(*in.flusso, std::cout, std::cerr) : 2;
         else if (comando == "progetta") codice = in.Apri(file) ? ComandoProgetta(*in.flusso, std::cout, std::cerr) : 2;
+        else if (comando == "sezione") codice = in.Apri(file) ? ComandoSezione(*in.flusso, std::cout, std::cerr) : 2;
         else if (comando == "relazione") codice = in.Apri(file) ? Relazione_(*in.flusso, estesa, rtf) : 2;
         else {
             std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;

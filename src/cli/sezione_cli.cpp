@@ -1,0 +1,340 @@
+// velmor-cli sezione: each case's section checked, its properties, SLU and stresses out as JSON.
+#include "cli/sezione_cli.h"
+
+#include "core/formato/formato.h"
+#include "core/materiali/materiali.h"
+#include "core/sezione/sle_sezione.h"
+#include "core/sezione/slu_sezione.h"
+#include "core/stato/errori.h"
+
+#include <cmath>
+#include <istream>
+#include <limits>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+namespace velmor::cli {
+
+using ojson = nlohmann::ordered_json;
+using namespace velmor::sezione;
+using sezione::Punto;
+using sezione::Sezione;
+using sezione::Barra;
+
+namespace {
+
+ojson Numero(double v) { return std::isfinite(v) ? ojson(v) : ojson(nullptr); }
+ojson Numero(const std::optional<double>& v) { return v ? Numero(*v) : ojson(nullptr); }
+
+ojson Proprieta_(const Proprieta& p, bool lorde) {
+    ojson j;
+    j[lorde ? "Ac" : "A"] = Numero(p.A);
+    j["xG"] = Numero(p.xG);
+    j["yG"] = Numero(p.yG);
+    j["Ixx"] = Numero(p.Ixx);
+    j["Iyy"] = Numero(p.Iyy);
+    j["Ixy"] = Numero(p.Ixy);
+    j["I1"] = Numero(p.I1);
+    j["I2"] = Numero(p.I2);
+    j["angolo_principale"] = Numero(p.angolo);
+    return j;
+}
+
+double Normalizza(double gradi) {
+    if (gradi <= -90) gradi += 180;
+    if (gradi > 90) gradi -= 180;
+    return gradi;
+}
+
+ojson AsseSLU(const ConfigurazioneUltima& c, const SLUSezione& slu) {
+    const Piano& p = c.piano;
+    const double k = std::hypot(p.chix, p.chiy);
+    const LeggiSLU& l = slu.leggi();
+    ojson j;
+    // The axis runs across u = (sin ψ, cos ψ): along (cos ψ, −sin ψ).
+    j["angolo"] = Numero(Normalizza(-c.psi * 180 / std::numbers::pi));
+    j["distanza"] = k > 0 ? Numero(-p.eps0 / k) : ojson(nullptr);
+    j["x"] = Numero(c.x);
+    j["d"] = Numero(c.d);
+    j["eps_c"] = Numero(c.eps_c);
+    j["eps_s_min"] = Numero(c.eps_s_min);
+    j["eps_s_max"] = Numero(c.eps_s_max);
+    j["barra_tesa"] = c.barra_tesa + 1;
+    j["sigma_s_tesa"] = Numero(l.SigmaAcciaio(c.eps_s_min));
+    j["barra_compressa"] = c.barra_compressa + 1;
+    j["sigma_s_compressa"] = Numero(l.SigmaAcciaio(c.eps_s_max));
+    return j;
+}
+
+ojson BloccoSLU(const SLUSezione& slu, const EsitoSLU& e, bool curve) {
+    ojson j;
+    j["NRd_min"] = Numero(e.NRd_min);
+    j["NRd_max"] = Numero(e.NRd_max);
+    j["MRdx"] = Numero(e.MRdx);
+    j["MRdy"] = Numero(e.MRdy);
+    j["rapporto"] = Numero(e.rapporto);
+    j["verificata"] = e.verificata;
+    j["asse_neutro"] = e.governante ? AsseSLU(*e.governante, slu) : ojson(nullptr);
+    j["limite"] = e.governante ? ojson(e.governante->limite == Limite::Acciaio ? "acciaio" : "calcestruzzo")
+                               : ojson(nullptr);
+    if (curve) {
+        ojson c = ojson::array();
+        for (const PuntoM& p : e.contorno) c.push_back({Numero(p.Mx), Numero(p.My)});
+        j["contorno"] = std::move(c);
+        ojson m = ojson::array();
+        for (const auto& p : e.meridiano) m.push_back({Numero(p[0]), Numero(p[1])});
+        j["meridiano"] = std::move(m);
+    } else {
+        j["contorno"] = nullptr;
+        j["meridiano"] = nullptr;
+    }
+    if (e.semplificata) {
+        const Semplificata& s = *e.semplificata;
+        j["semplificata"] = {{"nu", Numero(s.nu)},       {"alfa", Numero(s.alfa)},     {"MRdx", Numero(s.MRdx)},
+                             {"MRdy", Numero(s.MRdy)},   {"valore", Numero(s.valore)}, {"verificata", s.verificata}};
+    } else {
+        j["semplificata"] = nullptr;
+    }
+    return j;
+}
+
+// The stress limits of the chosen code: σc and σs (no σs limit in the quasi-permanent combination).
+struct LimitiTensioni {
+    double sigma_c = 0;
+    std::optional<double> sigma_s;
+};
+
+LimitiTensioni Limiti(const CasoSezione& c) {
+    if (c.Normativa == NormativaTASezione) {
+        // The first tab's allowable stresses in bending, for its Rck and steel.
+        TStatoCalcolo st;
+        st.TipoSezione = std::string(didascalia::SezioneRettangolare);
+        st.bo = st.h = 100;
+        st.M = 1;
+        SceltaMateriali scelta;
+        scelta.normativa = Normativa::TA1996;
+        scelta.classe = c.Classe;
+        scelta.acciaio = c.Acciaio;
+        CalcolaMateriali(st, scelta);
+        return {st.SigmaC, st.SigmaS};
+    }
+    const ntc::MaterialiNTC m = ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC, {c.gamma_c, c.gamma_s, c.alpha_cc});
+    const bool rara = c.CombinazioneSLE == didascalia::CombRara;
+    LimitiTensioni l{(rara ? 0.60 : 0.45) * m.fck, {}};
+    if (rara) l.sigma_s = 0.80 * m.fyk;
+    return l;
+}
+
+const char* Stato(StatoSezione s) {
+    switch (s) {
+        case StatoSezione::Parzializzata: return "parzializzata";
+        case StatoSezione::InteramenteCompressa: return "interamente compressa";
+        case StatoSezione::InteramenteTesa: return "interamente tesa";
+        case StatoSezione::Scarica: break;
+    }
+    return "scarica";
+}
+
+ojson BloccoSLE(const CasoSezione& c, const Integratore& in, std::vector<std::string>& messaggi) {
+    const EsitoElastico e = ElasticaFessurata(in, c.n, c.N, c.Mx, c.My, c.PuntoRiferimento);
+    const LimitiTensioni l = Limiti(c);
+    const Separatori sep{};
+    ojson j;
+    j["sigma_c_max"] = Numero(e.sigma_c_max);
+    ojson barre = ojson::array();
+    double sMax = 0;
+    for (std::size_t i = 0; i < e.sigma_s.size(); ++i) {
+        const Barra& b = in.sezione().barre[i];
+        barre.push_back({{"x", Numero(b.x)}, {"y", Numero(b.y)}, {"sigma_s", Numero(e.sigma_s[i])}});
+        sMax = std::max(sMax, std::fabs(e.sigma_s[i]));
+    }
+    j["barre"] = std::move(barre);
+    j["asse_neutro"] = {{"angolo", Numero(e.angolo)}, {"distanza", Numero(e.distanza)}, {"stato", Stato(e.stato)}};
+    bool ok = true;
+    if (e.sigma_c_max > l.sigma_c) {
+        ok = false;
+        messaggi.push_back("Attenzione: sigma_c,max = " + FormaRaggruppata(e.sigma_c_max, 6, 2, sep) +
+                           " N/mm² supera il limite di " + FormaRaggruppata(l.sigma_c, 6, 2, sep) + " N/mm²");
+    }
+    if (l.sigma_s && sMax > *l.sigma_s) {
+        ok = false;
+        messaggi.push_back("Attenzione: |sigma_s|,max = " + FormaRaggruppata(sMax, 6, 2, sep) +
+                           " N/mm² supera il limite di " + FormaRaggruppata(*l.sigma_s, 6, 2, sep) + " N/mm²");
+    }
+    j["verificata"] = ok;
+    return j;
+}
+
+ojson ProprietaSezione(const Sezione& s, const CasoSezione& c, Punto rif) {
+    ojson j;
+    j["riferimento"] = {Numero(rif.x), Numero(rif.y)};
+    const ojson g = Proprieta_(ProprietaLorde(s), true);
+    for (const auto& [k, v] : g.items()) j[k] = v;
+    double As = 0;
+    for (const Barra& b : s.barre) As += b.area;
+    j["As"] = Numero(As);
+    ojson o;
+    o["n"] = Numero(c.n);
+    const ojson h = Proprieta_(ProprietaOmogeneizzate(s, c.n), false);
+    for (const auto& [k, v] : h.items()) o[k] = v;
+    j["omogeneizzata"] = std::move(o);
+    return j;
+}
+
+// Which combination governs: NEd outside the domain, then a failed check without a ratio, then
+// the largest ratio.
+double Peso(const ojson& r) {
+    const ojson& slu = r["slu"];
+    if (r["esito"] != "ok" || slu.is_null()) return std::numeric_limits<double>::infinity();
+    if (slu["NRd_min"].is_number() && slu["MRdx"].is_null() && !slu["verificata"].get<bool>() &&
+        slu["asse_neutro"].is_null())
+        return std::numeric_limits<double>::max();
+    if (slu["rapporto"].is_number()) return slu["rapporto"].get<double>();
+    return slu["verificata"].get<bool>() ? -1.0 : std::numeric_limits<double>::max() / 2;
+}
+
+void LeggiRiga(const std::string& testo, int riga, nlohmann::json& j) {
+    try {
+        j = nlohmann::json::parse(testo);
+    } catch (const nlohmann::json::exception&) {
+        throw ErroreIngresso("", "riga " + std::to_string(riga) + ": JSON non valido");
+    }
+}
+
+ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
+    return ErroreIngresso(e.Chiave(), "riga " + std::to_string(riga) +
+                                          (e.Chiave().empty() ? "" : ", chiave \"" + e.Chiave() + "\"") + ": " + e.what());
+}
+
+}  // namespace
+
+ojson RisultatoSezione(const CasoSezione& c, bool curve) {
+    ojson j;
+    std::vector<std::string> messaggi;
+    j["esito"] = "ok";
+    j["messaggi"] = ojson::array();
+    j["proprieta"] = nullptr;
+    j["slu"] = nullptr;
+    j["sle"] = nullptr;
+    const auto errore = [&](const std::string& m) {
+        j["esito"] = "errore";
+        messaggi.push_back(m);
+    };
+    try {
+        const Sezione s = Prepara(c.sezione, false);
+        const Proprieta g = ProprietaLorde(s);
+        const Punto rif = c.PuntoRiferimento.value_or(Punto{g.xG, g.yG});
+        j["proprieta"] = ProprietaSezione(s, c, rif);
+        const Integratore in(s);
+        if (c.slu) {
+            try {
+                const ntc::MaterialiNTC mat =
+                    ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC, {c.gamma_c, c.gamma_s, c.alpha_cc});
+                const SLUSezione slu(Prepara(s, true), mat, c.PuntoRiferimento);
+                const EsitoSLU e = slu.Verifica(c.NEd, c.MEdx, c.MEdy, curve, curve, true);
+                j["slu"] = BloccoSLU(slu, e, curve);
+                messaggi.insert(messaggi.end(), e.messaggi.begin(), e.messaggi.end());
+            } catch (const ErroreCalcolo& e) {
+                errore(e.what());
+            }
+        }
+        if (c.sle) {
+            try {
+                j["sle"] = BloccoSLE(c, in, messaggi);
+            } catch (const ErroreCalcolo& e) {
+                errore(e.what());
+            }
+        }
+    } catch (const ErroreCalcolo& e) {
+        errore(e.what());
+    }
+    j["messaggi"] = messaggi;
+    return j;
+}
+
+namespace {
+
+void Rispondi(const CasoSezione& c, std::ostream& uscita) {
+    if (c.Combinazioni.empty()) {
+        uscita << RisultatoSezione(c).dump() << "\n";
+        return;
+    }
+    ojson righe = ojson::array();
+    std::optional<std::size_t> governante;
+    double peggiore = -HUGE_VAL;
+    CasoSezione riga = c;
+    riga.Combinazioni.clear();
+    for (std::size_t i = 0; i < c.Combinazioni.size(); ++i) {
+        riga.NEd = c.Combinazioni[i].NEd;
+        riga.MEdx = c.Combinazioni[i].MEdx;
+        riga.MEdy = c.Combinazioni[i].MEdy;
+        ojson r = RisultatoSezione(riga, false);
+        const double p = Peso(r);
+        if (p > peggiore) {
+            peggiore = p;
+            governante = i;
+        }
+        righe.push_back({{"Nome", c.Combinazioni[i].Nome}, {"risultato", std::move(r)}});
+    }
+    ojson j;
+    j["combinazioni"] = std::move(righe);
+    j["governante"] = governante ? ojson(*governante) : ojson(nullptr);
+    uscita << j.dump() << "\n";
+}
+
+}  // namespace
+
+int ComandoSezione(std::istream& ingresso, std::ostream& uscita, std::ostream& errori) {
+    std::string testo, tutto;
+    int numero = 0, inizio = 0;
+    bool righe = false, accumula = false;
+    const auto esegui = [&](const nlohmann::json& j, int riga) {
+        CasoSezione c;
+        try {
+            c = LeggiCasoSezione(j);
+        } catch (const ErroreIngresso& e) {
+            throw SullaRiga(e, riga);
+        }
+        Rispondi(c, uscita);
+        if (ingresso.rdbuf()->in_avail() <= 0) uscita.flush();
+    };
+    try {
+        while (std::getline(ingresso, testo)) {
+            ++numero;
+            if (accumula) {
+                tutto += testo + "\n";
+                continue;
+            }
+            if (testo.find_first_not_of(" \t\r") == std::string::npos) continue;
+            nlohmann::json j;
+            if (!righe) {
+                // The first object complete on its line makes the input JSON Lines; otherwise the
+                // whole input is one object.
+                j = nlohmann::json::parse(testo, nullptr, false);
+                if (j.is_discarded()) {
+                    accumula = true;
+                    inizio = numero;
+                    tutto = testo + "\n";
+                    continue;
+                }
+                righe = true;
+            } else {
+                LeggiRiga(testo, numero, j);
+            }
+            esegui(j, numero);
+            if (!uscita) return 0;
+        }
+        if (accumula) {
+            nlohmann::json j;
+            LeggiRiga(tutto, inizio, j);
+            esegui(j, inizio);
+        }
+    } catch (const ErroreIngresso& e) {
+        errori << "velmor-cli: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace velmor::cli
