@@ -8,6 +8,7 @@
 #include "core/stato/errori.h"
 
 #include <cmath>
+#include <optional>
 #include <istream>
 #include <limits>
 #include <numbers>
@@ -209,48 +210,86 @@ ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
 
 }  // namespace
 
-ojson RisultatoSezione(const CasoSezione& c, bool curve) {
-    ojson j;
-    std::vector<std::string> messaggi;
-    j["esito"] = "ok";
-    j["messaggi"] = ojson::array();
-    j["proprieta"] = nullptr;
-    j["slu"] = nullptr;
-    j["sle"] = nullptr;
-    const auto errore = [&](const std::string& m) {
-        j["esito"] = "errore";
-        messaggi.push_back(m);
-    };
-    try {
-        const Sezione s = Prepara(c.sezione, false);
-        const Proprieta g = ProprietaLorde(s);
-        const Punto rif = c.PuntoRiferimento.value_or(Punto{g.xG, g.yG});
-        j["proprieta"] = ProprietaSezione(s, c, rif);
-        const Integratore in(s);
+namespace {
+
+// What a case computes once for all its combinations: the section checked, its properties, the
+// ultimate check's model and the stresses; or the message that refused it.
+struct Calcolo {
+    explicit Calcolo(const CasoSezione& c) {
+        try {
+            sezione = Prepara(c.sezione, false);
+            const Proprieta g = ProprietaLorde(*sezione);
+            proprieta = ProprietaSezione(*sezione, c, c.PuntoRiferimento.value_or(Punto{g.xG, g.yG}));
+            integratore.emplace(*sezione);
+        } catch (const ErroreCalcolo& e) {
+            errore = e.what();
+            return;
+        }
         if (c.slu) {
             try {
                 const ntc::MaterialiNTC mat =
                     ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC, {c.gamma_c, c.gamma_s, c.alpha_cc});
-                const SLUSezione slu(Prepara(s, true), mat, c.PuntoRiferimento);
-                const EsitoSLU e = slu.Verifica(c.NEd, c.MEdx, c.MEdy, curve, curve, true);
-                j["slu"] = BloccoSLU(slu, e, curve);
-                messaggi.insert(messaggi.end(), e.messaggi.begin(), e.messaggi.end());
+                slu.emplace(Prepara(*sezione, true), mat, c.PuntoRiferimento);
             } catch (const ErroreCalcolo& e) {
-                errore(e.what());
+                erroreSLU = e.what();
             }
         }
         if (c.sle) {
             try {
-                j["sle"] = BloccoSLE(c, in, messaggi);
+                sle = BloccoSLE(c, *integratore, messaggiSLE);
             } catch (const ErroreCalcolo& e) {
-                errore(e.what());
+                erroreSLE = e.what();
             }
         }
-    } catch (const ErroreCalcolo& e) {
-        errore(e.what());
     }
-    j["messaggi"] = messaggi;
-    return j;
+
+    ojson Risultato(const CasoSezione& c, double NEd, double MEdx, double MEdy, bool curve) const {
+        ojson j;
+        std::vector<std::string> messaggi;
+        bool ok = errore.empty();
+        j["esito"] = "ok";
+        j["messaggi"] = nullptr;
+        j["proprieta"] = errore.empty() ? proprieta : ojson(nullptr);
+        j["slu"] = nullptr;
+        j["sle"] = nullptr;
+        if (!errore.empty()) messaggi.push_back(errore);
+        if (!erroreSLU.empty()) {
+            messaggi.push_back(erroreSLU);
+            ok = false;
+        } else if (slu) {
+            try {
+                const EsitoSLU e = slu->Verifica(NEd, MEdx, MEdy, curve, curve, true);
+                j["slu"] = BloccoSLU(*slu, e, curve);
+                messaggi.insert(messaggi.end(), e.messaggi.begin(), e.messaggi.end());
+            } catch (const ErroreCalcolo& e) {
+                messaggi.push_back(e.what());
+                ok = false;
+            }
+        }
+        if (!erroreSLE.empty()) {
+            messaggi.push_back(erroreSLE);
+            ok = false;
+        } else if (c.sle && errore.empty()) {
+            j["sle"] = sle;
+            messaggi.insert(messaggi.end(), messaggiSLE.begin(), messaggiSLE.end());
+        }
+        if (!ok) j["esito"] = "errore";
+        j["messaggi"] = messaggi;
+        return j;
+    }
+
+    std::string errore, erroreSLU, erroreSLE;
+    std::optional<Sezione> sezione;
+    ojson proprieta, sle;
+    std::vector<std::string> messaggiSLE;
+    std::optional<Integratore> integratore;
+    std::optional<SLUSezione> slu;
+};
+
+}  // namespace
+
+ojson RisultatoSezione(const CasoSezione& c, bool curve) {
+    return Calcolo(c).Risultato(c, c.NEd, c.MEdx, c.MEdy, curve);
 }
 
 namespace {
@@ -263,13 +302,10 @@ void Rispondi(const CasoSezione& c, std::ostream& uscita) {
     ojson righe = ojson::array();
     std::optional<std::size_t> governante;
     double peggiore = -HUGE_VAL;
-    CasoSezione riga = c;
-    riga.Combinazioni.clear();
+    const Calcolo calcolo(c);
     for (std::size_t i = 0; i < c.Combinazioni.size(); ++i) {
-        riga.NEd = c.Combinazioni[i].NEd;
-        riga.MEdx = c.Combinazioni[i].MEdx;
-        riga.MEdy = c.Combinazioni[i].MEdy;
-        ojson r = RisultatoSezione(riga, false);
+        const CombinazioneSezione& k = c.Combinazioni[i];
+        ojson r = calcolo.Risultato(c, k.NEd, k.MEdx, k.MEdy, false);
         const double p = Peso(r);
         if (p > peggiore) {
             peggiore = p;

@@ -153,7 +153,7 @@ TEST(SezioneSLU, VerificaRapportoEOrigineEsterna) {
     ASSERT_TRUE(e.semplificata);
     EXPECT_GT(e.semplificata->alfa, 1);
     EXPECT_LT(e.semplificata->alfa, 1.5);
-    EXPECT_GE(e.meridiano.size(), 70u);
+    EXPECT_GE(e.meridiano.size(), 45u);
     // Zero moments: verified inside; beyond NRd,max: the message, no resistance.
     EXPECT_TRUE(slu.Verifica(500, 0, 0, false, false, false).verificata);
     const EsitoSLU fuori = slu.Verifica(slu.NRdMax() * 1.01, 10, 0, true, false, false);

@@ -18,13 +18,18 @@ constexpr double ScalaM = 0.001;
 
 double Potenza(double u, double n) { return n == 2 ? u * u : std::pow(u, n); }
 
-// ∫₀¹ u(λ)^n·λ^k dλ, k = 0, 1, 2, with u running linearly from ua to ub, both in [0; 1]. Far from
-// u = 0 (lo > hi/2), and always for n = 2, u^n·λ² is a polynomial or analytic well beyond the
+// ∫₀¹ u(λ)^n·λ^k dλ, k = 0, 1, 2, with u running linearly from ua to ub, both in [0; 1]. n = 2: the
+// polynomial's own terms. Otherwise, far from u = 0 (lo > hi/2) u^n is analytic well beyond the
 // piece and 8-point Gauss–Legendre is exact to rounding; nearer to it the closed forms, written
 // from the small end, have no cancellation.
 std::array<double, 3> PotenzaMomenti(double ua, double ub, double n) {
+    if (n == 2) {
+        // (ua + d·λ)² against λ^k: a polynomial, integrated term by term.
+        const double d = ub - ua, a2 = ua * ua, ad = 2 * ua * d, d2 = d * d;
+        return {a2 + ad / 2 + d2 / 3, a2 / 2 + ad / 3 + d2 / 4, a2 / 3 + ad / 4 + d2 / 5};
+    }
     const double lo = std::min(ua, ub), hi = std::max(ua, ub);
-    if (n == 2 || lo > 0.5 * hi) {
+    if (lo > 0.5 * hi) {
         static constexpr std::array<double, 4> x{0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
                                                  0.9602898564975363};
         static constexpr std::array<double, 4> w{0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
@@ -151,7 +156,7 @@ Integratore::Integratore(const Sezione& preparata) : sez_(preparata) {
 }
 
 Risultanti Integratore::SLU(const Piano& p, const LeggiSLU& l) const {
-    const double k = std::hypot(p.chix, p.chiy);
+    const double k = std::sqrt(p.chix * p.chix + p.chiy * p.chiy);
     // s along the compressed direction u, t across it: x = ux·s − uy·t, y = uy·s + ux·t.
     const double ux = k > 0 ? p.chiy / k : 1.0, uy = k > 0 ? p.chix / k : 0.0;
     const double e0 = p.eps0, ec2 = l.eps_c2, fcd = l.fcd;

@@ -18,10 +18,13 @@ constexpr double TolleranzaRelativaN = 1e-9;
 constexpr int PassiMassimi = 200;
 // The contour: the starting directions, the refinement's target (midpoint off the chord, as a
 // fraction of the contour's size) and its cap.
-constexpr int DirezioniIniziali = 72;
-constexpr double ScartoContorno = 2e-4;
-constexpr std::size_t PuntiMassimiContorno = 400;
-constexpr int LivelliMeridiano = 40;
+constexpr int DirezioniIniziali = 72;  // the scan of the direction's search
+constexpr int PezziIniziali = 36;      // the contour's: each with its midpoint
+constexpr double ScartoContorno = 1e-3;
+constexpr std::size_t PuntiMassimiContorno = 80;  // pieces: twice as many points
+constexpr int LivelliMeridiano = 24;
+// The direction's search ends when the moment's angle is this close to the target's (rad).
+constexpr double TolleranzaAngolo = 1e-11;
 
 constexpr const char* MessaggioNonConverge =
     "Attenzione: la ricerca della configurazione ultima non converge per questa sezione";
@@ -34,8 +37,7 @@ double Avvolgi(double a) {
 
 // Brent's method on a bracket where f changes sign; ends when |f| ≤ tol or the bracket cannot shrink.
 template <typename F>
-double Brent(F&& f, double a, double b, double tol) {
-    double fa = f(a), fb = f(b);
+double Brent(F&& f, double a, double b, double fa, double fb, double tol) {
     double c = b, fc = fb, d = b - a, e = d;
     for (int passi = 0; passi < PassiMassimi; ++passi) {
         if (!std::isfinite(fb)) break;
@@ -199,11 +201,12 @@ ConfigurazioneUltima SLUSezione::Completa(double t, double psi) const {
     const double d = std::max(smax - sb, 1e-6 * H);
     ConfigurazioneUltima c;
     c.psi = psi;
+    c.t = t;
     c.piano = PianoUltimo(t, ux, uy, smin, smax, d);
     c.r = AlRiferimento(int_.SLU(c.piano, leggi_));
     c.H = H;
     c.d = d;
-    const double k = std::hypot(c.piano.chix, c.piano.chiy);
+    const double k = std::sqrt(c.piano.chix * c.piano.chix + c.piano.chiy * c.piano.chiy);
     c.eps_c = c.piano.eps0 + k * smax;
     const double eB = c.piano.eps0 + k * smin;
     c.x = c.eps_c != eB ? H * c.eps_c / (c.eps_c - eB) : std::copysign(std::numeric_limits<double>::max(), c.eps_c);
@@ -224,7 +227,8 @@ ConfigurazioneUltima SLUSezione::Completa(double t, double psi) const {
     return c;
 }
 
-ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double tolleranza) const {
+ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double tolleranza,
+                                                std::optional<double> guida) const {
     if (!std::isfinite(NEd) || !std::isfinite(psi))
         throw ErroreCalcolo("Attenzione: le azioni di calcolo NEd, MEdx e MEdy devono essere numeri finiti");
     const double ux = std::sin(psi), uy = std::cos(psi);
@@ -236,19 +240,40 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
     const double tol = std::min(tolleranza, TolleranzaRelativaN) * (NMax_ - NMin_);
     const auto f = [&](double t) { return int_.SLU(PianoUltimo(t, ux, uy, smin, smax, d), leggi_).N - NEd; };
     double t = 0;
-    if (NEd - NMin_ <= tol) t = Margine(f, tol, true);
-    else if (NMax_ - NEd <= tol) t = Margine(f, tol, false);
-    else t = Brent(f, 0.0, 3.0, tol);
+    if (NEd - NMin_ <= tol) {
+        t = Margine(f, tol, true);
+    } else if (NMax_ - NEd <= tol) {
+        t = Margine(f, tol, false);
+    } else {
+        // A narrow bracket about the guess (a neighbouring direction's root), widened until it
+        // holds the root, or the whole range.
+        double a = 0, b = 3, fa = NMin_ - NEd, fb = NMax_ - NEd;
+        if (guida && *guida > 0 && *guida < 3) {
+            for (double d = 0.01; d < 3; d *= 4) {
+                const double pa = std::max(0.0, *guida - d), pb = std::min(3.0, *guida + d);
+                const double qa = pa == 0 ? fa : f(pa), qb = pb == 3 ? fb : f(pb);
+                if (qa <= 0 && qb >= 0) {
+                    a = pa;
+                    b = pb;
+                    fa = qa;
+                    fb = qb;
+                    break;
+                }
+            }
+        }
+        t = Brent(f, a, b, fa, fb, tol);
+    }
     return Completa(t, psi);
 }
 
-std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, double mx, double my) const {
+std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, double mx, double my,
+                                                               std::optional<double> guida) const {
     if (!(NEd >= NMin_ && NEd <= NMax_)) return std::nullopt;
     if (mx == 0 && my == 0) mx = 1;
     const double phiT = std::atan2(my, mx);
     std::optional<ConfigurazioneUltima> ultima;
     const auto f = [&](double psi) {
-        ultima = Configurazione(psi, NEd);
+        ultima = Configurazione(psi, NEd, TolleranzaRelativaN, ultima ? std::optional<double>(ultima->t) : std::nullopt);
         if (ultima->r.Mx == 0 && ultima->r.My == 0) return 0.0;
         return Avvolgi(std::atan2(ultima->r.My, ultima->r.Mx) - phiT);
     };
@@ -262,7 +287,7 @@ std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, doubl
             double m = (a * fb - b * fa) / (fb - fa);
             if (!(m > std::min(a, b) && m < std::max(a, b))) m = (a + b) / 2;
             const double fm = f(m);
-            if (std::fabs(fm) <= 1e-13 || std::fabs(b - a) <= 1e-14) return accetta(fm) ? ultima : std::nullopt;
+            if (std::fabs(fm) <= TolleranzaAngolo || std::fabs(b - a) <= 1e-14) return accetta(fm) ? ultima : std::nullopt;
             if ((fm > 0) == (fa > 0)) {
                 a = m;
                 fa = fm;
@@ -279,27 +304,25 @@ std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, doubl
         return accetta(fm) ? ultima : std::nullopt;
     };
 
-    // From the moment's own direction, steps against the error until it changes sign.
-    double a = phiT, fa = f(a);
-    if (std::fabs(fa) <= 1e-13) {
-        if (accetta(fa)) return ultima;
-    } else {
-        double passo = -fa;
-        for (int i = 0; i < 6; ++i) {
-            const double b = a + passo, fb = f(b);
-            if (std::fabs(fb) <= 1e-13 && accetta(fb)) return ultima;
-            if ((fb > 0) != (fa > 0) && std::fabs(fb) < Pi / 2 && std::fabs(fa) < Pi / 2) {
-                if (auto r = affina(a, fa, b, fb)) return r;
-                break;
-            }
-            if (std::fabs(fb) < std::fabs(fa)) {
-                passo = -fb;
-                a = b;
-                fa = fb;
-            } else {
-                passo *= 2;
-            }
+    // From the guide or the moment's own direction, secant steps (20 % beyond the secant's root)
+    // until the error changes sign, then the bracket refined.
+    double a = guida.value_or(phiT), fa = f(a);
+    if (std::fabs(fa) <= TolleranzaAngolo && accetta(fa)) return ultima;
+    double b = a - fa, fb = f(b);
+    for (int i = 0; i < 8; ++i) {
+        if (std::fabs(fb) <= TolleranzaAngolo && accetta(fb)) return ultima;
+        if (std::fabs(fa) >= Pi / 2 || std::fabs(fb) >= Pi / 2) break;
+        if ((fb > 0) != (fa > 0)) {
+            if (auto r = affina(a, fa, b, fb)) return r;
+            break;
         }
+        double pendenza = (fb - fa) / (b - a);
+        if (!(pendenza > 0.05 && pendenza < 20)) pendenza = 1;
+        const double c = b - 1.2 * fb / pendenza;
+        a = b;
+        fa = fb;
+        b = c;
+        fb = f(b);
     }
     // Otherwise the directions all round: the crossing nearest to the origin.
     std::optional<ConfigurazioneUltima> migliore;
@@ -322,13 +345,15 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
     struct Nodo {
         double psi;
         PuntoM m;
+        double t;
     };
     std::vector<Nodo> nodi;
-    const auto punto = [&](double psi) {
-        const ConfigurazioneUltima c = Configurazione(psi, NEd);
-        return Nodo{psi, {c.r.Mx, c.r.My}};
+    const auto punto = [&](double psi, std::optional<double> guida) {
+        const ConfigurazioneUltima c = Configurazione(psi, NEd, TolleranzaRelativaN, guida);
+        return Nodo{psi, {c.r.Mx, c.r.My}, c.t};
     };
-    for (int i = 0; i < DirezioniIniziali; ++i) nodi.push_back(punto(2 * Pi * i / DirezioniIniziali));
+    for (int i = 0; i < PezziIniziali; ++i)
+        nodi.push_back(punto(2 * Pi * i / PezziIniziali, nodi.empty() ? std::nullopt : std::optional(nodi.back().t)));
     double scala = 0;
     for (const Nodo& n : nodi) scala = std::max({scala, std::fabs(n.m.Mx), std::fabs(n.m.My)});
     if (!(scala > 0)) scala = 1;
@@ -348,7 +373,7 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
         const Nodo a = nodi[i];
         Nodo b = nodi[(i + 1) % nodi.size()];
         if (i + 1 == nodi.size()) b.psi = 2 * Pi;
-        const Nodo m = punto((a.psi + b.psi) / 2);
+        const Nodo m = punto((a.psi + b.psi) / 2, a.t);
         pezzi.push_back({a, b, m, misura(a, b, m)});
     }
     std::priority_queue<std::pair<double, std::size_t>> coda;
@@ -358,7 +383,7 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
         coda.pop();
         if (scarto < ScartoContorno) break;
         const Pezzo p = pezzi[i];
-        const Nodo m1 = punto((p.a.psi + p.m.psi) / 2), m2 = punto((p.m.psi + p.b.psi) / 2);
+        const Nodo m1 = punto((p.a.psi + p.m.psi) / 2, p.a.t), m2 = punto((p.m.psi + p.b.psi) / 2, p.m.t);
         pezzi[i] = {p.a, p.m, m1, misura(p.a, p.m, m1)};
         pezzi.push_back({p.m, p.b, m2, misura(p.m, p.b, m2)});
         coda.emplace(pezzi[i].scarto, i);
@@ -388,6 +413,8 @@ std::vector<std::array<double, 2>> SLUSezione::Meridiano(double mx, double my) c
     if (mx == 0 && my == 0) mx = 1;
     const double l = std::hypot(mx, my), vx = mx / l, vy = my / l;
     std::vector<std::array<double, 2>> pos, neg;
+    // Each level starts from the direction found at the level before.
+    std::optional<double> psiPos, psiNeg;
     for (int i = 0; i <= LivelliMeridiano; ++i) {
         const double N = i == LivelliMeridiano ? NMax_ : NMin_ + (NMax_ - NMin_) * i / LivelliMeridiano;
         if (i == 0 || i == LivelliMeridiano) {
@@ -395,8 +422,14 @@ std::vector<std::array<double, 2>> SLUSezione::Meridiano(double mx, double my) c
             pos.push_back({N, m.Mx * vx + m.My * vy});
             continue;
         }
-        if (const auto c = LungoDirezione(N, vx, vy)) pos.push_back({N, c->r.Mx * vx + c->r.My * vy});
-        if (const auto c = LungoDirezione(N, -vx, -vy)) neg.push_back({N, c->r.Mx * vx + c->r.My * vy});
+        if (const auto c = LungoDirezione(N, vx, vy, psiPos)) {
+            pos.push_back({N, c->r.Mx * vx + c->r.My * vy});
+            psiPos = c->psi;
+        }
+        if (const auto c = LungoDirezione(N, -vx, -vy, psiNeg)) {
+            neg.push_back({N, c->r.Mx * vx + c->r.My * vy});
+            psiNeg = c->psi;
+        }
     }
     std::vector<std::array<double, 2>> m = pos;
     m.insert(m.end(), neg.rbegin(), neg.rend());

@@ -35,6 +35,7 @@ struct ConfigurazioneUltima {
     double eps_s_min = 0, eps_s_max = 0;  // strains of the most tensioned and most compressed bar
     int barra_tesa = 0, barra_compressa = 0;  // their indices, from 0
     Limite limite = Limite::Calcestruzzo;
+    double t = 0;        // the configuration's parameter along the ultimate planes, in [0; 3]
 };
 
 struct Semplificata {
@@ -72,10 +73,14 @@ public:
     // The ultimate configuration of direction ψ whose axial resultant is NEd (in [NRd,min; NRd,max]):
     // bracketed root search (Brent) along the configurations, |N − NEd| ≤ 1e-9·(NRd,max − NRd,min)
     // or the bracket exhausted, at most 200 steps (a finer relative tolerance may be asked).
-    ConfigurazioneUltima Configurazione(double psi, double NEd, double tolleranza = 1e-9) const;
+    // guida: the parameter of a neighbouring configuration, to start from.
+    ConfigurazioneUltima Configurazione(double psi, double NEd, double tolleranza = 1e-9,
+                                        std::optional<double> guida = {}) const;
     // The configuration at NEd whose moment lies on the ray from the origin along (mx, my): a
-    // bracketed search on the direction, nothing when none is found.
-    std::optional<ConfigurazioneUltima> LungoDirezione(double NEd, double mx, double my) const;
+    // bracketed search on the direction (from guida when given, else the moment's own), nothing
+    // when none is found.
+    std::optional<ConfigurazioneUltima> LungoDirezione(double NEd, double mx, double my,
+                                                       std::optional<double> guida = {}) const;
     // The contour at NEd: at least 72 points, refined where it bends, closed, counter-clockwise.
     std::vector<PuntoM> Contorno(double NEd) const;
     // The meridian through the direction (mx, my) (the x axis when both are 0), both senses.
