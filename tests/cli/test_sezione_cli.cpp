@@ -1,0 +1,154 @@
+// velmor-cli sezione: keys in, the line out, bad input named by its line and key, combinations.
+#include "cli/sezione_cli.h"
+#include "core/ntc/materiali_ntc.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace velmor;
+using namespace velmor::cli;
+using nlohmann::json;
+
+namespace {
+
+struct Uscita {
+    int codice;
+    std::vector<json> righe;
+    std::string errori;
+};
+
+Uscita Esegui(const std::string& ingresso) {
+    std::istringstream in(ingresso);
+    std::ostringstream out, err;
+    Uscita u{ComandoSezione(in, out, err), {}, err.str()};
+    std::istringstream righe(out.str());
+    for (std::string r; std::getline(righe, r);) u.righe.push_back(json::parse(r));
+    return u;
+}
+
+const char* Rettangolo =
+    R"({"regioni": [{"poligono": [[0, 0], [30, 0], [30, 50], [0, 50]]}], "barre": [{"x": 5, "y": 5, "diametro": 20},
+    {"x": 25, "y": 5, "diametro": 20}, {"x": 5, "y": 45, "area": 3.14}, {"x": 25, "y": 45, "area": 3.14}],)";
+
+}  // namespace
+
+TEST(VelmorCliSezione, UnCasoConTuttiIBlocchi) {
+    const Uscita u = Esegui(std::string(Rettangolo) +
+                            R"( "NEd": 300, "MEdx": 80, "MEdy": 20, "N": 200, "Mx": 50, "My": 0, "Normativa": "TA D.M. 9/1/1996", "Classe": "30"})");
+    ASSERT_EQ(u.codice, 0) << u.errori;
+    ASSERT_EQ(u.righe.size(), 1u);
+    const json& j = u.righe[0];
+    EXPECT_EQ(j["esito"], "ok");
+    EXPECT_EQ(j["messaggi"], json::array());
+    EXPECT_DOUBLE_EQ(j["proprieta"]["Ac"].get<double>(), 1500);
+    EXPECT_DOUBLE_EQ(j["proprieta"]["yG"].get<double>(), 25);
+    const json& s = j["slu"];
+    const ntc::MaterialiNTC m = ntc::MaterialiDa("C25/30", "B450C");
+    const double As = 2 * 3.14159265358979 + 6.28;  // at εc2 the steel has yielded (εyd < 0,2 %)
+    EXPECT_NEAR(s["NRd_max"].get<double>(), 0.1 * (m.fcd * 1500 + m.fyd * As), 1e-6);
+    EXPECT_NEAR(s["NRd_min"].get<double>(), -0.1 * m.fyd * As, 1e-6);
+    EXPECT_TRUE(s["rapporto"].is_number());
+    EXPECT_NEAR(s["MRdx"].get<double>() * 20 - s["MRdy"].get<double>() * 80, 0, 1e-6);
+    EXPECT_GE(s["contorno"].size(), 72u);
+    EXPECT_EQ(s["contorno"].front(), s["contorno"].back());
+    EXPECT_EQ(s["meridiano"].front(), s["meridiano"].back());
+    EXPECT_TRUE(s["semplificata"].is_object());
+    EXPECT_TRUE(s["limite"].is_string());
+    for (const char* k : {"angolo", "distanza", "x", "d", "eps_c", "eps_s_min", "barra_tesa"})
+        EXPECT_TRUE(s["asse_neutro"].contains(k)) << k;
+    const json& e = j["sle"];
+    EXPECT_EQ(e["barre"].size(), 4u);
+    EXPECT_EQ(e["asse_neutro"]["stato"], "parzializzata");
+    EXPECT_TRUE(e["verificata"].get<bool>());
+}
+
+TEST(VelmorCliSezione, ModelliERighe) {
+    // JSON Lines: each line its own case; a model of the generators; no actions: properties only.
+    const Uscita u = Esegui(
+        R"({"modello": {"tipo": "cassone", "b": 200, "h": 120, "t": 25, "tf": 20, "diametro": 20, "copriferro": 5, "passo": 40}, "NEd": 3000, "MEdx": 900, "MEdy": 1200})"
+        "\n\n"
+        R"({"modello": {"tipo": "corona circolare", "D": 100, "Di": 60}})"
+        "\n");
+    ASSERT_EQ(u.codice, 0) << u.errori;
+    ASSERT_EQ(u.righe.size(), 2u);
+    EXPECT_EQ(u.righe[0]["esito"], "ok");
+    EXPECT_TRUE(u.righe[0]["slu"]["verificata"].is_boolean());
+    EXPECT_TRUE(u.righe[0]["slu"]["semplificata"].is_null());  // a box is no rectangle
+    EXPECT_TRUE(u.righe[1]["slu"].is_null());
+    EXPECT_TRUE(u.righe[1]["sle"].is_null());
+    EXPECT_DOUBLE_EQ(u.righe[1]["proprieta"]["As"].get<double>(), 0);
+    // One object over several lines.
+    const Uscita v = Esegui("{\n  \"modello\": {\"tipo\": \"rettangolare\", \"b\": 30, \"h\": 50},\n  \"n\": 10\n}\n");
+    ASSERT_EQ(v.codice, 0) << v.errori;
+    ASSERT_EQ(v.righe.size(), 1u);
+    EXPECT_DOUBLE_EQ(v.righe[0]["proprieta"]["omogeneizzata"]["n"].get<double>(), 10);
+}
+
+TEST(VelmorCliSezione, SezioniRifiutateESenzaBarre) {
+    const Uscita u = Esegui(
+        R"({"regioni": [{"poligono": [[0, 0], [10, 10], [10, 0], [0, 10]]}], "NEd": 10})"
+        "\n"
+        R"({"modello": {"tipo": "rettangolare", "b": 30, "h": 50}, "NEd": 10, "N": 10})"
+        "\n");
+    ASSERT_EQ(u.codice, 0);
+    ASSERT_EQ(u.righe.size(), 2u);
+    EXPECT_EQ(u.righe[0]["esito"], "errore");
+    EXPECT_EQ(u.righe[0]["messaggi"][0], "Attenzione: il poligono della regione 1 interseca se stesso");
+    EXPECT_TRUE(u.righe[0]["proprieta"].is_null());
+    // Without bars the stresses are there, the ultimate check is refused.
+    EXPECT_EQ(u.righe[1]["esito"], "errore");
+    EXPECT_EQ(u.righe[1]["messaggi"][0],
+              "Attenzione: la sezione non ha barre: la verifica allo stato limite ultimo richiede almeno una barra");
+    EXPECT_TRUE(u.righe[1]["slu"].is_null());
+    EXPECT_TRUE(u.righe[1]["sle"].is_object());
+}
+
+TEST(VelmorCliSezione, IngressoErratoNominaRigaEChiave) {
+    struct Caso {
+        std::string ingresso, errore;
+    };
+    const Caso casi[] = {
+        {"{\"regioni\": [{\"cerchio\": {\"centro\": [0, 0]}}]}",
+         "velmor-cli: riga 1, chiave \"regioni\": regione 1: \"cerchio\" vuole {\"centro\": [x, y], \"diametro\": D}\n"},
+        {"{\"barre\": [{\"x\": 1, \"y\": 2}]}", "velmor-cli: riga 1, chiave \"barre\": barra 1: vuole \"diametro\" (mm) oppure \"area\" (cm²)\n"},
+        {"{\"ClasseNTC\": \"C99/110\"}",
+         "velmor-cli: riga 1, chiave \"ClasseNTC\": valore non previsto: \"C99/110\" (ammessi: \"C12/15\", \"C16/20\", "
+         "\"C20/25\", \"C25/30\", \"C28/35\", \"C30/37\", \"C32/40\", \"C35/45\", \"C40/50\", \"C45/55\", \"C50/60\", "
+         "\"C55/67\", \"C60/75\", \"C70/85\", \"C80/95\", \"C90/105\")\n"},
+        {"{\"modello\": {\"tipo\": \"L\", \"b\": 60}}", "velmor-cli: riga 1, chiave \"modello\": manca la dimensione \"h\" (cm)\n"},
+        {"{\"NEd\": \"tanto\"}", "velmor-cli: riga 1, chiave \"NEd\": deve essere un numero\n"},
+        {"{\"Classe\": \"30\"}",
+         "velmor-cli: riga 1, chiave \"Classe\": vale solo con \"Normativa\": \"TA D.M. 9/1/1996\" (con SLE NTC 2018 si "
+         "usano \"ClasseNTC\" e \"AcciaioNTC\")\n"},
+        {"{\"pippo\": 1}", "velmor-cli: riga 1, chiave \"pippo\": chiave sconosciuta\n"},
+        {"{\"n\": 15}\n{\"n\": ", "velmor-cli: riga 2: JSON non valido\n"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.ingresso);
+        const Uscita u = Esegui(c.ingresso);
+        EXPECT_EQ(u.codice, 1);
+        EXPECT_EQ(u.errori, c.errore);
+    }
+    // The cases before a bad one have had their answers.
+    EXPECT_EQ(Esegui("{\"n\": 15}\n{\"n\": ").righe.size(), 1u);
+}
+
+TEST(VelmorCliSezione, CombinazioniConLaGovernante) {
+    const Uscita u = Esegui(std::string(Rettangolo) + R"( "Combinazioni": [{"Nome": "a", "NEd": 300, "MEdx": 10},
+        {"Nome": "b", "NEd": 300, "MEdx": 60, "MEdy": 30}, {"Nome": "c", "NEd": 1e5}, {"Nome": "d", "MEdy": -5}]})");
+    ASSERT_EQ(u.codice, 0) << u.errori;
+    ASSERT_EQ(u.righe.size(), 1u);
+    const json& j = u.righe[0];
+    ASSERT_EQ(j["combinazioni"].size(), 4u);
+    EXPECT_EQ(j["combinazioni"][1]["Nome"], "b");
+    EXPECT_TRUE(j["combinazioni"][0]["risultato"]["slu"]["contorno"].is_null());
+    EXPECT_EQ(j["governante"], 2);  // NEd beyond NRd,max
+    EXPECT_FALSE(j["combinazioni"][2]["risultato"]["slu"]["verificata"].get<bool>());
+    // Each row as the same case with the row's actions alone.
+    const Uscita b = Esegui(std::string(Rettangolo) + R"( "NEd": 300, "MEdx": 60, "MEdy": 30})");
+    EXPECT_EQ(b.righe[0]["slu"]["rapporto"], j["combinazioni"][1]["risultato"]["slu"]["rapporto"]);
+}
