@@ -23,7 +23,7 @@ Sezione Prova(int quale) {
         s.barre = BarreLati(s.regioni[0].contorno.vertici, 4, 12, 16);  // 4 corners, 8 between
     } else if (quale == 1) {
         s.regioni = {SezioneL(60, 60, 25, 25)};
-        s.barre = BarreLati(s.regioni[0].contorno.vertici, 4, 14, 16);
+        s.barre = BarreLati(s.regioni[0].contorno.vertici, 4, 17, 16);  // sides 52, 17, 35, 35, 17, 52
     } else {
         s.regioni = {CerchioPieno(50)};
         s.barre = BarreCerchio({25, 25}, 21, 16, 16);
@@ -93,7 +93,7 @@ BENCHMARK_CAPTURE(ElasticaFessurataNMxMy, L_16_barre, 1)->Unit(benchmark::kMicro
 
 const char* CasoL =
     "{\"modello\": {\"tipo\": \"L\", \"b\": 60, \"h\": 60, \"ta\": 25, \"tb\": 25, \"diametro\": 16, "
-    "\"copriferro\": 4, \"passo\": 14}, \"NEd\": 800, \"MEdx\": 120, \"MEdy\": 80, \"N\": 600, \"Mx\": 60, \"My\": 40}\n";
+    "\"copriferro\": 4, \"passo\": 17}, \"NEd\": 800, \"MEdx\": 120, \"MEdy\": 80, \"N\": 600, \"Mx\": 60, \"My\": 40}\n";
 
 // One case of velmor-cli sezione with its contour and meridian, read and written.
 void CliSezione(benchmark::State& state) {
@@ -110,7 +110,7 @@ BENCHMARK(CliSezione)->Unit(benchmark::kMicrosecond);
 void CliCombinazioni(benchmark::State& state) {
     std::string caso =
         "{\"modello\": {\"tipo\": \"L\", \"b\": 60, \"h\": 60, \"ta\": 25, \"tb\": 25, \"diametro\": 16, "
-        "\"copriferro\": 4, \"passo\": 14}, \"N\": 600, \"Mx\": 60, \"My\": 40, \"Combinazioni\": [";
+        "\"copriferro\": 4, \"passo\": 17}, \"N\": 600, \"Mx\": 60, \"My\": 40, \"Combinazioni\": [";
     for (int i = 0; i < 10000; ++i) {
         caso += (i ? ", " : "") + std::string("{\"Nome\": \"C") + std::to_string(i) + "\", \"NEd\": " +
                 std::to_string(200 + (i * 37) % 3000) + ", \"MEdx\": " + std::to_string((i * 53) % 400 - 200) +

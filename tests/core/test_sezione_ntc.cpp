@@ -115,3 +115,18 @@ TEST(SezioneGenericaNTC, PianoVerticaleComeLaSchedaNTC) {
         }
     }
 }
+
+TEST(SezioneGenericaNTC, DeformazioneDiPiccoNonOltreQuellaUltima) {
+    // C90/105: the formula gives εc2 = 0,26005 % against εcu = 0,26 %; both are 0,26 %.
+    const ntc::MaterialiNTC m = ntc::MaterialiDa("C90/105", "B450C");
+    const LeggiSLU l = LeggiDa(m);
+    EXPECT_EQ(l.eps_c2, m.eps_cu);
+    EXPECT_NEAR(m.eps_cu, 0.0026, 1e-15);
+    // The whole section at εc2 = εcu: the pivot configurations stay within the laws' limits.
+    Sezione s{{Rettangolo(30, 50)}, {{5, 5, 3}, {25, 5, 3}, {5, 45, 3}, {25, 45, 3}}};
+    const SLUSezione slu(Prepara(s, true), m);
+    EXPECT_NEAR(slu.NRdMax(), 0.1 * (m.fcd * 1500 + m.fyd * 12), 1e-9);
+    const ConfigurazioneUltima c = slu.Configurazione(0.3, 0.95 * slu.NRdMax());
+    EXPECT_LE(c.eps_c, m.eps_cu * (1 + 1e-12));
+    EXPECT_LE(std::fabs(c.r.N - 0.95 * slu.NRdMax()), 1e-9 * (slu.NRdMax() - slu.NRdMin()));
+}

@@ -190,7 +190,7 @@ Piano SLUSezione::PianoUltimo(double t, double ux, double uy, double smin, doubl
     return {e0, k * uy, k * ux};
 }
 
-ConfigurazioneUltima SLUSezione::Completa(double t, double psi) const {
+ConfigurazioneUltima SLUSezione::Completa(double t, double psi, const Risultanti* calcolate) const {
     const double ux = std::sin(psi), uy = std::cos(psi);
     double smin = 0, smax = 0;
     Estensione(int_.sezione(), ux, uy, int_.xG(), int_.yG(), smin, smax);
@@ -203,7 +203,7 @@ ConfigurazioneUltima SLUSezione::Completa(double t, double psi) const {
     c.psi = psi;
     c.t = t;
     c.piano = PianoUltimo(t, ux, uy, smin, smax, d);
-    c.r = AlRiferimento(int_.SLU(c.piano, leggi_));
+    c.r = AlRiferimento(calcolate ? *calcolate : int_.SLU(c.piano, leggi_));
     c.H = H;
     c.d = d;
     const double k = std::sqrt(c.piano.chix * c.piano.chix + c.piano.chiy * c.piano.chiy);
@@ -238,7 +238,14 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
     for (const Barra& b : int_.sezione().barre) sb = std::min(sb, ux * (b.x - int_.xG()) + uy * (b.y - int_.yG()));
     const double d = std::max(smax - sb, 1e-6 * (smax - smin));
     const double tol = std::min(tolleranza, TolleranzaRelativaN) * (NMax_ - NMin_);
-    const auto f = [&](double t) { return int_.SLU(PianoUltimo(t, ux, uy, smin, smax, d), leggi_).N - NEd; };
+    // The last plane's resultants are kept: the root's are the configuration's.
+    double tUltimo = -1;
+    Risultanti rUltimo;
+    const auto f = [&](double t) {
+        tUltimo = t;
+        rUltimo = int_.SLU(PianoUltimo(t, ux, uy, smin, smax, d), leggi_);
+        return rUltimo.N - NEd;
+    };
     double t = 0;
     if (NEd - NMin_ <= tol) {
         t = Margine(f, tol, true);
@@ -263,7 +270,7 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
         }
         t = Brent(f, a, b, fa, fb, tol);
     }
-    return Completa(t, psi);
+    return Completa(t, psi, t == tUltimo ? &rUltimo : nullptr);
 }
 
 std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, double mx, double my,

@@ -93,7 +93,7 @@ public:
 
 private:
     Piano PianoUltimo(double t, double ux, double uy, double smin, double smax, double d) const;
-    ConfigurazioneUltima Completa(double t, double psi) const;
+    ConfigurazioneUltima Completa(double t, double psi, const Risultanti* calcolate = nullptr) const;
     Risultanti AlRiferimento(const Risultanti& r) const;
     PuntoM MomentoUniforme(double NEd) const;
 
