@@ -120,7 +120,8 @@ LimitiTensioni Limiti(const CasoSezione& c) {
         CalcolaMateriali(st, scelta);
         return {st.SigmaC, st.SigmaS};
     }
-    const ntc::MaterialiNTC m = ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC, {c.gamma_c, c.gamma_s, c.alpha_cc});
+    // Characteristic values only: the partial factors play no part (they are checked by the SLU).
+    const ntc::MaterialiNTC m = ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC);
     const bool rara = c.CombinazioneSLE == didascalia::CombRara;
     LimitiTensioni l{(rara ? 0.60 : 0.45) * m.fck, {}};
     if (rara) l.sigma_s = 0.80 * m.fyk;

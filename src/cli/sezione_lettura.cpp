@@ -185,7 +185,7 @@ Sezione LeggiModello(const json& m) {
     const double passo = Numero(m["passo"], k, "passo: ");
     double lmax = 0;
     for (double v : d) lmax = std::max(lmax, v);
-    if (!(passo > 0) || 4 * lmax / passo > 10000) throw ErroreIngresso(k, "passo: deve essere maggiore di zero");
+    if (!(passo > 0) || 4 * lmax / passo > 10000) throw ErroreIngresso(k, "passo: deve essere maggiore di zero e dare al più 10000 barre");
     s.barre = sezione::BarreLati(r.contorno.vertici, c, passo, fi);
     for (const Contorno& f : r.fori) {
         const auto b = sezione::BarreLati(f.vertici, c, passo, fi, false);
