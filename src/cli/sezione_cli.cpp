@@ -7,6 +7,7 @@
 #include "core/sezione/slu_sezione.h"
 #include "core/stato/errori.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <istream>

@@ -7,7 +7,9 @@
 #include "core/stato/didascalie.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 namespace velmor::cli {
 
@@ -47,7 +49,8 @@ void Ammesso(const std::string& chiave, const std::string& valore, const Voci& v
 
 void SoloChiavi(const json& o, const std::string& chiave, const std::string& dove,
                 std::initializer_list<const char*> ammesse) {
-    for (const auto& [k, v] : o.items()) {
+    for (const auto& voce : o.items()) {
+        const std::string k = voce.key();
         if (std::none_of(ammesse.begin(), ammesse.end(), [&](const char* a) { return k == a; })) {
             std::string elenco;
             for (const char* a : ammesse) elenco += (elenco.empty() ? "\"" : ", \"") + std::string(a) + "\"";
@@ -145,7 +148,8 @@ Sezione LeggiModello(const json& m) {
         if (!(v > 0)) throw ErroreIngresso(k, std::string(nome) + ": deve essere maggiore di zero");
         d.push_back(v);
     }
-    for (const auto& [chiave, v] : m.items()) {
+    for (const auto& voce : m.items()) {
+        const std::string chiave = voce.key();
         const bool nota = chiave == "tipo" || chiave == "copriferro" || chiave == "diametro" || chiave == "passo" ||
                           chiave == "numero" ||
                           std::any_of(t->dimensioni.begin(), t->dimensioni.end(), [&](const char* n) { return chiave == n; });

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 #include <numbers>
 
 using namespace velmor;

@@ -4,9 +4,11 @@
 #include "core/flessione/flessione.h"
 #include "core/stato/errori.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace velmor::sezione {
 

@@ -9,6 +9,7 @@
 #include "core/ntc/materiali_ntc.h"
 #include "core/sezione/integrazione.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
