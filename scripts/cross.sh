@@ -60,6 +60,10 @@ for esempio in examples/*.json examples/*.velmor examples/*.jsonl; do
          "rtf-$n|relazione --estesa --rtf @/relazione.rtf $esempio" "disegna-$n|disegna $esempio"
          "svg-$n|disegna --svg @/disegno.svg $esempio" "disegna-ntc-$n|disegna --ntc $esempio")
 done
+# The generic section's examples through their own command.
+for esempio in examples/sezione/*.jsonl; do
+  casi+=("sezione-$(basename "$esempio")|sezione $esempio")
+done
 casi+=("aiuto|--help" "vuoto|" "sconosciuto|calcola examples/pilastro.json" "manca|verifica examples/manca.json"
        "cartella|verifica examples" "rtf-cartella|relazione --rtf examples examples/pilastro.json"
        "stdin|verifica -" "stdin-ntc|ntc")
@@ -87,8 +91,8 @@ esegui "$confronto/linux" env LC_ALL=C "$radice/$BUILD_DIR/src/cli/velmor-cli"
 esegui "$confronto/windows" wine "$radice/$MINGW_DIR/src/cli/velmor-cli.exe"
 esegui "$confronto/wasm" node "$radice/$WASM_DIR/src/cli/velmor-cli.js"
 wineserver -w
-# Byte for byte, but for the full-precision numbers of "ntc" (the N-M domain and the ultimate limit
-# state, integrals of powers of the strain): there each C library's pow, log and trigonometry may
+# Byte for byte, but for the full-precision numbers of "ntc" and "sezione" (the N-M domain, the
+# Mx-My contour and the ultimate limit state, integrals of powers of the strain): there each C library's pow, log and trigonometry may
 # differ in the last bit, so those lines must agree in every key, text and truth value and in every
 # number to a relative 1e-12. Every text the program shows (panels, report, drawings) is compared
 # byte for byte.
@@ -101,7 +105,7 @@ for sistema in windows wasm; do
       b="$confronto/$sistema/$parte/$f"
       if cmp -s "$a" "$b"; then continue; fi
       case "$f" in
-        ntc-*.out | stdin-ntc.out)
+        ntc-*.out | stdin-ntc.out | sezione-*.out)
           if python3 scripts/confronta_json.py "$a" "$b"; then vicini=$((vicini + 1)); continue; fi ;;
       esac
       echo "velmor-cli on $sistema differs from Linux: $parte/$f" >&2
