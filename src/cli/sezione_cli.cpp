@@ -157,12 +157,12 @@ ojson BloccoSLE(const CasoSezione& c, const Integratore& in, std::vector<std::st
     bool ok = true;
     if (e.sigma_c_max > l.sigma_c) {
         ok = false;
-        messaggi.push_back("Attenzione: sigma_c,max = " + FormaRaggruppata(e.sigma_c_max, 6, 2, sep) +
+        messaggi.push_back("Attenzione: σc,max = " + FormaRaggruppata(e.sigma_c_max, 6, 2, sep) +
                            " N/mm² supera il limite di " + FormaRaggruppata(l.sigma_c, 6, 2, sep) + " N/mm²");
     }
     if (l.sigma_s && sMax > *l.sigma_s) {
         ok = false;
-        messaggi.push_back("Attenzione: |sigma_s|,max = " + FormaRaggruppata(sMax, 6, 2, sep) +
+        messaggi.push_back("Attenzione: |σs|,max = " + FormaRaggruppata(sMax, 6, 2, sep) +
                            " N/mm² supera il limite di " + FormaRaggruppata(*l.sigma_s, 6, 2, sep) + " N/mm²");
     }
     j["verificata"] = ok;

@@ -66,6 +66,31 @@ TEST(VelmorCliSezione, UnCasoConTuttiIBlocchi) {
     EXPECT_TRUE(e["verificata"].get<bool>());
 }
 
+TEST(VelmorCliSezione, LimitiDelleTensioni) {
+    // 0,60·fck = 15 N/mm² (C25/30, rare), 0,80·fyk = 360 N/mm²; TA Rck 30: 9,75 and 255 N/mm².
+    const std::string azioni = R"( "N": 0, "Mx": 160)";
+    const Uscita sle = Esegui(std::string(Rettangolo) + azioni + "}");
+    ASSERT_EQ(sle.codice, 0) << sle.errori;
+    EXPECT_FALSE(sle.righe[0]["sle"]["verificata"].get<bool>());
+    const json& m = sle.righe[0]["messaggi"];
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].get<std::string>().rfind("Attenzione: σc,max = ", 0), 0u);
+    EXPECT_NE(m[0].get<std::string>().find(" N/mm² supera il limite di 15,00 N/mm²"), std::string::npos);
+    EXPECT_NE(m[1].get<std::string>().find("supera il limite di 360,00 N/mm²"), std::string::npos);
+    // Quasi-permanent: 0,45·fck and no limit on the steel.
+    const Uscita qp = Esegui(std::string(Rettangolo) + azioni + R"(, "CombinazioneSLE": "comb. quasi perman."})");
+    ASSERT_EQ(qp.righe[0]["messaggi"].size(), 1u);
+    EXPECT_NE(qp.righe[0]["messaggi"][0].get<std::string>().find("supera il limite di 11,25 N/mm²"), std::string::npos);
+    const Uscita ta = Esegui(std::string(Rettangolo) + R"( "N": 0, "Mx": 100, "Normativa": "TA D.M. 9/1/1996"})");
+    ASSERT_EQ(ta.righe[0]["messaggi"].size(), 2u);
+    EXPECT_NE(ta.righe[0]["messaggi"][0].get<std::string>().find("supera il limite di 9,75 N/mm²"), std::string::npos);
+    EXPECT_NE(ta.righe[0]["messaggi"][1].get<std::string>().find("supera il limite di 255,00 N/mm²"), std::string::npos);
+    // Within the limits: verified, no message.
+    const Uscita ok = Esegui(std::string(Rettangolo) + R"( "N": 100, "Mx": 20})");
+    EXPECT_TRUE(ok.righe[0]["sle"]["verificata"].get<bool>());
+    EXPECT_EQ(ok.righe[0]["messaggi"], json::array());
+}
+
 TEST(VelmorCliSezione, ModelliERighe) {
     // JSON Lines: each line its own case; a model of the generators; no actions: properties only.
     const Uscita u = Esegui(
