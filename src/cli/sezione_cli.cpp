@@ -153,7 +153,15 @@ ojson BloccoSLE(const CasoSezione& c, const Integratore& in, std::vector<std::st
         sMax = std::max(sMax, std::fabs(e.sigma_s[i]));
     }
     j["barre"] = std::move(barre);
-    j["asse_neutro"] = {{"angolo", Numero(e.angolo)}, {"distanza", Numero(e.distanza)}, {"stato", Stato(e.stato)}};
+    // With the axis, where the concrete is most compressed and which bars are the most stressed.
+    const auto barra = [](int i) { return i >= 0 ? ojson(i + 1) : ojson(nullptr); };
+    j["asse_neutro"] = {{"angolo", Numero(e.angolo)},
+                        {"distanza", Numero(e.distanza)},
+                        {"stato", Stato(e.stato)},
+                        {"punto_c_max", e.sigma_c_max > 0 ? ojson{Numero(e.punto_c_max.x), Numero(e.punto_c_max.y)}
+                                                          : ojson(nullptr)},
+                        {"barra_tesa", barra(e.barra_tesa)},
+                        {"barra_compressa", barra(e.barra_compressa)}};
     bool ok = true;
     if (e.sigma_c_max > l.sigma_c) {
         ok = false;

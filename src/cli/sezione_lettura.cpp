@@ -325,15 +325,18 @@ Uscita di "sezione", una riga per caso (kN, kNm, cm, cm², N/mm²; deformazioni 
            "verificata"} | null},
    "sle": {"sigma_c_max", "barre": [{"x", "y", "sigma_s"}, ...],
            "asse_neutro": {"angolo", "distanza", "stato": "parzializzata" | "interamente compressa" |
-                           "interamente tesa" | "scarica"}, "verificata"}}
+                           "interamente tesa" | "scarica", "punto_c_max": [x, y] | null,
+                           "barra_tesa", "barra_compressa"}, "verificata"}}
   slu e sle null quando le loro azioni mancano o la sezione e' rifiutata (il motivo fra i
   messaggi). MRdx, MRdy: il momento resistente lungo la direzione di (MEdx, MEdy) a NEd;
   rapporto = |MEd|/|MRd|; null con NEd fuori dal dominio o con l'origine esterna al contorno a NEd
   (allora decide se (MEdx, MEdy) e' interno al contorno). angolo: dell'asse neutro dall'asse x
   (gradi); distanza: da G lungo la normale verso il lembo compresso; x: profondita' dell'asse
-  neutro dal punto piu' compresso; barre numerate da 1. "contorno": la curva Mx-My chiusa a NEd
-  (antioraria); "meridiano": la curva N-M nel piano di MEd (M positivo nel verso di MEd; MEd nullo:
-  il piano di Mx). "semplificata": la verifica [4.1.19] delle NTC 2018 (solo rettangoli e cerchi).
+  neutro dal punto piu' compresso; barre numerate da 1 (barra_tesa, barra_compressa: le piu'
+  sollecitate a trazione e a compressione, null se nessuna lo e'). "contorno": la curva Mx-My
+  chiusa a NEd (antioraria); "meridiano": la curva N-M nel piano di MEd (M positivo nel verso di
+  MEd; MEd nullo: il piano di Mx). "semplificata": la verifica [4.1.19] delle NTC 2018 (solo
+  rettangoli e cerchi).
 )";
 }
 

@@ -63,6 +63,9 @@ TEST(VelmorCliSezione, UnCasoConTuttiIBlocchi) {
     const json& e = j["sle"];
     EXPECT_EQ(e["barre"].size(), 4u);
     EXPECT_EQ(e["asse_neutro"]["stato"], "parzializzata");
+    EXPECT_EQ(e["asse_neutro"]["barra_tesa"], 1);  // the bottom bars, the first of them
+    EXPECT_EQ(e["asse_neutro"]["barra_compressa"], 3);
+    EXPECT_EQ(e["asse_neutro"]["punto_c_max"][1], 50);
     EXPECT_TRUE(e["verificata"].get<bool>());
 }
 
