@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,4 +181,57 @@ TEST(VelmorCliSezione, CombinazioniConLaGovernante) {
     // Each row as the same case with the row's actions alone.
     const Uscita b = Esegui(std::string(Rettangolo) + R"( "NEd": 300, "MEdx": 60, "MEdy": 30})");
     EXPECT_EQ(b.righe[0]["slu"]["rapporto"], j["combinazioni"][1]["risultato"]["slu"]["rapporto"]);
+}
+
+// Random sections and actions, the extremes included: every answer is a line without a number
+// that is not one, and no case hangs.
+TEST(VelmorCliSezione, CasiCasualiSenzaNumeriNonFiniti) {
+    std::mt19937 gen(34);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::string ingresso;
+    for (int caso = 0; caso < 40; ++caso) {
+        json c;
+        json v = json::array();
+        const int nv = 3 + caso % 6;
+        for (int i = 0; i < nv; ++i) {
+            const double t = 6.283185307179586 * (i + 0.7 * u(gen)) / nv, r = 10 + 30 * u(gen);
+            v.push_back({40 + r * std::cos(t), 40 + r * std::sin(t)});
+        }
+        c["regioni"] = json::array({{{"poligono", v}}});
+        json b = json::array();
+        const int nb = caso % 5;  // none now and then: the SLU refused
+        for (int i = 0; i < nb; ++i) b.push_back({{"x", 40 + 6 * (u(gen) - 0.5)}, {"y", 40 + 6 * (u(gen) - 0.5)}, {"diametro", 20}});
+        c["barre"] = b;
+        const double scala[] = {0, 1, 1e3, 1e5, 1e9};
+        c["NEd"] = (u(gen) - 0.3) * scala[caso % 5] * 3;
+        c["MEdx"] = (u(gen) - 0.5) * scala[(caso + 1) % 5];
+        c["MEdy"] = (u(gen) - 0.5) * scala[(caso + 2) % 5];
+        c["N"] = (u(gen) - 0.3) * scala[(caso + 3) % 5];
+        c["Mx"] = (u(gen) - 0.5) * scala[caso % 5];
+        if (caso % 7 == 0) c["PuntoRiferimento"] = {1e4 * u(gen), -500};
+        if (caso % 4 == 0) c["ClasseNTC"] = "C70/85";
+        ingresso += c.dump() + "\n";
+    }
+    const Uscita r = Esegui(ingresso);
+    ASSERT_EQ(r.codice, 0) << r.errori;
+    ASSERT_EQ(r.righe.size(), 40u);
+    int conSLU = 0, conSLE = 0;
+    for (const json& j : r.righe) {
+        EXPECT_TRUE(j["esito"] == "ok" || j["esito"] == "errore");
+        conSLU += j["slu"].is_object();
+        conSLE += j["sle"].is_object();
+        // nlohmann writes a non-finite number as null: the keys that must be numbers are numbers.
+        if (j["slu"].is_object()) {
+            EXPECT_TRUE(j["slu"]["NRd_max"].is_number());
+            for (const json& p : j["slu"]["contorno"]) EXPECT_TRUE(p[0].is_number() && p[1].is_number());
+            for (const json& p : j["slu"]["meridiano"]) EXPECT_TRUE(p[0].is_number() && p[1].is_number());
+        }
+        if (j["sle"].is_object()) {
+            EXPECT_TRUE(j["sle"]["sigma_c_max"].is_number());
+            for (const json& p : j["sle"]["barre"]) EXPECT_TRUE(p["sigma_s"].is_number());
+        }
+    }
+    // The table reaches both checks often enough to mean something.
+    EXPECT_GE(conSLU, 15);
+    EXPECT_GE(conSLE, 15);
 }
