@@ -274,13 +274,14 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
 }
 
 std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, double mx, double my,
-                                                               std::optional<double> guida) const {
+                                                               std::optional<double> guida,
+                                                               std::optional<double> guidaT) const {
     if (!(NEd >= NMin_ && NEd <= NMax_)) return std::nullopt;
     if (mx == 0 && my == 0) mx = 1;
     const double phiT = std::atan2(my, mx);
     std::optional<ConfigurazioneUltima> ultima;
     const auto f = [&](double psi) {
-        ultima = Configurazione(psi, NEd, TolleranzaRelativaN, ultima ? std::optional<double>(ultima->t) : std::nullopt);
+        ultima = Configurazione(psi, NEd, TolleranzaRelativaN, ultima ? std::optional<double>(ultima->t) : guidaT);
         if (ultima->r.Mx == 0 && ultima->r.My == 0) return 0.0;
         return Avvolgi(std::atan2(ultima->r.My, ultima->r.Mx) - phiT);
     };
@@ -421,7 +422,7 @@ std::vector<std::array<double, 2>> SLUSezione::Meridiano(double mx, double my) c
     const double l = std::hypot(mx, my), vx = mx / l, vy = my / l;
     std::vector<std::array<double, 2>> pos, neg;
     // Each level starts from the direction found at the level before.
-    std::optional<double> psiPos, psiNeg;
+    std::optional<double> psiPos, psiNeg, tPos, tNeg;
     for (int i = 0; i <= LivelliMeridiano; ++i) {
         const double N = i == LivelliMeridiano ? NMax_ : NMin_ + (NMax_ - NMin_) * i / LivelliMeridiano;
         if (i == 0 || i == LivelliMeridiano) {
@@ -429,13 +430,15 @@ std::vector<std::array<double, 2>> SLUSezione::Meridiano(double mx, double my) c
             pos.push_back({N, m.Mx * vx + m.My * vy});
             continue;
         }
-        if (const auto c = LungoDirezione(N, vx, vy, psiPos)) {
+        if (const auto c = LungoDirezione(N, vx, vy, psiPos, tPos)) {
             pos.push_back({N, c->r.Mx * vx + c->r.My * vy});
             psiPos = c->psi;
+            tPos = c->t;
         }
-        if (const auto c = LungoDirezione(N, -vx, -vy, psiNeg)) {
+        if (const auto c = LungoDirezione(N, -vx, -vy, psiNeg, tNeg)) {
             neg.push_back({N, c->r.Mx * vx + c->r.My * vy});
             psiNeg = c->psi;
+            tNeg = c->t;
         }
     }
     std::vector<std::array<double, 2>> m = pos;

@@ -78,10 +78,11 @@ public:
     ConfigurazioneUltima Configurazione(double psi, double NEd, double tolleranza = 1e-9,
                                         std::optional<double> guida = {}) const;
     // The configuration at NEd whose moment lies on the ray from the origin along (mx, my): a
-    // bracketed search on the direction (from guida when given, else the moment's own), nothing
-    // when none is found.
+    // bracketed search on the direction (from guida when given, else the moment's own; guidaT:
+    // a neighbouring configuration's parameter), nothing when none is found.
     std::optional<ConfigurazioneUltima> LungoDirezione(double NEd, double mx, double my,
-                                                       std::optional<double> guida = {}) const;
+                                                       std::optional<double> guida = {},
+                                                       std::optional<double> guidaT = {}) const;
     // The contour at NEd: at least 72 points, refined where it bends, closed, counter-clockwise.
     std::vector<PuntoM> Contorno(double NEd) const;
     // The meridian through the direction (mx, my) (the x axis when both are 0), both senses.
