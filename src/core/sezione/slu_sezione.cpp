@@ -252,20 +252,29 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
     } else if (NMax_ - NEd <= tol) {
         t = Margine(f, tol, false);
     } else {
-        // A narrow bracket about the guess (a neighbouring direction's root), widened until it
-        // holds the root, or the whole range.
+        // From the guess (a neighbouring configuration's parameter): secant steps, 50 % beyond the
+        // secant's root, until N − NEd changes sign (N does not decrease along t); else the whole range.
         double a = 0, b = 3, fa = NMin_ - NEd, fb = NMax_ - NEd;
         if (guida && *guida > 0 && *guida < 3) {
-            for (double d = 0.01; d < 3; d *= 4) {
-                const double pa = std::max(0.0, *guida - d), pb = std::min(3.0, *guida + d);
-                const double qa = pa == 0 ? fa : f(pa), qb = pb == 3 ? fb : f(pb);
-                if (qa <= 0 && qb >= 0) {
-                    a = pa;
-                    b = pb;
-                    fa = qa;
-                    fb = qb;
+            double p = *guida, fp = f(p);
+            double q = std::clamp(p - std::copysign(0.002, fp), 0.0, 3.0);
+            double fq = q == 0 ? fa : q == 3 ? fb : f(q);
+            for (int i = 0; i < 12; ++i) {
+                if ((fp <= 0 && fq >= 0) || (fp >= 0 && fq <= 0)) {
+                    a = std::min(p, q);
+                    b = std::max(p, q);
+                    fa = p < q ? fp : fq;
+                    fb = p < q ? fq : fp;
                     break;
                 }
+                if (q == 0 || q == 3) break;
+                const double pendenza = (fq - fp) / (q - p);
+                double r = pendenza > 0 ? q - 1.5 * fq / pendenza : q + 4 * (q - p);
+                r = std::clamp(r, 0.0, 3.0);
+                p = q;
+                fp = fq;
+                q = r;
+                fq = q == 0 ? NMin_ - NEd : q == 3 ? NMax_ - NEd : f(q);
             }
         }
         t = Brent(f, a, b, fa, fb, tol);
