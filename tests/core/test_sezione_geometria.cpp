@@ -120,6 +120,10 @@ TEST(SezioneControlli, OgniRifiutoHaIlSuoMessaggio) {
          "Attenzione: l'area della barra 3 deve essere maggiore di zero"},
         {"barra senza coordinate", Con({quadrato}, {{INFINITY, 5, 1}}), false,
          "Attenzione: le coordinate della barra 1 devono essere numeri finiti"},
+        {"troppi vertici", Con({Regione{Contorno::Poligono(std::vector<Punto>(10001, Punto{0, 0})), {}}}), false,
+         "Attenzione: il poligono della regione 1 ha più di 10000 vertici"},
+        {"troppe barre", Con({quadrato}, std::vector<Barra>(10001, dentro)), false,
+         "Attenzione: la sezione ha più di 10000 barre"},
         {"senza barre", Con({quadrato}), true,
          "Attenzione: la sezione non ha barre: la verifica allo stato limite ultimo richiede almeno una barra"},
     };

@@ -14,6 +14,11 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
+// Bounds that keep the checks (pairs of edges, pairs of outlines) quick.
+constexpr std::size_t VerticiMassimi = 10000;
+constexpr std::size_t ContorniMassimi = 1000;
+constexpr std::size_t BarreMassime = 10000;
+
 double Cross(Punto o, Punto a, Punto b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 double Dist(Punto a, Punto b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -178,6 +183,9 @@ Contorno PreparaContorno(const Contorno& c, const std::string& nome, double tol)
             throw ErroreCalcolo("Attenzione: il diametro del cerchio " + nome + " deve essere maggiore di zero");
         return c;
     }
+    if (c.vertici.size() > VerticiMassimi)
+        throw ErroreCalcolo("Attenzione: il poligono " + nome + " ha più di " + std::to_string(VerticiMassimi) +
+                            " vertici");
     std::vector<Punto> v;
     for (const Punto& p : c.vertici) {
         if (!Finito(p)) throw ErroreCalcolo("Attenzione: le coordinate " + nome + " devono essere numeri finiti");
@@ -240,6 +248,14 @@ bool SulBordo(const Contorno& c, Punto p, double tol) {
 
 Sezione Prepara(const Sezione& s, bool slu) {
     if (s.regioni.empty()) throw ErroreCalcolo("Attenzione: la sezione non ha regioni di calcestruzzo");
+    if (s.regioni.size() > ContorniMassimi)
+        throw ErroreCalcolo("Attenzione: la sezione ha più di " + std::to_string(ContorniMassimi) + " regioni");
+    for (std::size_t i = 0; i < s.regioni.size(); ++i)
+        if (s.regioni[i].fori.size() > ContorniMassimi)
+            throw ErroreCalcolo("Attenzione: la regione " + std::to_string(i + 1) + " ha più di " +
+                                std::to_string(ContorniMassimi) + " fori");
+    if (s.barre.size() > BarreMassime)
+        throw ErroreCalcolo("Attenzione: la sezione ha più di " + std::to_string(BarreMassime) + " barre");
     const double L = Dimensione(s), tol = 1e-9 * L;
     Sezione p;
     for (std::size_t i = 0; i < s.regioni.size(); ++i) {

@@ -48,7 +48,8 @@ struct Sezione {
 // message naming what is wrong: a region or hole with fewer than 3 vertices, of no area or whose
 // polygon crosses itself; a circle without a positive diameter; a coordinate that is not a number;
 // a hole not inside its region or overlapping another; regions overlapping; a bar outside the
-// concrete, in a hole or without a positive area (named by its number, from 1); with slu, no bars.
+// concrete, in a hole or without a positive area (named by its number, from 1); with slu, no bars;
+// more than 10 000 vertices in a polygon, 1000 regions or holes of a region, 10 000 bars.
 Sezione Prepara(const Sezione& s, bool slu);
 
 // Area and moments of a set of regions (signed: holes subtract), about the origin.
