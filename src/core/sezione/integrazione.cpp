@@ -187,6 +187,7 @@ Risultanti Integratore::SLU(const Piano& p, const LeggiSLU& l) const {
             const double sb = ux * Q.x + uy * Q.y, tb = -uy * Q.x + ux * Q.y;
             const double ds = sb - sa;
             if (!(std::fabs(ds) > 1e-13 * std::fabs(tb - ta))) continue;  // across the plane: nothing along s
+            if (eps(sa) <= 0 && eps(sb) <= 0) continue;                   // in tension: no stress
             const double r = (tb - ta) / ds;
             std::array<double, 4> tagli{sa, 0, 0, 0};
             std::size_t nt = 1;
