@@ -118,6 +118,31 @@ TEST(SezioneSLU, ContornoChiusoAntiorarioStellato) {
     }
 }
 
+TEST(SezioneSLU, MeridianoSullaSuperficie) {
+    // Each point of the meridian is the resistance along the direction at its own N (where the
+    // origin lies inside that level's contour: elsewhere the ray meets the contour twice).
+    const ntc::MaterialiNTC mat = ntc::MaterialiDa("C30/37", "B450C");
+    for (const Forma& f : Forme()) {
+        SCOPED_TRACE(f.nome);
+        const SLUSezione slu(Prepara(f.s, true), mat);
+        const double vx = 120 / std::hypot(120.0, 70.0), vy = 70 / std::hypot(120.0, 70.0);
+        const auto m = slu.Meridiano(120, 70);
+        ASSERT_GE(m.size(), 30u);
+        EXPECT_EQ(m.front(), m.back());
+        int controllati = 0;
+        for (std::size_t i = 1; i + 1 < m.size(); ++i) {
+            const auto [N, M] = m[i];
+            if (N <= slu.NRdMin() || N >= slu.NRdMax()) continue;
+            if (!InternoContorno(slu.Contorno(N), {0, 0})) continue;
+            const auto c = slu.LungoDirezione(N, M > 0 ? vx : -vx, M > 0 ? vy : -vy);
+            ASSERT_TRUE(c);
+            EXPECT_NEAR(c->r.Mx * vx + c->r.My * vy, M, 1e-7 * std::fabs(M));
+            ++controllati;
+        }
+        EXPECT_GE(controllati, 30);
+    }
+}
+
 TEST(SezioneSLU, SimmetriaDelleSezioniSimmetriche) {
     const ntc::MaterialiNTC mat = ntc::MaterialiDa("C35/45", "B450C");
     const Sezione r = Prepara(Sezione{{Rettangolo(40, 60)}, BarreLati(Rettangolo(40, 60).contorno.vertici, 5, 20, 18)}, true);

@@ -21,7 +21,7 @@ constexpr int PassiMassimi = 200;
 constexpr int DirezioniIniziali = 72;  // the scan of the direction's search
 constexpr int PezziIniziali = 36;      // the contour's: each with its midpoint
 constexpr double ScartoContorno = 1e-3;
-constexpr std::size_t PuntiMassimiContorno = 80;  // pieces: twice as many points
+constexpr std::size_t PuntiMassimiContorno = 64;  // pieces: twice as many points
 constexpr int LivelliMeridiano = 24;
 // The direction's search ends when the moment's angle is this close to the target's (rad).
 constexpr double TolleranzaAngolo = 1e-11;
@@ -190,15 +190,22 @@ Piano SLUSezione::PianoUltimo(double t, double ux, double uy, double smin, doubl
     return {e0, k * uy, k * ux};
 }
 
-ConfigurazioneUltima SLUSezione::Completa(double t, double psi, const Risultanti* calcolate) const {
-    const double ux = std::sin(psi), uy = std::cos(psi);
-    double smin = 0, smax = 0;
-    Estensione(int_.sezione(), ux, uy, int_.xG(), int_.yG(), smin, smax);
-    const auto& barre = int_.sezione().barre;
+SLUSezione::Estremi SLUSezione::EstremiDi(double psi) const {
+    Estremi e;
+    e.ux = std::sin(psi);
+    e.uy = std::cos(psi);
+    Estensione(int_.sezione(), e.ux, e.uy, int_.xG(), int_.yG(), e.smin, e.smax);
     double sb = HUGE_VAL;
-    for (const Barra& b : barre) sb = std::min(sb, ux * (b.x - int_.xG()) + uy * (b.y - int_.yG()));
+    for (const Barra& b : int_.sezione().barre) sb = std::min(sb, e.ux * (b.x - int_.xG()) + e.uy * (b.y - int_.yG()));
+    e.d = std::max(e.smax - sb, 1e-6 * (e.smax - e.smin));
+    return e;
+}
+
+ConfigurazioneUltima SLUSezione::Completa(double t, double psi, const Risultanti* calcolate, const Estremi* noti) const {
+    const Estremi e = noti ? *noti : EstremiDi(psi);
+    const double ux = e.ux, uy = e.uy, smin = e.smin, smax = e.smax, d = e.d;
+    const auto& barre = int_.sezione().barre;
     const double H = smax - smin;
-    const double d = std::max(smax - sb, 1e-6 * H);
     ConfigurazioneUltima c;
     c.psi = psi;
     c.t = t;
@@ -231,12 +238,8 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
                                                 std::optional<double> guida) const {
     if (!std::isfinite(NEd) || !std::isfinite(psi))
         throw ErroreCalcolo("Attenzione: le azioni di calcolo NEd, MEdx e MEdy devono essere numeri finiti");
-    const double ux = std::sin(psi), uy = std::cos(psi);
-    double smin = 0, smax = 0;
-    Estensione(int_.sezione(), ux, uy, int_.xG(), int_.yG(), smin, smax);
-    double sb = HUGE_VAL;
-    for (const Barra& b : int_.sezione().barre) sb = std::min(sb, ux * (b.x - int_.xG()) + uy * (b.y - int_.yG()));
-    const double d = std::max(smax - sb, 1e-6 * (smax - smin));
+    const Estremi e = EstremiDi(psi);
+    const double ux = e.ux, uy = e.uy, smin = e.smin, smax = e.smax, d = e.d;
     const double tol = std::min(tolleranza, TolleranzaRelativaN) * (NMax_ - NMin_);
     // The last plane's resultants are kept: the root's are the configuration's.
     double tUltimo = -1;
@@ -252,14 +255,25 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
     } else if (NMax_ - NEd <= tol) {
         t = Margine(f, tol, false);
     } else {
-        // From the guess (a neighbouring configuration's parameter): secant steps, 50 % beyond the
-        // secant's root, until N − NEd changes sign (N does not decrease along t); else the whole range.
+        // From the guess (a neighbouring configuration's parameter): secant steps, ended by a point
+        // within the tolerance or by a change of sign (N does not decrease along t), which Brent's
+        // method then closes; else the whole range.
         double a = 0, b = 3, fa = NMin_ - NEd, fb = NMax_ - NEd;
+        bool trovato = false;
         if (guida && *guida > 0 && *guida < 3) {
             double p = *guida, fp = f(p);
             double q = std::clamp(p - std::copysign(0.002, fp), 0.0, 3.0);
             double fq = q == 0 ? fa : q == 3 ? fb : f(q);
-            for (int i = 0; i < 12; ++i) {
+            if (std::fabs(fp) <= tol) {
+                t = p;
+                trovato = true;
+            }
+            for (int i = 0; i < 12 && !trovato; ++i) {
+                if (std::fabs(fq) <= tol) {
+                    t = q;
+                    trovato = true;
+                    break;
+                }
                 if ((fp <= 0 && fq >= 0) || (fp >= 0 && fq <= 0)) {
                     a = std::min(p, q);
                     b = std::max(p, q);
@@ -269,7 +283,7 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
                 }
                 if (q == 0 || q == 3) break;
                 const double pendenza = (fq - fp) / (q - p);
-                double r = pendenza > 0 ? q - 1.5 * fq / pendenza : q + 4 * (q - p);
+                double r = pendenza > 0 ? q - fq / pendenza : q + 4 * (q - p);
                 r = std::clamp(r, 0.0, 3.0);
                 p = q;
                 fp = fq;
@@ -277,9 +291,9 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
                 fq = q == 0 ? NMin_ - NEd : q == 3 ? NMax_ - NEd : f(q);
             }
         }
-        t = Brent(f, a, b, fa, fb, tol);
+        if (!trovato) t = Brent(f, a, b, fa, fb, tol);
     }
-    return Completa(t, psi, t == tUltimo ? &rUltimo : nullptr);
+    return Completa(t, psi, t == tUltimo ? &rUltimo : nullptr, &e);
 }
 
 std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, double mx, double my,
@@ -426,12 +440,71 @@ PuntoM SLUSezione::MomentoUniforme(double NEd) const {
     return {r.Mx, r.My};
 }
 
+std::optional<ConfigurazioneUltima> SLUSezione::Newton(double NEd, double phiT, double psi, double t,
+                                                       Jacobiano& J) const {
+    // Both conditions at once, N = NEd and the moment's angle = φT, in (t, ψ): the Jacobian by
+    // differences when there is none, else kept from the level before and corrected by Broyden's
+    // update. Accepted only at the tolerances of the two searches it stands for.
+    const double ampiezza = NMax_ - NMin_, tolN = TolleranzaRelativaN * ampiezza, h = 1e-7;
+    const auto scarti = [&](const ConfigurazioneUltima& c) {
+        return std::array<double, 2>{c.r.N - NEd, Avvolgi(std::atan2(c.r.My, c.r.Mx) - phiT)};
+    };
+    const auto misura = [&](const std::array<double, 2>& f) { return std::hypot(f[0] / ampiezza, f[1]); };
+    if (!(t > 0 && t < 3)) return std::nullopt;
+    ConfigurazioneUltima c = Completa(t, psi);
+    auto f = scarti(c);
+    for (int i = 0; i < 12; ++i) {
+        if (std::fabs(f[0]) <= tolN && std::fabs(f[1]) <= TolleranzaAngolo) return c;
+        if (!J.valido) {
+            const double ht = t + h < 3 ? h : -h;
+            const auto ft = scarti(Completa(t + ht, psi)), fp = scarti(Completa(t, psi + h));
+            J = {(ft[0] - f[0]) / ht, (fp[0] - f[0]) / h, (ft[1] - f[1]) / ht, (fp[1] - f[1]) / h, true};
+        }
+        const double det = J.a * J.d - J.b * J.c;
+        if (!(std::fabs(det) > 0) || !std::isfinite(det)) return std::nullopt;
+        const double dt = (-f[0] * J.d + J.b * f[1]) / det, dpsi = (-J.a * f[1] + J.c * f[0]) / det;
+        if (!(std::fabs(dt) < 0.5 && std::fabs(dpsi) < 0.5) || !(t + dt > 0 && t + dt < 3)) {
+            J.valido = false;
+            return std::nullopt;
+        }
+        const ConfigurazioneUltima c2 = Completa(t + dt, psi + dpsi);
+        const auto f2 = scarti(c2);
+        // Broyden: the Jacobian made to map this step onto its change of the conditions.
+        const double n2 = dt * dt + dpsi * dpsi;
+        const double r0 = f2[0] - f[0] - (J.a * dt + J.b * dpsi), r1 = f2[1] - f[1] - (J.c * dt + J.d * dpsi);
+        J.a += r0 * dt / n2;
+        J.b += r0 * dpsi / n2;
+        J.c += r1 * dt / n2;
+        J.d += r1 * dpsi / n2;
+        if (misura(f2) > 0.5 * misura(f)) J.valido = false;  // slow: differences again
+        t += dt;
+        psi += dpsi;
+        c = c2;
+        f = f2;
+    }
+    J.valido = false;
+    return std::nullopt;
+}
+
 std::vector<std::array<double, 2>> SLUSezione::Meridiano(double mx, double my) const {
     if (mx == 0 && my == 0) mx = 1;
     const double l = std::hypot(mx, my), vx = mx / l, vy = my / l;
     std::vector<std::array<double, 2>> pos, neg;
-    // Each level starts from the direction found at the level before.
-    std::optional<double> psiPos, psiNeg, tPos, tNeg;
+    // Each level from the configuration found at the level before: Newton on both conditions,
+    // else the search along the direction.
+    std::optional<ConfigurazioneUltima> cPos, cNeg;
+    Jacobiano jPos, jNeg;
+    const auto livello = [&](double N, double sx, double sy, std::optional<ConfigurazioneUltima>& prima,
+                             Jacobiano& J, std::vector<std::array<double, 2>>& punti) {
+        std::optional<ConfigurazioneUltima> c;
+        if (prima) c = Newton(N, std::atan2(sy, sx), prima->psi, prima->t, J);
+        if (!c) c = LungoDirezione(N, sx, sy, prima ? std::optional(prima->psi) : std::nullopt,
+                                   prima ? std::optional(prima->t) : std::nullopt);
+        if (c && c->r.Mx * sx + c->r.My * sy > 0) {
+            punti.push_back({N, c->r.Mx * vx + c->r.My * vy});
+            prima = c;
+        }
+    };
     for (int i = 0; i <= LivelliMeridiano; ++i) {
         const double N = i == LivelliMeridiano ? NMax_ : NMin_ + (NMax_ - NMin_) * i / LivelliMeridiano;
         if (i == 0 || i == LivelliMeridiano) {
@@ -439,16 +512,8 @@ std::vector<std::array<double, 2>> SLUSezione::Meridiano(double mx, double my) c
             pos.push_back({N, m.Mx * vx + m.My * vy});
             continue;
         }
-        if (const auto c = LungoDirezione(N, vx, vy, psiPos, tPos)) {
-            pos.push_back({N, c->r.Mx * vx + c->r.My * vy});
-            psiPos = c->psi;
-            tPos = c->t;
-        }
-        if (const auto c = LungoDirezione(N, -vx, -vy, psiNeg, tNeg)) {
-            neg.push_back({N, c->r.Mx * vx + c->r.My * vy});
-            psiNeg = c->psi;
-            tNeg = c->t;
-        }
+        livello(N, vx, vy, cPos, jPos, pos);
+        livello(N, -vx, -vy, cNeg, jNeg, neg);
     }
     std::vector<std::array<double, 2>> m = pos;
     m.insert(m.end(), neg.rbegin(), neg.rend());

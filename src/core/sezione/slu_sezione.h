@@ -95,9 +95,22 @@ public:
 
 private:
     Piano PianoUltimo(double t, double ux, double uy, double smin, double smax, double d) const;
-    ConfigurazioneUltima Completa(double t, double psi, const Risultanti* calcolate = nullptr) const;
+    // A direction's unit normal, the concrete's extent along it and the farthest bar's depth.
+    struct Estremi {
+        double ux = 0, uy = 0, smin = 0, smax = 0, d = 0;
+    };
+    Estremi EstremiDi(double psi) const;
+    ConfigurazioneUltima Completa(double t, double psi, const Risultanti* calcolate = nullptr,
+                                  const Estremi* noti = nullptr) const;
     Risultanti AlRiferimento(const Risultanti& r) const;
     PuntoM MomentoUniforme(double NEd) const;
+    // The configuration at NEd whose moment has angle φT, by Newton's method in (t, ψ) from a
+    // neighbouring one, with the Jacobian carried from call to call; nothing when it does not converge.
+    struct Jacobiano {
+        double a = 0, b = 0, c = 0, d = 0;  // ∂N/∂t, ∂N/∂ψ, ∂φ/∂t, ∂φ/∂ψ
+        bool valido = false;
+    };
+    std::optional<ConfigurazioneUltima> Newton(double NEd, double phiT, double psi, double t, Jacobiano& J) const;
 
     Integratore int_;
     LeggiSLU leggi_;
