@@ -444,8 +444,9 @@ std::optional<ConfigurazioneUltima> SLUSezione::Newton(double NEd, double phiT, 
                                                        Jacobiano& J) const {
     // Both conditions at once, N = NEd and the moment's angle = φT, in (t, ψ): the Jacobian by
     // differences when there is none, else kept from the level before and corrected by Broyden's
-    // update. Accepted only at the tolerances of the two searches it stands for.
-    const double ampiezza = NMax_ - NMin_, tolN = TolleranzaRelativaN * ampiezza, h = 1e-7;
+    // update. Carried to the last digits (its steps shrink by orders of magnitude each), so that
+    // the point does not depend on the path: 1e-12 of the range on N, 1e-14 rad on the angle.
+    const double ampiezza = NMax_ - NMin_, tolN = 1e-12 * ampiezza, h = 1e-7;
     const auto scarti = [&](const ConfigurazioneUltima& c) {
         return std::array<double, 2>{c.r.N - NEd, Avvolgi(std::atan2(c.r.My, c.r.Mx) - phiT)};
     };
@@ -454,7 +455,7 @@ std::optional<ConfigurazioneUltima> SLUSezione::Newton(double NEd, double phiT, 
     ConfigurazioneUltima c = Completa(t, psi);
     auto f = scarti(c);
     for (int i = 0; i < 12; ++i) {
-        if (std::fabs(f[0]) <= tolN && std::fabs(f[1]) <= TolleranzaAngolo) return c;
+        if (std::fabs(f[0]) <= tolN && std::fabs(f[1]) <= 1e-14) return c;
         if (!J.valido) {
             const double ht = t + h < 3 ? h : -h;
             const auto ft = scarti(Completa(t + ht, psi)), fp = scarti(Completa(t, psi + h));
