@@ -1,6 +1,8 @@
 // velmor-cli sezione: each case's section checked, its properties, SLU and stresses out as JSON.
 #include "cli/sezione_cli.h"
 
+#include "app/citazione.h"
+
 #include "core/formato/formato.h"
 #include "core/materiali/materiali.h"
 #include "core/sezione/sle_sezione.h"
@@ -205,17 +207,37 @@ double Peso(const ojson& r) {
     return slu["verificata"].get<bool>() ? -1.0 : std::numeric_limits<double>::max() / 2;
 }
 
+// A case's text parsed; a key written twice in one object is refused (the parser would keep the
+// last one and lose the first without a word).
 void LeggiRiga(const std::string& testo, int riga, nlohmann::json& j) {
+    std::vector<std::vector<std::string>> oggetti;
+    std::optional<std::string> ripetuta;
+    const nlohmann::json::parser_callback_t controlla = [&](int, nlohmann::json::parse_event_t evento,
+                                                            nlohmann::json& letto) {
+        using E = nlohmann::json::parse_event_t;
+        if (evento == E::object_start) oggetti.emplace_back();
+        else if (evento == E::object_end && !oggetti.empty()) oggetti.pop_back();
+        else if (evento == E::key && !oggetti.empty()) {
+            const std::string k = letto.get<std::string>();
+            auto& chiavi = oggetti.back();
+            if (!ripetuta && std::find(chiavi.begin(), chiavi.end(), k) != chiavi.end()) ripetuta = k;
+            chiavi.push_back(k);
+        }
+        return true;
+    };
     try {
-        j = nlohmann::json::parse(testo);
+        j = nlohmann::json::parse(testo, controlla);
     } catch (const nlohmann::json::exception&) {
         throw ErroreIngresso("", "riga " + std::to_string(riga) + ": JSON non valido");
     }
+    if (ripetuta)
+        throw ErroreIngresso(*ripetuta, "riga " + std::to_string(riga) + ", chiave " + Citazione(*ripetuta) +
+                                            ": chiave ripetuta");
 }
 
 ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
     return ErroreIngresso(e.Chiave(), "riga " + std::to_string(riga) +
-                                          (e.Chiave().empty() ? "" : ", chiave \"" + e.Chiave() + "\"") + ": " + e.what());
+                                          (e.Chiave().empty() ? "" : ", chiave " + Citazione(e.Chiave())) + ": " + e.what());
 }
 
 }  // namespace
@@ -357,13 +379,13 @@ int ComandoSezione(std::istream& ingresso, std::ostream& uscita, std::ostream& e
             if (!righe) {
                 // The first object complete on its line makes the input JSON Lines; otherwise the
                 // whole input is one object.
-                j = nlohmann::json::parse(testo, nullptr, false);
-                if (j.is_discarded()) {
+                if (!nlohmann::json::accept(testo)) {
                     accumula = true;
                     inizio = numero;
                     tutto = testo + "\n";
                     continue;
                 }
+                LeggiRiga(testo, numero, j);
                 righe = true;
             } else {
                 LeggiRiga(testo, numero, j);

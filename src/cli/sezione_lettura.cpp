@@ -1,6 +1,8 @@
 // The generic section's keys read into a case: outlines, bars, or a model made by the generators.
 #include "cli/sezione_lettura.h"
 
+#include "app/citazione.h"
+
 #include "core/materiali/materiali.h"
 #include "core/ntc/materiali_ntc.h"
 #include "core/sezione/generatori.h"
@@ -44,7 +46,7 @@ void Ammesso(const std::string& chiave, const std::string& valore, const Voci& v
     if (std::find(std::begin(voci), std::end(voci), valore) != std::end(voci)) return;
     std::string elenco;
     for (const auto& v : voci) elenco += (elenco.empty() ? "\"" : ", \"") + std::string(v) + "\"";
-    throw ErroreIngresso(chiave, "valore non previsto: \"" + valore + "\" (ammessi: " + elenco + ")");
+    throw ErroreIngresso(chiave, "valore non previsto: " + Citazione(valore) + " (ammessi: " + elenco + ")");
 }
 
 void SoloChiavi(const json& o, const std::string& chiave, const std::string& dove,
@@ -54,7 +56,7 @@ void SoloChiavi(const json& o, const std::string& chiave, const std::string& dov
         if (std::none_of(ammesse.begin(), ammesse.end(), [&](const char* a) { return k == a; })) {
             std::string elenco;
             for (const char* a : ammesse) elenco += (elenco.empty() ? "\"" : ", \"") + std::string(a) + "\"";
-            throw ErroreIngresso(chiave, dove + "chiave sconosciuta \"" + k + "\" (ammesse: " + elenco + ")");
+            throw ErroreIngresso(chiave, dove + "chiave sconosciuta " + Citazione(k) + " (ammesse: " + elenco + ")");
         }
     }
 }
@@ -153,7 +155,7 @@ Sezione LeggiModello(const json& m) {
         const bool nota = chiave == "tipo" || chiave == "copriferro" || chiave == "diametro" || chiave == "passo" ||
                           chiave == "numero" ||
                           std::any_of(t->dimensioni.begin(), t->dimensioni.end(), [&](const char* n) { return chiave == n; });
-        if (!nota) throw ErroreIngresso(k, "chiave sconosciuta \"" + chiave + "\" per il tipo \"" + tipo + "\"");
+        if (!nota) throw ErroreIngresso(k, "chiave sconosciuta " + Citazione(chiave) + " per il tipo \"" + tipo + "\"");
     }
     Regione r;
     const std::string nome = t->nome;

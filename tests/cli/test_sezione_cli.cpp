@@ -156,6 +156,12 @@ TEST(VelmorCliSezione, IngressoErratoNominaRigaEChiave) {
          "usano \"ClasseNTC\" e \"AcciaioNTC\")\n"},
         {"{\"pippo\": 1}", "velmor-cli: riga 1, chiave \"pippo\": chiave sconosciuta\n"},
         {"{\"n\": 15}\n{\"n\": ", "velmor-cli: riga 2: JSON non valido\n"},
+        // A key written twice, at the top or inside, is refused rather than one of them lost.
+        {"{\"NEd\": 1, \"NEd\": 2}", "velmor-cli: riga 1, chiave \"NEd\": chiave ripetuta\n"},
+        {"{\"n\": 15}\n{\"barre\": [{\"x\": 1, \"x\": 2}]}", "velmor-cli: riga 2, chiave \"x\": chiave ripetuta\n"},
+        {"{\n \"n\": 15,\n \"n\": 12\n}", "velmor-cli: riga 1, chiave \"n\": chiave ripetuta\n"},
+        // Quoted input holds no control characters.
+        {"{\"a\\u001b[2J\": 1}", "velmor-cli: riga 1, chiave \"a\\u001B[2J\": chiave sconosciuta\n"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.ingresso);
