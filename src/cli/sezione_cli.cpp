@@ -207,32 +207,52 @@ double Peso(const ojson& r) {
     return slu["verificata"].get<bool>() ? -1.0 : std::numeric_limits<double>::max() / 2;
 }
 
+// The keys of each object as a SAX reader meets them: the first key written twice in one object.
+struct ChiaviRipetute {
+    std::vector<std::vector<std::string>> oggetti;
+    std::optional<std::string> ripetuta;
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(nlohmann::json::number_integer_t) { return true; }
+    bool number_unsigned(nlohmann::json::number_unsigned_t) { return true; }
+    bool number_float(nlohmann::json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(nlohmann::json::binary_t&) { return true; }
+    bool start_object(std::size_t) {
+        oggetti.emplace_back();
+        return true;
+    }
+    bool key(std::string& k) {
+        auto& chiavi = oggetti.back();
+        if (std::find(chiavi.begin(), chiavi.end(), k) != chiavi.end()) {
+            ripetuta = k;
+            return false;  // the first one is enough
+        }
+        chiavi.push_back(k);
+        return true;
+    }
+    bool end_object() {
+        oggetti.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+};
+
 // A case's text parsed; a key written twice in one object is refused (the parser would keep the
 // last one and lose the first without a word).
 void LeggiRiga(const std::string& testo, int riga, nlohmann::json& j) {
-    std::vector<std::vector<std::string>> oggetti;
-    std::optional<std::string> ripetuta;
-    const nlohmann::json::parser_callback_t controlla = [&](int, nlohmann::json::parse_event_t evento,
-                                                            nlohmann::json& letto) {
-        using E = nlohmann::json::parse_event_t;
-        if (evento == E::object_start) oggetti.emplace_back();
-        else if (evento == E::object_end && !oggetti.empty()) oggetti.pop_back();
-        else if (evento == E::key && !oggetti.empty()) {
-            const std::string k = letto.get<std::string>();
-            auto& chiavi = oggetti.back();
-            if (!ripetuta && std::find(chiavi.begin(), chiavi.end(), k) != chiavi.end()) ripetuta = k;
-            chiavi.push_back(k);
-        }
-        return true;
-    };
     try {
-        j = nlohmann::json::parse(testo, controlla);
+        j = nlohmann::json::parse(testo);
     } catch (const nlohmann::json::exception&) {
         throw ErroreIngresso("", "riga " + std::to_string(riga) + ": JSON non valido");
     }
-    if (ripetuta)
-        throw ErroreIngresso(*ripetuta, "riga " + std::to_string(riga) + ", chiave " + Citazione(*ripetuta) +
-                                            ": chiave ripetuta");
+    ChiaviRipetute controllo;
+    nlohmann::json::sax_parse(testo, &controllo);
+    if (controllo.ripetuta)
+        throw ErroreIngresso(*controllo.ripetuta, "riga " + std::to_string(riga) + ", chiave " +
+                                                      Citazione(*controllo.ripetuta) + ": chiave ripetuta");
 }
 
 ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
