@@ -241,3 +241,11 @@ TEST(VelmorCliSezione, CasiCasualiSenzaNumeriNonFiniti) {
     EXPECT_GE(conSLU, 15);
     EXPECT_GE(conSLE, 15);
 }
+
+TEST(VelmorCliSezione, AiutoElencaOgniChiave) {
+    const std::string a = AiutoSezione();
+    for (const char* k : {"regioni", "barre", "modello", "ClasseNTC", "AcciaioNTC", "gamma_c", "gamma_s", "alpha_cc",
+                          "NEd", "MEdx", "MEdy", "N (kN)", "Mx, My", "\n  n ", "Normativa", "Classe ", "Acciaio ",
+                          "CombinazioneSLE", "PuntoRiferimento", "Combinazioni", "contorno", "meridiano", "semplificata"})
+        EXPECT_NE(a.find(k), std::string::npos) << k;
+}
