@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Compares two files of JSON lines: the same lines, keys, texts, nulls and truth values, and numbers
-equal to a relative 1e-12. Exit 0 when they agree, 1 (naming the first difference) when not."""
+equal to a relative 1e-12 (or the tolerance given as a third argument). Exit 0 when they agree, 1
+(naming the first difference) when not."""
 import json
 import math
 import sys
@@ -35,6 +36,9 @@ def uguali(a, b, dove):
 
 
 def main():
+    global TOLLERANZA
+    if len(sys.argv) > 3:
+        TOLLERANZA = float(sys.argv[3])
     with open(sys.argv[1], encoding="utf-8") as f1, open(sys.argv[2], encoding="utf-8") as f2:
         righe1, righe2 = f1.read().split("\n"), f2.read().split("\n")
     if len(righe1) != len(righe2):

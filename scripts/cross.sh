@@ -60,6 +60,10 @@ for esempio in examples/*.json examples/*.velmor examples/*.jsonl; do
          "rtf-$n|relazione --estesa --rtf @/relazione.rtf $esempio" "disegna-$n|disegna $esempio"
          "svg-$n|disegna --svg @/disegno.svg $esempio" "disegna-ntc-$n|disegna --ntc $esempio")
 done
+# The generic section's examples through their own command.
+for esempio in examples/sezione/*.jsonl; do
+  casi+=("sezione-$(basename "$esempio")|sezione $esempio")
+done
 casi+=("aiuto|--help" "vuoto|" "sconosciuto|calcola examples/pilastro.json" "manca|verifica examples/manca.json"
        "cartella|verifica examples" "rtf-cartella|relazione --rtf examples examples/pilastro.json"
        "stdin|verifica -" "stdin-ntc|ntc")
@@ -87,8 +91,8 @@ esegui "$confronto/linux" env LC_ALL=C "$radice/$BUILD_DIR/src/cli/velmor-cli"
 esegui "$confronto/windows" wine "$radice/$MINGW_DIR/src/cli/velmor-cli.exe"
 esegui "$confronto/wasm" node "$radice/$WASM_DIR/src/cli/velmor-cli.js"
 wineserver -w
-# Byte for byte, but for the full-precision numbers of "ntc" (the N-M domain and the ultimate limit
-# state, integrals of powers of the strain): there each C library's pow, log and trigonometry may
+# Byte for byte, but for the full-precision numbers of "ntc" and "sezione" (the N-M domain, the
+# Mx-My contour and the ultimate limit state, integrals of powers of the strain; "sezione" to 1e-9): there each C library's pow, log and trigonometry may
 # differ in the last bit, so those lines must agree in every key, text and truth value and in every
 # number to a relative 1e-12. Every text the program shows (panels, report, drawings) is compared
 # byte for byte.
@@ -103,6 +107,10 @@ for sistema in windows wasm; do
       case "$f" in
         ntc-*.out | stdin-ntc.out)
           if python3 scripts/confronta_json.py "$a" "$b"; then vicini=$((vicini + 1)); continue; fi ;;
+        # The generic section's resistances and curves are root searches to 1e-9 of the axial
+        # range: a last bit of a C library's function can move them within that.
+        sezione-*.out)
+          if python3 scripts/confronta_json.py "$a" "$b" 1e-9; then vicini=$((vicini + 1)); continue; fi ;;
       esac
       echo "velmor-cli on $sistema differs from Linux: $parte/$f" >&2
       diversi=1
@@ -114,6 +122,6 @@ for sistema in windows wasm; do
   done
 done
 [ "$diversi" = 0 ]
-echo "ntc outputs equal to 1e-12 but not byte for byte: $vicini of $(( 2 * $(ls "$confronto"/linux/risultati/ntc-*.out | wc -l) + 2 ))"
-echo "velmor-cli identical on Linux, Windows and WebAssembly (the ntc numbers to 1e-12): ${#casi[@]} runs each"
+echo "ntc and sezione outputs equal to their tolerance but not byte for byte: $vicini of $(( 2 * $(ls "$confronto"/linux/risultati/ntc-*.out "$confronto"/linux/risultati/sezione-*.out | wc -l) + 2 ))"
+echo "velmor-cli identical on Linux, Windows and WebAssembly (the ntc numbers to 1e-12, sezione's to 1e-9): ${#casi[@]} runs each"
 echo "cross.sh: $((SECONDS - inizio)) s"

@@ -69,6 +69,11 @@ for f in "${ingressi[@]}"; do
   esac
 done
 
+# The generic section's examples, through their own command.
+for f in "$radice"/examples/sezione/*.jsonl; do
+  esegui "sezione_$(basename "$f").sezione" "$f" sezione
+done
+
 if [ "$aggiorna" = 1 ]; then
   rm -rf "$attesi"
   mkdir -p "$attesi"

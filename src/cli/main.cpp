@@ -4,6 +4,7 @@
 #include "cli/figura_svg.h"
 #include "cli/flussi.h"
 #include "cli/lettura.h"
+#include "cli/sezione_cli.h"
 #include "report/rtf.h"
 #include "report/testo.h"
 
@@ -46,6 +47,9 @@ const char* Uso =
     "                      diagramma delle tau; con --ntc il dominio N-M della scheda NTC 2018 con\n"
     "                      il punto di progetto) in SVG: nel file OUT, stampando allora la riga\n"
     "                      JSON della verifica, oppure sullo standard output\n"
+    "  sezione [FILE|-]    sezione generica (regioni di calcestruzzo con fori, barre ovunque):\n"
+    "                      proprieta', verifica SLU a pressoflessione deviata e tensioni in\n"
+    "                      esercizio; una riga JSON per caso (chiavi e uscita in fondo)\n"
     "\n"
     "L'ingresso (FILE, oppure lo standard input se manca o vale \"-\") e' un oggetto JSON oppure\n"
     "un oggetto JSON per riga (JSON Lines). Ogni caso parte da un programma appena avviato: si\n"
@@ -219,7 +223,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        std::cout << Uso << Limiti() << AiutoChiavi();
+        std::cout << Uso << Limiti() << AiutoChiavi() << "\n" << AiutoSezione();
         return 0;
     }
     const std::string comando = args[0];
@@ -267,12 +271,13 @@ int main(int argc, char** argv) {
     int codice = 2;
     try {
         const bool noto = comando == "verifica" || comando == "disegna" || comando == "ntc" ||
-                          comando == "progetta" || comando == "relazione";
+                          comando == "progetta" || comando == "relazione" || comando == "sezione";
         if (noto && !in.Apri(file)) codice = 2;
         else if (comando == "verifica") codice = ComandoVerifica(*in.flusso, std::cout, std::cerr, {}, in.nome);
         else if (comando == "disegna") codice = Disegna(*in.flusso, svg, ntc, in.nome);
         else if (comando == "ntc") codice = ComandoNTC(*in.flusso, std::cout, std::cerr, {}, in.nome);
         else if (comando == "progetta") codice = ComandoProgetta(*in.flusso, std::cout, std::cerr, {}, in.nome);
+        else if (comando == "sezione") codice = ComandoSezione(*in.flusso, std::cout, std::cerr);
         else if (comando == "relazione") codice = Relazione_(*in.flusso, opzioniRelazione, rtf, in.nome);
         else {
             std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;

@@ -1,0 +1,428 @@
+// velmor-cli sezione: each case's section checked, its properties, SLU and stresses out as JSON.
+#include "cli/sezione_cli.h"
+
+#include "app/citazione.h"
+
+#include "core/formato/formato.h"
+#include "core/materiali/materiali.h"
+#include "core/sezione/sle_sezione.h"
+#include "core/sezione/slu_sezione.h"
+#include "core/stato/errori.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <istream>
+#include <limits>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+namespace velmor::cli {
+
+using ojson = nlohmann::ordered_json;
+using namespace velmor::sezione;
+using sezione::Punto;
+using sezione::Sezione;
+using sezione::Barra;
+
+namespace {
+
+ojson Numero(double v) { return std::isfinite(v) ? ojson(v) : ojson(nullptr); }
+ojson Numero(const std::optional<double>& v) { return v ? Numero(*v) : ojson(nullptr); }
+
+ojson Proprieta_(const Proprieta& p, bool lorde) {
+    ojson j;
+    j[lorde ? "Ac" : "A"] = Numero(p.A);
+    j["xG"] = Numero(p.xG);
+    j["yG"] = Numero(p.yG);
+    j["Ixx"] = Numero(p.Ixx);
+    j["Iyy"] = Numero(p.Iyy);
+    j["Ixy"] = Numero(p.Ixy);
+    j["I1"] = Numero(p.I1);
+    j["I2"] = Numero(p.I2);
+    j["angolo_principale"] = Numero(p.angolo);
+    return j;
+}
+
+double Normalizza(double gradi) {
+    if (gradi <= -90) gradi += 180;
+    if (gradi > 90) gradi -= 180;
+    return gradi;
+}
+
+ojson AsseSLU(const ConfigurazioneUltima& c, const SLUSezione& slu) {
+    const Piano& p = c.piano;
+    const double k = std::hypot(p.chix, p.chiy);
+    const LeggiSLU& l = slu.leggi();
+    ojson j;
+    // The axis runs across u = (sin ψ, cos ψ): along (cos ψ, −sin ψ).
+    j["angolo"] = Numero(Normalizza(-c.psi * 180 / std::numbers::pi));
+    j["distanza"] = k > 0 ? Numero(-p.eps0 / k) : ojson(nullptr);
+    j["x"] = Numero(c.x);
+    j["d"] = Numero(c.d);
+    j["eps_c"] = Numero(c.eps_c);
+    j["eps_s_min"] = Numero(c.eps_s_min);
+    j["eps_s_max"] = Numero(c.eps_s_max);
+    j["barra_tesa"] = c.barra_tesa + 1;
+    j["sigma_s_tesa"] = Numero(l.SigmaAcciaio(c.eps_s_min));
+    j["barra_compressa"] = c.barra_compressa + 1;
+    j["sigma_s_compressa"] = Numero(l.SigmaAcciaio(c.eps_s_max));
+    return j;
+}
+
+ojson BloccoSLU(const SLUSezione& slu, const EsitoSLU& e, bool curve) {
+    ojson j;
+    j["NRd_min"] = Numero(e.NRd_min);
+    j["NRd_max"] = Numero(e.NRd_max);
+    j["MRdx"] = Numero(e.MRdx);
+    j["MRdy"] = Numero(e.MRdy);
+    j["rapporto"] = Numero(e.rapporto);
+    j["verificata"] = e.verificata;
+    j["asse_neutro"] = e.governante ? AsseSLU(*e.governante, slu) : ojson(nullptr);
+    j["limite"] = e.governante ? ojson(e.governante->limite == Limite::Acciaio ? "acciaio" : "calcestruzzo")
+                               : ojson(nullptr);
+    if (curve) {
+        ojson c = ojson::array();
+        for (const PuntoM& p : e.contorno) c.push_back({Numero(p.Mx), Numero(p.My)});
+        j["contorno"] = std::move(c);
+        ojson m = ojson::array();
+        for (const auto& p : e.meridiano) m.push_back({Numero(p[0]), Numero(p[1])});
+        j["meridiano"] = std::move(m);
+    } else {
+        j["contorno"] = nullptr;
+        j["meridiano"] = nullptr;
+    }
+    if (e.semplificata) {
+        const Semplificata& s = *e.semplificata;
+        j["semplificata"] = {{"nu", Numero(s.nu)},       {"alfa", Numero(s.alfa)},     {"MRdx", Numero(s.MRdx)},
+                             {"MRdy", Numero(s.MRdy)},   {"valore", Numero(s.valore)}, {"verificata", s.verificata}};
+    } else {
+        j["semplificata"] = nullptr;
+    }
+    return j;
+}
+
+// The stress limits of the chosen code: σc and σs (no σs limit in the quasi-permanent combination).
+struct LimitiTensioni {
+    double sigma_c = 0;
+    std::optional<double> sigma_s;
+};
+
+LimitiTensioni Limiti(const CasoSezione& c) {
+    if (c.Normativa == NormativaTASezione) {
+        // The first tab's allowable stresses in bending, for its Rck and steel.
+        TStatoCalcolo st;
+        st.TipoSezione = std::string(didascalia::SezioneRettangolare);
+        st.bo = st.h = 100;
+        st.M = 1;
+        SceltaMateriali scelta;
+        scelta.normativa = Normativa::TA1996;
+        scelta.classe = c.Classe;
+        scelta.acciaio = c.Acciaio;
+        CalcolaMateriali(st, scelta);
+        return {st.SigmaC, st.SigmaS};
+    }
+    // Characteristic values only: the partial factors play no part (they are checked by the SLU).
+    const ntc::MaterialiNTC m = ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC);
+    const bool rara = c.CombinazioneSLE == didascalia::CombRara;
+    LimitiTensioni l{(rara ? 0.60 : 0.45) * m.fck, {}};
+    if (rara) l.sigma_s = 0.80 * m.fyk;
+    return l;
+}
+
+const char* Stato(StatoSezione s) {
+    switch (s) {
+        case StatoSezione::Parzializzata: return "parzializzata";
+        case StatoSezione::InteramenteCompressa: return "interamente compressa";
+        case StatoSezione::InteramenteTesa: return "interamente tesa";
+        case StatoSezione::Scarica: break;
+    }
+    return "scarica";
+}
+
+ojson BloccoSLE(const CasoSezione& c, const Integratore& in, std::vector<std::string>& messaggi) {
+    const EsitoElastico e = ElasticaFessurata(in, c.n, c.N, c.Mx, c.My, c.PuntoRiferimento);
+    const LimitiTensioni l = Limiti(c);
+    const Separatori sep{};
+    ojson j;
+    j["sigma_c_max"] = Numero(e.sigma_c_max);
+    ojson barre = ojson::array();
+    double sMax = 0;
+    for (std::size_t i = 0; i < e.sigma_s.size(); ++i) {
+        const Barra& b = in.sezione().barre[i];
+        barre.push_back({{"x", Numero(b.x)}, {"y", Numero(b.y)}, {"sigma_s", Numero(e.sigma_s[i])}});
+        sMax = std::max(sMax, std::fabs(e.sigma_s[i]));
+    }
+    j["barre"] = std::move(barre);
+    // With the axis, where the concrete is most compressed and which bars are the most stressed.
+    const auto barra = [](int i) { return i >= 0 ? ojson(i + 1) : ojson(nullptr); };
+    j["asse_neutro"] = {{"angolo", Numero(e.angolo)},
+                        {"distanza", Numero(e.distanza)},
+                        {"stato", Stato(e.stato)},
+                        {"punto_c_max", e.sigma_c_max > 0 ? ojson{Numero(e.punto_c_max.x), Numero(e.punto_c_max.y)}
+                                                          : ojson(nullptr)},
+                        {"barra_tesa", barra(e.barra_tesa)},
+                        {"barra_compressa", barra(e.barra_compressa)}};
+    bool ok = true;
+    if (e.sigma_c_max > l.sigma_c) {
+        ok = false;
+        messaggi.push_back("Attenzione: σc,max = " + FormaRaggruppata(e.sigma_c_max, 6, 2, sep) +
+                           " N/mm² supera il limite di " + FormaRaggruppata(l.sigma_c, 6, 2, sep) + " N/mm²");
+    }
+    if (l.sigma_s && sMax > *l.sigma_s) {
+        ok = false;
+        messaggi.push_back("Attenzione: |σs|,max = " + FormaRaggruppata(sMax, 6, 2, sep) +
+                           " N/mm² supera il limite di " + FormaRaggruppata(*l.sigma_s, 6, 2, sep) + " N/mm²");
+    }
+    j["verificata"] = ok;
+    return j;
+}
+
+ojson ProprietaSezione(const Sezione& s, const CasoSezione& c, Punto rif) {
+    ojson j;
+    j["riferimento"] = {Numero(rif.x), Numero(rif.y)};
+    const ojson g = Proprieta_(ProprietaLorde(s), true);
+    for (const auto& [k, v] : g.items()) j[k] = v;
+    double As = 0;
+    for (const Barra& b : s.barre) As += b.area;
+    j["As"] = Numero(As);
+    ojson o;
+    o["n"] = Numero(c.n);
+    const ojson h = Proprieta_(ProprietaOmogeneizzate(s, c.n), false);
+    for (const auto& [k, v] : h.items()) o[k] = v;
+    j["omogeneizzata"] = std::move(o);
+    return j;
+}
+
+// Which combination governs: NEd outside the domain, then a failed check without a ratio, then
+// the largest ratio.
+double Peso(const ojson& r) {
+    const ojson& slu = r["slu"];
+    if (r["esito"] != "ok" || slu.is_null()) return std::numeric_limits<double>::infinity();
+    if (slu["NRd_min"].is_number() && slu["MRdx"].is_null() && !slu["verificata"].get<bool>() &&
+        slu["asse_neutro"].is_null())
+        return std::numeric_limits<double>::max();
+    if (slu["rapporto"].is_number()) return slu["rapporto"].get<double>();
+    return slu["verificata"].get<bool>() ? -1.0 : std::numeric_limits<double>::max() / 2;
+}
+
+// The keys of each object as a SAX reader meets them: the first key written twice in one object.
+struct ChiaviRipetute {
+    std::vector<std::vector<std::string>> oggetti;
+    std::optional<std::string> ripetuta;
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(nlohmann::json::number_integer_t) { return true; }
+    bool number_unsigned(nlohmann::json::number_unsigned_t) { return true; }
+    bool number_float(nlohmann::json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(nlohmann::json::binary_t&) { return true; }
+    bool start_object(std::size_t) {
+        oggetti.emplace_back();
+        return true;
+    }
+    bool key(std::string& k) {
+        auto& chiavi = oggetti.back();
+        if (std::find(chiavi.begin(), chiavi.end(), k) != chiavi.end()) {
+            ripetuta = k;
+            return false;  // the first one is enough
+        }
+        chiavi.push_back(k);
+        return true;
+    }
+    bool end_object() {
+        oggetti.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+};
+
+// A case's text parsed; a key written twice in one object is refused (the parser would keep the
+// last one and lose the first without a word).
+void LeggiRiga(const std::string& testo, int riga, nlohmann::json& j) {
+    try {
+        j = nlohmann::json::parse(testo);
+    } catch (const nlohmann::json::exception&) {
+        throw ErroreIngresso("", "riga " + std::to_string(riga) + ": JSON non valido");
+    }
+    ChiaviRipetute controllo;
+    nlohmann::json::sax_parse(testo, &controllo);
+    if (controllo.ripetuta)
+        throw ErroreIngresso(*controllo.ripetuta, "riga " + std::to_string(riga) + ", chiave " +
+                                                      Citazione(*controllo.ripetuta) + ": chiave ripetuta");
+}
+
+ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
+    return ErroreIngresso(e.Chiave(), "riga " + std::to_string(riga) +
+                                          (e.Chiave().empty() ? "" : ", chiave " + Citazione(e.Chiave())) + ": " + e.what());
+}
+
+}  // namespace
+
+namespace {
+
+// What a case computes once for all its combinations: the section checked, its properties, the
+// ultimate check's model and the stresses; or the message that refused it.
+struct Calcolo {
+    explicit Calcolo(const CasoSezione& c) {
+        try {
+            sezione = Prepara(c.sezione, false);
+            const Proprieta g = ProprietaLorde(*sezione);
+            proprieta = ProprietaSezione(*sezione, c, c.PuntoRiferimento.value_or(Punto{g.xG, g.yG}));
+            integratore.emplace(*sezione);
+        } catch (const ErroreCalcolo& e) {
+            errore = e.what();
+            return;
+        }
+        if (c.slu) {
+            try {
+                const ntc::MaterialiNTC mat =
+                    ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC, {c.gamma_c, c.gamma_s, c.alpha_cc});
+                slu.emplace(Prepara(*sezione, true), mat, c.PuntoRiferimento);
+            } catch (const ErroreCalcolo& e) {
+                erroreSLU = e.what();
+            }
+        }
+        if (c.sle) {
+            try {
+                sle = BloccoSLE(c, *integratore, messaggiSLE);
+            } catch (const ErroreCalcolo& e) {
+                erroreSLE = e.what();
+            }
+        }
+    }
+
+    ojson Risultato(const CasoSezione& c, double NEd, double MEdx, double MEdy, bool curve) const {
+        ojson j;
+        std::vector<std::string> messaggi;
+        bool ok = errore.empty();
+        j["esito"] = "ok";
+        j["messaggi"] = nullptr;
+        j["proprieta"] = errore.empty() ? proprieta : ojson(nullptr);
+        j["slu"] = nullptr;
+        j["sle"] = nullptr;
+        if (!errore.empty()) messaggi.push_back(errore);
+        if (!erroreSLU.empty()) {
+            messaggi.push_back(erroreSLU);
+            ok = false;
+        } else if (slu) {
+            try {
+                const EsitoSLU e = slu->Verifica(NEd, MEdx, MEdy, curve, curve, true);
+                j["slu"] = BloccoSLU(*slu, e, curve);
+                messaggi.insert(messaggi.end(), e.messaggi.begin(), e.messaggi.end());
+            } catch (const ErroreCalcolo& e) {
+                messaggi.push_back(e.what());
+                ok = false;
+            }
+        }
+        if (!erroreSLE.empty()) {
+            messaggi.push_back(erroreSLE);
+            ok = false;
+        } else if (c.sle && errore.empty()) {
+            j["sle"] = sle;
+            messaggi.insert(messaggi.end(), messaggiSLE.begin(), messaggiSLE.end());
+        }
+        if (!ok) j["esito"] = "errore";
+        j["messaggi"] = messaggi;
+        return j;
+    }
+
+    std::string errore, erroreSLU, erroreSLE;
+    std::optional<Sezione> sezione;
+    ojson proprieta, sle;
+    std::vector<std::string> messaggiSLE;
+    std::optional<Integratore> integratore;
+    std::optional<SLUSezione> slu;
+};
+
+}  // namespace
+
+ojson RisultatoSezione(const CasoSezione& c, bool curve) {
+    return Calcolo(c).Risultato(c, c.NEd, c.MEdx, c.MEdy, curve);
+}
+
+namespace {
+
+void Rispondi(const CasoSezione& c, std::ostream& uscita) {
+    if (c.Combinazioni.empty()) {
+        uscita << RisultatoSezione(c).dump() << "\n";
+        return;
+    }
+    ojson righe = ojson::array();
+    std::optional<std::size_t> governante;
+    double peggiore = -HUGE_VAL;
+    const Calcolo calcolo(c);
+    for (std::size_t i = 0; i < c.Combinazioni.size(); ++i) {
+        const CombinazioneSezione& k = c.Combinazioni[i];
+        ojson r = calcolo.Risultato(c, k.NEd, k.MEdx, k.MEdy, false);
+        const double p = Peso(r);
+        if (p > peggiore) {
+            peggiore = p;
+            governante = i;
+        }
+        righe.push_back({{"Nome", c.Combinazioni[i].Nome}, {"risultato", std::move(r)}});
+    }
+    ojson j;
+    j["combinazioni"] = std::move(righe);
+    j["governante"] = governante ? ojson(*governante) : ojson(nullptr);
+    uscita << j.dump() << "\n";
+}
+
+}  // namespace
+
+int ComandoSezione(std::istream& ingresso, std::ostream& uscita, std::ostream& errori) {
+    std::string testo, tutto;
+    int numero = 0, inizio = 0;
+    bool righe = false, accumula = false;
+    const auto esegui = [&](const nlohmann::json& j, int riga) {
+        CasoSezione c;
+        try {
+            c = LeggiCasoSezione(j);
+        } catch (const ErroreIngresso& e) {
+            throw SullaRiga(e, riga);
+        }
+        Rispondi(c, uscita);
+        if (ingresso.rdbuf()->in_avail() <= 0) uscita.flush();
+    };
+    try {
+        while (std::getline(ingresso, testo)) {
+            ++numero;
+            if (accumula) {
+                tutto += testo + "\n";
+                continue;
+            }
+            if (testo.find_first_not_of(" \t\r") == std::string::npos) continue;
+            nlohmann::json j;
+            if (!righe) {
+                // The first object complete on its line makes the input JSON Lines; otherwise the
+                // whole input is one object.
+                if (!nlohmann::json::accept(testo)) {
+                    accumula = true;
+                    inizio = numero;
+                    tutto = testo + "\n";
+                    continue;
+                }
+                LeggiRiga(testo, numero, j);
+                righe = true;
+            } else {
+                LeggiRiga(testo, numero, j);
+            }
+            esegui(j, numero);
+            if (!uscita) return 0;
+        }
+        if (accumula) {
+            nlohmann::json j;
+            LeggiRiga(tutto, inizio, j);
+            esegui(j, inizio);
+        }
+    } catch (const ErroreIngresso& e) {
+        errori << "velmor-cli: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,45 @@
+// velmor-cli sezione: a case of the generic section read from its JSON keys.
+#pragma once
+
+#include "cli/caso.h"
+#include "core/sezione/geometria.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmor::cli {
+
+struct CombinazioneSezione {
+    std::string Nome;
+    double NEd = 0, MEdx = 0, MEdy = 0;
+};
+
+struct CasoSezione {
+    sezione::Sezione sezione;  // as given (regions and bars, or those of the model), not yet checked
+    std::string ClasseNTC = "C25/30", AcciaioNTC = "B450C";
+    double gamma_c = 1.5, gamma_s = 1.15, alpha_cc = 0.85;
+    bool slu = false, sle = false;  // asked by their actions
+    double NEd = 0, MEdx = 0, MEdy = 0;
+    double N = 0, Mx = 0, My = 0, n = 15;
+    std::string Normativa = "SLE NTC 2018";
+    std::string Classe = "30", Acciaio = "FeB 44 k";  // allowable stresses
+    std::string CombinazioneSLE = "comb. rara";
+    std::optional<sezione::Punto> PuntoRiferimento;
+    std::vector<CombinazioneSezione> Combinazioni;
+};
+
+// The captions of the codes of the stresses' check.
+inline constexpr const char* NormativaTASezione = "TA D.M. 9/1/1996";
+inline constexpr const char* NormativaSLESezione = "SLE NTC 2018";
+
+// A case from its JSON object: ErroreIngresso naming the key (its path inside regioni, barre,
+// modello and Combinazioni) and what is wrong with it.
+CasoSezione LeggiCasoSezione(const nlohmann::json& j);
+
+// The keys of velmor-cli sezione, for --help.
+std::string AiutoSezione();
+
+}  // namespace velmor::cli

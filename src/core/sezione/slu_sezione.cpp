@@ -1,0 +1,585 @@
+// The generic section at the ultimate limit state: configurations, contour, resistance, verdict.
+#include "core/sezione/slu_sezione.h"
+
+#include "core/stato/errori.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <queue>
+
+namespace velmor::sezione {
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double TolleranzaRelativaN = 1e-9;
+constexpr int PassiMassimi = 200;
+// The contour: the starting directions, the refinement's target (midpoint off the chord, as a
+// fraction of the contour's size) and its cap.
+constexpr int DirezioniIniziali = 72;  // the scan of the direction's search
+constexpr int PezziIniziali = 36;      // the contour's: each with its midpoint
+constexpr double ScartoContorno = 1e-3;
+constexpr std::size_t PuntiMassimiContorno = 64;  // pieces: twice as many points
+constexpr int LivelliMeridiano = 24;
+// The direction's search ends when the moment's angle is this close to the target's (rad).
+constexpr double TolleranzaAngolo = 1e-11;
+
+constexpr const char* MessaggioNonConverge =
+    "Attenzione: la ricerca della configurazione ultima non converge per questa sezione";
+
+double Avvolgi(double a) {
+    while (a > Pi) a -= 2 * Pi;
+    while (a <= -Pi) a += 2 * Pi;
+    return a;
+}
+
+// Brent's method on a bracket where f changes sign; ends when |f| ≤ tol or the bracket cannot shrink.
+template <typename F>
+double Brent(F&& f, double a, double b, double fa, double fb, double tol) {
+    double c = b, fc = fb, d = b - a, e = d;
+    for (int passi = 0; passi < PassiMassimi; ++passi) {
+        if (!std::isfinite(fb)) break;
+        if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
+            c = a;
+            fc = fa;
+            d = e = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tol1 = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(b), 1.0);
+        const double xm = (c - b) / 2;
+        if (std::fabs(fb) <= tol || std::fabs(xm) <= tol1) return b;
+        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
+            double p, q;
+            const double s = fb / fa;
+            if (a == c) {
+                p = 2 * xm * s;
+                q = 1 - s;
+            } else {
+                const double qq = fa / fc, r = fb / fc;
+                p = s * (2 * xm * qq * (qq - r) - (b - a) * (r - 1));
+                q = (qq - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0) q = -q;
+            p = std::fabs(p);
+            if (2 * p < std::min(3 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = xm;
+                e = d;
+            }
+        } else {
+            d = xm;
+            e = d;
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
+        fb = f(b);
+    }
+    throw ErroreCalcolo(MessaggioNonConverge);
+}
+
+// The inner end of the stretch where N stays within tol of its extreme (all steel yielded, no
+// concrete; or all at fcd and fyd): the configuration there is not the uniform one.
+template <typename F>
+double Margine(F&& f, double tol, bool minimo) {
+    double a = 0, b = 3;
+    for (int i = 0; i < PassiMassimi; ++i) {
+        const double m = (a + b) / 2;
+        if (m == a || m == b) break;
+        const double fm = f(m);
+        if (minimo ? fm <= tol : fm < -tol) a = m;
+        else b = m;
+    }
+    if (minimo) return a > 0 ? a : b;
+    return b < 3 ? b : a;
+}
+
+double AreaContorno(const std::vector<PuntoM>& c) {
+    double a = 0;
+    for (std::size_t i = 0; i + 1 < c.size(); ++i) a += c[i].Mx * c[i + 1].My - c[i + 1].Mx * c[i].My;
+    return a / 2;
+}
+
+// The section is one rectangle with sides along the axes, or one circle, without holes.
+enum class FormaSemplice { Nessuna, Rettangolo, Cerchio };
+FormaSemplice FormaDi(const Sezione& s) {
+    if (s.regioni.size() != 1 || !s.regioni[0].fori.empty()) return FormaSemplice::Nessuna;
+    const Contorno& c = s.regioni[0].contorno;
+    if (!c.EPoligono()) return FormaSemplice::Cerchio;
+    if (c.vertici.size() != 4) return FormaSemplice::Nessuna;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Punto a = c.vertici[i], b = c.vertici[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) return FormaSemplice::Nessuna;
+    }
+    return FormaSemplice::Rettangolo;
+}
+
+}  // namespace
+
+LeggiSLU LeggiDa(const ntc::MaterialiNTC& m) {
+    LeggiSLU l;
+    l.fcd = m.fcd;
+    l.eps_c2 = std::min(m.eps_c2, m.eps_cu);
+    l.n = m.n;
+    l.Es = m.Es;
+    l.fyd = m.fyd;
+    return l;
+}
+
+bool InternoContorno(const std::vector<PuntoM>& c, PuntoM p) {
+    double giri = 0;
+    for (std::size_t i = 0; i + 1 < c.size(); ++i) {
+        const double a = std::atan2(c[i].My - p.My, c[i].Mx - p.Mx);
+        const double b = std::atan2(c[i + 1].My - p.My, c[i + 1].Mx - p.Mx);
+        giri += Avvolgi(b - a);
+    }
+    return std::fabs(giri) > Pi;
+}
+
+SLUSezione::SLUSezione(const Sezione& preparata, const ntc::MaterialiNTC& mat, std::optional<Punto> riferimento)
+    : int_(preparata), leggi_(LeggiDa(mat)), eps_cu_(mat.eps_cu), eps_ud_(mat.eps_ud) {
+    const auto positivo = [](double v) { return std::isfinite(v) && v > 0; };
+    if (!positivo(leggi_.fcd) || !positivo(leggi_.fyd) || !positivo(leggi_.Es) || !positivo(leggi_.eps_c2) ||
+        !positivo(eps_cu_) || !positivo(eps_ud_) || !(std::isfinite(leggi_.n) && leggi_.n >= 1))
+        throw ErroreCalcolo("Attenzione: materiali non definiti: scegliere la classe del calcestruzzo e l'acciaio");
+    if (int_.sezione().barre.empty())
+        throw ErroreCalcolo(
+            "Attenzione: la sezione non ha barre: la verifica allo stato limite ultimo richiede almeno una barra");
+    rif_ = riferimento.value_or(Punto{int_.xG(), int_.yG()});
+    NMin_ = -0.1 * leggi_.fyd * int_.As();
+    NMax_ = 0.1 * (leggi_.fcd * int_.Ac() + leggi_.SigmaAcciaio(leggi_.eps_c2) * int_.As());
+    if (!std::isfinite(NMin_) || !std::isfinite(NMax_) || !(NMax_ > NMin_))
+        throw ErroreCalcolo("Attenzione: sezione degenere, impossibile calcolare la resistenza a sforzo normale");
+}
+
+Risultanti SLUSezione::AlRiferimento(const Risultanti& r) const {
+    // Moments about the reference point: the axial force's lever from G.
+    return {r.N, r.Mx + 0.01 * r.N * (int_.yG() - rif_.y), r.My + 0.01 * r.N * (int_.xG() - rif_.x)};
+}
+
+// t in [0; 1]: the farthest bar at −εud, the compressed point from −εud to εcu; [1; 2]: εcu at the
+// compressed point, x from the limit depth to H; [2; 3]: pivot at εc2, the far edge from 0 to εc2.
+Piano SLUSezione::PianoUltimo(double t, double ux, double uy, double smin, double smax, double d) const {
+    const double ecu = eps_cu_, ec2 = leggi_.eps_c2, eud = eps_ud_, H = smax - smin;
+    const double xLim = d * ecu / (ecu + eud);
+    double eA = 0, eB = 0;
+    if (t <= 1) {
+        eA = -eud + t * (ecu + eud);
+        eB = eA + (-eud - eA) * H / d;
+    } else if (t <= 2) {
+        const double x = xLim + (t - 1) * (H - xLim);
+        eA = ecu;
+        eB = ecu * (1 - H / x);
+    } else {
+        const double yc = (1 - ec2 / ecu) * H;
+        eB = (t - 2) * ec2;
+        eA = ec2 - (eB - ec2) * yc / (H - yc);
+    }
+    const double k = (eA - eB) / H, e0 = eB - k * smin;
+    return {e0, k * uy, k * ux};
+}
+
+SLUSezione::Estremi SLUSezione::EstremiDi(double psi) const {
+    Estremi e;
+    e.ux = std::sin(psi);
+    e.uy = std::cos(psi);
+    Estensione(int_.sezione(), e.ux, e.uy, int_.xG(), int_.yG(), e.smin, e.smax);
+    double sb = HUGE_VAL;
+    for (const Barra& b : int_.sezione().barre) sb = std::min(sb, e.ux * (b.x - int_.xG()) + e.uy * (b.y - int_.yG()));
+    e.d = std::max(e.smax - sb, 1e-6 * (e.smax - e.smin));
+    return e;
+}
+
+ConfigurazioneUltima SLUSezione::Completa(double t, double psi, const Risultanti* calcolate, const Estremi* noti) const {
+    const Estremi e = noti ? *noti : EstremiDi(psi);
+    const double ux = e.ux, uy = e.uy, smin = e.smin, smax = e.smax, d = e.d;
+    const auto& barre = int_.sezione().barre;
+    const double H = smax - smin;
+    ConfigurazioneUltima c;
+    c.psi = psi;
+    c.t = t;
+    c.piano = PianoUltimo(t, ux, uy, smin, smax, d);
+    c.r = AlRiferimento(calcolate ? *calcolate : int_.SLU(c.piano, leggi_));
+    c.H = H;
+    c.d = d;
+    const double k = std::sqrt(c.piano.chix * c.piano.chix + c.piano.chiy * c.piano.chiy);
+    c.eps_c = c.piano.eps0 + k * smax;
+    const double eB = c.piano.eps0 + k * smin;
+    c.x = c.eps_c != eB ? H * c.eps_c / (c.eps_c - eB) : std::copysign(std::numeric_limits<double>::max(), c.eps_c);
+    c.eps_s_min = HUGE_VAL;
+    c.eps_s_max = -HUGE_VAL;
+    for (std::size_t i = 0; i < barre.size(); ++i) {
+        const double e = c.piano.eps0 + c.piano.chix * (barre[i].y - int_.yG()) + c.piano.chiy * (barre[i].x - int_.xG());
+        if (e < c.eps_s_min) {
+            c.eps_s_min = e;
+            c.barra_tesa = static_cast<int>(i);
+        }
+        if (e > c.eps_s_max) {
+            c.eps_s_max = e;
+            c.barra_compressa = static_cast<int>(i);
+        }
+    }
+    c.limite = t < 1 ? Limite::Acciaio : Limite::Calcestruzzo;
+    return c;
+}
+
+ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double tolleranza,
+                                                std::optional<double> guida) const {
+    if (!std::isfinite(NEd) || !std::isfinite(psi))
+        throw ErroreCalcolo("Attenzione: le azioni di calcolo NEd, MEdx e MEdy devono essere numeri finiti");
+    const Estremi e = EstremiDi(psi);
+    const double ux = e.ux, uy = e.uy, smin = e.smin, smax = e.smax, d = e.d;
+    const double tol = std::min(tolleranza, TolleranzaRelativaN) * (NMax_ - NMin_);
+    // The last plane's resultants are kept: the root's are the configuration's.
+    double tUltimo = -1;
+    Risultanti rUltimo;
+    const auto f = [&](double t) {
+        tUltimo = t;
+        rUltimo = int_.SLU(PianoUltimo(t, ux, uy, smin, smax, d), leggi_);
+        return rUltimo.N - NEd;
+    };
+    double t = 0;
+    if (NEd - NMin_ <= tol) {
+        t = Margine(f, tol, true);
+    } else if (NMax_ - NEd <= tol) {
+        t = Margine(f, tol, false);
+    } else {
+        // From the guess (a neighbouring configuration's parameter): secant steps, ended by a point
+        // within the tolerance or by a change of sign (N does not decrease along t), which Brent's
+        // method then closes; else the whole range.
+        double a = 0, b = 3, fa = NMin_ - NEd, fb = NMax_ - NEd;
+        bool trovato = false;
+        if (guida && *guida > 0 && *guida < 3) {
+            double p = *guida, fp = f(p);
+            double q = std::clamp(p - std::copysign(0.002, fp), 0.0, 3.0);
+            double fq = q == 0 ? fa : q == 3 ? fb : f(q);
+            if (std::fabs(fp) <= tol) {
+                t = p;
+                trovato = true;
+            }
+            for (int i = 0; i < 12 && !trovato; ++i) {
+                if (std::fabs(fq) <= tol) {
+                    t = q;
+                    trovato = true;
+                    break;
+                }
+                if ((fp <= 0 && fq >= 0) || (fp >= 0 && fq <= 0)) {
+                    a = std::min(p, q);
+                    b = std::max(p, q);
+                    fa = p < q ? fp : fq;
+                    fb = p < q ? fq : fp;
+                    break;
+                }
+                if (q == 0 || q == 3) break;
+                const double pendenza = (fq - fp) / (q - p);
+                double r = pendenza > 0 ? q - fq / pendenza : q + 4 * (q - p);
+                r = std::clamp(r, 0.0, 3.0);
+                p = q;
+                fp = fq;
+                q = r;
+                fq = q == 0 ? NMin_ - NEd : q == 3 ? NMax_ - NEd : f(q);
+            }
+        }
+        if (!trovato) t = Brent(f, a, b, fa, fb, tol);
+    }
+    return Completa(t, psi, t == tUltimo ? &rUltimo : nullptr, &e);
+}
+
+std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, double mx, double my,
+                                                               std::optional<double> guida,
+                                                               std::optional<double> guidaT) const {
+    if (!(NEd >= NMin_ && NEd <= NMax_)) return std::nullopt;
+    if (mx == 0 && my == 0) mx = 1;
+    const double phiT = std::atan2(my, mx);
+    std::optional<ConfigurazioneUltima> ultima;
+    const auto f = [&](double psi) {
+        ultima = Configurazione(psi, NEd, TolleranzaRelativaN, ultima ? std::optional<double>(ultima->t) : guidaT);
+        if (ultima->r.Mx == 0 && ultima->r.My == 0) return 0.0;
+        return Avvolgi(std::atan2(ultima->r.My, ultima->r.Mx) - phiT);
+    };
+    const auto accetta = [&](double fv) {
+        return std::fabs(fv) <= 1e-6 && ultima->r.Mx * mx + ultima->r.My * my > 0;
+    };
+    // Illinois regula falsi on a bracket [a; b] with fa, fb of opposite signs.
+    const auto affina = [&](double a, double fa, double b, double fb) -> std::optional<ConfigurazioneUltima> {
+        int lato = 0;
+        for (int i = 0; i < 100; ++i) {
+            double m = (a * fb - b * fa) / (fb - fa);
+            if (!(m > std::min(a, b) && m < std::max(a, b))) m = (a + b) / 2;
+            const double fm = f(m);
+            if (std::fabs(fm) <= TolleranzaAngolo || std::fabs(b - a) <= 1e-14) return accetta(fm) ? ultima : std::nullopt;
+            if ((fm > 0) == (fa > 0)) {
+                a = m;
+                fa = fm;
+                if (lato == -1) fb /= 2;
+                lato = -1;
+            } else {
+                b = m;
+                fb = fm;
+                if (lato == 1) fa /= 2;
+                lato = 1;
+            }
+        }
+        const double fm = f((a + b) / 2);
+        return accetta(fm) ? ultima : std::nullopt;
+    };
+
+    // From the guide or the moment's own direction, secant steps (20 % beyond the secant's root)
+    // until the error changes sign, then the bracket refined.
+    double a = guida.value_or(phiT), fa = f(a);
+    if (std::fabs(fa) <= TolleranzaAngolo && accetta(fa)) return ultima;
+    double b = a - fa, fb = f(b);
+    for (int i = 0; i < 8; ++i) {
+        if (std::fabs(fb) <= TolleranzaAngolo && accetta(fb)) return ultima;
+        if (std::fabs(fa) >= Pi / 2 || std::fabs(fb) >= Pi / 2) break;
+        if ((fb > 0) != (fa > 0)) {
+            if (auto r = affina(a, fa, b, fb)) return r;
+            break;
+        }
+        double pendenza = (fb - fa) / (b - a);
+        if (!(pendenza > 0.05 && pendenza < 20)) pendenza = 1;
+        const double c = b - 1.2 * fb / pendenza;
+        a = b;
+        fa = fb;
+        b = c;
+        fb = f(b);
+    }
+    // Otherwise the directions all round: the crossing nearest to the origin.
+    std::optional<ConfigurazioneUltima> migliore;
+    double psiPrec = 0, fPrec = 0;
+    for (int i = 0; i <= DirezioniIniziali; ++i) {
+        const double psi = 2 * Pi * i / DirezioniIniziali, fv = f(psi);
+        if (i > 0 && (fv > 0) != (fPrec > 0) && std::fabs(fv) < Pi / 2 && std::fabs(fPrec) < Pi / 2) {
+            const auto r = affina(psiPrec, fPrec, psi, fv);
+            if (r && (!migliore || std::hypot(r->r.Mx, r->r.My) < std::hypot(migliore->r.Mx, migliore->r.My)))
+                migliore = r;
+        }
+        psiPrec = psi;
+        fPrec = fv;
+    }
+    return migliore;
+}
+
+std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
+    if (!(NEd >= NMin_ && NEd <= NMax_)) return {};
+    struct Nodo {
+        double psi;
+        PuntoM m;
+        double t;
+    };
+    std::vector<Nodo> nodi;
+    const auto punto = [&](double psi, std::optional<double> guida) {
+        const ConfigurazioneUltima c = Configurazione(psi, NEd, TolleranzaRelativaN, guida);
+        return Nodo{psi, {c.r.Mx, c.r.My}, c.t};
+    };
+    for (int i = 0; i < PezziIniziali; ++i)
+        nodi.push_back(punto(2 * Pi * i / PezziIniziali, nodi.empty() ? std::nullopt : std::optional(nodi.back().t)));
+    double scala = 0;
+    for (const Nodo& n : nodi) scala = std::max({scala, std::fabs(n.m.Mx), std::fabs(n.m.My)});
+    if (!(scala > 0)) scala = 1;
+    // Pieces between neighbours, the worst halved first: midpoint off the chord plus a share of the chord.
+    const auto misura = [&](const Nodo& a, const Nodo& b, const Nodo& m) {
+        const double lx = (b.m.Mx - a.m.Mx) / scala, ly = (b.m.My - a.m.My) / scala, corda = std::hypot(lx, ly);
+        const double mx = (m.m.Mx - a.m.Mx) / scala, my = (m.m.My - a.m.My) / scala;
+        const double dev = corda > 0 ? std::fabs(mx * ly - my * lx) / corda : std::hypot(mx, my);
+        return dev + 0.002 * corda;
+    };
+    struct Pezzo {
+        Nodo a, b, m;
+        double scarto;
+    };
+    std::vector<Pezzo> pezzi;
+    for (std::size_t i = 0; i < nodi.size(); ++i) {
+        const Nodo a = nodi[i];
+        Nodo b = nodi[(i + 1) % nodi.size()];
+        if (i + 1 == nodi.size()) b.psi = 2 * Pi;
+        const Nodo m = punto((a.psi + b.psi) / 2, a.t);
+        pezzi.push_back({a, b, m, misura(a, b, m)});
+    }
+    std::priority_queue<std::pair<double, std::size_t>> coda;
+    for (std::size_t i = 0; i < pezzi.size(); ++i) coda.emplace(pezzi[i].scarto, i);
+    while (!coda.empty() && pezzi.size() < PuntiMassimiContorno) {
+        const auto [scarto, i] = coda.top();
+        coda.pop();
+        if (scarto < ScartoContorno) break;
+        const Pezzo p = pezzi[i];
+        const Nodo m1 = punto((p.a.psi + p.m.psi) / 2, p.a.t), m2 = punto((p.m.psi + p.b.psi) / 2, p.m.t);
+        pezzi[i] = {p.a, p.m, m1, misura(p.a, p.m, m1)};
+        pezzi.push_back({p.m, p.b, m2, misura(p.m, p.b, m2)});
+        coda.emplace(pezzi[i].scarto, i);
+        coda.emplace(pezzi.back().scarto, pezzi.size() - 1);
+    }
+    std::sort(pezzi.begin(), pezzi.end(), [](const Pezzo& a, const Pezzo& b) { return a.a.psi < b.a.psi; });
+    std::vector<PuntoM> c;
+    c.reserve(2 * pezzi.size() + 1);
+    for (const Pezzo& p : pezzi) {
+        c.push_back(p.a.m);
+        c.push_back(p.m.m);
+    }
+    c.push_back(c.front());
+    if (AreaContorno(c) < 0) std::reverse(c.begin(), c.end());
+    return c;
+}
+
+PuntoM SLUSezione::MomentoUniforme(double NEd) const {
+    // At either end of [NRd,min; NRd,max] the contour is one point: the uniform plane's moment.
+    const bool massimo = NEd >= NMax_;
+    const Piano p{massimo ? leggi_.eps_c2 : -std::max(eps_ud_, leggi_.fyd / leggi_.Es), 0, 0};
+    const Risultanti r = AlRiferimento(int_.SLU(p, leggi_));
+    return {r.Mx, r.My};
+}
+
+std::optional<ConfigurazioneUltima> SLUSezione::Newton(double NEd, double phiT, double psi, double t,
+                                                       Jacobiano& J) const {
+    // Both conditions at once, N = NEd and the moment's angle = φT, in (t, ψ): the Jacobian by
+    // differences when there is none, else kept from the level before and corrected by Broyden's
+    // update. Carried to the last digits (its steps shrink by orders of magnitude each), so that
+    // the point does not depend on the path: 1e-12 of the range on N, 1e-14 rad on the angle.
+    const double ampiezza = NMax_ - NMin_, tolN = 1e-12 * ampiezza, h = 1e-7;
+    const auto scarti = [&](const ConfigurazioneUltima& c) {
+        return std::array<double, 2>{c.r.N - NEd, Avvolgi(std::atan2(c.r.My, c.r.Mx) - phiT)};
+    };
+    const auto misura = [&](const std::array<double, 2>& f) { return std::hypot(f[0] / ampiezza, f[1]); };
+    if (!(t > 0 && t < 3)) return std::nullopt;
+    ConfigurazioneUltima c = Completa(t, psi);
+    auto f = scarti(c);
+    for (int i = 0; i < 12; ++i) {
+        if (std::fabs(f[0]) <= tolN && std::fabs(f[1]) <= 1e-14) return c;
+        if (!J.valido) {
+            const double ht = t + h < 3 ? h : -h;
+            const auto ft = scarti(Completa(t + ht, psi)), fp = scarti(Completa(t, psi + h));
+            J = {(ft[0] - f[0]) / ht, (fp[0] - f[0]) / h, (ft[1] - f[1]) / ht, (fp[1] - f[1]) / h, true};
+        }
+        const double det = J.a * J.d - J.b * J.c;
+        if (!(std::fabs(det) > 0) || !std::isfinite(det)) return std::nullopt;
+        const double dt = (-f[0] * J.d + J.b * f[1]) / det, dpsi = (-J.a * f[1] + J.c * f[0]) / det;
+        if (!(std::fabs(dt) < 0.5 && std::fabs(dpsi) < 0.5) || !(t + dt > 0 && t + dt < 3)) {
+            J.valido = false;
+            return std::nullopt;
+        }
+        const ConfigurazioneUltima c2 = Completa(t + dt, psi + dpsi);
+        const auto f2 = scarti(c2);
+        // Broyden: the Jacobian made to map this step onto its change of the conditions.
+        const double n2 = dt * dt + dpsi * dpsi;
+        const double r0 = f2[0] - f[0] - (J.a * dt + J.b * dpsi), r1 = f2[1] - f[1] - (J.c * dt + J.d * dpsi);
+        J.a += r0 * dt / n2;
+        J.b += r0 * dpsi / n2;
+        J.c += r1 * dt / n2;
+        J.d += r1 * dpsi / n2;
+        if (misura(f2) > 0.5 * misura(f)) J.valido = false;  // slow: differences again
+        t += dt;
+        psi += dpsi;
+        c = c2;
+        f = f2;
+    }
+    J.valido = false;
+    return std::nullopt;
+}
+
+std::vector<std::array<double, 2>> SLUSezione::Meridiano(double mx, double my) const {
+    if (mx == 0 && my == 0) mx = 1;
+    const double l = std::hypot(mx, my), vx = mx / l, vy = my / l;
+    std::vector<std::array<double, 2>> pos, neg;
+    // Each level from the configuration found at the level before: Newton on both conditions,
+    // else the search along the direction.
+    std::optional<ConfigurazioneUltima> cPos, cNeg;
+    Jacobiano jPos, jNeg;
+    const auto livello = [&](double N, double sx, double sy, std::optional<ConfigurazioneUltima>& prima,
+                             Jacobiano& J, std::vector<std::array<double, 2>>& punti) {
+        std::optional<ConfigurazioneUltima> c;
+        if (prima) c = Newton(N, std::atan2(sy, sx), prima->psi, prima->t, J);
+        if (!c) c = LungoDirezione(N, sx, sy, prima ? std::optional(prima->psi) : std::nullopt,
+                                   prima ? std::optional(prima->t) : std::nullopt);
+        if (c && c->r.Mx * sx + c->r.My * sy > 0) {
+            punti.push_back({N, c->r.Mx * vx + c->r.My * vy});
+            prima = c;
+        }
+    };
+    for (int i = 0; i <= LivelliMeridiano; ++i) {
+        const double N = i == LivelliMeridiano ? NMax_ : NMin_ + (NMax_ - NMin_) * i / LivelliMeridiano;
+        if (i == 0 || i == LivelliMeridiano) {
+            const PuntoM m = MomentoUniforme(N);
+            pos.push_back({N, m.Mx * vx + m.My * vy});
+            continue;
+        }
+        livello(N, vx, vy, cPos, jPos, pos);
+        livello(N, -vx, -vy, cNeg, jNeg, neg);
+    }
+    std::vector<std::array<double, 2>> m = pos;
+    m.insert(m.end(), neg.rbegin(), neg.rend());
+    m.push_back(m.front());
+    return m;
+}
+
+EsitoSLU SLUSezione::Verifica(double NEd, double MEdx, double MEdy, bool contorno, bool meridiano,
+                              bool semplificata, const Separatori& sep) const {
+    if (!std::isfinite(NEd) || !std::isfinite(MEdx) || !std::isfinite(MEdy))
+        throw ErroreCalcolo("Attenzione: le azioni di calcolo NEd, MEdx e MEdy devono essere numeri finiti");
+    EsitoSLU e;
+    e.NRd_min = NMin_;
+    e.NRd_max = NMax_;
+    e.N_entro = NEd >= NMin_ && NEd <= NMax_;
+    if (meridiano) e.meridiano = Meridiano(MEdx, MEdy);
+    if (!e.N_entro) {
+        e.messaggi.push_back("Attenzione: lo sforzo normale NEd supera la resistenza della sezione (NRd,min = " +
+                             FormaRaggruppata(NMin_, 6, 2, sep) + " kN, NRd,max = " +
+                             FormaRaggruppata(NMax_, 6, 2, sep) + " kN)");
+        return e;
+    }
+    const bool nullo = MEdx == 0 && MEdy == 0;
+    const auto avanti = LungoDirezione(NEd, nullo ? 1 : MEdx, MEdy);
+    const auto indietro = LungoDirezione(NEd, nullo ? -1 : -MEdx, -MEdy);
+    e.origine_interna = avanti && indietro;
+    if (contorno || !e.origine_interna) e.contorno = Contorno(NEd);
+    if (!e.contorno.empty()) e.origine_interna = InternoContorno(e.contorno, {0, 0});
+    if (avanti && !nullo) {
+        e.governante = avanti;
+        e.MRdx = avanti->r.Mx;
+        e.MRdy = avanti->r.My;
+    }
+    if (e.origine_interna && avanti) {
+        const double rho = nullo ? 0.0 : std::hypot(MEdx, MEdy) / std::hypot(avanti->r.Mx, avanti->r.My);
+        if (std::isfinite(rho)) e.rapporto = rho;
+        e.verificata = rho <= 1;
+    } else {
+        e.messaggi.push_back(
+            "Attenzione: a NEd l'origine del piano Mx-My è esterna al dominio resistente: nessun rapporto lungo la "
+            "direzione di MEd; la verifica dice se il punto (MEdx, MEdy) è interno al contorno");
+        e.verificata = InternoContorno(e.contorno, {MEdx, MEdy});
+    }
+    if (semplificata) {
+        const FormaSemplice forma = FormaDi(int_.sezione());
+        if (forma != FormaSemplice::Nessuna) {
+            Semplificata s;
+            s.nu = NEd / (0.1 * int_.Ac() * leggi_.fcd);
+            if (forma == FormaSemplice::Cerchio) s.alfa = 2;
+            else if (s.nu <= 0.1) s.alfa = 1;
+            else if (s.nu <= 0.7) s.alfa = 1 + 0.5 * (s.nu - 0.1) / 0.6;
+            else if (s.nu <= 1.0) s.alfa = 1.5 + 0.5 * (s.nu - 0.7) / 0.3;
+            else s.alfa = 2;
+            const auto cx = LungoDirezione(NEd, MEdx >= 0 ? 1 : -1, 0);
+            const auto cy = LungoDirezione(NEd, 0, MEdy >= 0 ? 1 : -1);
+            if (cx && cy) {
+                s.MRdx = std::fabs(cx->r.Mx);
+                s.MRdy = std::fabs(cy->r.My);
+                s.valore = std::pow(std::fabs(MEdx) / s.MRdx, s.alfa) + std::pow(std::fabs(MEdy) / s.MRdy, s.alfa);
+                s.verificata = s.valore <= 1;
+                if (std::isfinite(s.valore)) e.semplificata = s;
+            }
+        }
+    }
+    return e;
+}
+
+}  // namespace velmor::sezione
