@@ -98,7 +98,7 @@ TEST(SezioneGenericaNTC, PianoVerticaleComeLaSchedaNTC) {
                 const auto attesa = ntc::ConfigurazioneA(sn, mat, NEd, positivo);
                 ASSERT_TRUE(attesa);
                 // The NTC tab's root at its own N, and the generic one at the same N.
-                const ConfigurazioneUltima g = slu.Configurazione(positivo ? 0.0 : std::numbers::pi, attesa->N, 1e-15);
+                const ConfigurazioneUltima g = slu.Configurazione(positivo ? 0.0 : std::numbers::pi, attesa->N);
                 EXPECT_TRUE(Vicini(g.r.N, attesa->N, NMax - NMin, 1e-9));
                 EXPECT_TRUE(Vicini(g.r.Mx, attesa->M, scalaM, 1e-9));
                 EXPECT_TRUE(Vicini(g.x, attesa->x, 0, 1e-9));

@@ -1,6 +1,7 @@
 // Stress resultants of a strain plane, the ultimate configurations and the N–M domain.
 #include "core/ntc/flessione_ntc.h"
 
+#include "core/sezione/numerica.h"
 #include "core/stato/errori.h"
 
 #include <algorithm>
@@ -23,10 +24,9 @@ constexpr double ScalaM = 0.001;
 
 // The root search: the rounding band of N at either end of its range, relative to the forces at
 // play (NEd and the steel's yield force, whatever the concrete's size) and never wider than the
-// stated tolerance on N that every configuration must meet; the step cap.
+// stated tolerance on N that every configuration must meet.
 constexpr double BandaRelativaN = 1e-12;
 constexpr double TolleranzaN = 0.01;  // kN
-constexpr int PassiMassimi = 200;
 
 // The domain: at least this many distinct points, refined until the midpoint of every chord lies
 // within this fraction of the domain's size from it, and never more than the cap.
@@ -36,8 +36,6 @@ constexpr std::size_t PuntiMassimiDominio = 2000;
 
 constexpr const char* MessaggioSenzaArmature =
     "Attenzione: la sezione non ha armature: la verifica allo stato limite ultimo richiede almeno un'armatura";
-constexpr const char* MessaggioNonConverge =
-    "Attenzione: la ricerca della configurazione ultima non converge per questa sezione";
 constexpr const char* MessaggioFuoriPortata =
     "Attenzione: sezione fuori della portata del metodo: la configurazione ultima non si trova con "
     "sforzo normale entro 0,01 kN da NEd";
@@ -69,64 +67,6 @@ std::pair<double, double> PotenzaLineare(double ua, double ub, double L, double 
     const double p1 = (std::pow(ub, n + 1) - std::pow(ua, n + 1)) / (n + 1);
     const double p2 = (std::pow(ub, n + 2) - std::pow(ua, n + 2)) / (n + 2);
     return {p1 / k, (p2 - (ua + ub) / 2 * p1) / (k * k)};
-}
-
-// Adaptive Gauss–Kronrod (7–15) of a pair of smooth functions over [a; b]; a panel is accepted
-// when the two rules agree within its share of the absolute tolerance.
-template <typename F>
-std::array<double, 2> GaussKronrod(F&& f, double a, double b, double tolleranza) {
-    static constexpr std::array<double, 8> xk{0.991455371120812639, 0.949107912342758525, 0.864864423359769073,
-                                              0.741531185599394440, 0.586087235467691130, 0.405845151377397167,
-                                              0.207784955007898468, 0.0};
-    static constexpr std::array<double, 8> wk{0.022935322010529225, 0.063092092629978553, 0.104790010322250184,
-                                              0.140653259715525919, 0.169004726639267903, 0.190350578064785410,
-                                              0.204432940075298892, 0.209482141084727828};
-    static constexpr std::array<double, 4> wg{0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
-                                              0.417959183673469388};
-    const double ampiezza = b - a;
-    std::array<double, 2> totale{0.0, 0.0};
-    if (!(ampiezza > 0)) return totale;
-    struct Pannello {
-        double a, b;
-    };
-    std::array<Pannello, 64> pila{};
-    std::size_t cima = 0;
-    pila[cima++] = {a, b};
-    int pannelli = 0;
-    while (cima > 0) {
-        const Pannello p = pila[--cima];
-        const double c = (p.a + p.b) / 2, h = (p.b - p.a) / 2;
-        std::array<double, 2> k{0, 0}, g{0, 0};
-        for (std::size_t i = 0; i < xk.size(); ++i) {
-            const bool gauss = i % 2 == 1;
-            const std::size_t j = i / 2;
-            if (i + 1 == xk.size()) {
-                const std::array<double, 2> v = f(c);
-                for (int q = 0; q < 2; ++q) {
-                    k[q] += wk[i] * v[q];
-                    g[q] += wg[3] * v[q];
-                }
-                continue;
-            }
-            const std::array<double, 2> v1 = f(c - h * xk[i]), v2 = f(c + h * xk[i]);
-            for (int q = 0; q < 2; ++q) {
-                k[q] += wk[i] * (v1[q] + v2[q]);
-                if (gauss) g[q] += wg[j] * (v1[q] + v2[q]);
-            }
-        }
-        const double errore = std::max(std::fabs(k[0] - g[0]), std::fabs(k[1] - g[1])) * h;
-        ++pannelli;
-        const bool accetta = errore <= tolleranza * (p.b - p.a) / ampiezza || cima + 2 > pila.size() ||
-                             pannelli > 2000 || h < 1e-14 * ampiezza;
-        if (accetta) {
-            totale[0] += k[0] * h;
-            totale[1] += k[1] * h;
-        } else {
-            pila[cima++] = {c, p.b};
-            pila[cima++] = {p.a, c};
-        }
-    }
-    return totale;
 }
 
 // Insertion sort of the first n of a handful of cuts (std::sort's unrolled insertion trips g++ 12's
@@ -320,9 +260,9 @@ public:
         const auto f = [&](double t) { return Integra(Piano(t, positivo)).N - NEd; };
         // At either end N may stay put over a stretch (all steel yielded, no concrete): take the
         // stretch's inner end, where the plane is not the uniform one.
-        if (NEd - NMin <= banda) return Margine(f, banda, true);
-        if (NMax - NEd <= banda) return Margine(f, banda, false);
-        return Brent(f, 0.0, 3.0, 0.0);
+        if (NEd - NMin <= banda) return sezione::Margine(f, banda, true);
+        if (NMax - NEd <= banda) return sezione::Margine(f, banda, false);
+        return sezione::Brent(f, 0.0, 3.0, f(0.0), f(3.0), 0.0);
     }
 
     // The ultimate configuration whose axial resultant is NEd, on the given side. Where the last
@@ -381,7 +321,7 @@ private:
             const double v = Potenza(u(t), n) * sn * sn * 3 * tau * tau * dt;
             return {v, v * c};
         };
-        const std::array<double, 2> j = GaussKronrod(g, 0.0, 1.0, 1e-10);
+        const std::array<double, 2> j = sezione::GaussKronrod(g, 0.0, 1.0, 1e-10);
         return daA ? j : std::array<double, 2>{-j[0], -j[1]};
     }
 
@@ -414,80 +354,6 @@ private:
             }
         }
         return {Acir / Pi * N, Acir / Pi * S};
-    }
-
-    // The inner end of the stretch where N stays within tol of its extreme: the last t with
-    // f ≤ tol from the start (minimo) or the first with f ≥ −tol from the end.
-    template <typename F>
-    static double Margine(F&& f, double tol, bool minimo) {
-        double a = 0, b = 3;
-        for (int i = 0; i < PassiMassimi; ++i) {
-            const double m = (a + b) / 2;
-            if (m == a || m == b) break;
-            const double fm = f(m);
-            if (minimo ? fm <= tol : fm < -tol)
-                a = m;
-            else
-                b = m;
-        }
-        if (minimo) return a > 0 ? a : b;
-        return b < 3 ? b : a;
-    }
-
-    // Brent's method on a bracket where f changes sign; ends when |f| ≤ tol or the bracket cannot
-    // shrink any more.
-    template <typename F>
-    static double Brent(F&& f, double a, double b, double tol) {
-        double fa = f(a), fb = f(b);
-        double c = b, fc = fb, d = b - a, e = d;
-        for (int passi = 0; passi < PassiMassimi; ++passi) {
-            if (!std::isfinite(fb)) break;
-            if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
-                c = a;
-                fc = fa;
-                d = e = b - a;
-            }
-            if (std::fabs(fc) < std::fabs(fb)) {
-                a = b;
-                b = c;
-                c = a;
-                fa = fb;
-                fb = fc;
-                fc = fa;
-            }
-            const double tol1 = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(b), 1.0);
-            const double xm = (c - b) / 2;
-            if (std::fabs(fb) <= tol || std::fabs(xm) <= tol1) return b;
-            if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-                double p, q;
-                const double s = fb / fa;
-                if (a == c) {
-                    p = 2 * xm * s;
-                    q = 1 - s;
-                } else {
-                    const double qq = fa / fc, r = fb / fc;
-                    p = s * (2 * xm * qq * (qq - r) - (b - a) * (r - 1));
-                    q = (qq - 1) * (r - 1) * (s - 1);
-                }
-                if (p > 0) q = -q;
-                p = std::fabs(p);
-                if (2 * p < std::min(3 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-                    e = d;
-                    d = p / q;
-                } else {
-                    d = xm;
-                    e = d;
-                }
-            } else {
-                d = xm;
-                e = d;
-            }
-            a = b;
-            fa = fb;
-            b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
-            fb = f(b);
-        }
-        throw ErroreCalcolo(MessaggioNonConverge);
     }
 };
 

@@ -1,6 +1,8 @@
 // Exact integration of the concrete and steel laws over the generic section cut by a strain plane.
 #include "core/sezione/integrazione.h"
 
+#include "core/sezione/numerica.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -57,55 +59,6 @@ std::array<double, 3> PotenzaMomenti(double ua, double ub, double n) {
                       (D * D * D);
     if (ua <= ub) return {m0, m1, m2};
     return {m0, m0 - m1, m0 - 2 * m1 + m2};  // λ = 1 − μ from the small end
-}
-
-// Adaptive Gauss–Kronrod (7–15) of a pair of smooth functions over [a; b]; a panel is accepted
-// when the two rules agree within its share of the absolute tolerance.
-template <typename F>
-std::array<double, 2> GaussKronrod(F&& f, double a, double b, double tolleranza) {
-    static constexpr std::array<double, 8> xk{0.991455371120812639, 0.949107912342758525, 0.864864423359769073,
-                                              0.741531185599394440, 0.586087235467691130, 0.405845151377397167,
-                                              0.207784955007898468, 0.0};
-    static constexpr std::array<double, 8> wk{0.022935322010529225, 0.063092092629978553, 0.104790010322250184,
-                                              0.140653259715525919, 0.169004726639267903, 0.190350578064785410,
-                                              0.204432940075298892, 0.209482141084727828};
-    static constexpr std::array<double, 4> wg{0.129484966168869693, 0.279705391489276668, 0.381830050505118945,
-                                              0.417959183673469388};
-    const double ampiezza = b - a;
-    std::array<double, 2> totale{0.0, 0.0};
-    if (!(ampiezza > 0)) return totale;
-    std::array<std::array<double, 2>, 64> pila{};
-    std::size_t cima = 0;
-    pila[cima++] = {a, b};
-    int pannelli = 0;
-    while (cima > 0) {
-        const auto [pa, pb] = pila[--cima];
-        const double c = (pa + pb) / 2, h = (pb - pa) / 2;
-        std::array<double, 2> k{0, 0}, g{0, 0};
-        for (std::size_t i = 0; i + 1 < xk.size(); ++i) {
-            const std::array<double, 2> v1 = f(c - h * xk[i]), v2 = f(c + h * xk[i]);
-            for (int q = 0; q < 2; ++q) {
-                k[q] += wk[i] * (v1[q] + v2[q]);
-                if (i % 2 == 1) g[q] += wg[i / 2] * (v1[q] + v2[q]);
-            }
-        }
-        const std::array<double, 2> v = f(c);
-        for (int q = 0; q < 2; ++q) {
-            k[q] += wk[7] * v[q];
-            g[q] += wg[3] * v[q];
-        }
-        const double errore = std::max(std::fabs(k[0] - g[0]), std::fabs(k[1] - g[1])) * h;
-        ++pannelli;
-        if (errore <= tolleranza * (pb - pa) / ampiezza || cima + 2 > pila.size() || pannelli > 2000 ||
-            h < 1e-14 * ampiezza) {
-            totale[0] += k[0] * h;
-            totale[1] += k[1] * h;
-        } else {
-            pila[cima++] = {c, pb};
-            pila[cima++] = {pa, c};
-        }
-    }
-    return totale;
 }
 
 // The circle in the frame of the plane: s along the compressed direction from the centre, the

@@ -1,6 +1,7 @@
 // The generic section at the ultimate limit state: configurations, contour, resistance, verdict.
 #include "core/sezione/slu_sezione.h"
 
+#include "core/sezione/numerica.h"
 #include "core/stato/errori.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double TolleranzaRelativaN = 1e-9;
-constexpr int PassiMassimi = 200;
+constexpr double BandaRelativaN = 1e-12;
 // The contour: the starting directions, the refinement's target (midpoint off the chord, as a
 // fraction of the contour's size) and its cap.
 constexpr int DirezioniIniziali = 72;  // the scan of the direction's search
@@ -26,83 +27,10 @@ constexpr int LivelliMeridiano = 24;
 // The direction's search ends when the moment's angle is this close to the target's (rad).
 constexpr double TolleranzaAngolo = 1e-11;
 
-constexpr const char* MessaggioNonConverge =
-    "Attenzione: la ricerca della configurazione ultima non converge per questa sezione";
-
 double Avvolgi(double a) {
     while (a > Pi) a -= 2 * Pi;
     while (a <= -Pi) a += 2 * Pi;
     return a;
-}
-
-// Brent's method on a bracket where f changes sign; ends when |f| ≤ tol or the bracket cannot shrink.
-template <typename F>
-double Brent(F&& f, double a, double b, double fa, double fb, double tol) {
-    double c = b, fc = fb, d = b - a, e = d;
-    for (int passi = 0; passi < PassiMassimi; ++passi) {
-        if (!std::isfinite(fb)) break;
-        if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
-            c = a;
-            fc = fa;
-            d = e = b - a;
-        }
-        if (std::fabs(fc) < std::fabs(fb)) {
-            a = b;
-            b = c;
-            c = a;
-            fa = fb;
-            fb = fc;
-            fc = fa;
-        }
-        const double tol1 = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(b), 1.0);
-        const double xm = (c - b) / 2;
-        if (std::fabs(fb) <= tol || std::fabs(xm) <= tol1) return b;
-        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-            double p, q;
-            const double s = fb / fa;
-            if (a == c) {
-                p = 2 * xm * s;
-                q = 1 - s;
-            } else {
-                const double qq = fa / fc, r = fb / fc;
-                p = s * (2 * xm * qq * (qq - r) - (b - a) * (r - 1));
-                q = (qq - 1) * (r - 1) * (s - 1);
-            }
-            if (p > 0) q = -q;
-            p = std::fabs(p);
-            if (2 * p < std::min(3 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = xm;
-                e = d;
-            }
-        } else {
-            d = xm;
-            e = d;
-        }
-        a = b;
-        fa = fb;
-        b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
-        fb = f(b);
-    }
-    throw ErroreCalcolo(MessaggioNonConverge);
-}
-
-// The inner end of the stretch where N stays within tol of its extreme (all steel yielded, no
-// concrete; or all at fcd and fyd): the configuration there is not the uniform one.
-template <typename F>
-double Margine(F&& f, double tol, bool minimo) {
-    double a = 0, b = 3;
-    for (int i = 0; i < PassiMassimi; ++i) {
-        const double m = (a + b) / 2;
-        if (m == a || m == b) break;
-        const double fm = f(m);
-        if (minimo ? fm <= tol : fm < -tol) a = m;
-        else b = m;
-    }
-    if (minimo) return a > 0 ? a : b;
-    return b < 3 ? b : a;
 }
 
 double AreaContorno(const std::vector<PuntoM>& c) {
@@ -130,7 +58,7 @@ FormaSemplice FormaDi(const Sezione& s) {
 LeggiSLU LeggiDa(const ntc::MaterialiNTC& m) {
     LeggiSLU l;
     l.fcd = m.fcd;
-    l.eps_c2 = std::min(m.eps_c2, m.eps_cu);
+    l.eps_c2 = m.eps_c2;  // the materials keep it within εcu
     l.n = m.n;
     l.Es = m.Es;
     l.fyd = m.fyd;
@@ -234,13 +162,15 @@ ConfigurazioneUltima SLUSezione::Completa(double t, double psi, const Risultanti
     return c;
 }
 
-ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double tolleranza,
-                                                std::optional<double> guida) const {
+ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::optional<double> guida) const {
     if (!std::isfinite(NEd) || !std::isfinite(psi))
         throw ErroreCalcolo("Attenzione: le azioni di calcolo NEd, MEdx e MEdy devono essere numeri finiti");
     const Estremi e = EstremiDi(psi);
     const double ux = e.ux, uy = e.uy, smin = e.smin, smax = e.smax, d = e.d;
-    const double tol = std::min(tolleranza, TolleranzaRelativaN) * (NMax_ - NMin_);
+    // The rounding band of N at either end of its range, relative to the forces at play (NEd and
+    // the steel's yield force) and never wider than the stated tolerance.
+    const double banda =
+        std::min(TolleranzaRelativaN * (NMax_ - NMin_), BandaRelativaN * (std::fabs(NEd) + std::fabs(NMin_)));
     // The last plane's resultants are kept: the root's are the configuration's.
     double tUltimo = -1;
     Risultanti rUltimo;
@@ -250,31 +180,32 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
         return rUltimo.N - NEd;
     };
     double t = 0;
-    if (NEd - NMin_ <= tol) {
-        t = Margine(f, tol, true);
-    } else if (NMax_ - NEd <= tol) {
-        t = Margine(f, tol, false);
+    if (NEd - NMin_ <= banda) {
+        t = Margine(f, banda, true);
+    } else if (NMax_ - NEd <= banda) {
+        t = Margine(f, banda, false);
     } else {
-        // From the guess (a neighbouring configuration's parameter): secant steps, ended by a point
-        // within the tolerance or by a change of sign (N does not decrease along t), which Brent's
-        // method then closes; else the whole range.
+        // From the guess (a neighbouring configuration's parameter): secant steps until N changes
+        // sign about NEd (N does not decrease along t), else the whole range; then Brent's method
+        // until the bracket cannot shrink. Any tolerance on N short of the arithmetic's own would
+        // move the resisting moment where the forces that balance are small beside the concrete's.
         double a = 0, b = 3, fa = NMin_ - NEd, fb = NMax_ - NEd;
         bool trovato = false;
         if (guida && *guida > 0 && *guida < 3) {
             double p = *guida, fp = f(p);
             double q = std::clamp(p - std::copysign(0.002, fp), 0.0, 3.0);
             double fq = q == 0 ? fa : q == 3 ? fb : f(q);
-            if (std::fabs(fp) <= tol) {
+            if (fp == 0) {
                 t = p;
                 trovato = true;
             }
             for (int i = 0; i < 12 && !trovato; ++i) {
-                if (std::fabs(fq) <= tol) {
+                if (fq == 0) {
                     t = q;
                     trovato = true;
                     break;
                 }
-                if ((fp <= 0 && fq >= 0) || (fp >= 0 && fq <= 0)) {
+                if ((fp < 0 && fq > 0) || (fp > 0 && fq < 0)) {
                     a = std::min(p, q);
                     b = std::max(p, q);
                     fa = p < q ? fp : fq;
@@ -291,7 +222,7 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, double t
                 fq = q == 0 ? NMin_ - NEd : q == 3 ? NMax_ - NEd : f(q);
             }
         }
-        if (!trovato) t = Brent(f, a, b, fa, fb, tol);
+        if (!trovato) t = Brent(f, a, b, fa, fb, 0.0);
     }
     return Completa(t, psi, t == tUltimo ? &rUltimo : nullptr, &e);
 }
@@ -304,7 +235,7 @@ std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, doubl
     const double phiT = std::atan2(my, mx);
     std::optional<ConfigurazioneUltima> ultima;
     const auto f = [&](double psi) {
-        ultima = Configurazione(psi, NEd, TolleranzaRelativaN, ultima ? std::optional<double>(ultima->t) : guidaT);
+        ultima = Configurazione(psi, NEd, ultima ? std::optional<double>(ultima->t) : guidaT);
         if (ultima->r.Mx == 0 && ultima->r.My == 0) return 0.0;
         return Avvolgi(std::atan2(ultima->r.My, ultima->r.Mx) - phiT);
     };
@@ -380,7 +311,7 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
     };
     std::vector<Nodo> nodi;
     const auto punto = [&](double psi, std::optional<double> guida) {
-        const ConfigurazioneUltima c = Configurazione(psi, NEd, TolleranzaRelativaN, guida);
+        const ConfigurazioneUltima c = Configurazione(psi, NEd, guida);
         return Nodo{psi, {c.r.Mx, c.r.My}, c.t};
     };
     for (int i = 0; i < PezziIniziali; ++i)

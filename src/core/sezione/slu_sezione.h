@@ -16,7 +16,7 @@
 
 namespace velmor::sezione {
 
-// The design laws of the NTC materials; εc2 never above εcu.
+// The design laws of the NTC materials (which keep εc2 within εcu).
 LeggiSLU LeggiDa(const ntc::MaterialiNTC& m);
 
 struct PuntoM {
@@ -72,11 +72,11 @@ public:
     const LeggiSLU& leggi() const { return leggi_; }
 
     // The ultimate configuration of direction ψ whose axial resultant is NEd (in [NRd,min; NRd,max]):
-    // bracketed root search (Brent) along the configurations, |N − NEd| ≤ 1e-9·(NRd,max − NRd,min)
-    // or the bracket exhausted, at most 200 steps (a finer relative tolerance may be asked).
-    // guida: the parameter of a neighbouring configuration, to start from.
-    ConfigurazioneUltima Configurazione(double psi, double NEd, double tolleranza = 1e-9,
-                                        std::optional<double> guida = {}) const;
+    // bracketed root search (Brent) along the configurations, run until the bracket cannot shrink,
+    // at most 200 steps (as the NTC tab's); within 1e-9·(NRd,max − NRd,min) of either end, the
+    // inner end of the stretch where N stays there. guida: the parameter of a neighbouring
+    // configuration, to start from.
+    ConfigurazioneUltima Configurazione(double psi, double NEd, std::optional<double> guida = {}) const;
     // The configuration at NEd whose moment lies on the ray from the origin along (mx, my): a
     // bracketed search on the direction (from guida when given, else the moment's own; guidaT:
     // a neighbouring configuration's parameter), nothing when none is found.
