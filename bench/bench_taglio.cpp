@@ -22,7 +22,7 @@ struct NessunDialogo : Dialoghi {
 // 10 cm² at each edge and a 20 cm² ring; M = 100 kNm, T = 150 kN, Rck 30's allowable stresses.
 TStatoCalcolo Sezione(std::string_view forma, double dimensione) {
     TStatoCalcolo st;
-    st.TipoSezione = std::string(forma);
+    st.TipoSezione = FormaSezioneDa(forma);
     st.bo = 30;
     st.h = dimensione;
     st.b = 80;

@@ -45,7 +45,7 @@ ValutazionePTF ValutaPTF(const TFormMain& f) {
     auto calcestruzzo = [&](double sigma) { sigma > 0 ? quota(sigma, s.SigmaCr) : quota(-sigma, s.fctk); };
     calcestruzzo(s.SigmaCSup);
     calcestruzzo(s.SigmaCInf);
-    if (s.TipoSezione != didascalia::SezioneCircolare) {
+    if (s.TipoSezione != FormaSezione::Circolare) {
         if (s.Asup != 0) quota(std::fabs(s.SigmaSSup), s.SigmaS);
         if (s.Ainf != 0) quota(std::fabs(s.SigmaSInf), s.SigmaS);
     } else {
@@ -452,7 +452,7 @@ void TSchedaCombinazioni::Button_StampaCombinazioniClick() {
         // The governing combination's section as the first tab draws it after its verification.
         CanvasRegistrato disegno;
         TStatoCalcolo st = g.stato;
-        DisegnaAreaSezione(st, disegno, FormaSezioneDa(st.TipoSezione), !g.controlli.taglio, g.controlli.taglio,
+        DisegnaAreaSezione(st, disegno, st.TipoSezione.Valore(), !g.controlli.taglio, g.controlli.taglio,
                            principale->Form_OpzioniT.CheckBox_AsseNeutroT.Checked, sep);
         ScriviFigura(relazione, finestre->Figura(disegno),
                      std::string(g.controlli.taglio ? TitoloFiguraTaglio : TitoloFiguraFlessione) +

@@ -38,6 +38,29 @@ TEST(Didascalie, UnknownCaptionIsAnErrorNamingIt) {
     }
 }
 
+// The state's shape and class: the enum inside, the caption only when asked, nothing until set.
+TEST(Didascalie, AChoiceHoldsTheEnumAndShowsItsCaption) {
+    Scelta<ClasseVerifica> c;
+    EXPECT_FALSE(c.Impostata());
+    EXPECT_EQ(c.Testo(), "");
+    try {
+        c.Valore();
+        FAIL();
+    } catch (const ErroreDidascalia& e) {
+        EXPECT_EQ(std::string(e.what()), "Tipo di verifica non impostato");
+    }
+    c = ClasseVerifica::TFGrandeEcc;
+    EXPECT_EQ(c.Valore(), ClasseVerifica::TFGrandeEcc);
+    EXPECT_TRUE(c == ClasseVerifica::TFGrandeEcc);
+    EXPECT_FALSE(c == ClasseVerifica::PFGrandeEcc);
+    EXPECT_TRUE(c == "TF grande eccentricit\u00e0");
+    EXPECT_FALSE(c == "TF grande eccentricita");
+    EXPECT_EQ(c.Testo(), didascalia::TFGrandeEcc);
+    const Scelta<FormaSezione> f = FormaSezioneDa("Sezione Circolare");
+    EXPECT_TRUE(f == FormaSezione::Circolare);
+    EXPECT_THROW(Scelta<FormaSezione>{}.Valore(), ErroreDidascalia);
+}
+
 TEST(StatoCalcolo, StartsEmpty) {
     const TStatoCalcolo st;
     EXPECT_EQ(st.NumVerifica, 0);

@@ -72,7 +72,7 @@ TEST(SezioneReagente, SteelOnlyInTension) {
 
 TEST(SezioneReagente, WholeCircleCompressedUsesTheSevenDecimalPi) {
     TStatoCalcolo st = prova::Prepara(Caso{.forma = Circ, .Diam = 20, .Asup = 0, .Ainf = 0, .Acir = 0});
-    st.TipoVerifica = "PF piccola eccentricità";
+    st.TipoVerifica = ClasseVerifica::PFPiccolaEcc;
     st.AltezzaTotale = 20;
     CalcoloTaglio t(st);
     t.CalcolaAreaReagente();
@@ -164,7 +164,7 @@ TEST(TauMax, StressesCarryTheWholeShear) {
     for (const auto& k : casi) {
         TStatoCalcolo st = prova::AnalizzaTaglio(k.c, k.T);
         const std::string nome = std::string(k.c.forma) + " M=" + std::to_string(k.c.M) + " N=" + std::to_string(k.c.N) +
-                                 " " + st.TipoVerifica;
+                                 " " + std::string(st.TipoVerifica.Testo());
         CalcoloTaglio t(st);
         const double H = st.AltezzaTotale;
         const int passi = 100000;

@@ -22,7 +22,7 @@ bool operator==(const Chiamata& a, const Chiamata& b) {
 TStatoCalcolo StatoT() {
     TStatoCalcolo st;
     st.SchedaCorrente = "SchedaTA";
-    st.TipoSezione = "Sezione a T";
+    st.TipoSezione = FormaSezione::T;
     st.bo = 12;
     st.h = 16;
     st.b = 50;

@@ -182,7 +182,7 @@ Controllo ControlloTensioni(const TStatoCalcolo& st, bool cerchio) {
     const double clsCompr = sup ? st.SigmaCSup : st.SigmaCInf;
     const double clsOpposto = sup ? st.SigmaCInf : st.SigmaCSup;
     Controllo c{};
-    switch (ClasseVerificaDa(st.TipoVerifica)) {
+    switch (st.TipoVerifica.Valore()) {
         case ClasseVerifica::Flessione:
         case ClasseVerifica::PFGrandeEcc:
         case ClasseVerifica::TFGrandeEcc:
@@ -242,7 +242,7 @@ EsitoProgetto ProgettoBarre(TStatoCalcolo& st, const OpzioniPTF& opzioni, Normat
         f.CalcolaEccentricita();
         f.CalcolaNocciolo();
         f.ClassificaVerifica();
-        const ClasseVerifica classe = ClasseVerificaDa(st.TipoVerifica);
+        const ClasseVerifica classe = st.TipoVerifica.Valore();
         if (classe == ClasseVerifica::PFGrandeEcc || classe == ClasseVerifica::TFGrandeEcc)
             st.yn = f.AsseNeutroPressoTensoFlessione(0.001, st.AltezzaTotale);
         else if (classe == ClasseVerifica::Flessione)

@@ -33,6 +33,17 @@ Normativa NormativaDa(std::string_view testo) { return Cerca<Normativa>(Normativ
 ClasseVerifica ClasseVerificaDa(std::string_view testo) {
     return Cerca<ClasseVerifica>(ClassiVerifica, testo, "Tipo di verifica");
 }
+template <>
+FormaSezione Scelta<FormaSezione>::Valore() const {
+    if (!valore_) throw ErroreDidascalia("Forma della sezione non impostata");
+    return *valore_;
+}
+template <>
+ClasseVerifica Scelta<ClasseVerifica>::Valore() const {
+    if (!valore_) throw ErroreDidascalia("Tipo di verifica non impostato");
+    return *valore_;
+}
+
 CombinazioneAzioni CombinazioneAzioniDa(std::string_view testo) {
     return Cerca<CombinazioneAzioni>(CombinazioniAzioni, testo, "Combinazione di azioni");
 }

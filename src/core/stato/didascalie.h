@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,5 +54,34 @@ FormaSezione FormaSezioneDa(std::string_view testo);
 Normativa NormativaDa(std::string_view testo);
 ClasseVerifica ClasseVerificaDa(std::string_view testo);
 CombinazioneAzioni CombinazioneAzioniDa(std::string_view testo);
+
+// A value picked from one of the lists above, or none yet. The calculation branches on the enum;
+// the caption is read and written only at the edges (controls, report, JSON). A choice compares
+// equal to its caption too.
+template <typename E>
+class Scelta {
+public:
+    constexpr Scelta() = default;
+    constexpr Scelta(E valore) : valore_(valore) {}  // a value is a choice
+
+    constexpr bool Impostata() const { return valore_.has_value(); }
+    // The value; ErroreDidascalia naming what is missing when none is set.
+    E Valore() const;
+    constexpr const std::optional<E>& Opzione() const { return valore_; }
+    // The caption, empty when none is set.
+    std::string_view Testo() const { return valore_ ? Didascalia(*valore_) : std::string_view{}; }
+
+    friend constexpr bool operator==(const Scelta&, const Scelta&) = default;
+    friend constexpr bool operator==(const Scelta& a, E b) { return a.valore_ == b; }
+    friend bool operator==(const Scelta& a, std::string_view testo) { return a.Testo() == testo; }
+
+private:
+    std::optional<E> valore_;
+};
+
+template <>
+FormaSezione Scelta<FormaSezione>::Valore() const;
+template <>
+ClasseVerifica Scelta<ClasseVerifica>::Valore() const;
 
 }  // namespace velmor

@@ -99,7 +99,7 @@ void CalcoloTaglio::CalcolaInerziaReagente() {
         }
         case Regime::Tesa:
             j = n * Ap * (YGi - dp) * (YGi - dp) + n * As * (d - YGi) * (d - YGi);
-            if (st.TipoSezione == didascalia::SezioneCircolare) {
+            if (st.TipoSezione == FormaSezione::Circolare) {
                 const double r = st.Raggio - st.Ccir;
                 j += n * st.Acir * (r * r / 2 + (st.Raggio - YGi) * (st.Raggio - YGi));
             }
