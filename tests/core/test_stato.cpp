@@ -23,6 +23,14 @@ TEST(Didascalie, ExactCaptionsConvertBothWays) {
         EXPECT_EQ(ClasseVerificaDa(Didascalia(c)), c);
     EXPECT_EQ(NormativaDa("TA D.M. 9/1/1996"), Normativa::TA1996);
     EXPECT_EQ(CombinazioneAzioniDa("comb. rara"), CombinazioneAzioni::Rara);
+    // The options' hypotheses.
+    EXPECT_EQ(Didascalia(IpotesiCalcestruzzo::ReagenteATrazione), "Sezione reagente a trazione");
+    EXPECT_EQ(Didascalia(PeriodoCarico::Immediato), "Immediatamente al carico");
+    EXPECT_EQ(Didascalia(ArmaturaTaglio::StaffePiegati), "Staffe e ferri piegati");
+    EXPECT_EQ(IpotesiCalcestruzzoDa("Sezione parzializzata"), IpotesiCalcestruzzo::Parzializzata);
+    EXPECT_EQ(PeriodoCaricoDa("A tempo differito"), PeriodoCarico::TempoDifferito);
+    EXPECT_EQ(ArmaturaTaglioDa("Solo staffe"), ArmaturaTaglio::SoloStaffe);
+    EXPECT_THROW(ArmaturaTaglioDa("solo staffe"), ErroreDidascalia);
 }
 
 TEST(Didascalie, UnknownCaptionIsAnErrorNamingIt) {

@@ -238,7 +238,7 @@ TEST(VerificaTaglio, Verdicts) {
 TEST(VerificaTaglio, StirrupSpacingAndBentBars) {
     OpzioniTaglio solo;
     OpzioniTaglio piegati;
-    piegati.ArmatureTaglio = "Staffe e ferri piegati";
+    piegati.ArmatureTaglio = ArmaturaTaglio::StaffePiegati;
     const struct {
         const char* nome;
         StatoVerdetto v;
@@ -281,7 +281,7 @@ TEST(VerificaTaglio, StirrupSpacingAndBentBars) {
 
 TEST(VerificaTaglio, BadOptionsEndTheCommandKeepingWhatWasDecided) {
     OpzioniTaglio o;
-    o.ArmatureTaglio = "Staffe e ferri piegati";
+    o.ArmatureTaglio = ArmaturaTaglio::StaffePiegati;
     o.PercAssorbTaglio = "sessanta";
     TStatoCalcolo st = PerVerdetto({1.0});
     DialoghiScritti d;

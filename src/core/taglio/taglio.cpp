@@ -160,7 +160,7 @@ void CalcoloTaglio::VerificaTaglio(const OpzioniTaglio& opzioni, Dialoghi& dialo
     if (!dialoghi.Domanda(DomandaArmatureTaglio)) return;
     esito.progettate = true;
 
-    const bool soloStaffe = opzioni.ArmatureTaglio == "Solo staffe";
+    const bool soloStaffe = opzioni.ArmatureTaglio.Valore() == ArmaturaTaglio::SoloStaffe;
     const double c = soloStaffe ? 100.0 : LeggiNumero(opzioni.PercAssorbTaglio, sep);
     if (!(c >= 0 && c <= 100)) throw ErroreOpzione(MessaggioPercentualeStaffe);
     const double T = std::fabs(st.T);
