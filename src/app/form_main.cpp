@@ -1,6 +1,8 @@
 // Main window: refresh sequences, input reading, verification command, results panel.
 #include "app/form_main.h"
 
+#include "app/righe_taglio.h"
+
 #include "core/flessione/flessione.h"
 #include "core/materiali/materiali.h"
 #include "core/progetto/controlli_normativi.h"
@@ -554,14 +556,16 @@ void TFormMain::VerificaTaglioSezione() {
     t.CalcolaAreaReagente();
     t.CalcolaBaricentroReagente();
     t.CalcolaInerziaReagente();
-    const EsitoTauMax tau = t.CalcolaTauMax(sep);
+    t.CalcolaTauMax();
+    const RigheTauMax tau = RigheDiTauMax(Stato, sep);
     Edit_Rigo1.Text = tau.Rigo1;
     Edit_Rigo2.Text = tau.Rigo2;
     AggiornaScheda();
     EsitoVerificaTaglio esito;
     auto applica = [&] {
-        Edit_Rigo2.Color = esito.coloreRigo2;
-        for (auto [riga, edit] : {std::pair{&esito.Rigo3, &Edit_Rigo3}, std::pair{&esito.Rigo4, &Edit_Rigo4}}) {
+        const RigheVerificaTaglio righe = RigheDiVerificaTaglio(esito, sep);
+        Edit_Rigo2.Color = righe.coloreRigo2;
+        for (auto [riga, edit] : {std::pair{&righe.Rigo3, &Edit_Rigo3}, std::pair{&righe.Rigo4, &Edit_Rigo4}}) {
             edit->Text = riga->testo;
             edit->Enabled = riga->abilitato;
             edit->Color = riga->colore;
