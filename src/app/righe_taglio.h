@@ -2,8 +2,8 @@
 // and 2, row 2's colour by the verdict, the stirrups and the bent bars in rows 3 and 4.
 #pragma once
 
+#include "controlli/colore.h"
 #include "core/formato/formato.h"
-#include "core/stato/colore.h"
 #include "core/stato/stato_calcolo.h"
 #include "core/taglio/taglio.h"
 
