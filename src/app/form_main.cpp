@@ -1,6 +1,7 @@
 // Main window: refresh sequences, input reading, verification command, results panel.
 #include "app/form_main.h"
 
+#include "app/campi_progetto.h"
 #include "app/righe_taglio.h"
 
 #include "core/flessione/flessione.h"
@@ -136,16 +137,16 @@ void TFormMain::Button_ProgettaClick() {
     if (!esito.eseguito) return;
     UltimoEsito = EsitoComando::Completato;
     // Writing a field fires its change handler, as typing would.
-    if (esito.ArmSuperiore) {
-        Edit_ArmSuperiore.Text = *esito.ArmSuperiore;
+    if (esito.Superiore) {
+        Edit_ArmSuperiore.Text = TestoArea(*esito.Superiore, sep);
         Edit_ArmSuperioreChange();
     }
-    if (esito.ArmInferiore) {
-        Edit_ArmInferiore.Text = *esito.ArmInferiore;
+    if (esito.Inferiore) {
+        Edit_ArmInferiore.Text = TestoArea(*esito.Inferiore, sep);
         Edit_ArmInferioreChange();
     }
-    if (esito.ArmLong) {
-        Edit_ArmLong.Text = *esito.ArmLong;
+    if (esito.Circ) {
+        Edit_ArmLong.Text = TestoArea(*esito.Circ, sep);
         Edit_ArmLongChange();
     }
 }

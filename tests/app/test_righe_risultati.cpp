@@ -1,5 +1,7 @@
-// The shear verification's outcome on the first tab's panel: colours, "--" rows, the designed
-// stirrups and bent bars in the program's separators.
+// Results on the first tab's panel: the shear verification's colours, "--" rows, the designed
+// stirrups and bent bars, and the designed areas in the reinforcement fields, in the program's
+// separators.
+#include "app/campi_progetto.h"
 #include "app/righe_taglio.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,13 @@ TEST(RigheTaglio, TresAndTauMaxInTheirForms) {
     const RigheTauMax r = RigheDiTauMax(st, SeparatoriItaliani());
     EXPECT_EQ(r.Rigo1, "1.234,57");
     EXPECT_EQ(r.Rigo2, "0,612");
+}
+
+// No thousands separator: a field does not read it back.
+TEST(CampiProgetto, DesignedAreaInItsFieldsForm) {
+    EXPECT_EQ(TestoArea({1234.5, 2}, SeparatoriItaliani()), "1234,50");
+    EXPECT_EQ(TestoArea({1234.5, 2}, {".", ","}), "1234.50");
+    EXPECT_EQ(TestoArea({6.7859, 4}, SeparatoriItaliani()), "6,7859");
 }
 
 }  // namespace
