@@ -1,4 +1,5 @@
 // velmor-cli "relazione" with its summary, its figures and the header of the cases.
+#include "cartella_prova.h"
 #include "cli/comandi.h"
 #include "cli/figura_svg.h"
 #include "report/riepilogo.h"
@@ -96,9 +97,8 @@ TEST(RelazioneCli, LibreOfficePrintsTheFiguresTheHeaderAndThePageNumbers) {
     if (std::system("command -v soffice > /dev/null 2>&1 && command -v pdftotext > /dev/null 2>&1 && "
                     "command -v pdfimages > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "LibreOffice or poppler-utils not installed";
-    std::string modello = (std::filesystem::temp_directory_path() / "velmor-relazione-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(modello.data()), nullptr);
-    const std::filesystem::path dir = modello;
+    const std::filesystem::path dir = CartellaProva() / "relazione-libreoffice";
+    std::filesystem::create_directories(dir);
     DocumentoRelazione d;
     IntestazioneRelazione intestazione;
     Relazione({.riepilogo = true, .figure = true}, d, &intestazione);
