@@ -13,7 +13,7 @@ namespace {
 
 TStatoCalcolo Sezione(std::string_view forma, double M, double N) {
     TStatoCalcolo st;
-    st.TipoSezione = std::string(forma);
+    st.TipoSezione = FormaSezioneDa(forma);
     st.bo = 30;
     st.h = 50;
     st.b = 80;

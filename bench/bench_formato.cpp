@@ -1,6 +1,4 @@
-// The number forms on the values a case shows: N(6, 2) and the general form, with their shortcuts
-// and the long way through the shortest digits.
-#include "core/formato/forme_complete.h"
+// The number forms on the values a case shows: N(6, 2) and the general form.
 #include "core/formato/formato.h"
 
 #include <benchmark/benchmark.h>
@@ -32,19 +30,11 @@ void Forme(benchmark::State& state, Forma forma) {
 void Raggruppata(benchmark::State& state) {
     Forme(state, [](double v, const Separatori& sep) { return FormaRaggruppata(v, 6, 2, sep); });
 }
-void RaggruppataCompleta(benchmark::State& state) {
-    Forme(state, [](double v, const Separatori& sep) { return dettaglio::FormaRaggruppataCompleta(v, 6, 2, sep); });
-}
 void Generale(benchmark::State& state) {
     Forme(state, [](double v, const Separatori& sep) { return FormaGenerale(v, sep); });
-}
-void GeneraleCompleta(benchmark::State& state) {
-    Forme(state, [](double v, const Separatori& sep) { return dettaglio::FormaGeneraleCompleta(v, sep); });
 }
 
 }  // namespace
 
 BENCHMARK(Raggruppata);
-BENCHMARK(RaggruppataCompleta);
 BENCHMARK(Generale);
-BENCHMARK(GeneraleCompleta);

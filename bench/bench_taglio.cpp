@@ -22,7 +22,7 @@ struct NessunDialogo : Dialoghi {
 // 10 cm² at each edge and a 20 cm² ring; M = 100 kNm, T = 150 kN, Rck 30's allowable stresses.
 TStatoCalcolo Sezione(std::string_view forma, double dimensione) {
     TStatoCalcolo st;
-    st.TipoSezione = std::string(forma);
+    st.TipoSezione = FormaSezioneDa(forma);
     st.bo = 30;
     st.h = dimensione;
     st.b = 80;
@@ -54,7 +54,8 @@ void VerificaTaglioCompleta(benchmark::State& state, std::string_view forma, dou
         t.CalcolaAreaReagente();
         t.CalcolaBaricentroReagente();
         t.CalcolaInerziaReagente();
-        benchmark::DoNotOptimize(t.CalcolaTauMax());
+        t.CalcolaTauMax();
+        benchmark::DoNotOptimize(st.TauMax);
         EsitoVerificaTaglio e;
         t.VerificaTaglio(OpzioniTaglio{}, d, e);
         benchmark::DoNotOptimize(e);
@@ -85,7 +86,10 @@ void ScansioneTauMax(benchmark::State& state, std::string_view forma, double dim
     t.CalcolaAreaReagente();
     t.CalcolaBaricentroReagente();
     t.CalcolaInerziaReagente();
-    for (auto _ : state) benchmark::DoNotOptimize(t.CalcolaTauMax());
+    for (auto _ : state) {
+        t.CalcolaTauMax();
+        benchmark::DoNotOptimize(st.TauMax);
+    }
     state.SetItemsProcessed(state.iterations());
 }
 

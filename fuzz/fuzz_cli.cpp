@@ -1,6 +1,6 @@
 // Fuzzer of velmor-cli's input path: JSON text in, every command run through the CLI's own code
 // (verifica, progetta, ntc, disegna to SVG, relazione to text and RTF), every output checked; the
-// quick reader of flat lines against the JSON parser alone.
+// the reading of cases through all of them.
 #include "cli/comandi.h"
 #include "cli/uscita.h"
 #include "controlli_fuzz.h"
@@ -40,37 +40,6 @@ void ControllaCaso(const char* comando, const Programma& p, const CanvasRegistra
     fuzz::ControllaDisegno(dove + ", disegno", area);
 }
 
-// The cases of an input and the error that stopped it.
-std::pair<std::vector<CasoLetto>, std::string> Lettura(const std::string& testo, ModoLettura modo) {
-    std::istringstream in(testo);
-    LettoreCasi lettore(in, modo);
-    std::vector<CasoLetto> casi;
-    try {
-        while (auto c = lettore.Prossimo()) casi.push_back(std::move(*c));
-    } catch (const ErroreIngresso& e) {
-        return {std::move(casi), e.Chiave() + "|" + e.what()};
-    }
-    return {std::move(casi), ""};
-}
-
-// Both readings give the same cases (numbers to the bit, a zero's sign included) and the same error.
-void ControllaLettura(const std::string& testo) {
-    const auto [rapidi, erroreRapido] = Lettura(testo, ModoLettura::Rapido);
-    const auto [casi, errore] = Lettura(testo, ModoLettura::SoloParser);
-    if (erroreRapido != errore) fuzz::Reperto("lettura", "errori diversi: " + erroreRapido + " / " + errore);
-    if (rapidi.size() != casi.size()) fuzz::Reperto("lettura", "numero di casi diverso");
-    for (std::size_t i = 0; i < casi.size(); ++i) {
-        const Caso& a = rapidi[i].caso;
-        const Caso& b = casi[i].caso;
-        bool uguali = rapidi[i].riga == casi[i].riga && a.numeri.size() == b.numeri.size() && a.testi == b.testi &&
-                      a.scelte == b.scelte && a.barre == b.barre && a.combinazioni == b.combinazioni;
-        for (auto x = a.numeri.begin(), y = b.numeri.begin(); uguali && x != a.numeri.end(); ++x, ++y)
-            uguali = x->first == y->first && x->second == y->second &&
-                     std::signbit(x->second) == std::signbit(y->second);
-        if (!uguali) fuzz::Reperto("lettura", "caso " + std::to_string(i + 1) + " letto diversamente");
-    }
-}
-
 fuzz::Cronometro cronometro;
 
 Osservatore Osserva(const char* comando) {
@@ -88,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     const std::string testo(reinterpret_cast<const char*>(dati), dimensione);
     // A few cases per input: each runs a whole program five times.
     if (std::count(testo.begin(), testo.end(), '\n') > 4) return -1;
-    ControllaLettura(testo);
 
     std::ostringstream uscita, errori;
     {

@@ -116,6 +116,31 @@ struct EsitoCombinazioneNTC {
 // the messages alone when the check did not run.
 std::string TestoEsitoNTC(const EsitoCombinazioneNTC& e);
 
+// The verdict of a row in shear, as the table and the governing line name it.
+const char* TestoGiudizioTaglio(GiudizioTaglio g);
+
+// The text of a row's first-tab verdict in the table: in shear the verdict, then the row's
+// messages, each on one line, after " / ".
+std::string TestoEsitoPTF(const EsitoCombinazione& e);
+
+// The table's columns: the four typed ones, the first tab's five results and its verdict, the NTC
+// 2018 tab's four results and its verdict.
+inline constexpr int ColonneIngressoCombinazioni = 4;
+inline constexpr int ColonnaEsitoCombinazioni = 9;
+inline constexpr int ColonnaEsitoNTCCombinazioni = 14;
+inline constexpr int ColonneTabellaCombinazioni = 15;
+
+// A cell's background: the first tab's result colours, red for a failed check, the governing row.
+enum class SfondoCella { Nessuno, Rosso, Arancio, Governante };
+
+// One cell of the table as the tab shows it.
+struct CellaCombinazioni {
+    std::string Testo;
+    SfondoCella Sfondo = SfondoCella::Nessuno;
+    bool Grassetto = false;
+    friend bool operator==(const CellaCombinazioni&, const CellaCombinazioni&) = default;
+};
+
 // The "Combinazioni" tab: the table, its commands and the results of the last "Verifica tutte".
 // Asked before a CSV file replaces a table that has rows.
 inline constexpr const char* DomandaSostituireCombinazioni =
@@ -184,6 +209,11 @@ public:
         double M = 0, N = 0, T = 0;
     };
     std::vector<RigaNumeri> RigheNumeri() const;
+
+    // The table as the tab shows it: the headings (the first tab's results named for bending or
+    // shear), and each cell of a row with its text, background and weight.
+    std::vector<std::string> Intestazioni() const;
+    std::vector<CellaCombinazioni> CelleRiga(std::size_t riga) const;
 
 private:
     void AbilitaComandi();

@@ -1,6 +1,9 @@
 // Main window: refresh sequences, input reading, verification command, results panel.
 #include "app/form_main.h"
 
+#include "app/campi_progetto.h"
+#include "app/righe_taglio.h"
+
 #include "core/flessione/flessione.h"
 #include "core/materiali/materiali.h"
 #include "core/progetto/controlli_normativi.h"
@@ -134,16 +137,16 @@ void TFormMain::Button_ProgettaClick() {
     if (!esito.eseguito) return;
     UltimoEsito = EsitoComando::Completato;
     // Writing a field fires its change handler, as typing would.
-    if (esito.ArmSuperiore) {
-        Edit_ArmSuperiore.Text = *esito.ArmSuperiore;
+    if (esito.Superiore) {
+        Edit_ArmSuperiore.Text = TestoArea(*esito.Superiore, sep);
         Edit_ArmSuperioreChange();
     }
-    if (esito.ArmInferiore) {
-        Edit_ArmInferiore.Text = *esito.ArmInferiore;
+    if (esito.Inferiore) {
+        Edit_ArmInferiore.Text = TestoArea(*esito.Inferiore, sep);
         Edit_ArmInferioreChange();
     }
-    if (esito.ArmLong) {
-        Edit_ArmLong.Text = *esito.ArmLong;
+    if (esito.Circ) {
+        Edit_ArmLong.Text = TestoArea(*esito.Circ, sep);
         Edit_ArmLongChange();
     }
 }
@@ -392,7 +395,7 @@ std::vector<CampoNumerico> TFormMain::CampiNumerici() {
 
 void TFormMain::LeggiDatiGeometria() {
     if (Stato.SchedaCorrente != std::string_view("SchedaTA")) return;
-    Stato.TipoSezione = ComboBox_TipoElemento.Text;
+    Stato.TipoSezione = FormaSezioneDa(ComboBox_TipoElemento.Text);
     // Each field is assigned as soon as it is read: a bad text keeps those before it.
     Stato.bo = LeggiNumero(Edit_LarghAnima.Text, sep);
     Stato.h = LeggiNumero(Edit_AltAnima.Text, sep);
@@ -415,7 +418,7 @@ void TFormMain::LeggiDatiArmature() {
     Stato.Ainf = LeggiNumero(Edit_ArmInferiore.Text, sep);
     Stato.Cinf = LeggiNumero(Edit_CoprifInf.Text, sep);
     DerivaArmature(Stato, false);
-    if (Stato.TipoSezione == didascalia::SezioneCircolare) {
+    if (Stato.TipoSezione == FormaSezione::Circolare) {
         Stato.Acir = LeggiNumero(Edit_ArmLong.Text, sep);
         Stato.Ccir = LeggiNumero(Edit_CoprifLong.Text, sep);
         Stato.Raggio = Stato.Diam / 2;
@@ -428,8 +431,8 @@ void TFormMain::ControllaCopriferri() {
     const std::string anomalia = "Attenzione, anomalia nell'inserimento dei dati: ";
     const double dp = Stato.CoprifCompresso, d = Stato.AltezzaUtile;
     if (dp >= d) dialoghi->Avviso(anomalia + "d'>=d");
-    const bool T = Stato.TipoSezione == didascalia::SezioneT;
-    const bool TRov = Stato.TipoSezione == didascalia::SezioneTRovescia;
+    const bool T = Stato.TipoSezione == FormaSezione::T;
+    const bool TRov = Stato.TipoSezione == FormaSezione::TRovescia;
     const bool Mpos = Stato.M >= 0;
     if ((T && Mpos) || (TRov && !Mpos)) {
         if (dp > Stato.s) dialoghi->Avviso(anomalia + "d'>s");
@@ -447,7 +450,7 @@ void TFormMain::LeggiCoefficientiOmog() {
 
 std::string TFormMain::DatiNonValidi(UsoSezione uso) const {
     const TStatoCalcolo& st = Stato;
-    const DatiSezione dati{FormaSezioneDa(st.TipoSezione), st.bo, st.h, st.b, st.s, st.Diam,
+    const DatiSezione dati{st.TipoSezione.Valore(), st.bo, st.h, st.b, st.s, st.Diam,
                            st.Asup, st.Csup, st.Ainf, st.Cinf, st.Acir, st.Ccir};
     if (std::string m = ControllaSezione(dati, uso); !m.empty()) return m;
     const OpzioniPTF opzioni = Form_OpzioniPTF.Opzioni();
@@ -484,7 +487,7 @@ void TFormMain::Button_VerificaClick() {
         return Rifiuta("Attenzione: definire i valori delle azioni di calcolo M ed N");
     if (taglio && Stato.T == 0) return Rifiuta("Attenzione: definire il valore dell' azione di calcolo T");
     LeggiDatiArmature();
-    const bool circ = Stato.TipoSezione == didascalia::SezioneCircolare;
+    const bool circ = Stato.TipoSezione == FormaSezione::Circolare;
     if (!circ && Stato.ArmCompressa == 0 && Stato.ArmTesa == 0)
         return Rifiuta("Attenzione: definire i valori delle armature sup. e inf.");
     if (circ && Stato.ArmCompressa == 0 && Stato.ArmTesa == 0 && Stato.Acir == 0)
@@ -546,7 +549,7 @@ void TFormMain::VerificaPTF() {
 
 void TFormMain::VerificaTaglioSezione() {
     CalcoloFlessione f(Stato);
-    if (Stato.M == 0 && Stato.N == 0) Stato.TipoVerifica = didascalia::Flessione;
+    if (Stato.M == 0 && Stato.N == 0) Stato.TipoVerifica = ClasseVerifica::Flessione;
     else f.ClassificaVerifica();
     MostraAsseNeutro(f.CalcolaAsseNeutro());
     f.CalcolaTensioni();
@@ -554,14 +557,16 @@ void TFormMain::VerificaTaglioSezione() {
     t.CalcolaAreaReagente();
     t.CalcolaBaricentroReagente();
     t.CalcolaInerziaReagente();
-    const EsitoTauMax tau = t.CalcolaTauMax(sep);
+    t.CalcolaTauMax();
+    const RigheTauMax tau = RigheDiTauMax(Stato, sep);
     Edit_Rigo1.Text = tau.Rigo1;
     Edit_Rigo2.Text = tau.Rigo2;
     AggiornaScheda();
     EsitoVerificaTaglio esito;
     auto applica = [&] {
-        Edit_Rigo2.Color = esito.coloreRigo2;
-        for (auto [riga, edit] : {std::pair{&esito.Rigo3, &Edit_Rigo3}, std::pair{&esito.Rigo4, &Edit_Rigo4}}) {
+        const RigheVerificaTaglio righe = RigheDiVerificaTaglio(esito, sep);
+        Edit_Rigo2.Color = righe.coloreRigo2;
+        for (auto [riga, edit] : {std::pair{&righe.Rigo3, &Edit_Rigo3}, std::pair{&righe.Rigo4, &Edit_Rigo4}}) {
             edit->Text = riga->testo;
             edit->Enabled = riga->abilitato;
             edit->Color = riga->colore;
@@ -581,7 +586,7 @@ void TFormMain::VerificaTaglioSezione() {
 
 void TFormMain::MostraRisultatiPTF() {
     Edit_Rigo1.Text = N62(Stato.SigmaCSup);
-    if (Stato.TipoSezione != didascalia::SezioneCircolare) {
+    if (Stato.TipoSezione != FormaSezione::Circolare) {
         auto barre = [&](Edit& e, double area, double sigma) {
             if (area != 0) {
                 e.Text = N62(sigma);
@@ -617,7 +622,7 @@ void TFormMain::EvidenziaSuperamenti() {
         if (oltre) e.Color = ColoreCampo::Rosso;
     };
     rosso(Edit_Rigo1, calcestruzzo(s.SigmaCSup));
-    if (s.TipoSezione != didascalia::SezioneCircolare) {
+    if (s.TipoSezione != FormaSezione::Circolare) {
         rosso(Edit_Rigo2, s.Asup != 0 && std::fabs(s.SigmaSSup) > s.SigmaS);
         rosso(Edit_Rigo3, s.Ainf != 0 && std::fabs(s.SigmaSInf) > s.SigmaS);
     } else {

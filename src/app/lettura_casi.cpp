@@ -315,17 +315,6 @@ CasoLetto Caso_(int riga, const nlohmann::json& j, const RigheChiavi& righe) {
     }
 }
 
-// A line's case by the quick reader, every key on the case's line; nothing when the parser must
-// read it.
-std::optional<CasoLetto> CasoSemplice(int riga, std::string_view testo) {
-    try {
-        if (std::optional<Caso> c = LeggiOggettoSemplice(testo)) return CasoLetto{riga, std::move(*c)};
-        return std::nullopt;
-    } catch (const ErroreCaso& e) {
-        throw SullaRiga(e, riga);
-    }
-}
-
 // The JSON of a text starting on line riga, or its reading error naming the line.
 nlohmann::json Analizza(Lettura& l, const LimitiLettura& limiti) {
     try {
@@ -348,8 +337,8 @@ void ControllaSalvabile(const std::string& testo, std::size_t combinazioni, cons
                                  ") e non si potrebbe riaprire");
 }
 
-LettoreCasi::LettoreCasi(std::istream& ingresso, ModoLettura modo, const LimitiLettura& limiti)
-    : ingresso_(ingresso), modo_(modo), limiti_(limiti) {}
+LettoreCasi::LettoreCasi(std::istream& ingresso, const LimitiLettura& limiti)
+    : ingresso_(ingresso), limiti_(limiti) {}
 
 // The next line into riga_, without its newline; false at the end of the input. The line is read
 // in pieces, so that one longer than the limit is refused as soon as it passes it, and a NUL byte
@@ -423,11 +412,6 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
         if (righeJson_) {
             // JSON Lines: each line on its own.
             if (Vuota(riga_)) continue;
-            if (modo_ == ModoLettura::Rapido)
-                if (std::optional<CasoLetto> c = CasoSemplice(numero_, riga_)) {
-                    ++casi_;
-                    return c;
-                }
             Lettura l{riga_, numero_, {}};
             const nlohmann::json j = Analizza(l, limiti_);
             ++casi_;
@@ -444,16 +428,7 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
             throw ErroreCaso("", "riga " + std::to_string(numero_) + ": JSON non valido: testo dopo la fine del caso");
         }
         if (testo_.empty() && Vuota(riga_)) continue;
-        if (testo_.empty()) {
-            inizio_ = numero_;
-            // A flat object alone on its line starts JSON Lines, as the parser's reading would.
-            if (modo_ == ModoLettura::Rapido)
-                if (std::optional<CasoLetto> c = CasoSemplice(numero_, riga_)) {
-                    righeJson_ = true;
-                    ++casi_;
-                    return c;
-                }
-        }
+        if (testo_.empty()) inizio_ = numero_;
         if (testo_.size() + riga_.size() + 1 > limiti_.byte)
             throw ErroreCaso("", "riga " + std::to_string(inizio_) + ": caso troppo lungo (oltre " +
                                      TestoByte(limiti_.byte) + ")");
@@ -523,194 +498,6 @@ std::vector<CasoLetto> LeggiCasi(std::istream& ingresso) {
     std::vector<CasoLetto> casi;
     while (auto c = lettore.Prossimo()) casi.push_back(std::move(*c));
     return casi;
-}
-
-namespace {
-
-// A walk over the text of a flat object: each part read, or false where the text is anything
-// else (or anything the parser reads otherwise: text beyond ASCII goes to it whole).
-class Scansione {
-public:
-    explicit Scansione(std::string_view t) : p_(t.data()), fine_(t.data() + t.size()) {}
-
-    void Spazi() {
-        while (p_ != fine_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
-    }
-    bool Segno(char c) {
-        if (p_ == fine_ || *p_ != c) return false;
-        ++p_;
-        return true;
-    }
-    bool Finito() const { return p_ == fine_; }
-    char Davanti() const { return p_ == fine_ ? '\0' : *p_; }
-    bool Parola(std::string_view parola) {
-        if (static_cast<std::size_t>(fine_ - p_) < parola.size() || std::string_view(p_, parola.size()) != parola)
-            return false;
-        p_ += parola.size();
-        return true;
-    }
-
-    // A string: a view of the text when it has no escapes, else decoded into buffer.
-    bool Stringa(std::string& buffer, std::string_view& valore) {
-        if (!Segno('"')) return false;
-        const char* inizio = p_;
-        for (; p_ != fine_; ++p_) {
-            const auto c = static_cast<unsigned char>(*p_);
-            if (c == '"') {
-                valore = std::string_view(inizio, static_cast<std::size_t>(p_++ - inizio));
-                return true;
-            }
-            if (c == '\\') break;
-            if (c < 0x20 || c >= 0x80) return false;
-        }
-        buffer.assign(inizio, p_);
-        while (p_ != fine_) {
-            const auto c = static_cast<unsigned char>(*p_++);
-            if (c == '"') {
-                valore = buffer;
-                return true;
-            }
-            if (c < 0x20 || c >= 0x80) return false;
-            if (c != '\\') {
-                buffer += static_cast<char>(c);
-                continue;
-            }
-            if (p_ == fine_) return false;
-            switch (*p_++) {
-                case '"': buffer += '"'; break;
-                case '\\': buffer += '\\'; break;
-                case '/': buffer += '/'; break;
-                case 'b': buffer += '\b'; break;
-                case 'f': buffer += '\f'; break;
-                case 'n': buffer += '\n'; break;
-                case 'r': buffer += '\r'; break;
-                case 't': buffer += '\t'; break;
-                case 'u': {
-                    if (fine_ - p_ < 4) return false;
-                    unsigned codice = 0;
-                    for (int i = 0; i < 4; ++i) {
-                        const char h = *p_++;
-                        const int cifra = h >= '0' && h <= '9'   ? h - '0'
-                                          : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                                          : h >= 'A' && h <= 'F' ? h - 'A' + 10
-                                                                 : -1;
-                        if (cifra < 0) return false;
-                        codice = codice * 16 + static_cast<unsigned>(cifra);
-                    }
-                    if (codice >= 0x80) return false;
-                    buffer += static_cast<char>(codice);
-                    break;
-                }
-                default: return false;
-            }
-        }
-        return false;
-    }
-
-    // A JSON number: the nearest double, and whether it is written as a whole number of at most
-    // 18 digits (then n holds it). The parser keeps such a number whole, "-0" as the integer zero.
-    bool Numero(double& valore, bool& intero, long long& n) {
-        const char* inizio = p_;
-        const bool meno = Segno('-');
-        const char* cifre = p_;
-        if (!Segno('0')) {
-            if (p_ == fine_ || *p_ < '1' || *p_ > '9') return false;
-            Cifre();
-        }
-        const auto quante = p_ - cifre;
-        intero = true;
-        if (Segno('.')) {
-            if (!Cifre()) return false;
-            intero = false;
-        }
-        if (Segno('e') || Segno('E')) {
-            if (!Segno('+')) Segno('-');
-            if (!Cifre()) return false;
-            intero = false;
-        }
-        if (intero && quante <= 18) {
-            std::uint64_t u = 0;
-            for (const char* q = cifre; q != p_; ++q) u = u * 10 + static_cast<std::uint64_t>(*q - '0');
-            n = meno ? -static_cast<long long>(u) : static_cast<long long>(u);
-            valore = static_cast<double>(n);
-            return true;
-        }
-        intero = false;
-        const auto [fine, errore] = DaCaratteri(inizio, p_, valore);
-        return errore == std::errc() && fine == p_;
-    }
-
-    // [a, b, c, d], four whole numbers.
-    bool Interi(std::array<long long, 4>& v) {
-        if (!Segno('[')) return false;
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            Spazi();
-            double x = 0;
-            bool intero = false;
-            if (!Numero(x, intero, v[i]) || !intero) return false;
-            Spazi();
-            if (!Segno(i + 1 < v.size() ? ',' : ']')) return false;
-        }
-        return true;
-    }
-
-private:
-    bool Cifre() {
-        const char* inizio = p_;
-        while (p_ != fine_ && *p_ >= '0' && *p_ <= '9') ++p_;
-        return p_ != inizio;
-    }
-
-    const char* p_;
-    const char* fine_;
-};
-
-}  // namespace
-
-std::optional<Caso> LeggiOggettoSemplice(std::string_view riga) {
-    Scansione s(riga);
-    CasoPerChiavi caso;
-    std::string chiave, testo;  // the escaped ones, decoded
-    s.Spazi();
-    if (!s.Segno('{')) return std::nullopt;
-    s.Spazi();
-    if (!s.Segno('}')) {
-        do {
-            s.Spazi();
-            std::string_view k;
-            if (!s.Stringa(chiave, k)) return std::nullopt;
-            s.Spazi();
-            if (!s.Segno(':')) return std::nullopt;
-            s.Spazi();
-            bool preso = false;
-            switch (s.Davanti()) {
-                case '"': {
-                    std::string_view v;
-                    preso = s.Stringa(testo, v) && caso.Testo(k, v);
-                    break;
-                }
-                case 't': preso = s.Parola("true") && caso.Scelta(k, true); break;
-                case 'f': preso = s.Parola("false") && caso.Scelta(k, false); break;
-                case '[': {
-                    std::array<long long, 4> v{};
-                    preso = s.Interi(v) && caso.Barre(k, v);
-                    break;
-                }
-                default: {
-                    double v = 0;
-                    bool intero = false;
-                    long long n = 0;
-                    preso = s.Numero(v, intero, n) && caso.Numero(k, v, intero);
-                }
-            }
-            if (!preso) return std::nullopt;
-            s.Spazi();
-        } while (s.Segno(','));
-        if (!s.Segno('}')) return std::nullopt;
-    }
-    s.Spazi();
-    if (!s.Finito()) return std::nullopt;
-    return caso.Fine();
 }
 
 }  // namespace velmor

@@ -40,24 +40,18 @@ struct CasoLetto {
 using RigheChiavi = std::vector<std::pair<std::string, int>>;
 std::vector<CasoLetto> LeggiCasi(std::istream& ingresso);
 
-// How a line is read: the quick reader of flat objects first, or the JSON parser alone (what the
-// quick reader must agree with).
-enum class ModoLettura { Rapido, SoloParser };
-
 // The same, one case at a time as the input arrives: a line of JSON Lines is read only when the
 // case before it has been answered, so the memory does not grow with the input. Prossimo gives the
 // next case, nothing at the end, or raises ErroreCaso naming the line (std::ios_base::failure
 // when the input cannot be read).
 class LettoreCasi {
 public:
-    explicit LettoreCasi(std::istream& ingresso, ModoLettura modo = ModoLettura::Rapido,
-                         const LimitiLettura& limiti = LimitiCaso);
+    explicit LettoreCasi(std::istream& ingresso, const LimitiLettura& limiti = LimitiCaso);
     std::optional<CasoLetto> Prossimo();
 
 private:
     bool LeggiRiga();
     std::istream& ingresso_;
-    ModoLettura modo_;
     LimitiLettura limiti_;
     bool acapo_ = false;            // the line just read ended in a newline
     std::string riga_;              // the line just read, its buffer kept from line to line
@@ -79,11 +73,5 @@ private:
     std::string testoSospeso_;
     int fineSospeso_ = 0;
 };
-
-// The case of a line holding one flat object, read without the JSON parser: its values strings,
-// numbers, true or false, or four whole numbers in brackets; ASCII text only. Nothing when the
-// line is anything else or LeggiCaso would refuse one of its keys: the parser then reads it and
-// names the fault. The checks across keys raise ErroreCaso (without the line) as LeggiCaso does.
-std::optional<Caso> LeggiOggettoSemplice(std::string_view riga);
 
 }  // namespace velmor

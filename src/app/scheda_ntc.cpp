@@ -27,7 +27,7 @@ ntc::SezioneNTC LeggiSezioneNTC(TFormMain& f) {
     f.LeggiDatiArmature();
     const TStatoCalcolo& st = f.Stato;
     ntc::SezioneNTC z;
-    z.forma = FormaSezioneDa(st.TipoSezione);
+    z.forma = st.TipoSezione.Valore();
     z.bo = st.bo;
     z.h = st.h;
     z.b = st.b;

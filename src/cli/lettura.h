@@ -8,11 +8,9 @@ namespace velmor::cli {
 
 using velmor::CasoLetto;
 using velmor::LeggiCasi;
-using velmor::LeggiOggettoSemplice;
 using velmor::LettoreCasi;
 using velmor::LimitiCaso;
 using velmor::LimitiLettura;
-using velmor::ModoLettura;
 using velmor::RigheChiavi;
 
 }  // namespace velmor::cli

@@ -65,9 +65,9 @@ void ScriviStato(ScritturaJson& w, const TStatoCalcolo& s) {
     w.Chiave("SchedaCorrente");
     w.Testo(s.SchedaCorrente);
     w.Chiave("TipoSezione");
-    w.Testo(s.TipoSezione);
+    w.Testo(std::string(s.TipoSezione.Testo()));
     w.Chiave("TipoVerifica");
-    w.Testo(s.TipoVerifica);
+    w.Testo(std::string(s.TipoVerifica.Testo()));
     w.ChiudiOggetto();
 }
 

@@ -1,7 +1,7 @@
 // Window controls as plain data: what each widget shows and whether it can be used.
 #pragma once
 
-#include "core/stato/colore.h"
+#include "controlli/colore.h"
 
 #include <memory>
 #include <string>

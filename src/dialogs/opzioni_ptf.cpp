@@ -121,8 +121,8 @@ void TForm_OpzioniPTF::RipristinaOpzioniPTF() {
 
 OpzioniPTF TForm_OpzioniPTF::Opzioni() const {
     OpzioniPTF o;
-    o.IpotesiCompCalc = ComboBox_IpotesiCompCalc.Text;
-    o.IpotesiPeriodo = ComboBox_IpotesiPeriodo.Text;
+    o.IpotesiCompCalc = IpotesiCalcestruzzoDa(ComboBox_IpotesiCompCalc.Text);
+    o.IpotesiPeriodo = PeriodoCaricoDa(ComboBox_IpotesiPeriodo.Text);
     o.DiamMinArm = ComboBox_DiamMinArm.Text;
     o.DiamStaffa = ComboBox_DiamStaffa.Text;
     o.CoeffOmog = Edit_CoeffOmog.Text;

@@ -45,7 +45,7 @@ void TForm_OpzioniT::RipristinaOpzioniT() {
 }
 
 OpzioniTaglio TForm_OpzioniT::Opzioni() const {
-    return {ComboBox_ArmatureTaglio.Text, ComboBox_DiametroStaffe.Text, ComboBox_DiametroFerriPiegati.Text,
+    return {ArmaturaTaglioDa(ComboBox_ArmatureTaglio.Text), ComboBox_DiametroStaffe.Text, ComboBox_DiametroFerriPiegati.Text,
             Edit_PercAssorbTaglio.Text, CheckBox_AsseNeutroT.Checked};
 }
 

@@ -26,14 +26,6 @@ int Px(double v) {
     return static_cast<int>(std::clamp(v, -double(LimitePixel), double(LimitePixel)));
 }
 
-// The shape of a caption; none for a caption the drawings do not know.
-std::optional<FormaSezione> FormaDi(const std::string& testo) {
-    using enum FormaSezione;
-    for (FormaSezione f : {Rettangolare, T, TRovescia, Circolare})
-        if (testo == Didascalia(f)) return f;
-    return std::nullopt;
-}
-
 bool Misure(std::initializer_list<double> valori) {
     return std::all_of(valori.begin(), valori.end(), [](double v) { return std::isfinite(v) && v >= 0; });
 }
@@ -295,7 +287,7 @@ void DisegnaSezione::DisegnaSezioneCircolare() {
 
 void DisegnaSezione::DisegnaZonaReagente() {
     Canvas* c = Seleziona();
-    const std::optional<FormaSezione> forma = FormaDi(st.TipoSezione);
+    const std::optional<FormaSezione> forma = st.TipoSezione.Opzione();
     if (forma == FormaSezione::Circolare) st.Raggio = st.Diam / 2;
     if (!c || !forma || !c->Mostrato()) return;
     // A section that cannot be drawn, or a frame collapsed to a point, shows no zone.
@@ -344,7 +336,7 @@ void DisegnaSezione::DisegnaZonaReagente() {
 void DisegnaSezione::DisegnaDiagrammaTau() {
     Canvas* c = Seleziona();
     if (st.DisegnaTaglio != 1 || !c || !c->Mostrato()) return;
-    const std::optional<FormaSezione> forma = FormaDi(st.TipoSezione);
+    const std::optional<FormaSezione> forma = st.TipoSezione.Opzione();
     if (!forma || !Lato(st, *forma) || st.ScalaDisegno <= 0) return;
     // Without a maximum stress or an inertia there is no scale for the stresses: no diagram.
     if (st.TauMax == 0 || !std::isfinite(st.TauMax) || st.JGi == 0 || !std::isfinite(st.JGi)) return;

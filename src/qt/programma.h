@@ -4,7 +4,7 @@
 
 #include "app/form_main.h"
 #include "core/formato/formato.h"
-#include "qt/canvas_finestra.h"
+#include "graphics/canvas_finestra.h"
 #include "qt/dialoghi_qt.h"
 #include "qt/finestre_qt.h"
 #include "qt/menu_file_qt.h"

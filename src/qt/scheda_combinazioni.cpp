@@ -23,18 +23,18 @@ namespace velmor::qt {
 
 namespace {
 
-constexpr int ColonneIngresso = 4;
-constexpr int ColonnaEsito = 9;
-constexpr int ColonneTotali = 15;
+constexpr int ColonneIngresso = ColonneIngressoCombinazioni;
+constexpr int ColonnaEsito = ColonnaEsitoCombinazioni;
+constexpr int ColonneTotali = ColonneTabellaCombinazioni;
 
-const char* IntestazioniFlessione[] = {"yn (cm)", "\u03c3c sup.", "\u03c3s sup.", "\u03c3s inf.", "\u03c3c inf."};
-const char* IntestazioniTaglio[] = {"yn (cm)", "Tres (kN)", "\u03c4max", "Staffe", "Ferri piegati"};
-const char* IntestazioniNTC[] = {"MRd (kNm)", "MEd/MRd", "VRd (kN)", "VEd/VRd", "Esito NTC 2018"};
-
-QString Unisci(const std::vector<std::string>& messaggi) {
-    QStringList v;
-    for (const auto& m : messaggi) v << Qs(m).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return v.join(QStringLiteral(" / "));
+QBrush Sfondo(SfondoCella s, const QWidget& w) {
+    switch (s) {
+        case SfondoCella::Rosso: return ColoreSfondo(ColoreCampo::Rosso, w);
+        case SfondoCella::Arancio: return ColoreSfondo(ColoreCampo::Arancio, w);
+        case SfondoCella::Governante: return QColor(255, 255, 160);  // a pale yellow
+        case SfondoCella::Nessuno: break;
+    }
+    return QBrush();
 }
 
 }  // namespace
@@ -120,98 +120,32 @@ void VistaCombinazioni::MostraTabella() {
     if (versioneMostrata_ == m_.Versione && tabella_->rowCount() == static_cast<int>(m_.Righe.size())) return;
     versioneMostrata_ = m_.Versione;
     const QSignalBlocker blocco(tabella_);
-    const bool taglio = !m_.Risultati.empty() && m_.Risultati.front().valutazione.taglio;
     QStringList intestazioni;
-    for (const char* c : ColonneCombinazioni) intestazioni << QString::fromUtf8(c);
-    for (const char* c : taglio ? IntestazioniTaglio : IntestazioniFlessione) intestazioni << QString::fromUtf8(c);
-    intestazioni << QStringLiteral("Esito");
-    for (const char* c : IntestazioniNTC) intestazioni << QString::fromUtf8(c);
+    for (const std::string& t : m_.Intestazioni()) intestazioni << Qs(t);
     tabella_->setHorizontalHeaderLabels(intestazioni);
 
     const int righe = static_cast<int>(m_.Righe.size());
     tabella_->setRowCount(righe);
-    auto cella = [&](int r, int c) {
-        QTableWidgetItem* item = tabella_->item(r, c);
-        if (!item) {
-            item = new QTableWidgetItem;
-            if (c >= ColonneIngresso) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            if (c > 0 && c != ColonnaEsito && c != ColonneTotali - 1)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            tabella_->setItem(r, c, item);
-        }
-        item->setBackground(QBrush());
-        QFont f = item->font();
-        f.setBold(false);
-        item->setFont(f);
-        return item;
-    };
-    auto numero = [&](const std::optional<double>& v, int d) {
-        return v ? Qs(FormaRaggruppata(*v, 6, d, SeparatoriItaliani())) : QStringLiteral("--");
-    };
     for (int r = 0; r < righe; ++r) {
-        const Combinazione& c = m_.Righe[static_cast<std::size_t>(r)];
-        const std::string* testi[] = {&c.Nome, &c.M, &c.N, &c.T};
-        for (int k = 0; k < ColonneIngresso; ++k) cella(r, k)->setText(Qs(*testi[k]));
-        for (int k = ColonneIngresso; k < ColonneTotali; ++k) cella(r, k)->setText(QString());
-        if (static_cast<std::size_t>(r) < m_.Risultati.size()) {
-            const EsitoCombinazione& e = m_.Risultati[static_cast<std::size_t>(r)];
-            if (e.esito == EsitoComando::Completato) {
-                const Edit* campi[] = {&e.AsseNeutro, &e.Rigo1, &e.Rigo2, &e.Rigo3, &e.Rigo4};
-                for (int k = 0; k < 5; ++k) {
-                    QTableWidgetItem* i = cella(r, ColonneIngresso + k);
-                    i->setText(Qs(campi[k]->Text));
-                    if (campi[k]->Color != ColoreCampo::Finestra)
-                        i->setBackground(ColoreSfondo(campi[k]->Color, *tabella_));
-                }
+        const std::vector<CellaCombinazioni> celle = m_.CelleRiga(static_cast<std::size_t>(r));
+        for (int c = 0; c < ColonneTotali; ++c) {
+            QTableWidgetItem* item = tabella_->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                if (c >= ColonneIngresso) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                if (c > 0 && c != ColonnaEsito && c != ColonnaEsitoNTCCombinazioni)
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                tabella_->setItem(r, c, item);
             }
-            QString esito = Unisci(e.messaggi);
-            if (e.esito == EsitoComando::Completato && e.valutazione.taglio) {
-                const char* g = e.valutazione.giudizio == GiudizioTaglio::SenzaArmature        ? "TauMax<=TauC0"
-                                : e.valutazione.giudizio == GiudizioTaglio::ArmatureNecessarie ? "TauC0<TauMax<=TauC1"
-                                                                                               : "TauMax>TauC1";
-                esito = esito.isEmpty() ? QString::fromLatin1(g) : QString::fromLatin1(g) + QStringLiteral(" / ") + esito;
-            }
-            QTableWidgetItem* i = cella(r, ColonnaEsito);
-            i->setText(esito);
-            i->setToolTip(esito);
-            if (e.esito != EsitoComando::Completato) i->setBackground(ColoreSfondo(ColoreCampo::Rosso, *tabella_));
-            if (m_.Governante && *m_.Governante == static_cast<std::size_t>(r))
-                for (int k = 0; k <= ColonnaEsito; ++k) {
-                    QFont f = tabella_->item(r, k)->font();
-                    f.setBold(true);
-                    tabella_->item(r, k)->setFont(f);
-                }
+            const CellaCombinazioni& cella = celle[static_cast<std::size_t>(c)];
+            item->setText(Qs(cella.Testo));
+            item->setBackground(Sfondo(cella.Sfondo, *tabella_));
+            QFont f = item->font();
+            f.setBold(cella.Grassetto);
+            item->setFont(f);
+            // The verdicts are long: the whole text on hovering.
+            if (c == ColonnaEsito || c == ColonnaEsitoNTCCombinazioni) item->setToolTip(Qs(cella.Testo));
         }
-        if (static_cast<std::size_t>(r) < m_.RisultatiNTC.size()) {
-            const EsitoCombinazioneNTC& e = m_.RisultatiNTC[static_cast<std::size_t>(r)];
-            const ValutazioneNTC& v = e.valutazione;
-            const int c0 = ColonnaEsito + 1;
-            if (v.calcolata) {
-                cella(r, c0)->setText(numero(v.MRd, 2));
-                cella(r, c0 + 1)->setText(numero(v.rapporto, 3));
-                cella(r, c0 + 2)->setText(numero(v.VRd, 2));
-                cella(r, c0 + 3)->setText(numero(v.rapportoV, 3));
-                if (v.flessioneCalcolata && !v.flessioneVerificata)
-                    cella(r, c0 + 1)->setBackground(ColoreSfondo(ColoreCampo::Rosso, *tabella_));
-                if (v.VRd && !v.taglioVerificato)
-                    cella(r, c0 + 3)->setBackground(ColoreSfondo(ColoreCampo::Rosso, *tabella_));
-            }
-            const QString esito = Qs(TestoEsitoNTC(e));
-            QTableWidgetItem* i = cella(r, ColonneTotali - 1);
-            i->setText(esito);
-            i->setToolTip(esito);
-            if (e.esito != EsitoComando::Completato) i->setBackground(ColoreSfondo(ColoreCampo::Rosso, *tabella_));
-            if (m_.GovernanteNTC && *m_.GovernanteNTC == static_cast<std::size_t>(r))
-                for (int k : {0, c0, c0 + 1, c0 + 2, c0 + 3, c0 + 4}) {
-                    QFont f = tabella_->item(r, k)->font();
-                    f.setBold(true);
-                    tabella_->item(r, k)->setFont(f);
-                }
-        }
-        // The governing rows' names on a pale yellow.
-        if ((m_.Governante && *m_.Governante == static_cast<std::size_t>(r)) ||
-            (m_.GovernanteNTC && *m_.GovernanteNTC == static_cast<std::size_t>(r)))
-            tabella_->item(r, 0)->setBackground(QColor(255, 255, 160));
     }
     if (m_.RigaCorrente >= 0 && m_.RigaCorrente < righe && tabella_->currentRow() != m_.RigaCorrente)
         tabella_->setCurrentCell(m_.RigaCorrente, std::max(tabella_->currentColumn(), 0));

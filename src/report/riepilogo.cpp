@@ -56,7 +56,7 @@ std::vector<VerificaRiepilogo> VerificheDi(const TStatoCalcolo& s, const Control
         r.push_back(Riga(s.NumVerifica, elemento, codice + "trazione cls", N62(trazione, sep),
                          N62(s.fctk, sep), mpa, trazione, s.fctk, trazione > s.fctk));
     // The steel: the bars of each side present, and the ring of a circle.
-    const bool circolare = s.TipoSezione == didascalia::SezioneCircolare;
+    const bool circolare = s.TipoSezione == FormaSezione::Circolare;
     double acciaio = 0;
     bool armata = false;
     auto lato = [&](double area, double sigma) {

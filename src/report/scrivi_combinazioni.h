@@ -2,8 +2,8 @@
 // writes them, then the table of the combinations with their results and the governing one.
 #pragma once
 
+#include "controlli/colore.h"
 #include "core/formato/formato.h"
-#include "core/stato/colore.h"
 #include "core/stato/stato_calcolo.h"
 #include "report/relazione.h"
 #include "report/scrivi_verifica.h"

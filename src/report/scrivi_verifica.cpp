@@ -110,8 +110,8 @@ double MomentoStaticoYt(TStatoCalcolo& st) {
 }  // namespace
 
 void ControllaVerifica(const TStatoCalcolo& stato, const ControlliRelazione& controlli) {
-    FormaSezioneDa(stato.TipoSezione);
-    ClasseVerificaDa(stato.TipoVerifica);
+    stato.TipoSezione.Valore();
+    stato.TipoVerifica.Valore();
     NomeAcciaio(controlli);
     if (controlli.taglio) {
         TStatoCalcolo copia = stato;
@@ -121,7 +121,7 @@ void ControllaVerifica(const TStatoCalcolo& stato, const ControlliRelazione& con
 
 void ScriviGeometriaMateriali(Relazione& relazione, const TStatoCalcolo& st, const ControlliRelazione& c,
                               const Separatori& sep) {
-    const FormaSezione forma = FormaSezioneDa(st.TipoSezione);
+    const FormaSezione forma = st.TipoSezione.Valore();
     const bool cerchio = forma == FormaSezione::Circolare;
     const std::string nmm = " N/mm\u00B2";
     Scrittore w(relazione, sep);
@@ -178,7 +178,7 @@ void ScriviGeometriaMateriali(Relazione& relazione, const TStatoCalcolo& st, con
 }
 
 void ScriviArmature(Relazione& relazione, const TStatoCalcolo& st, const Separatori& sep) {
-    const bool cerchio = FormaSezioneDa(st.TipoSezione) == FormaSezione::Circolare;
+    const bool cerchio = st.TipoSezione.Valore() == FormaSezione::Circolare;
     const std::string cm2 = " cm\u00B2";
     Scrittore w(relazione, sep);
     // Each line goes into the current line; the new line, where there is one, follows it, so the
@@ -210,8 +210,8 @@ void ScriviArmature(Relazione& relazione, const TStatoCalcolo& st, const Separat
 
 void ScriviVerifica(Relazione& relazione, TStatoCalcolo& st, const ControlliRelazione& c, const Separatori& sep) {
     ControllaVerifica(st, c);
-    const FormaSezione forma = FormaSezioneDa(st.TipoSezione);
-    const ClasseVerifica classe = ClasseVerificaDa(st.TipoVerifica);
+    const FormaSezione forma = st.TipoSezione.Valore();
+    const ClasseVerifica classe = st.TipoVerifica.Valore();
     const bool cerchio = forma == FormaSezione::Circolare;
     const std::string nmm = " N/mm\u00B2";
     const std::string cm2 = " cm\u00B2";
@@ -271,7 +271,7 @@ void ScriviVerifica(Relazione& relazione, TStatoCalcolo& st, const ControlliRela
         w.NuovaRiga();
         w.V13("Raggio del nocciolo centrale di inerzia: ......................w2:", N62(st.w2) + " cm");
         w.NuovaRiga();
-        w.TX(labelTipo, st.TipoVerifica);
+        w.TX(labelTipo, std::string(st.TipoVerifica.Testo()));
         if (!PiccolaEccentricita(classe)) {
             w.NuovaRiga();
             w.V13("Asse neutro (distanza valutata dal bordo compresso): ......... yn:", N62(st.yn) + " cm");
@@ -296,7 +296,7 @@ void ScriviVerifica(Relazione& relazione, TStatoCalcolo& st, const ControlliRela
     w.NuovaRiga();
     w.NuovaRiga();
     w.Titolo("Verifica a PressoTensoFlessione retta");
-    w.TX(labelTipo, st.TipoVerifica);
+    w.TX(labelTipo, std::string(st.TipoVerifica.Testo()));
     w.NuovaRiga();
     w.TX("Normativa di riferimento ............... :", c.normativa == didascalia::NormativaTA
                                                          ? "   Tensioni Ammissibili D.M. 9/1/1996"

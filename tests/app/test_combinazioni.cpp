@@ -335,6 +335,68 @@ TEST(VerificaTutte, NtcVerdictTextKeepsTheVerdictBeforeTheMessages) {
     }
 }
 
+// The table as the tab shows it: headings by the kind of check, the first tab's fields with their
+// colours, the verdicts, red where a check failed or did not run, the governing rows bold with their
+// names marked, the NTC numbers in the program's separators.
+TEST(VerificaTutte, TableCellsComeFromTheModel) {
+    for (bool taglio : {false, true}) {
+        SCOPED_TRACE(taglio ? "Taglio" : "P.T. Flessione");
+        Finestra w;
+        Combinazioni(w, taglio);
+        TFormMain& f = w.f;
+        TSchedaCombinazioni& t = *f.SchedaCombinazioni;
+        EXPECT_EQ(t.Intestazioni()[5], "\u03c3c sup.");  // no results yet: the bending headings
+        t.Button_VerificaTutteClick();
+        f.PageControl_SchedeVerifica = 2;
+        f.PageControl_SchedeVerificaChange();
+        f.SchedaNTC->Button_VerificaTutteNTCClick();
+        ASSERT_EQ(t.Risultati.size(), t.Righe.size());
+        ASSERT_EQ(t.RisultatiNTC.size(), t.Righe.size());
+
+        const std::vector<std::string> intestazioni = t.Intestazioni();
+        ASSERT_EQ(intestazioni.size(), std::size_t(ColonneTabellaCombinazioni));
+        EXPECT_EQ(intestazioni[0], "Nome");
+        EXPECT_EQ(intestazioni[5], taglio ? "Tres (kN)" : "\u03c3c sup.");
+        EXPECT_EQ(intestazioni[ColonnaEsitoCombinazioni], "Esito");
+        EXPECT_EQ(intestazioni[ColonnaEsitoNTCCombinazioni], "Esito NTC 2018");
+
+        for (std::size_t r = 0; r < t.Righe.size(); ++r) {
+            SCOPED_TRACE(t.Righe[r].Nome);
+            const std::vector<CellaCombinazioni> celle = t.CelleRiga(r);
+            ASSERT_EQ(celle.size(), std::size_t(ColonneTabellaCombinazioni));
+            EXPECT_EQ(celle[1].Testo, t.Righe[r].M);
+            const EsitoCombinazione& e = t.Risultati[r];
+            const bool completata = e.esito == EsitoComando::Completato;
+            EXPECT_EQ(celle[5].Testo, completata ? e.Rigo1.Text : "");
+            if (completata && e.Rigo1.Color == ColoreCampo::Rosso) { EXPECT_EQ(celle[5].Sfondo, SfondoCella::Rosso); }
+            if (completata && e.Rigo2.Color == ColoreCampo::Arancio) { EXPECT_EQ(celle[6].Sfondo, SfondoCella::Arancio); }
+            EXPECT_EQ(celle[ColonnaEsitoCombinazioni].Testo, TestoEsitoPTF(e));
+            EXPECT_EQ(celle[ColonnaEsitoCombinazioni].Sfondo, completata ? SfondoCella::Nessuno : SfondoCella::Rosso);
+            EXPECT_EQ(celle[ColonnaEsitoNTCCombinazioni].Testo, TestoEsitoNTC(t.RisultatiNTC[r]));
+            const ValutazioneNTC& v = t.RisultatiNTC[r].valutazione;
+            if (v.calcolata && v.MRd) {
+                EXPECT_EQ(celle[ColonnaEsitoCombinazioni + 1].Testo, FormaRaggruppata(*v.MRd, 6, 2, SeparatoriItaliani()));
+            }
+            const bool g = r == *t.Governante, gn = r == *t.GovernanteNTC;
+            EXPECT_EQ(celle[0].Sfondo, g || gn ? SfondoCella::Governante : SfondoCella::Nessuno);
+            EXPECT_EQ(celle[0].Grassetto, g || gn);
+            EXPECT_EQ(celle[ColonnaEsitoCombinazioni].Grassetto, g);
+            EXPECT_EQ(celle[ColonnaEsitoNTCCombinazioni].Grassetto, gn);
+        }
+        // Hand check of the verdict texts: Q2's verdict before its question in shear; the row of a text
+        // that is no number red with the first tab's own message; Q3's ratio in the form 0,xxx.
+        if (taglio) {
+            EXPECT_EQ(t.CelleRiga(1)[ColonnaEsitoCombinazioni].Testo,
+                      "TauC0<TauMax<=TauC1 / Attenzione: TauC0<TauMax<TauC1; progettare le apposite armature a taglio?");
+        }
+        const std::vector<CellaCombinazioni> testo = t.CelleRiga(4);
+        EXPECT_EQ(testo[ColonnaEsitoCombinazioni].Sfondo, SfondoCella::Rosso);
+        EXPECT_NE(testo[ColonnaEsitoCombinazioni].Testo.find("12a"), std::string::npos);
+        const std::string rapporto = t.CelleRiga(3)[ColonnaEsitoCombinazioni + 2].Testo;
+        EXPECT_TRUE(rapporto.size() == 5 && rapporto[1] == ',') << rapporto;
+    }
+}
+
 TEST(VerificaTutte, StampaWritesTheTableAndTheGoverningRow) {
     Finestra w;
     Combinazioni(w, false);

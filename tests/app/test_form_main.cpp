@@ -332,7 +332,7 @@ TEST(Verifica, RedMarkingIsStrict) {
     Finestra w;
     TFormMain& f = w.f;
     TStatoCalcolo& s = f.Stato;
-    s.TipoSezione = "Sezione Rettangolare";
+    s.TipoSezione = FormaSezione::Rettangolare;
     s.SigmaCr = 9.75;
     s.fctk = 2;
     s.SigmaS = 255;
@@ -365,7 +365,7 @@ TEST(Verifica, CircleRowsShowTheLargerOfBarAndRingStress) {
     Finestra w;
     TFormMain& f = w.f;
     TStatoCalcolo& s = f.Stato;
-    s.TipoSezione = "Sezione Circolare";
+    s.TipoSezione = FormaSezione::Circolare;
     s.SigmaS = 255;
     s.Asup = 0;
     s.Ainf = 5;

@@ -1,5 +1,5 @@
-// velmor-cli's input read by the quick reader of flat lines and by the JSON parser alone: the same
-// cases, the same numbers to the bit, the same errors naming the same line and key.
+// velmor-cli's input: each line read as the JSON parser and the case's keys read it, to the bit;
+// the same cases and errors whether the input arrives whole or a byte at a time.
 #include "cli/lettura.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +31,26 @@ struct Lettura {
     std::string errore;  // "chiave|messaggio", empty when the input was read to its end
 };
 
-Lettura Leggi(const std::string& ingresso, ModoLettura modo) {
-    std::istringstream in(ingresso);
-    LettoreCasi lettore(in, modo);
+// An input that arrives a byte at a time, as through a slow pipe.
+class AUnByte : public std::streambuf {
+public:
+    explicit AUnByte(std::string testo) : testo_(std::move(testo)) {}
+
+protected:
+    int_type underflow() override {
+        if (i_ >= testo_.size()) return traits_type::eof();
+        setg(&testo_[i_], &testo_[i_], &testo_[i_] + 1);
+        ++i_;
+        return traits_type::to_int_type(testo_[i_ - 1]);
+    }
+
+private:
+    std::string testo_;
+    std::size_t i_ = 0;
+};
+
+Lettura Leggi(std::istream& in) {
+    LettoreCasi lettore(in);
     Lettura l;
     try {
         while (auto c = lettore.Prossimo()) l.casi.push_back(std::move(*c));
@@ -43,32 +60,64 @@ Lettura Leggi(const std::string& ingresso, ModoLettura modo) {
     return l;
 }
 
+Lettura Leggi(const std::string& ingresso) {
+    std::istringstream in(ingresso);
+    return Leggi(in);
+}
+
+void Uguali(const Lettura& a, const Lettura& b) {
+    EXPECT_EQ(a.errore, b.errore);
+    ASSERT_EQ(a.casi.size(), b.casi.size());
+    for (std::size_t i = 0; i < a.casi.size(); ++i) {
+        EXPECT_EQ(a.casi[i].riga, b.casi[i].riga) << i;
+        EXPECT_TRUE(Uguali(a.casi[i].caso, b.casi[i].caso)) << i;
+    }
+}
+
+// The input read whole and a byte at a time.
 void StessaLettura(const std::string& ingresso) {
     SCOPED_TRACE(ingresso.substr(0, 200));
-    const Lettura rapida = Leggi(ingresso, ModoLettura::Rapido);
-    const Lettura parser = Leggi(ingresso, ModoLettura::SoloParser);
-    EXPECT_EQ(rapida.errore, parser.errore);
-    ASSERT_EQ(rapida.casi.size(), parser.casi.size());
-    for (std::size_t i = 0; i < rapida.casi.size(); ++i) {
-        EXPECT_EQ(rapida.casi[i].riga, parser.casi[i].riga) << i;
-        EXPECT_TRUE(Uguali(rapida.casi[i].caso, parser.casi[i].caso)) << i;
-    }
+    AUnByte pezzi(ingresso);
+    std::istream lento(&pezzi);
+    Uguali(Leggi(ingresso), Leggi(lento));
 }
 
-// Whether the quick reader answers a line itself (a case, or an error of the checks across keys).
-bool Rapida(const std::string& riga) {
+// A line's case as the JSON parser and the case's keys give it; nothing when either refuses it.
+std::optional<Caso> DalParser(const std::string& riga) {
     try {
-        return LeggiOggettoSemplice(riga).has_value();
+        return LeggiCaso(nlohmann::json::parse(riga));
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
     } catch (const ErroreIngresso&) {
-        return true;
+        return std::nullopt;
     }
 }
 
-TEST(LetturaRapida, EachLineReadAsTheParserReadsIt) {
+// The line as the last of an input: a case read is the one the parser gives, to the bit; a line
+// refused is named by its number, or by the line where its text stopped. A flat line the parser
+// reads is read.
+void ComeIlParser(const std::string& prima, const std::string& riga, int numero, bool flat) {
+    SCOPED_TRACE(riga.substr(0, 200));
+    const Lettura l = Leggi(prima + riga + "\n");
+    const std::optional<Caso> atteso = DalParser(riga);
+    if (l.errore.empty()) {
+        ASSERT_TRUE(atteso);
+        ASSERT_FALSE(l.casi.empty());
+        EXPECT_EQ(l.casi.back().riga, numero);
+        EXPECT_TRUE(Uguali(l.casi.back().caso, *atteso));
+    } else {
+        EXPECT_FALSE(flat && atteso) << l.errore;
+        const bool nominata = l.errore.find("riga " + std::to_string(numero)) != std::string::npos ||
+                              l.errore.find("riga " + std::to_string(numero + 1) + ", colonna 1:") != std::string::npos;
+        EXPECT_TRUE(nominata) << l.errore;
+    }
+}
+
+TEST(Lettura, EachLineReadAsTheParserReadsIt) {
     const std::string lunga(5000, 'k');
     const struct {
         std::string riga;
-        bool rapida;  // answered by the quick reader, not handed to the parser
+        bool flat;  // a flat object of known keys (as the parser reads it too)
     } righe[] = {
         {R"({"bo": 30, "h": 50, "Asup": 10, "Csup": 4, "Ainf": 10, "Cinf": 4, "M": 100})", true},
         {"{}", true},
@@ -176,21 +225,24 @@ TEST(LetturaRapida, EachLineReadAsTheParserReadsIt) {
         {std::string("{\"M\": 1}\0", 9), false},
     };
     for (const auto& r : righe) {
-        EXPECT_EQ(Rapida(r.riga), r.rapida) << r.riga.substr(0, 100);
         // The first line, then a line of JSON Lines.
+        ComeIlParser("", r.riga, 1, r.flat);
+        ComeIlParser("{\"M\": 1}\n", r.riga, 2, r.flat);
         StessaLettura(r.riga + "\n");
         StessaLettura("{\"M\": 1}\n" + r.riga + "\n");
     }
 }
 
-TEST(LetturaRapida, ANegativeZeroWrittenAsAWholeNumberIsZero) {
-    const std::optional<Caso> c = LeggiOggettoSemplice(R"({"M": -0, "N": -0.0})");
-    ASSERT_TRUE(c);
-    EXPECT_FALSE(std::signbit(c->numeri.at("M")));
-    EXPECT_TRUE(std::signbit(c->numeri.at("N")));
+TEST(Lettura, ANegativeZeroWrittenAsAWholeNumberIsZero) {
+    const Lettura l = Leggi(R"({"M": -0, "N": -0.0})");
+    ASSERT_EQ(l.casi.size(), 1u);
+    EXPECT_FALSE(std::signbit(l.casi[0].caso.numeri.at("M")));
+    EXPECT_TRUE(std::signbit(l.casi[0].caso.numeri.at("N")));
 }
 
-TEST(LetturaRapida, TheInputsFormUnchanged) {
+// Blank lines, line ends, bad lines and objects over several lines read alike however the input
+// arrives.
+TEST(Lettura, TheInputsFormUnchanged) {
     const std::string trave = R"({"bo": 30, "h": 50, "M": 100})";
     const std::string ingressi[] = {
         "",
@@ -243,7 +295,7 @@ private:
 };
 
 std::string ErroreDi(std::istream& in, const LimitiLettura& limiti) {
-    LettoreCasi lettore(in, ModoLettura::Rapido, limiti);
+    LettoreCasi lettore(in, limiti);
     try {
         while (lettore.Prossimo()) {
         }
@@ -311,7 +363,7 @@ TEST(LimitiLettura, WhateverIsSavedOpens) {
     const LimitiLettura giusti{.byte = testo.size(), .righe = caso.combinazioni.size()};
     EXPECT_NO_THROW(ControllaSalvabile(testo, caso.combinazioni.size(), giusti));
     std::istringstream in(testo);
-    LettoreCasi lettore(in, ModoLettura::Rapido, giusti);
+    LettoreCasi lettore(in, giusti);
     const std::optional<CasoLetto> letto = lettore.Prossimo();
     ASSERT_TRUE(letto);
     EXPECT_EQ(letto->caso.combinazioni, caso.combinazioni);

@@ -22,7 +22,7 @@ struct Caso {
 
 inline TStatoCalcolo Prepara(const Caso& c) {
     TStatoCalcolo st;
-    st.TipoSezione = std::string(c.forma);
+    st.TipoSezione = FormaSezioneDa(c.forma);
     st.bo = c.bo;
     st.h = c.h;
     st.b = c.b;
@@ -65,7 +65,7 @@ inline TStatoCalcolo AnalizzaTaglio(Caso c, double T) {
     st.TauC1 = 1.4 + 15 / 35.0;
     st.SigmaS = 255;
     Proprieta(st);
-    if (st.M == 0 && st.N == 0) st.TipoVerifica = didascalia::Flessione;
+    if (st.M == 0 && st.N == 0) st.TipoVerifica = ClasseVerifica::Flessione;
     CalcoloFlessione f(st);
     f.CalcolaAsseNeutro();
     f.CalcolaTensioni();

@@ -27,7 +27,7 @@ const std::string Max6 = "ERRORE NORMATIVO: armatura superiore al 6% della sezio
 
 TStatoCalcolo Pilastro(std::string_view forma, double Acalc, double Atot, double N, double M = 0) {
     TStatoCalcolo st;
-    st.TipoSezione = std::string(forma);
+    st.TipoSezione = FormaSezioneDa(forma);
     st.Acalc = Acalc;
     st.Atot = Atot;
     st.N = N;

@@ -66,7 +66,7 @@ Campo CampoDi(const TStatoCalcolo& st) {
     auto lineare = [](double y0, double s0, double y1, double s1) {
         return [=](double y) { return s0 + (s1 - s0) * (y - y0) / (y1 - y0); };
     };
-    const std::string& tipo = st.TipoVerifica;
+    const std::string tipo(st.TipoVerifica.Testo());
     if (tipo == didascalia::PFPiccolaEcc)
         return {lineare(0, bordoCompresso, H, bordoOpposto), [](double) { return 1.0; }, st.n};
     if (tipo == didascalia::TFPiccolaEcc) {

@@ -123,7 +123,7 @@ TEST(Classificazione, TiesAreSmallAndNoActionsKeepsTheClass) {
     EXPECT_EQ(st.TipoVerifica, "PF piccola eccentricità");
     st.M = 0;
     st.N = 0;
-    st.TipoVerifica = "TF grande eccentricità";
+    st.TipoVerifica = ClasseVerifica::TFGrandeEcc;
     CalcoloFlessione(st).ClassificaVerifica();
     EXPECT_EQ(st.TipoVerifica, "TF grande eccentricità");
 }

@@ -107,7 +107,7 @@ TEST(NumeriFiniti, OverflowingDerivedQuantitiesEndTheCalculation) {
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
         TStatoCalcolo st;
-        st.TipoSezione = std::string(k.c.forma);
+        st.TipoSezione = FormaSezioneDa(k.c.forma);
         st.M = k.c.M;
         DerivaArmature(st);
         // The inputs as typed; what DerivaArmature derives is left to the step under test.

@@ -15,7 +15,7 @@ namespace {
 TStatoCalcolo Sezione(std::string_view forma, double bo, double h, double b, double s, double diam, double M,
                       double N, double csi = 0) {
     TStatoCalcolo st;
-    st.TipoSezione = std::string(forma);
+    st.TipoSezione = FormaSezioneDa(forma);
     st.bo = bo;
     st.h = h;
     st.b = b;
@@ -183,7 +183,7 @@ TEST(CalcolaMateriali, UnknownChoicesAreErrorsThatChangeNothing) {
     EXPECT_THROW(CalcolaMateriali(st, SLE("30")), ErroreDidascalia);
     EXPECT_THROW(CalcolaMateriali(st, SLE("C25/30", CombinazioneAzioni::Rara, "FeB 44 k")), ErroreDidascalia);
     EXPECT_EQ(st.Rck, 99);
-    st.TipoSezione = "Sezione ovale";
+    st.TipoSezione = {};  // no shape set
     EXPECT_THROW(CalcolaMateriali(st, TA("30")), ErroreDidascalia);
     try {
         TStatoCalcolo ok = Sezione(Rett, 30, 50, 0, 0, 0, 10, 0);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ using namespace velmor;
 using prova::Caso;
 
 namespace {
+
+// A designed area in the form its field shows (the main window writes it so), and its value; none
+// and zero for a field the design leaves as it is.
+std::optional<std::string> Testo(const std::optional<AreaProgetto>& a) {
+    if (!a) return std::nullopt;
+    return FormaRaggruppata(a->valore, 6, a->decimali, Separatori{",", ""});
+}
+double Area(const std::optional<AreaProgetto>& a) { return a ? a->valore : 0.0; }
 
 constexpr auto T = didascalia::SezioneT;
 constexpr auto TRov = didascalia::SezioneTRovescia;
@@ -50,9 +59,9 @@ OpzioniPTF Opzioni(bool teorica, std::string diam = "12", double coprifLaterale 
 
 // The designed areas typed back into the window and verified.
 TStatoCalcolo Verifica(Caso c, const EsitoProgetto& e, Normativa norma) {
-    c.Asup = e.AreaSuperiore;
-    c.Ainf = e.AreaInferiore;
-    c.Acir = e.AreaCirc;
+    c.Asup = Area(e.Superiore);
+    c.Ainf = Area(e.Inferiore);
+    c.Acir = Area(e.Circ);
     TStatoCalcolo st = Stato(c, norma);
     prova::Proprieta(st);
     CalcoloFlessione f(st);
@@ -102,11 +111,11 @@ TEST(ProgettoTeorico, WorkedRectangle) {
         DialoghiRegistrati d;
         const EsitoProgetto e = ProgettaArmature(st, Opzioni(true), Normativa::TA1996, d);
         ASSERT_TRUE(e.eseguito) << k.M;
-        EXPECT_EQ(e.ArmSuperiore, k.sup) << k.M;
+        EXPECT_EQ(Testo(e.Superiore), k.sup) << k.M;
         if (k.inf) {
-            EXPECT_EQ(e.ArmInferiore, k.inf) << k.M;
+            EXPECT_EQ(Testo(e.Inferiore), k.inf) << k.M;
         }
-        EXPECT_FALSE(e.ArmLong) << k.M;
+        EXPECT_FALSE(Testo(e.Circ)) << k.M;
         EXPECT_NEAR(st.yn, k.yn, 0.005) << k.M;
         EXPECT_TRUE(d.avvisi.empty());
         // The closed formulas of the rectangle write the fields only.
@@ -118,7 +127,7 @@ TEST(ProgettoTeorico, WorkedRectangle) {
     c.M = 99.10;
     TStatoCalcolo st = Stato(c);
     DialoghiRegistrati d;
-    EXPECT_GT(LeggiNumero(*ProgettaArmature(st, Opzioni(true), Normativa::TA1996, d).ArmSuperiore), 0);
+    EXPECT_GT(LeggiNumero(*Testo(ProgettaArmature(st, Opzioni(true), Normativa::TA1996, d).Superiore)), 0);
 }
 
 TEST(ProgettoTeorico, NegativeMomentPutsTheTensionSteelOnTop) {
@@ -129,8 +138,8 @@ TEST(ProgettoTeorico, NegativeMomentPutsTheTensionSteelOnTop) {
     const EsitoProgetto e = ProgettaArmature(st, Opzioni(true), Normativa::TA1996, d);
     ASSERT_TRUE(e.eseguito);
     // Mbal + (100 − 99,09) gives As ≈ 9,70 on top and a little compression steel at the bottom.
-    EXPECT_NEAR(LeggiNumero(*e.ArmSuperiore), 9.70, 0.005);
-    EXPECT_NEAR(LeggiNumero(*e.ArmInferiore), 0.19, 0.005);
+    EXPECT_NEAR(LeggiNumero(*Testo(e.Superiore)), 9.70, 0.005);
+    EXPECT_NEAR(LeggiNumero(*Testo(e.Inferiore)), 0.19, 0.005);
 }
 
 TEST(ProgettaArmature, RefusalsLeaveTheFieldsAlone) {
@@ -153,7 +162,7 @@ TEST(ProgettaArmature, RefusalsLeaveTheFieldsAlone) {
         DialoghiRegistrati d;
         const EsitoProgetto e = ProgettaArmature(st, Opzioni(k.teorica), Normativa::TA1996, d);
         EXPECT_FALSE(e.eseguito) << k.nome;
-        EXPECT_FALSE(e.ArmSuperiore || e.ArmInferiore || e.ArmLong) << k.nome;
+        EXPECT_FALSE(Testo(e.Superiore) || Testo(e.Inferiore) || Testo(e.Circ)) << k.nome;
         EXPECT_EQ(d.avvisi, std::vector<std::string>{k.avviso}) << k.nome;
         EXPECT_EQ(st.ArmCompressa, 3) << k.nome;
     }
@@ -221,7 +230,7 @@ TEST(ProgettoBarre, StopsWarnAndWriteNothing) {
         DialoghiRegistrati d;
         const EsitoProgetto e = ProgettaArmature(st, k.o, Normativa::TA1996, d);
         EXPECT_FALSE(e.eseguito) << k.nome;
-        EXPECT_FALSE(e.ArmSuperiore || e.ArmInferiore || e.ArmLong) << k.nome;
+        EXPECT_FALSE(Testo(e.Superiore) || Testo(e.Inferiore) || Testo(e.Circ)) << k.nome;
         EXPECT_EQ(d.avvisi, k.avvisi) << k.nome;
     }
 }
@@ -233,7 +242,7 @@ TEST(ProgettoBarre, SixPerCentDoesNotStopUnderTheLimitStates) {
     const EsitoProgetto e = ProgettaArmature(st, Opzioni(false, "30"), Normativa::SLE2008, d);
     ASSERT_TRUE(e.eseguito);
     EXPECT_TRUE(d.avvisi.empty());
-    EXPECT_GT(e.AreaSuperiore + e.AreaInferiore, 0.06 * 900);
+    EXPECT_GT(Area(e.Superiore) + Area(e.Inferiore), 0.06 * 900);
 
     // The same column under the allowable-stress code stops at 6 %.
     TStatoCalcolo ta = Stato(pilastro);
@@ -255,19 +264,19 @@ TEST(ProgettoBarre, CircleGrowsTheRingFromSixBars) {
         DialoghiRegistrati d;
         const EsitoProgetto e = ProgettaArmature(st, Opzioni(false), Normativa::TA1996, d);
         ASSERT_TRUE(e.eseguito) << k.M;
-        EXPECT_EQ(e.ArmSuperiore, "0,00");
-        EXPECT_EQ(e.ArmInferiore, "0,00");
+        EXPECT_EQ(Testo(e.Superiore), "0,00");
+        EXPECT_EQ(Testo(e.Inferiore), "0,00");
         // The state keeps the bars; the field shows their area rounded up.
         const double barre = st.Acir / (3.14159 * 1.2 * 1.2 / 4);
         EXPECT_NEAR(barre, std::round(barre), 1e-9) << k.M;
         if (k.barre) {
             EXPECT_EQ(std::lround(barre), k.barre);
-            EXPECT_EQ(e.ArmLong, "6,79");
+            EXPECT_EQ(Testo(e.Circ), "6,79");
         } else {
             EXPECT_GT(barre, 6.5) << k.M;
-            EXPECT_EQ(e.ArmLong, FormaRaggruppata(e.AreaCirc, 6, 2));
-            EXPECT_GE(e.AreaCirc, st.Acir);
-            EXPECT_LT(e.AreaCirc, st.Acir + 0.01);
+            EXPECT_EQ(Testo(e.Circ), FormaRaggruppata(Area(e.Circ), 6, 2));
+            EXPECT_GE(Area(e.Circ), st.Acir);
+            EXPECT_LT(Area(e.Circ), st.Acir + 0.01);
         }
     }
 }
@@ -347,10 +356,10 @@ TEST(ProgettoVerificato, DesignsMeetTheAllowableStresses) {
         EXPECT_TRUE(d.avvisi.empty()) << nome;
         // The texts are the areas as the fields show them.
         const double tolleranza = k.teorica ? 0.00005 : 0.005;
-        EXPECT_NEAR(LeggiNumero(*e.ArmSuperiore), e.AreaSuperiore, tolleranza) << nome;
-        EXPECT_NEAR(LeggiNumero(*e.ArmInferiore), e.AreaInferiore, tolleranza) << nome;
+        EXPECT_NEAR(LeggiNumero(*Testo(e.Superiore)), Area(e.Superiore), tolleranza) << nome;
+        EXPECT_NEAR(LeggiNumero(*Testo(e.Inferiore)), Area(e.Inferiore), tolleranza) << nome;
         if (k.c.forma == Circ) {
-            EXPECT_NEAR(LeggiNumero(*e.ArmLong), e.AreaCirc, tolleranza) << nome;
+            EXPECT_NEAR(LeggiNumero(*Testo(e.Circ)), Area(e.Circ), tolleranza) << nome;
         }
 
         const TStatoCalcolo v = Verifica(k.c, e, k.norma);
@@ -387,9 +396,9 @@ TEST(AreaBarre, FormulaAndWholeNumbers) {
 
 // The areas as the fields show them, read back as the verification reads them.
 TStatoCalcolo VerificaMostrata(Caso c, const EsitoProgetto& e, Normativa norma) {
-    c.Asup = LeggiNumero(*e.ArmSuperiore);
-    c.Ainf = LeggiNumero(*e.ArmInferiore);
-    c.Acir = c.forma == Circ ? LeggiNumero(*e.ArmLong) : 0;
+    c.Asup = LeggiNumero(*Testo(e.Superiore));
+    c.Ainf = LeggiNumero(*Testo(e.Inferiore));
+    c.Acir = c.forma == Circ ? LeggiNumero(*Testo(e.Circ)) : 0;
     return Verifica(c, e, norma);
 }
 
@@ -434,13 +443,13 @@ TEST(ProgettoVerificato, AreasAsShownPassTheirVerification) {
         ++progetti;
         const std::string nome = std::string(c.forma) + " L=" + std::to_string(L) + " M=" + std::to_string(c.M) +
                                  " N=" + std::to_string(c.N) + (teorica ? " teorica" : " a barre");
-        EXPECT_EQ(LeggiNumero(*e.ArmSuperiore), e.AreaSuperiore) << nome;
-        EXPECT_EQ(LeggiNumero(*e.ArmInferiore), e.AreaInferiore) << nome;
+        EXPECT_EQ(LeggiNumero(*Testo(e.Superiore)), Area(e.Superiore)) << nome;
+        EXPECT_EQ(LeggiNumero(*Testo(e.Inferiore)), Area(e.Inferiore)) << nome;
         if (c.forma == Circ) {
-            EXPECT_EQ(LeggiNumero(*e.ArmLong), e.AreaCirc) << nome;
+            EXPECT_EQ(LeggiNumero(*Testo(e.Circ)), Area(e.Circ)) << nome;
         }
-        EXPECT_LE(Utilizzo(VerificaMostrata(c, e, norma)), 1.0) << nome << " " << *e.ArmSuperiore << " "
-                                                                << *e.ArmInferiore;
+        EXPECT_LE(Utilizzo(VerificaMostrata(c, e, norma)), 1.0) << nome << " " << *Testo(e.Superiore) << " "
+                                                                << *Testo(e.Inferiore);
     }
     EXPECT_GT(progetti, 150);
 }

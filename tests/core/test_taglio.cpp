@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ TEST(SezioneReagente, SteelOnlyInTension) {
 
 TEST(SezioneReagente, WholeCircleCompressedUsesTheSevenDecimalPi) {
     TStatoCalcolo st = prova::Prepara(Caso{.forma = Circ, .Diam = 20, .Asup = 0, .Ainf = 0, .Acir = 0});
-    st.TipoVerifica = "PF piccola eccentricità";
+    st.TipoVerifica = ClasseVerifica::PFPiccolaEcc;
     st.AltezzaTotale = 20;
     CalcoloTaglio t(st);
     t.CalcolaAreaReagente();
@@ -107,14 +108,6 @@ TEST(TauMax, SignOfShearAndMirroredSections) {
     // Symmetric steel: the maximum stays at the centroid, measured from the bottom edge.
     const TStatoCalcolo sim = prova::AnalizzaTaglio(Caso{.M = -100}, 100);
     EXPECT_DOUBLE_EQ(sim.yt, 50 - sim.YGi);
-}
-
-TEST(TauMax, FormsOfTheTwoRows) {
-    TStatoCalcolo st = prova::AnalizzaTaglio(Caso{.M = 100}, 100);
-    const EsitoTauMax e = CalcoloTaglio(st).CalcolaTauMax();
-    EXPECT_EQ(e.Rigo1, FormaRaggruppata(st.Tres, 6, 2));
-    EXPECT_EQ(e.Rigo2, FormaRaggruppata(st.TauMax, 6, 3));
-    EXPECT_EQ(e.Rigo2.size() - e.Rigo2.find(','), 4u);
 }
 
 TEST(TauMax, RefusesSectionsTooDeepToScanAndDegenerateOnes) {
@@ -164,7 +157,7 @@ TEST(TauMax, StressesCarryTheWholeShear) {
     for (const auto& k : casi) {
         TStatoCalcolo st = prova::AnalizzaTaglio(k.c, k.T);
         const std::string nome = std::string(k.c.forma) + " M=" + std::to_string(k.c.M) + " N=" + std::to_string(k.c.N) +
-                                 " " + st.TipoVerifica;
+                                 " " + std::string(st.TipoVerifica.Testo());
         CalcoloTaglio t(st);
         const double H = st.AltezzaTotale;
         const int passi = 100000;
@@ -204,20 +197,16 @@ TEST(VerificaTaglio, Verdicts) {
         double tau;
         std::vector<bool> risposte;
         GiudizioTaglio giudizio;
-        ColoreCampo colore;
         std::vector<std::string> messaggi;
-        RigaRisultato r3, r4;
+        bool progettate;
+        std::optional<double> passo;  // cm, the stirrups designed
     } casi[] = {
-        {"below TauC0", 0.5, {}, GiudizioTaglio::SenzaArmature, ColoreCampo::Finestra, {}, {"--", false}, {"--", false}},
-        {"equal to TauC0", 0.6, {}, GiudizioTaglio::SenzaArmature, ColoreCampo::Finestra, {}, {"--", false}, {"--", false}},
-        {"between, declined", 1.0, {false}, GiudizioTaglio::ArmatureNecessarie, ColoreCampo::Arancio,
-         {DomandaArmatureTaglio}, {"", true}, {"", true}},
-        {"between, designed", 1.0, {true}, GiudizioTaglio::ArmatureNecessarie, ColoreCampo::Arancio,
-         {DomandaArmatureTaglio}, {"staffe Ø8/33 cm", true}, {"--", false}},
-        {"equal to TauC1", 1.8, {true}, GiudizioTaglio::ArmatureNecessarie, ColoreCampo::Arancio,
-         {DomandaArmatureTaglio}, {"staffe Ø8/33 cm", true}, {"--", false}},
-        {"above TauC1", 1.9, {}, GiudizioTaglio::Insufficiente, ColoreCampo::Rosso, {AvvisoTauMaxOltreTauC1},
-         {"--", false}, {"--", false}},
+        {"below TauC0", 0.5, {}, GiudizioTaglio::SenzaArmature, {}, false, {}},
+        {"equal to TauC0", 0.6, {}, GiudizioTaglio::SenzaArmature, {}, false, {}},
+        {"between, declined", 1.0, {false}, GiudizioTaglio::ArmatureNecessarie, {DomandaArmatureTaglio}, false, {}},
+        {"between, designed", 1.0, {true}, GiudizioTaglio::ArmatureNecessarie, {DomandaArmatureTaglio}, true, 33},
+        {"equal to TauC1", 1.8, {true}, GiudizioTaglio::ArmatureNecessarie, {DomandaArmatureTaglio}, true, 33},
+        {"above TauC1", 1.9, {}, GiudizioTaglio::Insufficiente, {AvvisoTauMaxOltreTauC1}, false, {}},
     };
     for (const auto& c : casi) {
         TStatoCalcolo st = PerVerdetto({c.tau});
@@ -226,38 +215,48 @@ TEST(VerificaTaglio, Verdicts) {
         EsitoVerificaTaglio e;
         CalcoloTaglio(st).VerificaTaglio(OpzioniTaglio{}, d, e);
         EXPECT_EQ(e.giudizio, c.giudizio) << c.nome;
-        EXPECT_EQ(e.coloreRigo2, c.colore) << c.nome;
         EXPECT_EQ(d.testi, c.messaggi) << c.nome;
-        EXPECT_EQ(e.Rigo3.testo, c.r3.testo) << c.nome;
-        EXPECT_EQ(e.Rigo3.abilitato, c.r3.abilitato) << c.nome;
-        EXPECT_EQ(e.Rigo4.testo, c.r4.testo) << c.nome;
-        EXPECT_EQ(e.Rigo4.abilitato, c.r4.abilitato) << c.nome;
+        EXPECT_EQ(e.progettate, c.progettate) << c.nome;
+        EXPECT_EQ(e.staffe.has_value(), c.passo.has_value()) << c.nome;
+        if (e.staffe && c.passo) {
+            EXPECT_EQ(e.staffe->diametro, 8) << c.nome;
+            EXPECT_EQ(e.staffe->passo, *c.passo) << c.nome;
+        }
+        EXPECT_EQ(e.senzaPiegati, c.progettate) << c.nome;  // the default options: stirrups only
+        EXPECT_FALSE(e.piegati) << c.nome;
     }
 }
 
 TEST(VerificaTaglio, StirrupSpacingAndBentBars) {
     OpzioniTaglio solo;
     OpzioniTaglio piegati;
-    piegati.ArmatureTaglio = "Staffe e ferri piegati";
+    piegati.ArmatureTaglio = ArmaturaTaglio::StaffePiegati;
     const struct {
         const char* nome;
         StatoVerdetto v;
         OpzioniTaglio o;
-        const char* staffe;
-        const char* ferri;
+        double passo;                 // cm
+        std::optional<double> ferri;  // bent bars a metre
     } casi[] = {
-        {"three per metre governs, d = 46", {1.0, 10, 46, 30}, solo, "staffe Ø8/33 cm", "--"},
-        {"0.8·d governs, d = 37", {1.0, 10, 37, 30}, solo, "staffe Ø8/29 cm", "--"},
-        {"required area governs", {1.0, 200, 46, 30}, solo, "staffe Ø8/5 cm", "--"},
-        {"60/40 split with 12 mm bent bars", {1.0, 50, 46, 30}, piegati, "staffe Ø8/33 cm", "2 fp Ø12 / m"},
+        {"three per metre governs, d = 46", {1.0, 10, 46, 30}, solo, 33, {}},
+        {"0.8·d governs, d = 37", {1.0, 10, 37, 30}, solo, 29, {}},
+        {"required area governs", {1.0, 200, 46, 30}, solo, 5, {}},
+        {"60/40 split with 12 mm bent bars", {1.0, 50, 46, 30}, piegati, 33, 2},
     };
     for (const auto& c : casi) {
         TStatoCalcolo st = PerVerdetto(c.v);
         DialoghiScritti d;
         EsitoVerificaTaglio e;
         CalcoloTaglio(st).VerificaTaglio(c.o, d, e);
-        EXPECT_EQ(e.Rigo3.testo, c.staffe) << c.nome;
-        EXPECT_EQ(e.Rigo4.testo, c.ferri) << c.nome;
+        ASSERT_TRUE(e.staffe) << c.nome;
+        EXPECT_EQ(e.staffe->diametro, 8) << c.nome;
+        EXPECT_EQ(e.staffe->passo, c.passo) << c.nome;
+        EXPECT_EQ(e.senzaPiegati, !c.ferri) << c.nome;
+        ASSERT_EQ(e.piegati.has_value(), c.ferri.has_value()) << c.nome;
+        if (e.piegati) {
+            EXPECT_EQ(e.piegati->numero, *c.ferri) << c.nome;
+            EXPECT_DOUBLE_EQ(e.piegati->diametro, 12) << c.nome;
+        }
         EXPECT_NEAR(st.AreaStaffa, 6.2831852 * 0.64 / 4, 1e-12) << c.nome;
         if (c.o.ArmatureTaglio == "Solo staffe") {
             EXPECT_DOUBLE_EQ(st.DiamFerroPiegato, 7.7) << "left unchanged: " << c.nome;
@@ -274,20 +273,24 @@ TEST(VerificaTaglio, StirrupSpacingAndBentBars) {
     EsitoVerificaTaglio e;
     CalcoloTaglio(st).VerificaTaglio(dieci, d, e);
     // Ast = 10·300·50/(0.9·46·255) = 14.21 cm²/m over 1.5708 cm² a stirrup: 9.05 a metre, 11 cm.
-    EXPECT_EQ(e.Rigo3.testo, "staffe Ø10/11 cm");
+    ASSERT_TRUE(e.staffe && e.piegati);
+    EXPECT_EQ(e.staffe->diametro, 10);
+    EXPECT_EQ(e.staffe->passo, 11);
     // Af = 10·300·50/(1.2727926·46·255) = 10.05 cm²/m over 1.131 cm² a bar: 8 + 1.
-    EXPECT_EQ(e.Rigo4.testo, "9 fp Ø12 / m");
+    EXPECT_EQ(e.piegati->numero, 9);
 }
 
 TEST(VerificaTaglio, BadOptionsEndTheCommandKeepingWhatWasDecided) {
     OpzioniTaglio o;
-    o.ArmatureTaglio = "Staffe e ferri piegati";
+    o.ArmatureTaglio = ArmaturaTaglio::StaffePiegati;
     o.PercAssorbTaglio = "sessanta";
     TStatoCalcolo st = PerVerdetto({1.0});
     DialoghiScritti d;
     EsitoVerificaTaglio e;
     EXPECT_THROW(CalcoloTaglio(st).VerificaTaglio(o, d, e), ErroreConversione);
-    EXPECT_EQ(e.coloreRigo2, ColoreCampo::Arancio);
+    EXPECT_EQ(e.giudizio, GiudizioTaglio::ArmatureNecessarie);
+    EXPECT_TRUE(e.progettate);
+    EXPECT_FALSE(e.staffe);
     for (const char* p : {"-5", "120"}) {
         o.PercAssorbTaglio = p;
         try {

@@ -1,4 +1,5 @@
 // The recording canvas as a display list, and the SVG canvas.
+#include "graphics/canvas_finestra.h"
 #include "graphics/canvas_registrato.h"
 #include "graphics/canvas_svg.h"
 #include "graphics/disegno.h"
@@ -21,7 +22,7 @@ bool operator==(const Chiamata& a, const Chiamata& b) {
 TStatoCalcolo StatoT() {
     TStatoCalcolo st;
     st.SchedaCorrente = "SchedaTA";
-    st.TipoSezione = "Sezione a T";
+    st.TipoSezione = FormaSezione::T;
     st.bo = 12;
     st.h = 16;
     st.b = 50;
@@ -58,6 +59,40 @@ TEST(CanvasRegistrato, ReplayRebuildsTheSameListAndSvuotaStartsAfresh) {
     nuova.LineaA(1, 2);
     EXPECT_TRUE(tela.Chiamate()[0] == nuova.Chiamate()[0]);
     EXPECT_EQ(tela.Chiamate()[0].punti, (std::vector<Punto>{{0, 0}, {1, 2}}));
+}
+
+// The window's display list: a solid rectangle over the whole area starts it again with the pen and
+// brush in force, so drawing again and again keeps it as long as one drawing.
+TEST(CanvasFinestra, ListRestartsAtASolidRectangleOverTheWholeArea) {
+    TStatoCalcolo st = StatoT();
+    CanvasFinestra area;
+    DisegnaAreaSezione(st, area, FormaSezione::T, true, false, false);
+    DisegnaAreaSezione(st, area, FormaSezione::T, true, false, false);  // with the frame just set
+    const std::vector<Chiamata> una = area.Chiamate();
+    ASSERT_FALSE(una.empty());
+    for (int volta = 0; volta < 3; ++volta) DisegnaAreaSezione(st, area, FormaSezione::T, true, false, false);
+    ASSERT_EQ(area.Chiamate().size(), una.size());
+    for (std::size_t i = 0; i < una.size(); ++i) EXPECT_TRUE(area.Chiamate()[i] == una[i]) << i;
+
+    // The pen and brush in force before the restart are the first calls of the new list.
+    CanvasFinestra tela(100, 50);
+    tela.ColorePenna(colori::Acqua);
+    tela.SpessorePenna(3);
+    tela.ColorePennello(colori::Arancio);
+    tela.Rettangolo(10, 10, 20, 20);  // a part of the area: kept
+    tela.Rettangolo(0, 0, 100, 50);
+    ASSERT_EQ(tela.Chiamate().size(), 5u);
+    EXPECT_EQ(tela.Chiamate()[0].op, Operazione::ColorePenna);
+    EXPECT_EQ(tela.Chiamate()[0].colore, colori::Acqua);
+    EXPECT_EQ(tela.Chiamate()[1].valore, 3);
+    EXPECT_EQ(tela.Chiamate()[2].colore, colori::Arancio);
+    EXPECT_EQ(tela.Chiamate()[4].op, Operazione::Rettangolo);
+    EXPECT_EQ(tela.Penna(), (StatoPenna{colori::Acqua, 3}));
+
+    // A hollow brush hides nothing: the list goes on.
+    tela.ImpostaStilePennello(StilePennello::Vuoto);
+    tela.Rettangolo(0, 0, 100, 50);
+    EXPECT_EQ(tela.Chiamate().size(), 7u);
 }
 
 // Tags open and close in order, attributes are quoted, and nothing but entities follows '&'.

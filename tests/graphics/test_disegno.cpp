@@ -72,7 +72,7 @@ protected:
 
     void Imposta(const Geometria& g) {
         st.SchedaCorrente = "SchedaTA";
-        st.TipoSezione = std::string(g.forma);
+        st.TipoSezione = FormaSezioneDa(g.forma);
         st.bo = g.bo;
         st.h = g.h;
         st.b = g.b;
@@ -82,7 +82,7 @@ protected:
     DisegnaSezione Disegno() { return DisegnaSezione(st, tela); }
     void Contorno() {
         DisegnaSezione d = Disegno();
-        switch (FormaSezioneDa(st.TipoSezione)) {
+        switch (st.TipoSezione.Valore()) {
             case FormaSezione::Rettangolare: d.DisegnaSezioneRettangolare(); break;
             case FormaSezione::T: d.DisegnaSezioneT(); break;
             case FormaSezione::TRovescia: d.DisegnaSezioneTRovescia(); break;
@@ -419,7 +419,7 @@ TEST_F(Diagramma, NothingWithoutAShearVerificationOrAStressScale) {
         {"TauMax inf", [](TStatoCalcolo& s) { s.TauMax = std::numeric_limits<double>::infinity(); }},
         {"JGi 0", [](TStatoCalcolo& s) { s.JGi = 0; }},
         {"scale 0", [](TStatoCalcolo& s) { s.ScalaDisegno = 0; }},
-        {"unknown shape", [](TStatoCalcolo& s) { s.TipoSezione = "Sezione ovale"; }},
+        {"no shape", [](TStatoCalcolo& s) { s.TipoSezione = {}; }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -650,7 +650,7 @@ TEST_F(Diagramma, AnAreaNobodySeesGetsTheFrameAndNoPainting) {
          prova::Caso{.forma = didascalia::SezioneCircolare, .Diam = 50, .Acir = 20, .M = 100}, false, true, true},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(st.TipoSezione + " " + std::to_string(c.pt) + std::to_string(c.taglio) + std::to_string(c.asse));
+        SCOPED_TRACE(std::string(st.TipoSezione.Testo()) + " " + std::to_string(c.pt) + std::to_string(c.taglio) + std::to_string(c.asse));
         Verifica(c.sezione, 100);
         st.DisegnaTaglio = c.taglio ? 1 : 0;
         TStatoCalcolo nascosto = st;

@@ -1,7 +1,7 @@
 // The File menu through the Qt views: cases opened and saved from the menu, the window showing
 // them, bad files leaving the window as it was, the question on close.
 #include "app/menu_file.h"
-#include "qt/canvas_finestra.h"
+#include "graphics/canvas_finestra.h"
 #include "qt/finestra_dati_output.h"
 #include "qt/finestra_main.h"
 #include "qt/finestre_qt.h"

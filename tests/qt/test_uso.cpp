@@ -1,5 +1,5 @@
 // The window as a user drives it: mouse wheel, typing, access keys, window size.
-#include "qt/canvas_finestra.h"
+#include "graphics/canvas_finestra.h"
 #include "qt/dialoghi_qt.h"
 #include "qt/finestra_dati_output.h"
 #include "qt/finestra_main.h"

@@ -1,6 +1,6 @@
 // Each view shows its model and forwards the user's input to it.
 #include "core/flessione/flessione.h"
-#include "qt/canvas_finestra.h"
+#include "graphics/canvas_finestra.h"
 #include "qt/canvas_qt.h"
 #include "qt/finestra_dati_output.h"
 #include "qt/finestra_main.h"

@@ -121,13 +121,13 @@ TEST_F(Comandi, ARefusedEntryLeavesCounterAndReportAsTheyWere) {
         bool didascalia;  // ErroreDidascalia, otherwise ErroreCalcolo
         std::string messaggio;
     } casi[] = {
-        {"unknown shape", [](TStatoCalcolo& s, ControlliRelazione&) { s.TipoSezione = "Sezione ovale"; }, true,
-         "Forma della sezione non riconosciuta: 'Sezione ovale'"},
+        {"no shape", [](TStatoCalcolo& s, ControlliRelazione&) { s.TipoSezione = {}; }, true,
+         "Forma della sezione non impostata"},
         // A bending verification, then the circle and the shear mode picked by refreshes that a bad
         // text stopped before they emptied the results: no static moment at yt to print.
         {"shear entry without shear results",
          [](TStatoCalcolo& s, ControlliRelazione& c) {
-             s.TipoSezione = "Sezione Circolare";
+             s.TipoSezione = FormaSezione::Circolare;
              s.Raggio = 0;
              c.taglio = true;
          },

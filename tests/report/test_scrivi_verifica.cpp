@@ -312,7 +312,7 @@ TEST(Normativa, SteelNameAndCodeLine) {
 TEST(Normativa, AnEntryItCannotDescribeIsRefusedBeforeAnythingIsWritten) {
     TStatoCalcolo st = prova::Verificata(Caso{.M = 100});
     TStatoCalcolo senzaVerifica = st;
-    senzaVerifica.TipoVerifica.clear();
+    senzaVerifica.TipoVerifica = {};
     struct CasoRifiuto {
         TStatoCalcolo* stato;
         ControlliRelazione controlli;

@@ -52,7 +52,7 @@ Pesi PesiOmogeneizzazione(const TStatoCalcolo& st) {
     return {false, 0.0, 0.0};
 }
 
-bool Circolare(const TStatoCalcolo& st) { return st.TipoSezione == didascalia::SezioneCircolare; }
+bool Circolare(const TStatoCalcolo& st) { return st.TipoSezione == FormaSezione::Circolare; }
 
 // An axial force whose line of action lies more than a million section depths away. There
 // S(yn) = J(yn)/u(yn) is a few digits at most above the rounding of its terms, so the neutral axis
@@ -193,11 +193,11 @@ void CalcoloFlessione::CalcolaNocciolo() {
 void CalcoloFlessione::ClassificaVerifica() {
     const bool grande = -st.w2 > st.ex || st.ex > st.w1;
     if (st.N > 0) {
-        st.TipoVerifica = grande ? didascalia::PFGrandeEcc : didascalia::PFPiccolaEcc;
+        st.TipoVerifica = grande ? ClasseVerifica::PFGrandeEcc : ClasseVerifica::PFPiccolaEcc;
     } else if (st.N < 0) {
-        st.TipoVerifica = grande ? didascalia::TFGrandeEcc : didascalia::TFPiccolaEcc;
+        st.TipoVerifica = grande ? ClasseVerifica::TFGrandeEcc : ClasseVerifica::TFPiccolaEcc;
     } else if (st.M != 0) {
-        st.TipoVerifica = didascalia::Flessione;
+        st.TipoVerifica = ClasseVerifica::Flessione;
     }
 }
 
@@ -294,18 +294,18 @@ EsitoAsseNeutro CalcoloFlessione::Analizza() {
 
 EsitoAsseNeutro CalcoloFlessione::CalcolaAsseNeutro() {
     EsitoAsseNeutro esito;
-    const std::string& tipo = st.TipoVerifica;
-    if (tipo == didascalia::PFPiccolaEcc) {
+    const Scelta<ClasseVerifica> tipo = st.TipoVerifica;
+    if (tipo == ClasseVerifica::PFPiccolaEcc) {
         esito.testo = "Sez. int. compr.";
         st.ynDisegno = st.AltezzaTotale;
-    } else if (tipo == didascalia::TFPiccolaEcc) {
+    } else if (tipo == ClasseVerifica::TFPiccolaEcc) {
         esito.testo = "Sez. int. tesa";
         st.ynDisegno = 0;
-    } else if (tipo == didascalia::PFGrandeEcc || tipo == didascalia::TFGrandeEcc) {
+    } else if (tipo == ClasseVerifica::PFGrandeEcc || tipo == ClasseVerifica::TFGrandeEcc) {
         st.yn = AsseNeutroPressoTensoFlessione(0.001, st.AltezzaTotale);
         st.ynDisegno = st.yn;
         esito.asse = true;
-    } else if (tipo == didascalia::Flessione) {
+    } else if (tipo == ClasseVerifica::Flessione) {
         st.yn = AsseNeutroFlessione(0.001, st.AltezzaTotale);
         st.ynDisegno = st.yn;
         esito.asse = true;
@@ -314,11 +314,11 @@ EsitoAsseNeutro CalcoloFlessione::CalcolaAsseNeutro() {
 }
 
 void CalcoloFlessione::CalcolaTensioni() {
-    const std::string& tipo = st.TipoVerifica;
-    if (tipo == didascalia::PFPiccolaEcc) TensioniPFPiccolaEcc();
-    else if (tipo == didascalia::TFPiccolaEcc) TensioniTFPiccolaEcc();
-    else if (tipo == didascalia::PFGrandeEcc || tipo == didascalia::TFGrandeEcc) TensioniGrandeEcc();
-    else if (tipo == didascalia::Flessione) TensioniFlessione();
+    const Scelta<ClasseVerifica> tipo = st.TipoVerifica;
+    if (tipo == ClasseVerifica::PFPiccolaEcc) TensioniPFPiccolaEcc();
+    else if (tipo == ClasseVerifica::TFPiccolaEcc) TensioniTFPiccolaEcc();
+    else if (tipo == ClasseVerifica::PFGrandeEcc || tipo == ClasseVerifica::TFGrandeEcc) TensioniGrandeEcc();
+    else if (tipo == ClasseVerifica::Flessione) TensioniFlessione();
 }
 
 void CalcoloFlessione::TensioniPFPiccolaEcc() {

@@ -85,7 +85,7 @@ double AngoloCompresso(double x, double R) {
 }  // namespace
 
 Disposizione DisposizioneDi(const TStatoCalcolo& st) {
-    switch (FormaSezioneDa(st.TipoSezione)) {
+    switch (st.TipoSezione.Valore()) {
         case FormaSezione::Rettangolare: return Disposizione::Rettangolo;
         case FormaSezione::T: return st.M >= 0 ? Disposizione::TAlaCompressa : Disposizione::TAlaTesa;
         case FormaSezione::TRovescia: return st.M < 0 ? Disposizione::TAlaCompressa : Disposizione::TAlaTesa;

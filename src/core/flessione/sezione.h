@@ -12,7 +12,7 @@ inline constexpr double PiGreco = 3.1415926;
 // The section as seen from the compressed edge: a T has its flange there or at the far edge.
 enum class Disposizione { Rettangolo, TAlaCompressa, TAlaTesa, Cerchio };
 
-// From TipoSezione and the sign of M (M = 0 counts as positive); ErroreDidascalia if unknown.
+// From TipoSezione and the sign of M (M = 0 counts as positive); ErroreDidascalia if no shape is set.
 Disposizione DisposizioneDi(const TStatoCalcolo& st);
 
 // The concrete outline: width, depths and the properties of the whole concrete section.

@@ -104,7 +104,7 @@ int IndiceAcciaioIniziale(Normativa normativa) { return normativa == Normativa::
 
 TensioniLimiteMostrate CalcolaMateriali(TStatoCalcolo& st, const SceltaMateriali& scelta) {
     const bool ta = scelta.normativa == Normativa::TA1996;
-    const FormaSezione forma = FormaSezioneDa(st.TipoSezione);
+    const FormaSezione forma = st.TipoSezione.Valore();
 
     // Check both choices before writing anything, so that a bad one leaves the state untouched.
     const Calcestruzzo& cls = ta ? CercaCalcestruzzo(CalcestruzziTA, scelta.classe, scelta.normativa)

@@ -120,7 +120,7 @@ double AreaEfficace(const SezioneNTC& s, double t, bool inferiore) {
 // The first tab's cracked elastic analysis (concrete without tension) of the section under M, N.
 TStatoCalcolo AnalisiFessurata(const SezioneNTC& s, double M, double N, double n) {
     TStatoCalcolo st;
-    st.TipoSezione = std::string(velmor::Didascalia(s.forma));
+    st.TipoSezione = s.forma;
     st.bo = s.bo;
     st.h = s.h;
     st.b = s.b;
@@ -184,13 +184,13 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
 
     // The cracked analysis, as the first tab runs it.
     const TStatoCalcolo st = AnalisiFessurata(sez, dati.M, dati.N, dati.n);
-    const std::string& tipo = st.TipoVerifica;
-    if (tipo == didascalia::PFPiccolaEcc) {
+    const Scelta<ClasseVerifica> tipo = st.TipoVerifica;
+    if (tipo == ClasseVerifica::PFPiccolaEcc) {
         e.nota = NotaFessCompressa;
         e.verificata = true;
         return e;
     }
-    const bool tuttaTesa = tipo == didascalia::TFPiccolaEcc;
+    const bool tuttaTesa = tipo == ClasseVerifica::TFPiccolaEcc;
     const bool anello = cerchio && sez.Acir > 0 && sez.Diam - 2 * sez.Ccir > 0;
 
     // Tension edge, x from the opposite edge, and k2.

@@ -6,9 +6,9 @@ namespace velmor {
 void ControlliNormativi(const TStatoCalcolo& st, Normativa normativa, bool ptFlessione, Dialoghi& dialoghi) {
     if (normativa != Normativa::TA1996 || !ptFlessione || st.M != 0 || !(st.N > 0)) return;
     // 4.51 and 6.78 cm² stand for four and six bars of 12 mm.
-    if (st.TipoSezione != didascalia::SezioneCircolare && st.Atot < 4.51)
+    if (st.TipoSezione != FormaSezione::Circolare && st.Atot < 4.51)
         dialoghi.Avviso("ERRORE NORMATIVO: armatura minima 4Ø12");
-    if (st.TipoSezione == didascalia::SezioneCircolare && st.Atot < 6.78)
+    if (st.TipoSezione == FormaSezione::Circolare && st.Atot < 6.78)
         dialoghi.Avviso("ERRORE NORMATIVO: armatura minima 6Ø12");
     // 10·N/SigmaCr is the concrete area that carries N at the allowable stress.
     if (st.Atot < 0.008 * (10 * st.N / st.SigmaCr))

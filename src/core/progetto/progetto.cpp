@@ -61,15 +61,9 @@ double AcirEquilibrio(const TStatoCalcolo& st, double x) {
     return Dividi(Sseg, st.n * (R - x), "l'armatura circonferenziale");
 }
 
-// A designed area as its field shows it: 6 significant digits and the given decimals, rounded up,
-// never to nearest, so that the section verified with the text is never weaker than the one
-// designed; and with no thousands separator, which a field does not read back.
-struct AreaMostrata {
-    std::string testo;
-    double valore;  // what the text reads back as, at least the designed area
-};
-
-AreaMostrata MostraArea(double area, int decimali, const Separatori& sep) {
+// A designed area rounded up as its field will show it (6 significant digits, the given decimals,
+// no thousands separator): the value of that form, at least the designed area.
+AreaProgetto MostraArea(double area, int decimali, const Separatori& sep) {
     constexpr int Cifre = 6;
     const Separatori senzaMigliaia{sep.decimale, ""};
     // The decimals the form keeps: fewer where the integer digits take up the significant ones
@@ -79,13 +73,11 @@ AreaMostrata MostraArea(double area, int decimali, const Separatori& sep) {
     const int q = std::min(decimali, Cifre - intere);
     const double scala = std::pow(10.0, std::abs(q));
     double passi = std::ceil(q >= 0 ? area * scala : area / scala);
-    AreaMostrata m{};
     // The scaled product may round below the last digit: one more unit then, read back to be sure.
     for (int tentativi = 0; tentativi < 4; ++tentativi, ++passi) {
         const double candidato = q >= 0 ? passi / scala : passi * scala;
-        m.testo = FormaRaggruppata(candidato, Cifre, decimali, senzaMigliaia);
-        m.valore = LeggiNumero(m.testo, senzaMigliaia);
-        if (m.valore >= area) return m;
+        const double valore = LeggiNumero(FormaRaggruppata(candidato, Cifre, decimali, senzaMigliaia), senzaMigliaia);
+        if (valore >= area) return {valore, decimali};
     }
     throw ErroreCalcolo("Attenzione: sezione degenere, impossibile calcolare le armature di progetto");
 }
@@ -95,17 +87,9 @@ void ScriviEsito(EsitoProgetto& esito, const TStatoCalcolo& st, double Ap, doubl
     // The compressed edge is the top one for M >= 0.
     const bool superioreCompresso = st.M >= 0;
     esito.eseguito = true;
-    const AreaMostrata sup = MostraArea(superioreCompresso ? Ap : As, decimali, sep);
-    const AreaMostrata inf = MostraArea(superioreCompresso ? As : Ap, decimali, sep);
-    esito.ArmSuperiore = sup.testo;
-    esito.AreaSuperiore = sup.valore;
-    esito.ArmInferiore = inf.testo;
-    esito.AreaInferiore = inf.valore;
-    if (cerchio) {
-        const AreaMostrata circ = MostraArea(st.Acir, decimali, sep);
-        esito.ArmLong = circ.testo;
-        esito.AreaCirc = circ.valore;
-    }
+    esito.Superiore = MostraArea(superioreCompresso ? Ap : As, decimali, sep);
+    esito.Inferiore = MostraArea(superioreCompresso ? As : Ap, decimali, sep);
+    if (cerchio) esito.Circ = MostraArea(st.Acir, decimali, sep);
 }
 
 // Closed formulas at the balanced neutral axis: concrete edge at SigmaCr and far steel at SigmaS.
@@ -165,7 +149,7 @@ EsitoProgetto ProgettoTeorico(TStatoCalcolo& st, const OpzioniPTF& opzioni, cons
     ScriviEsito(esito, st, Finito(Ap, "l'armatura compressa"), Finito(As, "l'armatura tesa"),
                 disp == Disposizione::Cerchio, 4, sep);
     // The ring the closed formulas leave in the state sits exactly at the limit: keep it as shown.
-    if (disp == Disposizione::Cerchio) st.Acir = esito.AreaCirc;
+    if (disp == Disposizione::Cerchio) st.Acir = esito.Circ->valore;
     return esito;
 }
 
@@ -182,7 +166,7 @@ Controllo ControlloTensioni(const TStatoCalcolo& st, bool cerchio) {
     const double clsCompr = sup ? st.SigmaCSup : st.SigmaCInf;
     const double clsOpposto = sup ? st.SigmaCInf : st.SigmaCSup;
     Controllo c{};
-    switch (ClasseVerificaDa(st.TipoVerifica)) {
+    switch (st.TipoVerifica.Valore()) {
         case ClasseVerifica::Flessione:
         case ClasseVerifica::PFGrandeEcc:
         case ClasseVerifica::TFGrandeEcc:
@@ -242,7 +226,7 @@ EsitoProgetto ProgettoBarre(TStatoCalcolo& st, const OpzioniPTF& opzioni, Normat
         f.CalcolaEccentricita();
         f.CalcolaNocciolo();
         f.ClassificaVerifica();
-        const ClasseVerifica classe = ClasseVerificaDa(st.TipoVerifica);
+        const ClasseVerifica classe = st.TipoVerifica.Valore();
         if (classe == ClasseVerifica::PFGrandeEcc || classe == ClasseVerifica::TFGrandeEcc)
             st.yn = f.AsseNeutroPressoTensoFlessione(0.001, st.AltezzaTotale);
         else if (classe == ClasseVerifica::Flessione)

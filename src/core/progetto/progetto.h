@@ -45,17 +45,21 @@ inline constexpr const char* MessaggioDiametroBarre =
 // Bars the bar-by-bar design may add before it gives up.
 inline constexpr int BarreMassimeProgetto = 1000;
 
-// What the design leaves for the main window: a text for each reinforcement field it writes
-// (unset: the field stays as it is) and the areas those texts read back as. The texts round the
-// designed areas up to their last digit, never down, and carry no thousands separator.
+// A designed area as a field is to show it: rounded up, never down, to 6 significant digits with
+// the given decimals, so that the section verified with the field is never weaker than the one
+// designed. The value is exactly what that form of it reads back as.
+struct AreaProgetto {
+    double valore = 0.0;  // cm²
+    int decimali = 2;
+};
+
+// What the design leaves for the main window: an area for each reinforcement field it writes
+// (unset: the field stays as it is).
 struct EsitoProgetto {
-    bool eseguito = false;                    // the design reached its end and the fields are to be written
-    std::optional<std::string> ArmSuperiore;  // Edit_ArmSuperiore
-    std::optional<std::string> ArmInferiore;  // Edit_ArmInferiore
-    std::optional<std::string> ArmLong;       // Edit_ArmLong, circle only
-    double AreaSuperiore = 0.0;               // cm², top edge
-    double AreaInferiore = 0.0;               // cm², bottom edge
-    double AreaCirc = 0.0;                    // cm², ring of the circle
+    bool eseguito = false;              // the design reached its end and the fields are to be written
+    std::optional<AreaProgetto> Superiore;  // top edge
+    std::optional<AreaProgetto> Inferiore;  // bottom edge
+    std::optional<AreaProgetto> Circ;       // ring of the circle
 };
 
 namespace progetto {

@@ -24,7 +24,7 @@ double RaggioArmaturaCircolare(double Diam, double Ccir) {
 }
 
 void DerivaArmature(TStatoCalcolo& st, bool raggiCircolari) {
-    const FormaSezione forma = FormaSezioneDa(st.TipoSezione);
+    const FormaSezione forma = st.TipoSezione.Valore();
     double H = st.h;
     if (forma == FormaSezione::T || forma == FormaSezione::TRovescia) H = st.h + st.s;
     if (forma == FormaSezione::Circolare) H = st.Diam;

@@ -25,6 +25,9 @@ std::string_view Didascalia(ClasseVerifica classe) { return ClassiVerifica[stati
 std::string_view Didascalia(CombinazioneAzioni combinazione) {
     return CombinazioniAzioni[static_cast<std::size_t>(combinazione)];
 }
+std::string_view Didascalia(IpotesiCalcestruzzo ipotesi) { return IpotesiCalcestruzzi[static_cast<std::size_t>(ipotesi)]; }
+std::string_view Didascalia(PeriodoCarico periodo) { return PeriodiCarico[static_cast<std::size_t>(periodo)]; }
+std::string_view Didascalia(ArmaturaTaglio armatura) { return ArmatureTaglio[static_cast<std::size_t>(armatura)]; }
 
 FormaSezione FormaSezioneDa(std::string_view testo) {
     return Cerca<FormaSezione>(FormeSezione, testo, "Forma della sezione");
@@ -33,6 +36,32 @@ Normativa NormativaDa(std::string_view testo) { return Cerca<Normativa>(Normativ
 ClasseVerifica ClasseVerificaDa(std::string_view testo) {
     return Cerca<ClasseVerifica>(ClassiVerifica, testo, "Tipo di verifica");
 }
+IpotesiCalcestruzzo IpotesiCalcestruzzoDa(std::string_view testo) {
+    return Cerca<IpotesiCalcestruzzo>(IpotesiCalcestruzzi, testo, "Ipotesi sul calcestruzzo");
+}
+PeriodoCarico PeriodoCaricoDa(std::string_view testo) {
+    return Cerca<PeriodoCarico>(PeriodiCarico, testo, "Periodo considerato");
+}
+ArmaturaTaglio ArmaturaTaglioDa(std::string_view testo) {
+    return Cerca<ArmaturaTaglio>(ArmatureTaglio, testo, "Armatura a taglio");
+}
+
+template <>
+FormaSezione Scelta<FormaSezione>::Valore() const {
+    if (!valore_) throw ErroreDidascalia("Forma della sezione non impostata");
+    return *valore_;
+}
+template <>
+ClasseVerifica Scelta<ClasseVerifica>::Valore() const {
+    if (!valore_) throw ErroreDidascalia("Tipo di verifica non impostato");
+    return *valore_;
+}
+template <>
+ArmaturaTaglio Scelta<ArmaturaTaglio>::Valore() const {
+    if (!valore_) throw ErroreDidascalia("Armatura a taglio non impostata");
+    return *valore_;
+}
+
 CombinazioneAzioni CombinazioneAzioniDa(std::string_view testo) {
     return Cerca<CombinazioneAzioni>(CombinazioniAzioni, testo, "Combinazione di azioni");
 }

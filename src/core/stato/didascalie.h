@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ enum class FormaSezione { Rettangolare, T, TRovescia, Circolare };
 enum class Normativa { TA1996, SLE2008 };
 enum class ClasseVerifica { PFPiccolaEcc, PFGrandeEcc, TFPiccolaEcc, TFGrandeEcc, Flessione };
 enum class CombinazioneAzioni { Rara, QuasiPermanente };
+// The options' hypotheses: the concrete in tension, the load period, the shear reinforcement.
+enum class IpotesiCalcestruzzo { Parzializzata, ReagenteATrazione };
+enum class PeriodoCarico { TempoDifferito, Immediato };
+enum class ArmaturaTaglio { SoloStaffe, StaffePiegati };
 
 namespace didascalia {
 inline constexpr std::string_view SezioneRettangolare = "Sezione Rettangolare";
@@ -29,6 +34,13 @@ inline constexpr std::string_view Flessione = "Flessione";
 
 inline constexpr std::string_view CombRara = "comb. rara";
 inline constexpr std::string_view CombQuasiPerman = "comb. quasi perman.";
+
+inline constexpr std::string_view SezioneParzializzata = "Sezione parzializzata";
+inline constexpr std::string_view SezioneReagenteTrazione = "Sezione reagente a trazione";
+inline constexpr std::string_view TempoDifferito = "A tempo differito";
+inline constexpr std::string_view Immediato = "Immediatamente al carico";
+inline constexpr std::string_view SoloStaffe = "Solo staffe";
+inline constexpr std::string_view StaffePiegati = "Staffe e ferri piegati";
 }  // namespace didascalia
 
 // The items of the shape and code combo boxes, in their order.
@@ -43,15 +55,57 @@ inline constexpr std::array<std::string_view, 5> ClassiVerifica{
     didascalia::PFPiccolaEcc, didascalia::PFGrandeEcc, didascalia::TFPiccolaEcc,
     didascalia::TFGrandeEcc, didascalia::Flessione};
 
+inline constexpr std::array<std::string_view, 2> IpotesiCalcestruzzi{didascalia::SezioneParzializzata,
+                                                                     didascalia::SezioneReagenteTrazione};
+inline constexpr std::array<std::string_view, 2> PeriodiCarico{didascalia::TempoDifferito, didascalia::Immediato};
+inline constexpr std::array<std::string_view, 2> ArmatureTaglio{didascalia::SoloStaffe, didascalia::StaffePiegati};
+
 std::string_view Didascalia(FormaSezione forma);
 std::string_view Didascalia(Normativa normativa);
 std::string_view Didascalia(ClasseVerifica classe);
 std::string_view Didascalia(CombinazioneAzioni combinazione);
+std::string_view Didascalia(IpotesiCalcestruzzo ipotesi);
+std::string_view Didascalia(PeriodoCarico periodo);
+std::string_view Didascalia(ArmaturaTaglio armatura);
 
 // Caption to enum; an unknown caption raises ErroreDidascalia naming it.
 FormaSezione FormaSezioneDa(std::string_view testo);
 Normativa NormativaDa(std::string_view testo);
 ClasseVerifica ClasseVerificaDa(std::string_view testo);
 CombinazioneAzioni CombinazioneAzioniDa(std::string_view testo);
+IpotesiCalcestruzzo IpotesiCalcestruzzoDa(std::string_view testo);
+PeriodoCarico PeriodoCaricoDa(std::string_view testo);
+ArmaturaTaglio ArmaturaTaglioDa(std::string_view testo);
+
+// A value picked from one of the lists above, or none yet. The calculation branches on the enum;
+// the caption is read and written only at the edges (controls, report, JSON). A choice compares
+// equal to its caption too.
+template <typename E>
+class Scelta {
+public:
+    constexpr Scelta() = default;
+    constexpr Scelta(E valore) : valore_(valore) {}  // a value is a choice
+
+    constexpr bool Impostata() const { return valore_.has_value(); }
+    // The value; ErroreDidascalia naming what is missing when none is set.
+    E Valore() const;
+    constexpr const std::optional<E>& Opzione() const { return valore_; }
+    // The caption, empty when none is set.
+    std::string_view Testo() const { return valore_ ? Didascalia(*valore_) : std::string_view{}; }
+
+    friend constexpr bool operator==(const Scelta&, const Scelta&) = default;
+    friend constexpr bool operator==(const Scelta& a, E b) { return a.valore_ == b; }
+    friend bool operator==(const Scelta& a, std::string_view testo) { return a.Testo() == testo; }
+
+private:
+    std::optional<E> valore_;
+};
+
+template <>
+FormaSezione Scelta<FormaSezione>::Valore() const;
+template <>
+ClasseVerifica Scelta<ClasseVerifica>::Valore() const;
+template <>
+ArmaturaTaglio Scelta<ArmaturaTaglio>::Valore() const;
 
 }  // namespace velmor

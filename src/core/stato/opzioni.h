@@ -1,14 +1,16 @@
 // The option records that stand in for the two options dialogs when there is no window.
 #pragma once
 
+#include "core/stato/didascalie.h"
+
 #include <string>
 
 namespace velmor {
 
 // "Opzioni di calcolo per la verifica a PTF retta": the eight values the dialog keeps.
 struct OpzioniPTF {
-    std::string IpotesiCompCalc = "Sezione parzializzata";  // or "Sezione reagente a trazione"
-    std::string IpotesiPeriodo = "A tempo differito";       // or "Immediatamente al carico"
+    Scelta<IpotesiCalcestruzzo> IpotesiCompCalc = IpotesiCalcestruzzo::Parzializzata;
+    Scelta<PeriodoCarico> IpotesiPeriodo = PeriodoCarico::TempoDifferito;
     std::string DiamMinArm = "12";                          // mm
     std::string DiamStaffa = "8";                           // mm
     std::string CoeffOmog = "15,00";                        // text of the n edit
@@ -19,7 +21,7 @@ struct OpzioniPTF {
 
 // "Opzioni per la verifica a Taglio nelle travi": the five values the dialog keeps.
 struct OpzioniTaglio {
-    std::string ArmatureTaglio = "Solo staffe";  // or "Staffe e ferri piegati"
+    Scelta<ArmaturaTaglio> ArmatureTaglio = ArmaturaTaglio::SoloStaffe;
     std::string DiametroStaffe = "8";            // mm
     std::string DiametroFerriPiegati = "12";     // mm
     std::string PercAssorbTaglio = "60";         // per cent taken by the stirrups

@@ -2,6 +2,8 @@
 // drawing frame and flags. Lengths cm, areas cm², inertias cm⁴, stresses N/mm², kN, kNm.
 #pragma once
 
+#include "core/stato/didascalie.h"
+
 #include <string>
 
 namespace velmor {
@@ -91,10 +93,10 @@ struct TStatoCalcolo {
     double AreaStaffa = 0.0;
     double DiamFerroPiegato = 0.0;
 
-    // Captions: the active tab, the section shape, the load-case class.
+    // The active tab; the section shape and the load-case class, none until they are set.
     std::string SchedaCorrente;
-    std::string TipoSezione;
-    std::string TipoVerifica;
+    Scelta<FormaSezione> TipoSezione;
+    Scelta<ClasseVerifica> TipoVerifica;
 
     Canvas* CanvasDisegno = nullptr;
 };

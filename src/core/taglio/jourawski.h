@@ -19,9 +19,9 @@ using sezione::PiGreco;
 // Which part of the section reacts: down to yn, all of it, or only the steel.
 enum class Regime { Parzializzata, Compressa, Tesa };
 
-inline Regime RegimeDi(const std::string& tipo) {
-    if (tipo == didascalia::PFPiccolaEcc) return Regime::Compressa;
-    if (tipo == didascalia::TFPiccolaEcc) return Regime::Tesa;
+inline Regime RegimeDi(const Scelta<ClasseVerifica>& tipo) {
+    if (tipo == ClasseVerifica::PFPiccolaEcc) return Regime::Compressa;
+    if (tipo == ClasseVerifica::TFPiccolaEcc) return Regime::Tesa;
     return Regime::Parzializzata;
 }
 

@@ -99,7 +99,7 @@ void CalcoloTaglio::CalcolaInerziaReagente() {
         }
         case Regime::Tesa:
             j = n * Ap * (YGi - dp) * (YGi - dp) + n * As * (d - YGi) * (d - YGi);
-            if (st.TipoSezione == didascalia::SezioneCircolare) {
+            if (st.TipoSezione == FormaSezione::Circolare) {
                 const double r = st.Raggio - st.Ccir;
                 j += n * st.Acir * (r * r / 2 + (st.Raggio - YGi) * (st.Raggio - YGi));
             }
@@ -115,7 +115,7 @@ double CalcoloTaglio::MomentoStaticoTaglio(double u) { return Jourawski::Da(st).
 double CalcoloTaglio::LarghezzaSezione(double u) const { return Jourawski::Da(st).Larghezza(u); }
 double CalcoloTaglio::TensioneTangenziale(double y) { return Jourawski::Da(st).Tau(y); }
 
-EsitoTauMax CalcoloTaglio::CalcolaTauMax(const Separatori& sep) {
+void CalcoloTaglio::CalcolaTauMax() {
     if (st.JGi == 0 || !std::isfinite(st.JGi))
         throw ErroreCalcolo("Attenzione: sezione degenere, impossibile calcolare TauMax");
     if (st.AltezzaTotale > AltezzaMassimaTaglio) throw ErroreCalcolo(MessaggioSezioneTroppoAlta);
@@ -130,7 +130,6 @@ EsitoTauMax CalcoloTaglio::CalcolaTauMax(const Separatori& sep) {
     st.LarghezzaTauMax = j.Larghezza(u);
     // The shear at which the largest stress would reach TauC0.
     st.Tres = Dividi(st.TauC0 * st.LarghezzaTauMax * st.JGi, 10 * j.S(u), "Tres");
-    return {FormaRaggruppata(st.Tres, 6, 2, sep), FormaRaggruppata(st.TauMax, 6, 3, sep)};
 }
 
 void CalcoloTaglio::VerificaTaglio(const OpzioniTaglio& opzioni, Dialoghi& dialoghi, EsitoVerificaTaglio& esito,
@@ -140,27 +139,19 @@ void CalcoloTaglio::VerificaTaglio(const OpzioniTaglio& opzioni, Dialoghi& dialo
     };
     esito = EsitoVerificaTaglio{};
     esito.giudizio = Giudizio(st.TauMax, st.TauC0, st.TauC1);
-    const RigaRisultato nessuna{"--", false, ColoreCampo::Finestra};
     switch (esito.giudizio) {
-        case GiudizioTaglio::SenzaArmature:
-            esito.Rigo3 = nessuna;
-            esito.Rigo4 = nessuna;
-            return;
+        case GiudizioTaglio::SenzaArmature: return;
         case GiudizioTaglio::Insufficiente:
-            esito.coloreRigo2 = ColoreCampo::Rosso;
-            esito.Rigo3 = nessuna;
-            esito.Rigo4 = nessuna;
             mostraEsito();
             dialoghi.Avviso(AvvisoTauMaxOltreTauC1);
             return;
         case GiudizioTaglio::ArmatureNecessarie: break;
     }
-    esito.coloreRigo2 = ColoreCampo::Arancio;
     mostraEsito();
     if (!dialoghi.Domanda(DomandaArmatureTaglio)) return;
     esito.progettate = true;
 
-    const bool soloStaffe = opzioni.ArmatureTaglio == "Solo staffe";
+    const bool soloStaffe = opzioni.ArmatureTaglio.Valore() == ArmaturaTaglio::SoloStaffe;
     const double c = soloStaffe ? 100.0 : LeggiNumero(opzioni.PercAssorbTaglio, sep);
     if (!(c >= 0 && c <= 100)) throw ErroreOpzione(MessaggioPercentualeStaffe);
     const double T = std::fabs(st.T);
@@ -176,11 +167,10 @@ void CalcoloTaglio::VerificaTaglio(const OpzioniTaglio& opzioni, Dialoghi& dialo
     k = std::max(k, 3.0);
     k = std::max(k, Dividi(100, 0.8 * d, "le staffe"));
     const double passo = std::trunc(100 / k);
-    esito.Rigo3 = {"staffe Ø" + FormaGenerale(10 * phiStaffa, sep) + "/" + FormaGenerale(passo, sep) + " cm", true,
-                   ColoreCampo::Finestra};
+    esito.staffe = StaffeProgettate{10 * phiStaffa, passo};
 
     if (soloStaffe) {
-        esito.Rigo4 = nessuna;
+        esito.senzaPiegati = true;
         return;
     }
     // Bent bars take the rest of the shear.
@@ -188,8 +178,7 @@ void CalcoloTaglio::VerificaTaglio(const OpzioniTaglio& opzioni, Dialoghi& dialo
     const double af = Dividi(10 * T * (100 - c), 1.2727926 * d * st.SigmaS, "i ferri piegati");
     const double barra = PiGreco * st.DiamFerroPiegato * st.DiamFerroPiegato / 4;
     const double m = std::trunc(Dividi(af, barra, "i ferri piegati")) + 1;
-    esito.Rigo4 = {FormaGenerale(m, sep) + " fp Ø" + FormaGenerale(10 * st.DiamFerroPiegato, sep) + " / m", true,
-                   ColoreCampo::Finestra};
+    esito.piegati = PiegatiProgettati{m, 10 * st.DiamFerroPiegato};
 }
 
 }  // namespace velmor

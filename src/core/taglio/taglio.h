@@ -3,12 +3,12 @@
 #pragma once
 
 #include "core/formato/formato.h"
-#include "core/stato/colore.h"
 #include "core/stato/dialoghi.h"
 #include "core/stato/opzioni.h"
 #include "core/stato/stato_calcolo.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace velmor {
@@ -24,32 +24,30 @@ inline constexpr const char* AvvisoTauMaxOltreTauC1 =
 inline constexpr const char* MessaggioPercentualeStaffe =
     "Attenzione: la percentuale di taglio assorbita dalle staffe deve essere compresa tra 0 e 100";
 
-// One result row as the window shows it after the command.
-struct RigaRisultato {
-    std::string testo;
-    bool abilitato = true;
-    ColoreCampo colore = ColoreCampo::Finestra;
-};
-
-// The two rows CalcolaTauMax fills: resisting shear and maximum shear stress.
-struct EsitoTauMax {
-    std::string Rigo1;
-    std::string Rigo2;
-};
-
 enum class GiudizioTaglio {
     SenzaArmature,       // TauMax <= TauC0: the concrete alone carries the shear
     ArmatureNecessarie,  // TauC0 < TauMax <= TauC1: shear reinforcement needed
     Insufficiente,       // TauMax > TauC1: change Rck or the section
 };
 
-// What VerificaTaglio leaves in rows 2 (colour only), 3 and 4.
+// The shear reinforcement designed: two-legged stirrups, and bent bars when they take a share.
+struct StaffeProgettate {
+    double diametro = 0;  // mm
+    double passo = 0;     // cm
+};
+struct PiegatiProgettati {
+    double numero = 0;    // a metre
+    double diametro = 0;  // mm
+};
+
+// What VerificaTaglio decides, as far as it went: an option that does not read ends the design
+// after what came before it.
 struct EsitoVerificaTaglio {
     GiudizioTaglio giudizio = GiudizioTaglio::SenzaArmature;
     bool progettate = false;  // the user accepted the design of the shear reinforcement
-    ColoreCampo coloreRigo2 = ColoreCampo::Finestra;
-    RigaRisultato Rigo3;
-    RigaRisultato Rigo4;
+    std::optional<StaffeProgettate> staffe;
+    bool senzaPiegati = false;  // the design ended with the stirrups: they take the whole shear
+    std::optional<PiegatiProgettati> piegati;
 };
 
 // The verdict of a maximum shear stress; a value equal to a limit belongs to the lower verdict.
@@ -73,14 +71,14 @@ public:
     // τ at the ordinate y measured down from the top edge (N/mm²); 0 where the section has no width.
     double TensioneTangenziale(double y);
 
-    // Scans the depth for the largest τ and derives the resisting shear; ErroreCalcolo for a
-    // degenerate section or one too deep to scan.
-    EsitoTauMax CalcolaTauMax(const Separatori& sep = {});
+    // Scans the depth for the largest τ (TauMax, at yt) and derives the resisting shear Tres;
+    // ErroreCalcolo for a degenerate section or one too deep to scan.
+    void CalcolaTauMax();
 
     // Verdict, question and design; conversion errors of the options and a stirrup share outside
     // 0…100 (ErroreOpzione) end the command.
-    // The rows are written into esito as they are decided, so they survive an error raised later;
-    // mostra, when given, puts them on the panel before a message warns or asks.
+    // The outcome is written into esito as it is decided, so it survives an error raised later;
+    // mostra, when given, puts it on the panel before a message warns or asks.
     void VerificaTaglio(const OpzioniTaglio& opzioni, Dialoghi& dialoghi, EsitoVerificaTaglio& esito,
                         const Separatori& sep = {}, const std::function<void()>& mostra = {});
 

@@ -1,4 +1,4 @@
-// Background colours a result field can take.
+// Background colours a result field can take: the windows' decision, shown by each view.
 #pragma once
 
 namespace velmor {

@@ -5,7 +5,7 @@
 
 #include "graphics/canvas_registrato.h"
 
-namespace velmor::qt {
+namespace velmor {
 
 class CanvasFinestra : public CanvasRegistrato {
 public:
@@ -14,4 +14,4 @@ public:
     void Rettangolo(int x1, int y1, int x2, int y2) override;
 };
 
-}  // namespace velmor::qt
+}  // namespace velmor

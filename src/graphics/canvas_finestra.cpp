@@ -1,7 +1,7 @@
 // Display list of the drawing area.
-#include "qt/canvas_finestra.h"
+#include "graphics/canvas_finestra.h"
 
-namespace velmor::qt {
+namespace velmor {
 
 void CanvasFinestra::Rettangolo(int x1, int y1, int x2, int y2) {
     const bool copreTutto = x1 <= 0 && y1 <= 0 && x2 >= Larghezza() && y2 >= Altezza() &&
@@ -19,4 +19,4 @@ void CanvasFinestra::Rettangolo(int x1, int y1, int x2, int y2) {
     CanvasRegistrato::Rettangolo(x1, y1, x2, y2);
 }
 
-}  // namespace velmor::qt
+}  // namespace velmor

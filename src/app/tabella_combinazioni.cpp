@@ -1,0 +1,132 @@
+// The combinations tab's table as it is shown: headings, texts, backgrounds and bold rows.
+#include "app/combinazioni.h"
+
+#include "app/form_main.h"
+#include "report/scrivi_ntc.h"
+
+#include <algorithm>
+
+namespace velmor {
+
+namespace {
+
+const char* const IntestazioniFlessione[] = {"yn (cm)", "\u03c3c sup.", "\u03c3s sup.", "\u03c3s inf.", "\u03c3c inf."};
+const char* const IntestazioniTaglio[] = {"yn (cm)", "Tres (kN)", "\u03c4max", "Staffe", "Ferri piegati"};
+const char* const IntestazioniNTC[] = {"MRd (kNm)", "MEd/MRd", "VRd (kN)", "VEd/VRd", "Esito NTC 2018"};
+
+// A row's messages, each on one line, one after the other.
+std::string Unisci(const std::vector<std::string>& messaggi) {
+    std::string t;
+    for (std::size_t i = 0; i < messaggi.size(); ++i) {
+        std::string riga = messaggi[i];
+        std::replace(riga.begin(), riga.end(), '\n', ' ');
+        t += (i == 0 ? "" : " / ") + riga;
+    }
+    return t;
+}
+
+SfondoCella SfondoDi(ColoreCampo c) {
+    switch (c) {
+        case ColoreCampo::Rosso: return SfondoCella::Rosso;
+        case ColoreCampo::Arancio: return SfondoCella::Arancio;
+        case ColoreCampo::Finestra: break;
+    }
+    return SfondoCella::Nessuno;
+}
+
+}  // namespace
+
+const char* TestoGiudizioTaglio(GiudizioTaglio g) {
+    switch (g) {
+        case GiudizioTaglio::SenzaArmature: return "TauMax<=TauC0";
+        case GiudizioTaglio::ArmatureNecessarie: return "TauC0<TauMax<=TauC1";
+        case GiudizioTaglio::Insufficiente: break;
+    }
+    return "TauMax>TauC1";
+}
+
+std::string TestoEsitoPTF(const EsitoCombinazione& e) {
+    std::string t = Unisci(e.messaggi);
+    if (e.esito == EsitoComando::Completato && e.valutazione.taglio) {
+        const std::string g = TestoGiudizioTaglio(e.valutazione.giudizio);
+        t = t.empty() ? g : g + " / " + t;
+    }
+    return t;
+}
+
+std::string TestoEsitoNTC(const EsitoCombinazioneNTC& e) {
+    const ValutazioneNTC& v = e.valutazione;
+    std::string t;
+    if (v.calcolata)
+        t = v.senzaAzioni                                 ? NessunaAzione
+            : v.flessioneVerificata && v.taglioVerificato ? "Verificata"
+                                                          : "Non verificata";
+    for (const std::string& m : e.messaggi) {
+        std::string riga = m;
+        std::replace(riga.begin(), riga.end(), '\n', ' ');
+        t += (t.empty() ? "" : " / ") + riga;
+    }
+    return t;
+}
+
+std::vector<std::string> TSchedaCombinazioni::Intestazioni() const {
+    const bool taglio = !Risultati.empty() && Risultati.front().valutazione.taglio;
+    std::vector<std::string> v(std::begin(ColonneCombinazioni), std::end(ColonneCombinazioni));
+    for (const char* c : taglio ? IntestazioniTaglio : IntestazioniFlessione) v.emplace_back(c);
+    v.emplace_back("Esito");
+    for (const char* c : IntestazioniNTC) v.emplace_back(c);
+    return v;
+}
+
+std::vector<CellaCombinazioni> TSchedaCombinazioni::CelleRiga(std::size_t r) const {
+    std::vector<CellaCombinazioni> celle(ColonneTabellaCombinazioni);
+    const Combinazione& c = Righe.at(r);
+    celle[0].Testo = c.Nome;
+    celle[1].Testo = c.M;
+    celle[2].Testo = c.N;
+    celle[3].Testo = c.T;
+    const bool governante = Governante && *Governante == r;
+    const bool governanteNTC = GovernanteNTC && *GovernanteNTC == r;
+    if (r < Risultati.size()) {
+        const EsitoCombinazione& e = Risultati[r];
+        if (e.esito == EsitoComando::Completato) {
+            const Edit* campi[] = {&e.AsseNeutro, &e.Rigo1, &e.Rigo2, &e.Rigo3, &e.Rigo4};
+            for (int k = 0; k < 5; ++k) {
+                CellaCombinazioni& cella = celle[static_cast<std::size_t>(ColonneIngressoCombinazioni + k)];
+                cella.Testo = campi[k]->Text;
+                cella.Sfondo = SfondoDi(campi[k]->Color);
+            }
+        }
+        CellaCombinazioni& esito = celle[ColonnaEsitoCombinazioni];
+        esito.Testo = TestoEsitoPTF(e);
+        if (e.esito != EsitoComando::Completato) esito.Sfondo = SfondoCella::Rosso;
+        if (governante)
+            for (int k = 0; k <= ColonnaEsitoCombinazioni; ++k) celle[static_cast<std::size_t>(k)].Grassetto = true;
+    }
+    if (r < RisultatiNTC.size()) {
+        const EsitoCombinazioneNTC& e = RisultatiNTC[r];
+        const ValutazioneNTC& v = e.valutazione;
+        const std::size_t c0 = ColonnaEsitoCombinazioni + 1;
+        const auto numero = [this](const std::optional<double>& x, int d) {
+            return x ? FormaRaggruppata(*x, 6, d, sep) : std::string("--");
+        };
+        if (v.calcolata) {
+            celle[c0].Testo = numero(v.MRd, 2);
+            celle[c0 + 1].Testo = numero(v.rapporto, 3);
+            celle[c0 + 2].Testo = numero(v.VRd, 2);
+            celle[c0 + 3].Testo = numero(v.rapportoV, 3);
+            if (v.flessioneCalcolata && !v.flessioneVerificata) celle[c0 + 1].Sfondo = SfondoCella::Rosso;
+            if (v.VRd && !v.taglioVerificato) celle[c0 + 3].Sfondo = SfondoCella::Rosso;
+        }
+        CellaCombinazioni& esito = celle[ColonnaEsitoNTCCombinazioni];
+        esito.Testo = TestoEsitoNTC(e);
+        if (e.esito != EsitoComando::Completato) esito.Sfondo = SfondoCella::Rosso;
+        if (governanteNTC)
+            for (std::size_t k : {std::size_t{0}, c0, c0 + 1, c0 + 2, c0 + 3, c0 + 4}) celle[k].Grassetto = true;
+    }
+    // The governing rows' names stand out.
+    if (governante || governanteNTC) celle[0].Sfondo = SfondoCella::Governante;
+    return celle;
+}
+
+}  // namespace velmor
