@@ -113,7 +113,7 @@ LimitiTensioni Limiti(const CasoSezione& c) {
     if (c.Normativa == NormativaTASezione) {
         // The first tab's allowable stresses in bending, for its Rck and steel.
         TStatoCalcolo st;
-        st.TipoSezione = std::string(didascalia::SezioneRettangolare);
+        st.TipoSezione = FormaSezione::Rettangolare;
         st.bo = st.h = 100;
         st.M = 1;
         SceltaMateriali scelta;
