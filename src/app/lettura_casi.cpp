@@ -393,23 +393,23 @@ bool LettoreCasi::LeggiRiga() {
 // starts JSON Lines (every later line is a case of its own); an object over several lines must be
 // the whole input, so its case waits for the end. Braces and brackets are counted outside strings,
 // so an object over several lines is parsed once, when it closes.
-std::optional<CasoLetto> LettoreCasi::Prossimo() {
+auto LettoreCasi::Avanza(bool rapido) -> std::optional<Letto> {
     while (true) {
         if (!LeggiRiga()) {
             if (sospeso_) {
                 sospeso_ = false;
                 finito_ = true;
                 ++casi_;
-                return Caso_(inizio_, jsonSospeso_, righeSospese_);
+                return Letto{{}, {inizio_, std::move(jsonSospeso_), std::move(righeSospese_)}};
             }
             if (finito_) return std::nullopt;
             finito_ = true;
             if (!testo_.empty()) {
                 // The end came inside the first object: its reading names where it stopped.
                 Lettura l{testo_, inizio_, {}};
-                const nlohmann::json j = Analizza(l, limiti_);
+                nlohmann::json j = Analizza(l, limiti_);
                 ++casi_;
-                return Caso_(inizio_, j, l.righe);
+                return Letto{{}, {inizio_, std::move(j), std::move(l.righe)}};
             }
             if (casi_ == 0) throw ErroreCaso("", "nessun caso nell'ingresso");
             return std::nullopt;
@@ -423,15 +423,15 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
         if (righeJson_) {
             // JSON Lines: each line on its own.
             if (Vuota(riga_)) continue;
-            if (modo_ == ModoLettura::Rapido)
+            if (rapido)
                 if (std::optional<CasoLetto> c = CasoSemplice(numero_, riga_)) {
                     ++casi_;
-                    return c;
+                    return Letto{std::move(c), {}};
                 }
             Lettura l{riga_, numero_, {}};
-            const nlohmann::json j = Analizza(l, limiti_);
+            nlohmann::json j = Analizza(l, limiti_);
             ++casi_;
-            return Caso_(numero_, j, l.righe);
+            return Letto{{}, {numero_, std::move(j), std::move(l.righe)}};
         }
         if (sospeso_) {
             // After an object over several lines only blank lines may follow: the text as a whole
@@ -447,11 +447,11 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
         if (testo_.empty()) {
             inizio_ = numero_;
             // A flat object alone on its line starts JSON Lines, as the parser's reading would.
-            if (modo_ == ModoLettura::Rapido)
+            if (rapido)
                 if (std::optional<CasoLetto> c = CasoSemplice(numero_, riga_)) {
                     righeJson_ = true;
                     ++casi_;
-                    return c;
+                    return Letto{std::move(c), {}};
                 }
         }
         if (testo_.size() + riga_.size() + 1 > limiti_.byte)
@@ -483,7 +483,7 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
             righeJson_ = true;
             testo_.clear();
             ++casi_;
-            return Caso_(inizio_, j, l.righe);
+            return Letto{{}, {inizio_, std::move(j), std::move(l.righe)}};
         }
         // Its keys are checked at the end too: text after it makes the whole input bad JSON first.
         sospeso_ = true;
@@ -493,6 +493,19 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
         testo_.clear();
         fineSospeso_ = numero_;
     }
+}
+
+std::optional<CasoLetto> LettoreCasi::Prossimo() {
+    std::optional<Letto> l = Avanza(modo_ == ModoLettura::Rapido);
+    if (!l) return std::nullopt;
+    if (l->caso) return std::move(l->caso);
+    return Caso_(l->documento.riga, l->documento.json, l->documento.righe);
+}
+
+std::optional<DocumentoLetto> LettoreCasi::ProssimoDocumento() {
+    std::optional<Letto> l = Avanza(false);
+    if (!l) return std::nullopt;
+    return std::move(l->documento);
 }
 
 namespace {

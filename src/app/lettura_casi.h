@@ -48,13 +48,30 @@ enum class ModoLettura { Rapido, SoloParser };
 // case before it has been answered, so the memory does not grow with the input. Prossimo gives the
 // next case, nothing at the end, or raises ErroreCaso naming the line (std::ios_base::failure
 // when the input cannot be read).
+// A case as the parser read it, for a command whose cases are not the tabs' (velmor-cli sezione):
+// its line, its JSON and the line of each outer key.
+struct DocumentoLetto {
+    int riga;
+    nlohmann::json json;
+    RigheChiavi righe;
+};
+
 class LettoreCasi {
 public:
     explicit LettoreCasi(std::istream& ingresso, ModoLettura modo = ModoLettura::Rapido,
                          const LimitiLettura& limiti = LimitiCaso);
     std::optional<CasoLetto> Prossimo();
+    // The next case's JSON, read by the same rules and within the same limits (every line through
+    // the parser); a reader gives its cases one way or the other, not both.
+    std::optional<DocumentoLetto> ProssimoDocumento();
 
 private:
+    // A case: the quick reader's (when rapido), or the parser's document.
+    struct Letto {
+        std::optional<CasoLetto> caso;
+        DocumentoLetto documento;
+    };
+    std::optional<Letto> Avanza(bool rapido);
     bool LeggiRiga();
     std::istream& ingresso_;
     ModoLettura modo_;
