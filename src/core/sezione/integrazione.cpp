@@ -110,9 +110,7 @@ Integratore::Integratore(const Sezione& preparata) : sez_(preparata) {
     }
 }
 
-long long ContaSLU = 0;
 Risultanti Integratore::SLU(const Piano& p, const LeggiSLU& l) const {
-    ++ContaSLU;
     const double k = std::sqrt(p.chix * p.chix + p.chiy * p.chiy);
     // s along the compressed direction u, t across it: x = ux·s − uy·t, y = uy·s + ux·t.
     const double ux = k > 0 ? p.chiy / k : 1.0, uy = k > 0 ? p.chix / k : 0.0;

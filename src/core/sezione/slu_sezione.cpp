@@ -162,9 +162,7 @@ ConfigurazioneUltima SLUSezione::Completa(double t, double psi, const Risultanti
     return c;
 }
 
-long long ContaConf = 0;
 ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::optional<double> guida) const {
-    ++ContaConf;
     if (!std::isfinite(NEd) || !std::isfinite(psi))
         throw ErroreCalcolo("Attenzione: le azioni di calcolo NEd, MEdx e MEdy devono essere numeri finiti");
     const Estremi e = EstremiDi(psi);
