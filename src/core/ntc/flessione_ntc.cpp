@@ -38,7 +38,7 @@ constexpr const char* MessaggioFuoriPortata =
     "Attenzione: sezione fuori della portata del metodo: la configurazione ultima non si trova con "
     "sforzo normale entro 0,01 kN da NEd";
 
-// The section reduced to what the integration needs, measured from the top edge.
+// The section as the generic library integrates it, its depths measured from the top edge.
 class Modello {
 public:
     // ultimi: the model will look for ultimate configurations, which need steel.
