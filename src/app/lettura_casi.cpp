@@ -382,23 +382,23 @@ bool LettoreCasi::LeggiRiga() {
 // starts JSON Lines (every later line is a case of its own); an object over several lines must be
 // the whole input, so its case waits for the end. Braces and brackets are counted outside strings,
 // so an object over several lines is parsed once, when it closes.
-std::optional<CasoLetto> LettoreCasi::Prossimo() {
+auto LettoreCasi::Avanza() -> std::optional<DocumentoLetto> {
     while (true) {
         if (!LeggiRiga()) {
             if (sospeso_) {
                 sospeso_ = false;
                 finito_ = true;
                 ++casi_;
-                return Caso_(inizio_, jsonSospeso_, righeSospese_);
+                return DocumentoLetto{inizio_, std::move(jsonSospeso_), std::move(righeSospese_)};
             }
             if (finito_) return std::nullopt;
             finito_ = true;
             if (!testo_.empty()) {
                 // The end came inside the first object: its reading names where it stopped.
                 Lettura l{testo_, inizio_, {}};
-                const nlohmann::json j = Analizza(l, limiti_);
+                nlohmann::json j = Analizza(l, limiti_);
                 ++casi_;
-                return Caso_(inizio_, j, l.righe);
+                return DocumentoLetto{inizio_, std::move(j), std::move(l.righe)};
             }
             if (casi_ == 0) throw ErroreCaso("", "nessun caso nell'ingresso");
             return std::nullopt;
@@ -413,9 +413,9 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
             // JSON Lines: each line on its own.
             if (Vuota(riga_)) continue;
             Lettura l{riga_, numero_, {}};
-            const nlohmann::json j = Analizza(l, limiti_);
+            nlohmann::json j = Analizza(l, limiti_);
             ++casi_;
-            return Caso_(numero_, j, l.righe);
+            return DocumentoLetto{numero_, std::move(j), std::move(l.righe)};
         }
         if (sospeso_) {
             // After an object over several lines only blank lines may follow: the text as a whole
@@ -458,7 +458,7 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
             righeJson_ = true;
             testo_.clear();
             ++casi_;
-            return Caso_(inizio_, j, l.righe);
+            return DocumentoLetto{inizio_, std::move(j), std::move(l.righe)};
         }
         // Its keys are checked at the end too: text after it makes the whole input bad JSON first.
         sospeso_ = true;
@@ -469,6 +469,14 @@ std::optional<CasoLetto> LettoreCasi::Prossimo() {
         fineSospeso_ = numero_;
     }
 }
+
+std::optional<CasoLetto> LettoreCasi::Prossimo() {
+    std::optional<DocumentoLetto> d = Avanza();
+    if (!d) return std::nullopt;
+    return Caso_(d->riga, d->json, d->righe);
+}
+
+std::optional<DocumentoLetto> LettoreCasi::ProssimoDocumento() { return Avanza(); }
 
 namespace {
 

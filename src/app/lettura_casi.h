@@ -44,12 +44,25 @@ std::vector<CasoLetto> LeggiCasi(std::istream& ingresso);
 // case before it has been answered, so the memory does not grow with the input. Prossimo gives the
 // next case, nothing at the end, or raises ErroreCaso naming the line (std::ios_base::failure
 // when the input cannot be read).
+// A case as the parser read it, for a command whose cases are not the tabs' (velmor-cli sezione):
+// its line, its JSON and the line of each outer key.
+struct DocumentoLetto {
+    int riga;
+    nlohmann::json json;
+    RigheChiavi righe;
+};
+
 class LettoreCasi {
 public:
     explicit LettoreCasi(std::istream& ingresso, const LimitiLettura& limiti = LimitiCaso);
     std::optional<CasoLetto> Prossimo();
+    // The next case's JSON, read by the same rules and within the same limits (every line through
+    // the parser); a reader gives its cases one way or the other, not both.
+    std::optional<DocumentoLetto> ProssimoDocumento();
 
 private:
+    // The next case's document, by the rules of the input's form.
+    std::optional<DocumentoLetto> Avanza();
     bool LeggiRiga();
     std::istream& ingresso_;
     LimitiLettura limiti_;

@@ -277,7 +277,7 @@ int main(int argc, char** argv) {
         else if (comando == "disegna") codice = Disegna(*in.flusso, svg, ntc, in.nome);
         else if (comando == "ntc") codice = ComandoNTC(*in.flusso, std::cout, std::cerr, {}, in.nome);
         else if (comando == "progetta") codice = ComandoProgetta(*in.flusso, std::cout, std::cerr, {}, in.nome);
-        else if (comando == "sezione") codice = ComandoSezione(*in.flusso, std::cout, std::cerr);
+        else if (comando == "sezione") codice = ComandoSezione(*in.flusso, std::cout, std::cerr, in.nome);
         else if (comando == "relazione") codice = Relazione_(*in.flusso, opzioniRelazione, rtf, in.nome);
         else {
             std::cerr << "velmor-cli: comando sconosciuto: " << comando << "\n\n" << Uso;

@@ -2,6 +2,7 @@
 #include "cli/sezione_cli.h"
 
 #include "app/citazione.h"
+#include "app/lettura_casi.h"
 
 #include "core/formato/formato.h"
 #include "core/materiali/materiali.h"
@@ -207,54 +208,6 @@ double Peso(const ojson& r) {
     return slu["verificata"].get<bool>() ? -1.0 : std::numeric_limits<double>::max() / 2;
 }
 
-// The keys of each object as a SAX reader meets them: the first key written twice in one object.
-struct ChiaviRipetute {
-    std::vector<std::vector<std::string>> oggetti;
-    std::optional<std::string> ripetuta;
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(nlohmann::json::number_integer_t) { return true; }
-    bool number_unsigned(nlohmann::json::number_unsigned_t) { return true; }
-    bool number_float(nlohmann::json::number_float_t, const std::string&) { return true; }
-    bool string(std::string&) { return true; }
-    bool binary(nlohmann::json::binary_t&) { return true; }
-    bool start_object(std::size_t) {
-        oggetti.emplace_back();
-        return true;
-    }
-    bool key(std::string& k) {
-        auto& chiavi = oggetti.back();
-        if (std::find(chiavi.begin(), chiavi.end(), k) != chiavi.end()) {
-            ripetuta = k;
-            return false;  // the first one is enough
-        }
-        chiavi.push_back(k);
-        return true;
-    }
-    bool end_object() {
-        oggetti.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) { return true; }
-    bool end_array() { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-};
-
-// A case's text parsed; a key written twice in one object is refused (the parser would keep the
-// last one and lose the first without a word).
-void LeggiRiga(const std::string& testo, int riga, nlohmann::json& j) {
-    try {
-        j = nlohmann::json::parse(testo);
-    } catch (const nlohmann::json::exception&) {
-        throw ErroreIngresso("", "riga " + std::to_string(riga) + ": JSON non valido");
-    }
-    ChiaviRipetute controllo;
-    nlohmann::json::sax_parse(testo, &controllo);
-    if (controllo.ripetuta)
-        throw ErroreIngresso(*controllo.ripetuta, "riga " + std::to_string(riga) + ", chiave " +
-                                                      Citazione(*controllo.ripetuta) + ": chiave ripetuta");
-}
-
 ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
     return ErroreIngresso(e.Chiave(), "riga " + std::to_string(riga) +
                                           (e.Chiave().empty() ? "" : ", chiave " + Citazione(e.Chiave())) + ": " + e.what());
@@ -373,53 +326,30 @@ void Rispondi(const CasoSezione& c, std::ostream& uscita) {
 
 }  // namespace
 
-int ComandoSezione(std::istream& ingresso, std::ostream& uscita, std::ostream& errori) {
-    std::string testo, tutto;
-    int numero = 0, inizio = 0;
-    bool righe = false, accumula = false;
-    const auto esegui = [&](const nlohmann::json& j, int riga) {
-        CasoSezione c;
-        try {
-            c = LeggiCasoSezione(j);
-        } catch (const ErroreIngresso& e) {
-            throw SullaRiga(e, riga);
-        }
-        Rispondi(c, uscita);
-        if (ingresso.rdbuf()->in_avail() <= 0) uscita.flush();
-    };
+int ComandoSezione(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const std::string& nome) {
+    // The program's one reader of cases: the same forms of the input, limits and refusals as the
+    // other commands'; each case answered as it is read.
+    LettoreCasi lettore(ingresso);
     try {
-        while (std::getline(ingresso, testo)) {
-            ++numero;
-            if (accumula) {
-                tutto += testo + "\n";
-                continue;
+        while (uscita) {
+            const std::optional<DocumentoLetto> d = lettore.ProssimoDocumento();
+            if (!d) break;
+            CasoSezione c;
+            try {
+                c = LeggiCasoSezione(d->json);
+            } catch (const ErroreIngresso& e) {
+                // Named by the line of its outer key (a path inside it: regioni[1].fori), else the case's.
+                int riga = d->riga;
+                const std::string esterna = e.Chiave().substr(0, e.Chiave().find_first_of("[."));
+                for (const auto& [chiave, r] : d->righe)
+                    if (chiave == esterna) riga = r;
+                throw SullaRiga(e, riga);
             }
-            if (testo.find_first_not_of(" \t\r") == std::string::npos) continue;
-            nlohmann::json j;
-            if (!righe) {
-                // The first object complete on its line makes the input JSON Lines; otherwise the
-                // whole input is one object.
-                if (!nlohmann::json::accept(testo)) {
-                    accumula = true;
-                    inizio = numero;
-                    tutto = testo + "\n";
-                    continue;
-                }
-                LeggiRiga(testo, numero, j);
-                righe = true;
-            } else {
-                LeggiRiga(testo, numero, j);
-            }
-            esegui(j, numero);
-            if (!uscita) return 0;
-        }
-        if (accumula) {
-            nlohmann::json j;
-            LeggiRiga(tutto, inizio, j);
-            esegui(j, inizio);
+            Rispondi(c, uscita);
+            if (ingresso.rdbuf()->in_avail() <= 0) uscita.flush();
         }
     } catch (const ErroreIngresso& e) {
-        errori << "velmor-cli: " << e.what() << "\n";
+        errori << "velmor-cli: " << (nome.empty() ? "" : nome + ": ") << e.what() << "\n";
         return 1;
     }
     return 0;

@@ -155,11 +155,19 @@ TEST(VelmorCliSezione, IngressoErratoNominaRigaEChiave) {
          "velmor-cli: riga 1, chiave \"Classe\": vale solo con \"Normativa\": \"TA D.M. 9/1/1996\" (con SLE NTC 2018 si "
          "usano \"ClasseNTC\" e \"AcciaioNTC\")\n"},
         {"{\"pippo\": 1}", "velmor-cli: riga 1, chiave \"pippo\": chiave sconosciuta\n"},
-        {"{\"n\": 15}\n{\"n\": ", "velmor-cli: riga 2: JSON non valido\n"},
+        {"{\"n\": 15}\n{\"n\": ", "velmor-cli: riga 2, colonna 7: JSON non valido: testo interrotto, atteso un valore\n"},
+        // Read as every command reads its cases: a key's fault named on its own line, the same
+        // refusals and limits.
+        {"{\n \"n\": 15,\n \"NEd\": \"tanto\"\n}", "velmor-cli: riga 3, chiave \"NEd\": deve essere un numero\n"},
+        {"{\"n\": 15}\n\xEF\xBB\xBF{\"n\": 15}", "velmor-cli: riga 2: BOM UTF-8 ammesso solo all'inizio del file\n"},
+        {std::string("{\"n\": 1\0005}", 10), "velmor-cli: riga 1, colonna 8: carattere NUL non ammesso\n"},
+        {"{\"barre\": " + std::string(20, '[') + std::string(20, ']') + "}",
+         "velmor-cli: riga 1: JSON annidato oltre 16 livelli\n"},
+        {"\n  \n", "velmor-cli: nessun caso nell'ingresso\n"},
         // A key written twice, at the top or inside, is refused rather than one of them lost.
         {"{\"NEd\": 1, \"NEd\": 2}", "velmor-cli: riga 1, chiave \"NEd\": chiave ripetuta\n"},
         {"{\"n\": 15}\n{\"barre\": [{\"x\": 1, \"x\": 2}]}", "velmor-cli: riga 2, chiave \"x\": chiave ripetuta\n"},
-        {"{\n \"n\": 15,\n \"n\": 12\n}", "velmor-cli: riga 1, chiave \"n\": chiave ripetuta\n"},
+        {"{\n \"n\": 15,\n \"n\": 12\n}", "velmor-cli: riga 3, chiave \"n\": chiave ripetuta\n"},
         // Quoted input holds no control characters.
         {"{\"a\\u001b[2J\": 1}", "velmor-cli: riga 1, chiave \"a\\u001B[2J\": chiave sconosciuta\n"},
     };
@@ -171,6 +179,13 @@ TEST(VelmorCliSezione, IngressoErratoNominaRigaEChiave) {
     }
     // The cases before a bad one have had their answers.
     EXPECT_EQ(Esegui("{\"n\": 15}\n{\"n\": ").righe.size(), 1u);
+}
+
+TEST(VelmorCliSezione, MessaggiNominanoIlFile) {
+    std::istringstream in("{\"n\": 15}\n{\"NEd\": \"tanto\"}\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(ComandoSezione(in, out, err, "pilastri.jsonl"), 1);
+    EXPECT_EQ(err.str(), "velmor-cli: pilastri.jsonl: riga 2, chiave \"NEd\": deve essere un numero\n");
 }
 
 TEST(VelmorCliSezione, CombinazioniConLaGovernante) {

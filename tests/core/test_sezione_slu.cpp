@@ -217,3 +217,31 @@ TEST(SezioneSLU, SemplificataSoloPerRettangoliECerchi) {
     EXPECT_NEAR(r.Verifica(0.4 * NRcd, 10, 10, false, false, true).semplificata->alfa, 1.25, 1e-12);
     EXPECT_NEAR(r.Verifica(0.85 * NRcd, 10, 10, false, false, true).semplificata->alfa, 1.75, 1e-12);
 }
+
+TEST(SezioneSLU, AnelloContinuoComeMoltissimeBarre) {
+    // The thin ring integrated round the ring against 3600 bars on its centre line, over planes of
+    // every direction that leave parts of it elastic, yielded either way, and all of one sign.
+    const Sezione cls = Prepara({{CerchioPieno(60)}, {}}, false);
+    Sezione barre = cls;
+    const double area = 40;
+    for (int i = 0; i < 3600; ++i) {
+        const double a = 2 * Pi * (i + 0.5) / 3600;
+        barre.barre.push_back({30 + 25 * std::cos(a), 30 + 25 * std::sin(a), area / 3600});
+    }
+    const Integratore anello(cls, {{{30, 30}, 25, area}}), discreto(barre);
+    EXPECT_DOUBLE_EQ(anello.As(), area);
+    LeggiSLU l;  // steel alone: the concrete's share is the same in both
+    l.Es = 200000;
+    l.fyd = 391.3;
+    l.fcd = 0;
+    l.eps_c2 = 0.002;
+    for (const Piano p : {Piano{0.001, 1e-4, 0}, Piano{-0.0005, 0, 2e-4}, Piano{0.0002, 3e-5, -4e-5},
+                          Piano{0.004, 1e-5, 1e-5}, Piano{-0.01, 0, 0}, Piano{0.0015, -2e-4, 1e-4}}) {
+        SCOPED_TRACE(::testing::Message() << p.eps0 << " " << p.chix << " " << p.chiy);
+        const Risultanti a = anello.SLU(p, l), d = discreto.SLU(p, l);
+        const double scalaN = 0.1 * l.fyd * area, scalaM = 0.001 * 25 * l.fyd * area;
+        EXPECT_NEAR(a.N, d.N, 1e-4 * scalaN);
+        EXPECT_NEAR(a.Mx, d.Mx, 1e-4 * scalaM);
+        EXPECT_NEAR(a.My, d.My, 1e-4 * scalaM);
+    }
+}

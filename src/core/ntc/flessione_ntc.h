@@ -24,9 +24,10 @@ struct Risultanti {
     double M = 0;  // kNm about the concrete centroid
 };
 
-// The stress resultants of a strain plane, integrated exactly: closed forms for the rectangles, the
-// ring and the circle (the circle's parabolic part, when n is not whole, by adaptive Gauss–Kronrod
-// far below display precision); no strips. A section without steel is accepted here.
+// The stress resultants of a strain plane, integrated exactly by the generic section's library (the
+// shape as a polygon or a circle, the circle's steel as a thin ring; the circle's parabolic part,
+// when n is not whole, by adaptive Gauss–Kronrod far below display precision); no strips. A section
+// without steel is accepted here.
 Risultanti RisultantiDi(const SezioneNTC& sez, const MaterialiNTC& mat, const PianoDeformazione& piano);
 
 // Which ultimate strain governs a configuration.

@@ -86,7 +86,7 @@ double LeggiSLU::SigmaCls(double eps) const {
 
 double LeggiSLU::SigmaAcciaio(double eps) const { return std::clamp(Es * eps, -fyd, fyd); }
 
-Integratore::Integratore(const Sezione& preparata) : sez_(preparata) {
+Integratore::Integratore(const Sezione& preparata, const std::vector<Anello>& anelli) : sez_(preparata) {
     const Proprieta p = ProprietaLorde(sez_);
     xG_ = p.xG;
     yG_ = p.yG;
@@ -107,6 +107,10 @@ Integratore::Integratore(const Sezione& preparata) : sez_(preparata) {
     for (const Barra& b : sez_.barre) {
         barre_.push_back({b.x - xG_, b.y - yG_, b.area});
         As_ += b.area;
+    }
+    for (const Anello& a : anelli) {
+        anelli_.push_back({{a.centro.x - xG_, a.centro.y - yG_}, a.raggio, a.area});
+        As_ += a.area;
     }
 }
 
@@ -224,6 +228,45 @@ Risultanti Integratore::SLU(const Piano& p, const LeggiSLU& l) const {
         N += b.area * sigma;
         Mx += b.area * sigma * b.y;
         My += b.area * sigma * b.x;
+    }
+    for (const Anello& a : anelli_) {
+        // ε = εC + z·cos φ at angle φ from u (z = χ·r), lever arm r·cos φ along u, the steel A/2π a
+        // radian; over [0; π] (the other half its mirror), split where the steel yields.
+        const double eC = e0 + p.chix * a.centro.y + p.chiy * a.centro.x, z = k * a.raggio;
+        double n = 0, m = 0;
+        if (z == 0 || a.raggio == 0) {
+            n = a.area * l.SigmaAcciaio(eC);
+        } else {
+            const double Es = l.Es, fyd = l.fyd, eyd = fyd / Es, r = a.raggio;
+            // The angles where |ε| = εyd, in order (acos decreases: +εyd comes first).
+            std::array<double, 4> phi{0, 0, 0, 0};
+            std::size_t np = 1;
+            for (const double e : {eyd, -eyd}) {
+                const double c = (e - eC) / z;
+                if (c > -1 && c < 1) phi[np++] = std::acos(c);
+            }
+            phi[np++] = Pi;
+            for (std::size_t i = 0; i + 1 < np; ++i) {
+                const double fa = phi[i], fb = phi[i + 1];
+                if (!(fb > fa)) continue;
+                const double em = eC + z * std::cos((fa + fb) / 2);
+                const double dsin = std::sin(fb) - std::sin(fa);
+                if (std::fabs(em) >= eyd) {
+                    const double sigma = std::copysign(fyd, em);
+                    n += sigma * (fb - fa);
+                    m += sigma * r * dsin;
+                } else {
+                    const double cos2 = (fb - fa) / 2 + (std::sin(2 * fb) - std::sin(2 * fa)) / 4;
+                    n += Es * (eC * (fb - fa) + z * dsin);
+                    m += Es * r * (eC * dsin + z * cos2);
+                }
+            }
+            n *= a.area / Pi;
+            m *= a.area / Pi;
+        }
+        N += n;
+        Mx += n * a.centro.y + m * uy;
+        My += n * a.centro.x + m * ux;
     }
     return {ScalaN * N, ScalaM * Mx, ScalaM * My};
 }

@@ -31,10 +31,18 @@ struct MomentiArea {
     double A = 0, Sx = 0, Sy = 0, Jxx = 0, Jyy = 0, Jxy = 0;
 };
 
-// The prepared section (Prepara) about its concrete centroid, ready for repeated integration.
+// A continuous thin ring of steel (the circle's steel spread on its cover): the radius of its
+// centre line and its area, integrated exactly round the ring (never as bars).
+struct Anello {
+    Punto centro;
+    double raggio = 0, area = 0;  // cm, cm²
+};
+
+// The prepared section (Prepara) about its concrete centroid, ready for repeated integration; rings
+// of steel beside its bars (their area counted in As).
 class Integratore {
 public:
-    explicit Integratore(const Sezione& preparata);
+    explicit Integratore(const Sezione& preparata, const std::vector<Anello>& anelli = {});
 
     Risultanti SLU(const Piano& p, const LeggiSLU& leggi) const;
     // The moments of the concrete where the plane is positive (ε > 0), exact.
@@ -59,6 +67,7 @@ private:
     std::vector<Poligono> poligoni_;
     std::vector<Cerchio> cerchi_;
     std::vector<Barra> barre_;  // about G
+    std::vector<Anello> anelli_;  // about G
 };
 
 }  // namespace velmor::sezione

@@ -171,13 +171,16 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::opt
     // the steel's yield force) and never wider than the stated tolerance.
     const double banda =
         std::min(TolleranzaRelativaN * (NMax_ - NMin_), BandaRelativaN * (std::fabs(NEd) + std::fabs(NMin_)));
-    // The last plane's resultants are kept: the root's are the configuration's.
-    double tUltimo = -1;
-    Risultanti rUltimo;
+    // The last planes' resultants are kept: the root's are the configuration's (the root is one
+    // of the bracket's last ends, not always the last plane).
+    std::array<double, 4> tUltimi{-1, -1, -1, -1};
+    std::array<Risultanti, 4> rUltimi{};
+    std::size_t ultimo = 0;
     const auto f = [&](double t) {
-        tUltimo = t;
-        rUltimo = int_.SLU(PianoUltimo(t, ux, uy, smin, smax, d), leggi_);
-        return rUltimo.N - NEd;
+        ultimo = (ultimo + 1) % tUltimi.size();
+        tUltimi[ultimo] = t;
+        rUltimi[ultimo] = int_.SLU(PianoUltimo(t, ux, uy, smin, smax, d), leggi_);
+        return rUltimi[ultimo].N - NEd;
     };
     double t = 0;
     if (NEd - NMin_ <= banda) {
@@ -193,7 +196,10 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::opt
         bool trovato = false;
         if (guida && *guida > 0 && *guida < 3) {
             double p = *guida, fp = f(p);
-            double q = std::clamp(p - std::copysign(0.002, fp), 0.0, 3.0);
+            // The second point a step of the mean slope of N along t away (at least a trace, at
+            // most a tenth of a region).
+            const double passo = std::clamp(std::fabs(fp) * 3 / (NMax_ - NMin_), 1e-12, 0.1);
+            double q = std::clamp(p - std::copysign(passo, fp), 0.0, 3.0);
             double fq = q == 0 ? fa : q == 3 ? fb : f(q);
             if (fp == 0) {
                 t = p;
@@ -224,7 +230,10 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::opt
         }
         if (!trovato) t = Brent(f, a, b, fa, fb, 0.0);
     }
-    return Completa(t, psi, t == tUltimo ? &rUltimo : nullptr, &e);
+    const Risultanti* calcolate = nullptr;
+    for (std::size_t i = 0; i < tUltimi.size(); ++i)
+        if (tUltimi[i] == t) calcolate = &rUltimi[i];
+    return Completa(t, psi, calcolate, &e);
 }
 
 std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, double mx, double my,
