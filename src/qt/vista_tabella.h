@@ -1,0 +1,36 @@
+// Widgets made, placed and bound from a window's table of controls: one factory for every view.
+#pragma once
+
+#include "controlli/tabella.h"
+#include "qt/legame.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace velmor::qt {
+
+// What a view lends the factory: its bindings and how it runs a handler.
+struct VistaTabella {
+    Legame& legame;
+    Esecutore esegui;
+    // A keystroke in a number field; empty: as any handler.
+    std::function<void(const Edit&, const std::function<void()>&)> digita;
+    // The model shown again, with no handler run (a click on a radio button already checked).
+    std::function<void()> mostra;
+    // The widget of a drawing area, made by the view.
+    std::function<QWidget*(const DatiControllo&, QWidget* padre)> disegno;
+};
+
+// Makes a widget for every control that lies, directly or through its groups, in radice (named
+// nomeRadice in the table), in the table's order, each named after its component, placed, shown
+// from its model and firing its handler.
+void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vector<ControlloLegato>& controlli,
+                         const VistaTabella& vista);
+
+// Places the controls lying directly in radice for radice grown by dw × dh past its first size.
+void DisponiDaTabella(QWidget* radice, const char* nomeRadice, const std::vector<ControlloLegato>& controlli,
+                      int dw, int dh);
+
+}  // namespace velmor::qt

@@ -1,0 +1,88 @@
+// The windows' tables: each control once, of the kind its member is, its case key one of the case
+// file's, its field names those of the status line.
+#include "app/caso_file.h"
+#include "app/tabella_form_main.h"
+#include "graphics/canvas_registrato.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace velmor {
+namespace {
+
+Genere GenereDel(const MembroControllo<TFormMain>& m, Genere g) {
+    switch (m.index()) {
+        case 1: return g == Genere::Gruppo || g == Genere::Pagina ? g : Genere::Etichetta;
+        case 2: return Genere::Campo;
+        case 3: return Genere::Elenco;
+        case 4: return Genere::Pulsante;
+        case 5: return Genere::Opzione;
+        case 6: return Genere::Casella;
+        default: return Genere::Disegno;
+    }
+}
+
+TEST(TabellaFormMain, OgniControlloUnaVoltaDelSuoGenere) {
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    std::set<std::string> nomi;
+    std::set<const void*> membri;
+    for (const RigaControllo<TFormMain>& r : TabellaFormMain()) {
+        SCOPED_TRACE(r.nome);
+        EXPECT_TRUE(nomi.insert(r.nome).second);
+        EXPECT_EQ(GenereDel(r.membro, r.genere), r.genere);
+        const ControlloVivo c = Vivo(r, p.FormMain);
+        const void* membro = std::visit(
+            [](auto q) -> const void* {
+                if constexpr (std::is_pointer_v<decltype(q)>) return q;
+                else return nullptr;
+            },
+            c);
+        EXPECT_EQ(membro == nullptr, r.genere == Genere::Disegno);
+        if (membro) {
+            EXPECT_TRUE(membri.insert(membro).second);
+        }
+        // A row lies in a row before it; only the tabs lie in the window.
+        EXPECT_EQ(r.padre == nullptr, r.genere == Genere::Pagina);
+        if (r.padre) {
+            EXPECT_TRUE(nomi.count(r.padre)) << r.padre;
+        }
+    }
+}
+
+TEST(TabellaFormMain, ChiaviECampiSonoQuelliDelCasoEDellaRigaDiStato) {
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    const std::vector<std::string>& chiavi = ChiaviCaso();
+    std::vector<CampoNumerico> campi = p.FormMain.CampiNumerici();
+    std::size_t i = 0;
+    for (const RigaControllo<TFormMain>& r : TabellaFormMain()) {
+        SCOPED_TRACE(r.nome);
+        if (r.chiave) {
+            EXPECT_NE(std::find(chiavi.begin(), chiavi.end(), r.chiave), chiavi.end());
+        }
+        if (r.genere == Genere::Campo && r.chiave) {
+            ASSERT_LT(i, campi.size());
+            EXPECT_EQ(campi[i].nome, r.campo);
+            EXPECT_EQ(campi[i].testo, &Controllo<Edit>(r, p.FormMain)->Text);
+            EXPECT_NE(r.campoCaso, nullptr);
+            ++i;
+        }
+    }
+    EXPECT_EQ(i, campi.size());
+}
+
+TEST(Disponi, LeAncoreDecidonoSeSpostareOAllargare) {
+    const Posto p{10, 20, 100, 50};
+    EXPECT_EQ(Disponi(p, 30, 40), p);
+    EXPECT_EQ(Disponi({10, 20, 100, 50, AncoraDestra | AncoraAlto}, 30, 40), (Posto{40, 20, 100, 50, AncoraDestra | AncoraAlto}));
+    EXPECT_EQ(Disponi({10, 20, 100, 50, AncoreTutte}, 30, 40), (Posto{10, 20, 130, 90, AncoreTutte}));
+    EXPECT_EQ(Disponi({10, 20, 100, 50, AncoraSinistra | AncoraBasso}, 30, 40),
+              (Posto{10, 60, 100, 50, AncoraSinistra | AncoraBasso}));
+}
+
+}  // namespace
+}  // namespace velmor
