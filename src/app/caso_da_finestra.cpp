@@ -1,6 +1,8 @@
 // A case read off the window models: every input and choice of the program as the keys hold them.
 #include "app/caso_file.h"
 
+#include "app/tabella_form_main.h"
+
 #include "core/formato/formato.h"
 #include "core/progetto/area_barre.h"
 #include "core/stato/errori.h"
@@ -45,27 +47,15 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
     auto numero = [&](const char* chiave, const std::string& testo, const char* campo, bool azione = false) {
         c.numeri[chiave] = Numero(testo, chiave, campo, sep, azione);
     };
-    c.testi["TipoSezione"] = f.ComboBox_TipoElemento.Text;
-    numero("bo", f.Edit_LarghAnima.Text, "Larghezza anima");
-    numero("h", f.Edit_AltAnima.Text, "Altezza anima");
-    numero("b", f.Edit_LarghAla.Text, "Larghezza Ala");
-    numero("s", f.Edit_SpessAla.Text, "Spessore Ala");
-    numero("Diam", f.Edit_Diametro.Text, "Diametro");
-    c.testi["Normativa"] = f.ComboBox_Normativa.Text;
-    c.testi["Classe"] = f.ComboBox_RckCalcestruzzo.Text;
-    c.testi["Acciaio"] = f.ComboBox_TipoAcciaio.Text;
-    c.testi["Combinazione"] = f.ComboBox_CombinazioneAzioni.Text;
-    numero("M", f.Edit_Momento.Text, "M", true);
-    numero("N", f.Edit_AzioneNormale.Text, "N", true);
-    numero("T", f.Edit_Taglio.Text, "T", true);
-    numero("Asup", f.Edit_ArmSuperiore.Text, "Arm. superiore");
-    numero("Csup", f.Edit_CoprifSup.Text, "Coprif. superiore");
-    numero("Ainf", f.Edit_ArmInferiore.Text, "Arm. inferiore");
-    numero("Cinf", f.Edit_CoprifInf.Text, "Coprif. inferiore");
-    numero("Acir", f.Edit_ArmLong.Text, "Arm. long. unif. diffusa");
-    numero("Ccir", f.Edit_CoprifLong.Text, "Coprif. arm. long. unif. diffusa");
-    c.testi["Verifica"] = f.RadioButton_Taglio.Checked ? "Taglio" : "P.T. Flessione";
-    c.testi["Stampa"] = f.RadioButton_StampaEstesa.Checked ? "Estesa" : "Breve";
+    // The main window's controls that have a key, from its table.
+    for (const RigaControllo<TFormMain>& r : TabellaFormMain()) {
+        if (!r.chiave) continue;
+        if (const Edit* e = Controllo<Edit>(r, f)) numero(r.chiave, e->Text, r.campoCaso, r.azione);
+        else if (const ComboBox* b = Controllo<ComboBox>(r, f)) c.testi[r.chiave] = b->Text;
+        // A choice is the caption of its radio button checked (the first when none is).
+        else if (const RadioButton* o = Controllo<RadioButton>(r, f); o && (o->Checked || !c.testi.count(r.chiave)))
+            c.testi[r.chiave] = o->Caption;
+    }
 
     // The options dialogs as their last OK left them.
     const TForm_OpzioniPTF& p = f.Form_OpzioniPTF;

@@ -3,6 +3,7 @@
 #include "app/caso_file.h"
 
 #include "app/caso_interno.h"
+#include "app/tabella_form_main.h"
 #include "core/formato/formato.h"
 #include "core/ntc/taglio_ntc.h"
 #include "core/stato/controllo_dati.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace velmor {
@@ -132,18 +134,40 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
         if (finestre.rifiutata) f.UltimoEsito = EsitoComando::Rifiutato;
         return EsitoInserimento{false, chiave};
     };
+    // The user clicks the radio button whose caption the key gives (or, when the case has none and
+    // primaSenza, the first): it becomes checked, its partners unchecked, and its handler runs if
+    // it has one and was not checked.
+    auto scegliOpzione = [&](const char* chiave, bool primaSenza) {
+        const std::string* t = testo(chiave);
+        if (!t && !primaSenza) return true;
+        const RigaControllo<TFormMain>* scelta = nullptr;
+        for (const RigaControllo<TFormMain>& r : TabellaFormMain())
+            if (r.genere == Genere::Opzione && r.chiave && std::string_view(r.chiave) == chiave &&
+                !scelta && (!t || Controllo<RadioButton>(r, f)->Caption == *t))
+                scelta = &r;
+        if (!scelta) return true;
+        if (scelta->gestore) {
+            if (Controllo<RadioButton>(*scelta, f)->Checked) return true;
+            return f.Esegui([&] { (f.*scelta->gestore)(); });
+        }
+        for (const RigaControllo<TFormMain>& r : TabellaFormMain())
+            if (r.genere == Genere::Opzione && r.chiave && std::string_view(r.chiave) == chiave)
+                Controllo<RadioButton>(r, f)->Checked = &r == scelta;
+        return true;
+    };
 
     f.Avvia();
     if (!f.Esegui([&] { f.PaintBoxPaint(); })) return fine("");
 
-    const std::pair<const char*, std::pair<ComboBox TFormMain::*, void (TFormMain::*)()>> scelte[] = {
-        {"Normativa", {&TFormMain::ComboBox_Normativa, &TFormMain::ComboBox_NormativaChange}},
-        {"Classe", {&TFormMain::ComboBox_RckCalcestruzzo, &TFormMain::ComboBox_RckCalcestruzzoChange}},
-        {"Acciaio", {&TFormMain::ComboBox_TipoAcciaio, &TFormMain::ComboBox_TipoAcciaioChange}},
-        {"Combinazione", {&TFormMain::ComboBox_CombinazioneAzioni, &TFormMain::ComboBox_CombinazioneAzioniChange}},
+    const Tabella<TFormMain>& tabella = TabellaFormMain();
+    auto scegliChiave = [&](const char* chiave) {
+        const auto* t = testo(chiave);
+        const RigaControllo<TFormMain>& r = *RigaDiChiave(tabella, chiave);
+        return !t || scegli(*Controllo<ComboBox>(r, f), *t, r.gestore);
     };
-    for (const auto& [chiave, scelta] : scelte)
-        if (const auto* t = testo(chiave); t && !scegli(f.*scelta.first, *t, scelta.second)) return fine(chiave);
+    // The code first: it sets the lists of the others.
+    for (const char* chiave : {"Normativa", "Classe", "Acciaio", "Combinazione"})
+        if (!scegliChiave(chiave)) return fine(chiave);
 
     // The options dialogs, through the main window's buttons.
     if (!f.Esegui([&] { f.Button_OpzioniPTFClick(); }) || finestre.rifiutata) {
@@ -162,38 +186,19 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
         if (!f.Esegui([&] { f.ScegliTaglio(); })) return fine("");
         if (!f.Esegui([&] { f.Button_OpzioniTClick(); })) return fine("");
     }
-    const bool taglio = testo("Verifica") && *testo("Verifica") == "Taglio";
-    if (taglio && !f.RadioButton_Taglio.Checked && !f.Esegui([&] { f.ScegliTaglio(); })) return fine("Verifica");
-    if (!taglio && !f.RadioButton_PTFlessione.Checked && !f.Esegui([&] { f.ScegliPTFlessione(); }))
-        return fine("Verifica");
+    // The kind of verification: the radio button of that caption clicked (a case without it is in
+    // bending, the first).
+    if (!scegliOpzione("Verifica", true)) return fine("Verifica");
 
-    if (const auto* t = testo("TipoSezione");
-        t && !scegli(f.ComboBox_TipoElemento, *t, &TFormMain::ComboBox_TipoElementoChange))
-        return fine("TipoSezione");
+    if (!scegliChiave("TipoSezione")) return fine("TipoSezione");
 
-    // The numbers typed, geometry first, then actions, then steel.
-    const std::pair<const char*, std::pair<Edit TFormMain::*, void (TFormMain::*)()>> campi[] = {
-        {"bo", {&TFormMain::Edit_LarghAnima, &TFormMain::Edit_LarghAnimaChange}},
-        {"h", {&TFormMain::Edit_AltAnima, &TFormMain::Edit_AltAnimaChange}},
-        {"b", {&TFormMain::Edit_LarghAla, &TFormMain::Edit_LarghAlaChange}},
-        {"s", {&TFormMain::Edit_SpessAla, &TFormMain::Edit_SpessAlaChange}},
-        {"Diam", {&TFormMain::Edit_Diametro, &TFormMain::Edit_DiametroChange}},
-        {"M", {&TFormMain::Edit_Momento, &TFormMain::Edit_MomentoChange}},
-        {"N", {&TFormMain::Edit_AzioneNormale, &TFormMain::Edit_AzioneNormaleChange}},
-        {"T", {&TFormMain::Edit_Taglio, &TFormMain::Edit_TaglioChange}},
-        {"Asup", {&TFormMain::Edit_ArmSuperiore, &TFormMain::Edit_ArmSuperioreChange}},
-        {"Csup", {&TFormMain::Edit_CoprifSup, &TFormMain::Edit_CoprifSupChange}},
-        {"Ainf", {&TFormMain::Edit_ArmInferiore, &TFormMain::Edit_ArmInferioreChange}},
-        {"Cinf", {&TFormMain::Edit_CoprifInf, &TFormMain::Edit_CoprifInfChange}},
-        {"Acir", {&TFormMain::Edit_ArmLong, &TFormMain::Edit_ArmLongChange}},
-        {"Ccir", {&TFormMain::Edit_CoprifLong, &TFormMain::Edit_CoprifLongChange}},
-    };
-    for (const auto& [chiave, campo] : campi) {
-        const auto it = caso.numeri.find(chiave);
+    // The numbers typed, in the table's order: geometry first, then actions, then steel.
+    for (const RigaControllo<TFormMain>& r : tabella) {
+        if (r.genere != Genere::Campo || !r.chiave) continue;
+        const auto it = caso.numeri.find(r.chiave);
         if (it == caso.numeri.end()) continue;
-        (f.*campo.first).Text = FormaEsatta(it->second, sep);
-        const auto gestore = campo.second;
-        if (!f.Esegui([&] { (f.*gestore)(); })) return fine(chiave);
+        Controllo<Edit>(r, f)->Text = FormaEsatta(it->second, sep);
+        if (!f.Esegui([&] { (f.*r.gestore)(); })) return fine(r.chiave);
     }
 
     // The calculators' rows as the user left them; nothing else follows from them until "OK".
@@ -228,10 +233,7 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
 
     f.Form_DatiOutput.Intestazione = caso.intestazione;
     // Short or extended report: the radio buttons have no event of their own.
-    if (const auto* t = testo("Stampa")) {
-        f.RadioButton_StampaEstesa.Checked = *t == "Estesa";
-        f.RadioButton_StampaBreve.Checked = !f.RadioButton_StampaEstesa.Checked;
-    }
+    scegliOpzione("Stampa", false);
     f.UltimoEsito = EsitoComando::Nessuno;
     return {};
 }

@@ -75,6 +75,35 @@ TEST(TabellaFormMain, ChiaviECampiSonoQuelliDelCasoEDellaRigaDiStato) {
     EXPECT_EQ(i, campi.size());
 }
 
+TEST(TabellaFormMain, IlCasoSiScriveESiLeggeDallaTabella) {
+    // A value for every key of the table, entered as a user would, read back off the window.
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    Caso caso;
+    caso.testi = {{"TipoSezione", "Sezione a T"}, {"Normativa", "TA D.M. 9/1/1996"}, {"Classe", "25"},
+                  {"Acciaio", "FeB 38 k"},        {"Verifica", "P.T. Flessione"},   {"Stampa", "Estesa"}};
+    double v = 10;
+    for (const RigaControllo<TFormMain>& r : TabellaFormMain())
+        if (r.genere == Genere::Campo && r.chiave) caso.numeri[r.chiave] = (v += 1.5);
+    caso.numeri["b"] = 80;
+    caso.numeri["s"] = 12;
+    ASSERT_TRUE(p.Inserisci(caso));
+    const Caso letto = CasoDa(p.FormMain);
+    for (const RigaControllo<TFormMain>& r : TabellaFormMain()) {
+        if (!r.chiave) continue;
+        SCOPED_TRACE(r.chiave);
+        if (caso.numeri.count(r.chiave)) {
+            EXPECT_EQ(letto.numeri.at(r.chiave), caso.numeri.at(r.chiave));
+        }
+        if (caso.testi.count(r.chiave)) {
+            EXPECT_EQ(letto.testi.at(r.chiave), caso.testi.at(r.chiave));
+        }
+        EXPECT_TRUE(letto.numeri.count(r.chiave) + letto.testi.count(r.chiave) == 1);
+    }
+    EXPECT_TRUE(p.FormMain.RadioButton_StampaEstesa.Checked);
+    EXPECT_FALSE(p.FormMain.RadioButton_StampaBreve.Checked);
+}
+
 TEST(Disponi, LeAncoreDecidonoSeSpostareOAllargare) {
     const Posto p{10, 20, 100, 50};
     EXPECT_EQ(Disponi(p, 30, 40), p);
