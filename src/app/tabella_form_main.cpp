@@ -2,6 +2,9 @@
 // places right of the drawing, which takes the room the window gains.
 #include "app/tabella_form_main.h"
 
+#include <string_view>
+#include <utility>
+
 namespace velmor {
 
 namespace {
@@ -257,6 +260,20 @@ Tabella<F> Crea() {
     t.push_back(Pulsante("Button_CancellaStampe", g, &F::Button_CancellaStampe, {150, 19, 60, 25}, 'C',
                          &F::Button_CancellaStampeClick));
     t.push_back(Pulsante("Button_Stampa", g, &F::Button_Stampa, {215, 19, 70, 25}, 'S', &F::Button_StampaClick));
+
+    // velmor-cli's panels, in the order of its answer: the rows' captions and units after the
+    // fields, since they differ between bending and shear.
+    const std::pair<Pannello, std::vector<const char*>> pannelli[] = {
+        {Pannello::Risultati,
+         {"Edit_AsseNeutro", "Label_UdMAsseNeutro", "Edit_Rigo1", "Edit_Rigo2", "Edit_Rigo3", "Edit_Rigo4",
+          "Label_Rigo1", "Label_Rigo2", "Label_Rigo3", "Label_Rigo4", "Label_UdMRigo1", "Label_UdMRigo2",
+          "Label_UdMRigo3", "Label_UdMRigo4"}},
+        {Pannello::Armature, {"Edit_ArmSuperiore", "Edit_ArmInferiore", "Edit_ArmLong"}},
+    };
+    for (const auto& [pannello, nomi] : pannelli)
+        for (std::size_t i = 0; i < nomi.size(); ++i)
+            for (R& r : t)
+                if (std::string_view(r.nome) == nomi[i]) r.uscita = {pannello, static_cast<int>(i + 1)};
     return t;
 }
 

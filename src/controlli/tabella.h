@@ -58,6 +58,17 @@ enum class Aspetto {
     Pedice,   // subscripts, smaller
 };
 
+// Where velmor-cli's answer shows a control: which of its panels, and its place there (from 1).
+enum class Pannello {
+    Nessuno,
+    Risultati,  // the results of a verification: fields with their colour and state, captions
+    Armature,   // the areas a design leaves: the fields' texts
+};
+struct InPannello {
+    Pannello pannello = Pannello::Nessuno;
+    int ordine = 0;
+};
+
 // The control a row names, in a window of type M.
 template <class M>
 using MembroControllo =
@@ -81,6 +92,7 @@ struct DatiControllo {
     Aspetto aspetto = Aspetto::Normale;
     // A letter set just before the second subscript of that Pedice row (its x follows the text).
     const char* primaDelSecondo = nullptr;
+    InPannello uscita{};
 };
 
 template <class M>
@@ -139,6 +151,16 @@ const RigaControllo<M>* RigaDiNome(const Tabella<M>& t, const char* nome) {
     const auto it = std::find_if(t.begin(), t.end(), [&](const auto& r) { return std::strcmp(r.nome, nome) == 0; });
     return it == t.end() ? nullptr : &*it;
 }
+// The rows of a panel of velmor-cli's answer, in its order.
+template <class M>
+std::vector<const RigaControllo<M>*> RigheDelPannello(const Tabella<M>& t, Pannello p) {
+    std::vector<const RigaControllo<M>*> v;
+    for (const RigaControllo<M>& r : t)
+        if (r.uscita.pannello == p) v.push_back(&r);
+    std::sort(v.begin(), v.end(), [](const auto* a, const auto* b) { return a->uscita.ordine < b->uscita.ordine; });
+    return v;
+}
+
 template <class M>
 const RigaControllo<M>* RigaDiChiave(const Tabella<M>& t, const char* chiave) {
     const auto it = std::find_if(t.begin(), t.end(),
