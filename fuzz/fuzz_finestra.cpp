@@ -2,6 +2,7 @@
 // main window, its NTC 2018 tab and, while they are open, on the options dialogs and the area
 // calculators; the report printed and emptied. After every action the shown texts, the drawing and the report are checked.
 #include "app/form_main.h"
+#include "app/tabella_form_main.h"
 #include "controlli_fuzz.h"
 #include "core/formato/formato.h"
 #include "graphics/canvas_registrato.h"
@@ -262,42 +263,34 @@ struct FinestreFuzz : Finestre {
     void MostraDatiOutput() override {}
 };
 
-using Gestore = void (TFormMain::*)();
+using RigaMain = RigaControllo<TFormMain>;
 
-struct Campo {
-    Edit TFormMain::*edit;
-    Gestore gestore;
+// What a user can act on in the main window, from its table: the fields typed into and the lists
+// picked from (each with its handler), the radio buttons, the push buttons.
+struct Azioni {
+    std::vector<const RigaMain*> campi, scelte, opzioni, pulsanti;
 };
 
-const Campo Campi[] = {
-    {&TFormMain::Edit_LarghAnima, &TFormMain::Edit_LarghAnimaChange},
-    {&TFormMain::Edit_AltAnima, &TFormMain::Edit_AltAnimaChange},
-    {&TFormMain::Edit_LarghAla, &TFormMain::Edit_LarghAlaChange},
-    {&TFormMain::Edit_SpessAla, &TFormMain::Edit_SpessAlaChange},
-    {&TFormMain::Edit_Diametro, &TFormMain::Edit_DiametroChange},
-    {&TFormMain::Edit_Momento, &TFormMain::Edit_MomentoChange},
-    {&TFormMain::Edit_AzioneNormale, &TFormMain::Edit_AzioneNormaleChange},
-    {&TFormMain::Edit_Taglio, &TFormMain::Edit_TaglioChange},
-    {&TFormMain::Edit_ArmSuperiore, &TFormMain::Edit_ArmSuperioreChange},
-    {&TFormMain::Edit_CoprifSup, &TFormMain::Edit_CoprifSupChange},
-    {&TFormMain::Edit_ArmInferiore, &TFormMain::Edit_ArmInferioreChange},
-    {&TFormMain::Edit_CoprifInf, &TFormMain::Edit_CoprifInfChange},
-    {&TFormMain::Edit_ArmLong, &TFormMain::Edit_ArmLongChange},
-    {&TFormMain::Edit_CoprifLong, &TFormMain::Edit_CoprifLongChange},
-};
+const Azioni& AzioniFinestra() {
+    static const Azioni a = [] {
+        Azioni v;
+        for (const RigaMain& r : TabellaFormMain()) {
+            if (r.genere == Genere::Campo && r.gestore) v.campi.push_back(&r);
+            if (r.genere == Genere::Elenco && r.gestore) v.scelte.push_back(&r);
+            if (r.genere == Genere::Opzione) v.opzioni.push_back(&r);
+            if (r.genere == Genere::Pulsante && r.gestore) v.pulsanti.push_back(&r);
+        }
+        return v;
+    }();
+    return a;
+}
 
-struct Scelta {
-    ComboBox TFormMain::*combo;
-    Gestore gestore;
-};
-
-const Scelta Scelte[] = {
-    {&TFormMain::ComboBox_TipoElemento, &TFormMain::ComboBox_TipoElementoChange},
-    {&TFormMain::ComboBox_Normativa, &TFormMain::ComboBox_NormativaChange},
-    {&TFormMain::ComboBox_CombinazioneAzioni, &TFormMain::ComboBox_CombinazioneAzioniChange},
-    {&TFormMain::ComboBox_RckCalcestruzzo, &TFormMain::ComboBox_RckCalcestruzzoChange},
-    {&TFormMain::ComboBox_TipoAcciaio, &TFormMain::ComboBox_TipoAcciaioChange},
-};
+template <class T>
+const T* Una(FuzzedDataProvider& d, const std::vector<T*>& v) {
+    const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, v.size() - 1);
+    Traccia(std::string("  ") + v[i]->nome);
+    return v[i];
+}
 
 using GestoreNTC = void (TSchedaNTC::*)();
 
@@ -328,11 +321,9 @@ const SceltaNTC ScelteNTC[] = {
 
 void ControllaFinestra(const TFormMain& f, const CanvasRegistrato& area, const DocumentoRelazione& relazione) {
     fuzz::ControllaStato("stato", f.Stato);
-    for (const Edit* e : {&f.Edit_AsseNeutro, &f.Edit_Rigo1, &f.Edit_Rigo2, &f.Edit_Rigo3, &f.Edit_Rigo4,
-                          &f.Edit_TACalcCompr, &f.Edit_TACalcTeso, &f.Edit_TauC0Calcestruzzo,
-                          &f.Edit_TauC1Calcestruzzo, &f.Edit_TAAcciaio})
-        fuzz::ControllaTesto("pannello", e->Text);
-    for (const Campo& c : Campi) fuzz::ControllaTesto("campi", (f.*c.edit).Text);
+    // Every field of the main window, the results and the allowable stresses with those typed into.
+    for (const RigaMain& r : TabellaFormMain())
+        if (const Edit* e = Controllo<Edit>(r, f)) fuzz::ControllaTesto(r.padre, e->Text);
     const TSchedaNTC& t = *f.SchedaNTC;
     for (const auto& righe : {t.Righe(), t.RigheTaglio(), t.RigheFessurazione()})
         for (const TSchedaNTC::Riga* r : righe) fuzz::ControllaTesto("scheda NTC", r->campo.Text);
@@ -360,69 +351,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dime
     f.Avvia();
     f.Esegui([&] { f.PaintBoxPaint(); });
 
-    // A few commands per input: one shear verification of the deepest section allowed takes a
-    // good part of a second under the sanitizers.
+    // A few clicks of push buttons per input: one shear verification of the deepest section allowed
+    // takes a good part of a second under the sanitizers.
     int comandi = 0;
     fuzz::Cronometro cronometro;
     for (int azioni = 0; azioni < 40 && d.remaining_bytes() > 0; ++azioni) {
         area.Svuota();
         int azione = d.ConsumeIntegralInRange<int>(0, 21);
-        if (((azione >= 6 && azione <= 9) || azione == 18) && ++comandi > 3) azione = 21;
+        if (((azione >= 5 && azione <= 13) || azione == 18) && ++comandi > 4) azione = 21;
         Traccia("finestra, azione " + std::to_string(azione));
+        const Azioni& possibili = AzioniFinestra();
         switch (azione) {
-            case 0: {
-                const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, std::size(Campi) - 1);
-                const Campo& c = Campi[i];
-                Traccia("  campo " + std::to_string(i));
-                Edit& e = f.*c.edit;
+            case 0:
+            case 1: {
+                const RigaMain& r = *Una(d, possibili.campi);
+                Edit& e = *Controllo<Edit>(r, f);
                 if (!e.Enabled) break;
                 e.Text = Testo(d);
-                f.Esegui([&] { (f.*c.gestore)(); });
+                f.Esegui([&] { (f.*r.gestore)(); });
                 break;
             }
-            case 1: {
-                const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, std::size(Scelte) - 1);
-                const Scelta& s = Scelte[i];
-                Traccia("  casella " + std::to_string(i));
-                if (Scegli(d, f.*s.combo)) f.Esegui([&] { (f.*s.gestore)(); });
+            case 2: {
+                const RigaMain& r = *Una(d, possibili.scelte);
+                if (Scegli(d, *Controllo<ComboBox>(r, f))) f.Esegui([&] { (f.*r.gestore)(); });
                 break;
             }
-            case 2:
-                if (f.RadioButton_PTFlessione.Enabled && !f.RadioButton_PTFlessione.Checked)
-                    f.Esegui([&] { f.ScegliPTFlessione(); });
-                break;
             case 3:
-                if (f.RadioButton_Taglio.Enabled && !f.RadioButton_Taglio.Checked) f.Esegui([&] { f.ScegliTaglio(); });
+            case 4: {
+                // A click on a radio button: its handler, or the choice alone kept among its partners.
+                const RigaMain& r = *Una(d, possibili.opzioni);
+                RadioButton& o = *Controllo<RadioButton>(r, f);
+                if (!o.Enabled || o.Checked) break;
+                if (r.gestore) {
+                    f.Esegui([&] { (f.*r.gestore)(); });
+                    break;
+                }
+                for (const RigaMain* q : possibili.opzioni)
+                    if (q->padre == r.padre) Controllo<RadioButton>(*q, f)->Checked = q == &r;
                 break;
-            case 4:
-                if (f.Button_OpzioniPTF.Enabled) f.Esegui([&] { f.Button_OpzioniPTFClick(); });
-                break;
+            }
             case 5:
-                if (f.Button_OpzioniT.Enabled) f.Esegui([&] { f.Button_OpzioniTClick(); });
-                break;
             case 6:
             case 7:
             case 8:
-                if (f.Button_Verifica.Enabled) f.Esegui([&] { f.Button_VerificaClick(); });
-                break;
             case 9:
-                if (f.Button_Progetta.Enabled) f.Esegui([&] { f.Button_ProgettaClick(); });
-                break;
             case 10:
-                if (f.Button_CalcoloAreeArmature.Enabled) f.Esegui([&] { f.Button_CalcoloAreeArmatureClick(); });
-                break;
             case 11:
             case 12:
-                if (f.Button_Stampa.Enabled) {
-                    const bool estesa = d.ConsumeBool();
-                    f.RadioButton_StampaEstesa.Checked = estesa;
-                    f.RadioButton_StampaBreve.Checked = !estesa;
-                    f.Esegui([&] { f.Button_StampaClick(); });
-                }
+            case 13: {
+                const RigaMain& r = *Una(d, possibili.pulsanti);
+                if (Controllo<Button>(r, f)->Enabled) f.Esegui([&] { (f.*r.gestore)(); });
                 break;
-            case 13:
-                if (f.Button_CancellaStampe.Enabled) f.Esegui([&] { f.Button_CancellaStampeClick(); });
-                break;
+            }
             case 14:
                 f.PageControl_SchedeVerifica = 1 - f.PageControl_SchedeVerifica;
                 f.Esegui([&] { f.PageControl_SchedeVerificaChange(); });

@@ -182,7 +182,8 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
         }
         return fine(chiave);
     }
-    if (NormativaDa(f.ComboBox_Normativa.Text) == Normativa::TA1996) {
+    // With the allowable stresses the shear options are confirmed too, through their button.
+    if (NormativaDa(Controllo<ComboBox>(*RigaDiChiave(tabella, "Normativa"), f)->Text) == Normativa::TA1996) {
         if (!f.Esegui([&] { f.ScegliTaglio(); })) return fine("");
         if (!f.Esegui([&] { f.Button_OpzioniTClick(); })) return fine("");
     }

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -102,6 +105,32 @@ TEST(TabellaFormMain, IlCasoSiScriveESiLeggeDallaTabella) {
     }
     EXPECT_TRUE(p.FormMain.RadioButton_StampaEstesa.Checked);
     EXPECT_FALSE(p.FormMain.RadioButton_StampaBreve.Checked);
+}
+
+// The text names the identifier as a whole word.
+bool Nomina(const std::string& testo, const std::string& nome) {
+    auto parola = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t i = testo.find(nome); i != std::string::npos; i = testo.find(nome, i + 1))
+        if ((i == 0 || !parola(testo[i - 1])) && (i + nome.size() == testo.size() || !parola(testo[i + nome.size()])))
+            return true;
+    return false;
+}
+
+TEST(TabellaFormMain, NessunControlloNominatoFuoriDallaTabella) {
+    // The Qt view, the case file's entering and reading, velmor-cli's panels and the fuzzer reach
+    // the main window's controls through its table only.
+    const char* sorgenti[] = {"src/qt/finestra_main.cpp", "src/app/inserimento_caso.cpp",
+                              "src/app/caso_da_finestra.cpp", "src/cli/uscita.cpp", "fuzz/fuzz_finestra.cpp"};
+    for (const char* nome : sorgenti) {
+        std::ifstream in(std::string(VELMOR_SORGENTI) + "/" + nome);
+        ASSERT_TRUE(in) << nome;
+        const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const RigaControllo<TFormMain>& r : TabellaFormMain()) {
+            // A tab is filled by its own view; a drawing area is painted by the view.
+            if (r.genere == Genere::Pagina || r.genere == Genere::Disegno) continue;
+            EXPECT_FALSE(Nomina(testo, r.nome)) << r.nome << " in " << nome;
+        }
+    }
 }
 
 TEST(Disponi, LeAncoreDecidonoSeSpostareOAllargare) {
