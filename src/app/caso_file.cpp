@@ -273,6 +273,11 @@ const std::vector<std::string> DiametriMinimi = {"12", "14", "16", "18", "20", "
 const std::vector<std::string> DiametriStaffaPTF = {"8", "10", "12", "14", "16"};
 const std::vector<std::string> DiametriTaglio = {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26"};
 
+bool ChiaveDiNumero(std::string_view chiave) {
+    const Chiave* k = TrovaChiave(chiave);
+    return k && k->tipo == Tipo::Numero;
+}
+
 std::string Diametro(const Caso& c, const std::string& chiave, const std::vector<std::string>& voci) {
     return velmor::Diametro(chiave, c.numeri.at(chiave), voci);
 }

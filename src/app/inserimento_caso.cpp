@@ -4,6 +4,7 @@
 
 #include "app/caso_interno.h"
 #include "app/tabella_form_main.h"
+#include "dialogs/tabelle_opzioni.h"
 #include "core/formato/formato.h"
 #include "core/ntc/taglio_ntc.h"
 #include "core/stato/controllo_dati.h"
@@ -35,49 +36,46 @@ void DialoghiCaso::Errore(const std::string& t) {
     messaggi.push_back(t);
 }
 
+namespace {
+
+// A dialog set as the case asks, through its table and in its order (a hypothesis before the
+// coefficient it proposes, which a given one then replaces): an item picked (a number as its
+// item), a number typed, a box checked, each followed by its handler.
+template <class M>
+void ImpostaDaTabella(M& d, const Tabella<M>& tabella, const Caso& caso, const Separatori& sep) {
+    for (const RigaControllo<M>& r : tabella) {
+        if (!r.chiave) continue;
+        const auto numero = caso.numeri.find(r.chiave);
+        const bool conNumero = numero != caso.numeri.end();
+        bool impostato = true;
+        if (ComboBox* c = Controllo<ComboBox>(r, d)) {
+            if (const auto t = caso.testi.find(r.chiave); t != caso.testi.end()) Seleziona(*c, t->second);
+            else if (conNumero) Seleziona(*c, Diametro(caso, r.chiave, Stringhe(c->Items)));
+            else impostato = false;
+        } else if (Edit* e = Controllo<Edit>(r, d)) {
+            if (conNumero) e->Text = FormaEsatta(numero->second, sep);
+            impostato = conNumero;
+        } else if (CheckBox* k = Controllo<CheckBox>(r, d)) {
+            const auto s = caso.scelte.find(r.chiave);
+            impostato = s != caso.scelte.end();
+            if (impostato) k->Checked = s->second;
+        }
+        if (impostato && r.gestore) (d.*r.gestore)();
+    }
+}
+
+}  // namespace
+
 void FinestreCaso::MostraOpzioniPTF(TForm_OpzioniPTF& d) {
     if (!caso && inoltro_) return inoltro_->MostraOpzioniPTF(d);
-    if (caso) {
-        const auto& num = caso->numeri;
-        // The hypotheses first: each proposes its coefficient, which a given n or csi then replaces.
-        if (caso->testi.count("IpotesiCompCalc")) {
-            Seleziona(d.ComboBox_IpotesiCompCalc, caso->testi.at("IpotesiCompCalc"));
-            d.ComboBox_IpotesiCompCalcChange();
-        }
-        if (caso->testi.count("IpotesiPeriodo")) {
-            Seleziona(d.ComboBox_IpotesiPeriodo, caso->testi.at("IpotesiPeriodo"));
-            d.ComboBox_IpotesiPeriodoChange();
-        }
-        if (num.count("n")) d.Edit_CoeffOmog.Text = FormaEsatta(num.at("n"), sep);
-        if (num.count("Csi")) d.Edit_CoeffCsi.Text = FormaEsatta(num.at("Csi"), sep);
-        if (num.count("DiamMinArm")) Seleziona(d.ComboBox_DiamMinArm, Diametro(*caso, "DiamMinArm", DiametriMinimi));
-        if (num.count("DiamStaffa")) Seleziona(d.ComboBox_DiamStaffa, Diametro(*caso, "DiamStaffa", DiametriStaffaPTF));
-        if (num.count("CoprifLaterale")) d.Edit_CoprifLaterale.Text = FormaEsatta(num.at("CoprifLaterale"), sep);
-        if (caso->scelte.count("VerTeoricaFlessione")) {
-            d.CheckBox_AzioneVerTeoricaFlessione.Checked = caso->scelte.at("VerTeoricaFlessione");
-            d.CheckBox_AzioneVerTeoricaFlessioneClick();
-        }
-    }
+    if (caso) ImpostaDaTabella(d, TabellaOpzioniPTF(), *caso, sep);
     if (!d.BitBtn_OkClick()) rifiutata = true;
     d.FormClose();
 }
 
 void FinestreCaso::MostraOpzioniT(TForm_OpzioniT& d) {
     if (!caso && inoltro_) return inoltro_->MostraOpzioniT(d);
-    if (caso) {
-        const auto& num = caso->numeri;
-        if (caso->testi.count("ArmatureTaglio")) {
-            Seleziona(d.ComboBox_ArmatureTaglio, caso->testi.at("ArmatureTaglio"));
-            d.ComboBox_ArmatureTaglioChange();
-        }
-        if (num.count("PercAssorbTaglio"))
-            d.Edit_PercAssorbTaglio.Text = FormaEsatta(num.at("PercAssorbTaglio"), sep);
-        if (num.count("DiametroStaffe"))
-            Seleziona(d.ComboBox_DiametroStaffe, Diametro(*caso, "DiametroStaffe", DiametriTaglio));
-        if (num.count("DiametroFerriPiegati"))
-            Seleziona(d.ComboBox_DiametroFerriPiegati, Diametro(*caso, "DiametroFerriPiegati", DiametriTaglio));
-        if (caso->scelte.count("AsseNeutroT")) d.CheckBox_AsseNeutroT.Checked = caso->scelte.at("AsseNeutroT");
-    }
+    if (caso) ImpostaDaTabella(d, TabellaOpzioniT(), *caso, sep);
     d.BitBtn_OkClick();
     d.FormClose();
 }

@@ -24,13 +24,12 @@ R Gruppo(const char* nome, Label F::*m, Posto p, char accesso = 0) {
     return {{.nome = nome, .genere = Genere::Gruppo, .padre = TA, .posto = p, .accesso = accesso}, m};
 }
 
-R Etichetta(const char* nome, const char* padre, Label F::*m, Posto p, Aspetto aspetto = Aspetto::Normale,
+// The allowable stresses' symbols: a Greek letter larger, its subscripts smaller.
+constexpr int Greco = 13, Pedice = 9;
+
+R Etichetta(const char* nome, const char* padre, Label F::*m, Posto p, int corpo = 0,
             const char* primaDelSecondo = nullptr) {
-    return {{.nome = nome,
-             .genere = Genere::Etichetta,
-             .padre = padre,
-             .posto = p,
-             .aspetto = aspetto,
+    return {{.nome = nome, .genere = Genere::Etichetta, .padre = padre, .posto = p, .corpo = corpo,
              .primaDelSecondo = primaDelSecondo},
             m};
 }
@@ -155,17 +154,17 @@ Tabella<F> Crea() {
     // Allowable stresses: a Greek letter, then its subscripts in a smaller face.
     g = "GroupBox_TensioniMateriali";
     t.push_back(Gruppo(g, &F::GroupBox_TensioniMateriali, {504, 273, 180, 104}));
-    t.push_back(Etichetta("Label_TACalcCompr", g, &F::Label_TACalcCompr, {11, 21, 12, 21}, Aspetto::Simbolo));
-    t.push_back(Etichetta("Label_TACalc", g, &F::Label_TACalc, {19, 30, 60, 13}, Aspetto::Pedice));
-    t.push_back(Etichetta("Label_TACalcTeso", g, &F::Label_TACalcTeso, {0, 21, 8, 21}, Aspetto::Normale,
+    t.push_back(Etichetta("Label_TACalcCompr", g, &F::Label_TACalcCompr, {11, 21, 12, 21}, Greco));
+    t.push_back(Etichetta("Label_TACalc", g, &F::Label_TACalc, {19, 30, 60, 13}, Pedice));
+    t.push_back(Etichetta("Label_TACalcTeso", g, &F::Label_TACalcTeso, {0, 21, 8, 21}, 0,
                           "Label_TACalc"));
     t.push_back(Campo("Edit_TACalcCompr", g, &F::Edit_TACalcCompr, {81, 21, 41, 21}));
     t.push_back(Campo("Edit_TACalcTeso", g, &F::Edit_TACalcTeso, {130, 21, 41, 21}));
     t.push_back(Etichetta("Label_TauC0Calcestruzzo", g, &F::Label_TauC0Calcestruzzo, {11, 48, 12, 21},
-                          Aspetto::Simbolo));
-    t.push_back(Etichetta("Label_TACalcTau", g, &F::Label_TACalcTau, {19, 57, 60, 13}, Aspetto::Pedice));
+                          Greco));
+    t.push_back(Etichetta("Label_TACalcTau", g, &F::Label_TACalcTau, {19, 57, 60, 13}, Pedice));
     t.push_back(Etichetta("Label_TauC1calcestruzzo", g, &F::Label_TauC1calcestruzzo, {0, 48, 12, 21},
-                          Aspetto::Simbolo, "Label_TACalcTau"));
+                          Greco, "Label_TACalcTau"));
     t.push_back(Campo("Edit_TauC0Calcestruzzo", g, &F::Edit_TauC0Calcestruzzo, {81, 48, 41, 21}));
     t.push_back(Campo("Edit_TauC1Calcestruzzo", g, &F::Edit_TauC1Calcestruzzo, {130, 48, 41, 21}));
     t.push_back(Etichetta("Label_TAAcciaio", g, &F::Label_TAAcciaio, {11, 75, 66, 21}));

@@ -52,10 +52,13 @@ constexpr Posto Disponi(const Posto& p, int dw, int dh) {
 }
 
 // How a caption is set, where a view sets some in another face.
-enum class Aspetto {
-    Normale,
-    Simbolo,  // a Greek letter, larger
-    Pedice,   // subscripts, smaller
+enum class Aspetto { Normale, Corsivo };
+
+// What a push button does to its dialog, beside its handler.
+enum class Ruolo {
+    Nessuno,
+    Conferma,  // OK: the default button; the dialog closes when its model accepts
+    Annulla,   // Abort: the dialog closes
 };
 
 // Where velmor-cli's answer shows a control: which of its panels, and its place there (from 1).
@@ -90,8 +93,10 @@ struct DatiControllo {
     bool azione = false;           // an action: an empty field or a lone minus reads as zero
     const char* invio = nullptr;   // the push button that Enter in the field presses
     Aspetto aspetto = Aspetto::Normale;
-    // A letter set just before the second subscript of that Pedice row (its x follows the text).
+    int corpo = 0;  // the face's height in pixels (a Greek letter larger, subscripts smaller); 0: the window's
+    // A letter set just before the second subscript of that row (its x follows the text).
     const char* primaDelSecondo = nullptr;
+    Ruolo ruolo = Ruolo::Nessuno;
     InPannello uscita{};
 };
 

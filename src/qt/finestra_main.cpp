@@ -97,7 +97,8 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
                         {legame_, [this](const std::function<void()>& g) { Esegui(g); },
                          [this](const Edit& e, const std::function<void()>& g) { EseguiDigitazione(e, g); },
                          [this] { Aggiorna(); },
-                         [&](const DatiControllo&, QWidget* padre) { return paintBox_ = new PaintBox(disegno, padre); }});
+                         [&](const DatiControllo&, QWidget* padre) { return paintBox_ = new PaintBox(disegno, padre); },
+                         {}, {}, false, true});
     if (!disegnoNTC) {
         disegnoNTCVuoto_ = std::make_unique<CanvasRegistrato>();
         disegnoNTC = disegnoNTCVuoto_.get();

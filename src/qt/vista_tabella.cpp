@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <cstring>
 #include <map>
@@ -36,10 +37,9 @@ C& Di(const ControlloLegato& c) {
 void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vector<ControlloLegato>& controlli,
                          const VistaTabella& vista) {
     std::map<std::string, QWidget*, std::less<>> padri{{nomeRadice, radice}};
-    std::map<std::string, const ControlloLegato*, std::less<>> pedici;
+    std::map<std::string, const ControlloLegato*, std::less<>> etichette;
     using Opzioni = std::vector<std::pair<QRadioButton*, RadioButton*>>;
     std::map<std::string, std::shared_ptr<Opzioni>, std::less<>> opzioni;
-    const QFont greco = FontFinestra(13), piccolo = FontFinestra(9);
     for (const ControlloLegato& c : controlli) {
         const DatiControllo& r = *c.riga;
         const auto trovato = padri.find(r.padre ? r.padre : "");
@@ -59,17 +59,20 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                 auto* e = new QLabel(padre);
                 e->setTextFormat(Qt::PlainText);
                 e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                if (r.aspetto == Aspetto::Simbolo) e->setFont(greco);
-                if (r.aspetto == Aspetto::Pedice) {
-                    e->setFont(piccolo);
-                    pedici.emplace(r.nome, &c);
+                if (r.corpo) e->setFont(FontFinestra(r.corpo));
+                if (r.aspetto == Aspetto::Corsivo) {
+                    QFont corsivo = e->font();
+                    corsivo.setItalic(true);
+                    e->setFont(corsivo);
                 }
+                etichette.emplace(r.nome, &c);
                 // A letter stands just before the second subscript, in the gap of blanks.
                 if (r.primaDelSecondo) {
-                    const ControlloLegato& p = *pedici.at(r.primaDelSecondo);
+                    const ControlloLegato& p = *etichette.at(r.primaDelSecondo);
                     const QString t = Qs(Di<Label>(p).Caption);
                     const qsizetype fine = t.lastIndexOf(QLatin1Char(' '));
-                    posto.x = p.riga->posto.x + QFontMetrics(piccolo).horizontalAdvance(t.left(fine + 1)) -
+                    posto.x = p.riga->posto.x +
+                              QFontMetrics(FontFinestra(p.riga->corpo)).horizontalAdvance(t.left(fine + 1)) -
                               QFontMetrics(e->font()).horizontalAdvance(Qs(Di<Label>(c).Caption));
                 }
                 vista.legame.Aggiungi(e, Di<Label>(c));
@@ -80,8 +83,8 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                 auto* l = new QLineEdit(padre);
                 Edit& e = Di<Edit>(c);
                 vista.legame.Aggiungi(l, e);
-                if (c.gestore) {
-                    if (vista.digita)
+                if (c.gestore || vista.testoSenzaGestore) {
+                    if (vista.digita && c.gestore)
                         AllaDigitazione(l, e, c.gestore,
                                         [d = vista.digita, &e](const std::function<void()>& h) { d(e, h); });
                     else
@@ -93,7 +96,7 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
             case Genere::Elenco: {
                 auto* b = new QComboBox(padre);
                 // A narrow list keeps room for its text with a slimmer arrow.
-                if (posto.larghezza < 100)
+                if (vista.elenchiStretti && posto.larghezza < 100)
                     b->setStyleSheet(QStringLiteral("QComboBox { padding-left: 3px; padding-right: 0px; }"
                                                     " QComboBox::drop-down { width: 14px; }"));
                 ComboBox& m = Di<ComboBox>(c);
@@ -106,6 +109,15 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                 auto* q = new QPushButton(padre);
                 vista.legame.Aggiungi(q, Di<Button>(c), r.accesso);
                 if (c.gestore) AlClic(q, c.gestore, vista.esegui);
+                if (r.ruolo == Ruolo::Conferma) {
+                    q->setIcon(q->style()->standardIcon(QStyle::SP_DialogOkButton));
+                    q->setDefault(true);
+                    QObject::connect(q, &QPushButton::clicked, q, vista.conferma);
+                }
+                if (r.ruolo == Ruolo::Annulla) {
+                    q->setIcon(q->style()->standardIcon(QStyle::SP_DialogCancelButton));
+                    QObject::connect(q, &QPushButton::clicked, q, vista.annulla);
+                }
                 w = q;
                 break;
             }

@@ -16,11 +16,17 @@ struct VistaTabella {
     Legame& legame;
     Esecutore esegui;
     // A keystroke in a number field; empty: as any handler.
-    std::function<void(const Edit&, const std::function<void()>&)> digita;
+    std::function<void(const Edit&, const std::function<void()>&)> digita = {};
     // The model shown again, with no handler run (a click on a radio button already checked).
-    std::function<void()> mostra;
+    std::function<void()> mostra = {};
     // The widget of a drawing area, made by the view.
-    std::function<QWidget*(const DatiControllo&, QWidget* padre)> disegno;
+    std::function<QWidget*(const DatiControllo&, QWidget* padre)> disegno = {};
+    // A dialog's OK and Abort, after their handlers: the view closes the dialog or keeps it open.
+    std::function<void()> conferma = {}, annulla = {};
+    // The model takes a field's typed text even where no handler follows (a dialog's fields).
+    bool testoSenzaGestore = false;
+    // A narrow list keeps room for its text with a slimmer arrow.
+    bool elenchiStretti = false;
 };
 
 // Makes a widget for every control that lies, directly or through its groups, in radice (named

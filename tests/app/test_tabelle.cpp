@@ -2,12 +2,14 @@
 // file's, its field names those of the status line.
 #include "app/caso_file.h"
 #include "app/tabella_form_main.h"
+#include "dialogs/tabelle_opzioni.h"
 #include "graphics/canvas_registrato.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <cctype>
 #include <set>
@@ -116,21 +118,54 @@ bool Nomina(const std::string& testo, const std::string& nome) {
     return false;
 }
 
-TEST(TabellaFormMain, NessunControlloNominatoFuoriDallaTabella) {
-    // The Qt view, the case file's entering and reading, velmor-cli's panels and the fuzzer reach
-    // the main window's controls through its table only.
-    const char* sorgenti[] = {"src/qt/finestra_main.cpp", "src/app/inserimento_caso.cpp",
-                              "src/app/caso_da_finestra.cpp", "src/cli/uscita.cpp", "fuzz/fuzz_finestra.cpp"};
+std::string Sorgente(const char* nome) {
+    std::ifstream in(std::string(VELMOR_SORGENTI) + "/" + nome);
+    EXPECT_TRUE(in) << nome;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// No source of the list names a control of the table (a tab is filled by its own view, a drawing
+// area painted by the view).
+template <class M>
+void NessunoNominato(const Tabella<M>& tabella, std::initializer_list<const char*> sorgenti) {
     for (const char* nome : sorgenti) {
-        std::ifstream in(std::string(VELMOR_SORGENTI) + "/" + nome);
-        ASSERT_TRUE(in) << nome;
-        const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (const RigaControllo<TFormMain>& r : TabellaFormMain()) {
-            // A tab is filled by its own view; a drawing area is painted by the view.
+        const std::string testo = Sorgente(nome);
+        for (const RigaControllo<M>& r : tabella) {
             if (r.genere == Genere::Pagina || r.genere == Genere::Disegno) continue;
             EXPECT_FALSE(Nomina(testo, r.nome)) << r.nome << " in " << nome;
         }
     }
+}
+
+TEST(Tabelle, NessunControlloNominatoFuoriDallaSuaTabella) {
+    // The Qt views, the case file's entering and reading, velmor-cli's panels and the fuzzer reach
+    // the controls through the tables only.
+    NessunoNominato(TabellaFormMain(), {"src/qt/finestra_main.cpp", "src/app/inserimento_caso.cpp",
+                                        "src/app/caso_da_finestra.cpp", "src/cli/uscita.cpp",
+                                        "fuzz/fuzz_finestra.cpp"});
+    NessunoNominato(TabellaOpzioniPTF(), {"src/qt/vista_opzioni_ptf.cpp", "src/app/inserimento_caso.cpp",
+                                          "src/app/caso_da_finestra.cpp"});
+    NessunoNominato(TabellaOpzioniT(), {"src/qt/vista_opzioni_taglio.cpp", "src/app/inserimento_caso.cpp",
+                                        "src/app/caso_da_finestra.cpp"});
+}
+
+TEST(Tabelle, LeOpzioniSiScrivonoESiLeggonoDalleTabelle) {
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    Caso caso;
+    caso.testi = {{"IpotesiCompCalc", "Sezione reagente a trazione"},
+                  {"IpotesiPeriodo", "Immediatamente al carico"},
+                  {"ArmatureTaglio", "Staffe e ferri piegati"}};
+    caso.numeri = {{"n", 12},          {"Csi", 0.75},           {"DiamMinArm", 16},          {"DiamStaffa", 10},
+                   {"CoprifLaterale", 3}, {"PercAssorbTaglio", 60}, {"DiametroStaffe", 12}, {"DiametroFerriPiegati", 20}};
+    caso.scelte = {{"VerTeoricaFlessione", true}, {"AsseNeutroT", false}};
+    ASSERT_TRUE(p.Inserisci(caso));
+    const Caso letto = CasoDa(p.FormMain);
+    for (const auto& [k, v] : caso.testi) EXPECT_EQ(letto.testi.at(k), v) << k;
+    for (const auto& [k, v] : caso.numeri) EXPECT_EQ(letto.numeri.at(k), v) << k;
+    for (const auto& [k, v] : caso.scelte) EXPECT_EQ(letto.scelte.at(k), v) << k;
+    // The check box's handler ran: the design options it disables.
+    EXPECT_FALSE(p.FormMain.Form_OpzioniPTF.ComboBox_DiamMinArm.Enabled);
 }
 
 TEST(Disponi, LeAncoreDecidonoSeSpostareOAllargare) {

@@ -4,6 +4,10 @@
 #include "core/formato/formato.h"
 #include "qt/finestra_main.h"
 #include "qt/programma.h"
+#include "qt/vista_opzioni_ptf.h"
+#include "qt/vista_opzioni_taglio.h"
+#include "app/caso_file.h"
+#include "dialogs/tabelle_opzioni.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +44,31 @@ bool DelGenere(const QWidget* w, Genere g) {
     return false;
 }
 
+// Every row of the table a widget of its kind in radice, in its parent, at its place; every named
+// widget a row.
+template <class M>
+void ControllaVista(QWidget& radice, const Tabella<M>& tabella, M& m) {
+    std::set<std::string> righe;
+    for (const RigaControllo<M>& r : tabella) {
+        righe.insert(r.nome);
+        if (r.genere == Genere::Pagina) continue;
+        auto* w = radice.findChild<QWidget*>(QString::fromLatin1(r.nome));
+        QVERIFY2(w, r.nome);
+        QVERIFY2(DelGenere(w, r.genere), r.nome);
+        QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(r.padre));
+        const QRect atteso(r.posto.x, r.posto.y, r.posto.larghezza, r.posto.altezza);
+        if (r.primaDelSecondo) QCOMPARE(w->geometry().y(), atteso.y());  // its x follows the text
+        else QCOMPARE(w->geometry(), atteso);
+        if (const Label* l = Controllo<Label>(r, m); l && r.genere == Genere::Etichetta)
+            QCOMPARE(qobject_cast<QLabel*>(w)->text().toStdString(), l->Caption);
+    }
+    for (const QWidget* w : radice.findChildren<QWidget*>()) {
+        const std::string nome = w->objectName().toStdString();
+        if (nome.empty() || nome.rfind("qt_", 0) == 0) continue;
+        QVERIFY2(righe.count(nome), nome.c_str());
+    }
+}
+
 }  // namespace
 
 class TestTabelle : public QObject {
@@ -47,6 +76,7 @@ class TestTabelle : public QObject {
 private slots:
     void ogniRigaUnWidgetAlSuoPosto();
     void nessunControlloFuoriTabella();
+    void dialoghiDalleLoroTabelle();
     void crescendoSeguonoLeAncore();
     void lOrdineDiTabulazioneEQuelloDellaTabella();
 };
@@ -84,6 +114,15 @@ void TestTabelle::nessunControlloFuoriTabella() {
         if (nome.empty() || nome.rfind("qt_", 0) == 0) continue;
         QVERIFY2(righe.count(nome), nome.c_str());
     }
+}
+
+void TestTabelle::dialoghiDalleLoroTabelle() {
+    Programma p(SeparatoriItaliani());
+    DialoghiCaso dialoghi;
+    VistaOpzioniPTF ptf(p.Modello().Form_OpzioniPTF, dialoghi);
+    ControllaVista(ptf, TabellaOpzioniPTF(), p.Modello().Form_OpzioniPTF);
+    VistaOpzioniTaglio t(p.Modello().Form_OpzioniT, dialoghi);
+    ControllaVista(t, TabellaOpzioniT(), p.Modello().Form_OpzioniT);
 }
 
 void TestTabelle::crescendoSeguonoLeAncore() {
