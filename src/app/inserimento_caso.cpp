@@ -82,12 +82,7 @@ void FinestreCaso::MostraOpzioniT(TForm_OpzioniT& d) {
 
 void FinestreCaso::MostraOpzioniNTC(TForm_OpzioniNTC& d) {
     if (!caso && inoltro_) return inoltro_->MostraOpzioniNTC(d);
-    if (caso) {
-        const auto& num = caso->numeri;
-        if (num.count("gamma_c")) d.Edit_GammaC.Text = FormaEsatta(num.at("gamma_c"), sep);
-        if (num.count("gamma_s")) d.Edit_GammaS.Text = FormaEsatta(num.at("gamma_s"), sep);
-        if (num.count("alpha_cc")) d.Edit_AlphaCC.Text = FormaEsatta(num.at("alpha_cc"), sep);
-    }
+    if (caso) ImpostaDaTabella(d, TabellaOpzioniNTC(), *caso, sep);
     if (!d.BitBtn_OkClick()) rifiutata = true;
     d.FormClose();
 }

@@ -115,7 +115,32 @@ Tabella<TForm_OpzioniT> CreaT() {
     };
 }
 
+// The coefficients as the case gives them; the case reads back those last confirmed.
+Tabella<TForm_OpzioniNTC> CreaNTC() {
+    using F = TForm_OpzioniNTC;
+    using T = Righe<F>;
+    const char* w = "Form_OpzioniNTC";
+    const char* g = "GroupBox_Coefficienti";
+    return {
+        T::Gruppo(g, w, &F::GroupBox_Coefficienti, {8, 8, 314, 107}),
+        T::Etichetta("Label_GammaC", g, &F::Label_GammaC, {11, 22, 215, 21}),
+        T::Campo("Edit_GammaC", g, &F::Edit_GammaC, {232, 22, 70, 21}, "gamma_c"),
+        T::Etichetta("Label_GammaS", g, &F::Label_GammaS, {11, 49, 215, 21}),
+        T::Campo("Edit_GammaS", g, &F::Edit_GammaS, {232, 49, 70, 21}, "gamma_s"),
+        T::Etichetta("Label_AlphaCC", g, &F::Label_AlphaCC, {11, 76, 215, 21}),
+        T::Campo("Edit_AlphaCC", g, &F::Edit_AlphaCC, {232, 76, 70, 21}, "alpha_cc"),
+        T::Pulsante("BitBtn_Abort", w, &F::BitBtn_Abort, {40, 125, 81, 25}, 0, Ruolo::Annulla),
+        T::Pulsante("BitBtn_Ok", w, &F::BitBtn_Ok, {126, 125, 81, 25}, 0, Ruolo::Conferma),
+        T::Pulsante("Default", w, &F::Default, {212, 125, 81, 25}, 0, Ruolo::Nessuno, &F::DefaultClick),
+    };
+}
+
 }  // namespace
+
+const Tabella<TForm_OpzioniNTC>& TabellaOpzioniNTC() {
+    static const Tabella<TForm_OpzioniNTC> t = CreaNTC();
+    return t;
+}
 
 const Tabella<TForm_OpzioniPTF>& TabellaOpzioniPTF() {
     static const Tabella<TForm_OpzioniPTF> t = CreaPTF();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controlli/tabella.h"
+#include "dialogs/opzioni_ntc.h"
 #include "dialogs/opzioni_ptf.h"
 #include "dialogs/opzioni_taglio.h"
 
@@ -9,5 +10,6 @@ namespace velmor {
 
 const Tabella<TForm_OpzioniPTF>& TabellaOpzioniPTF();
 const Tabella<TForm_OpzioniT>& TabellaOpzioniT();
+const Tabella<TForm_OpzioniNTC>& TabellaOpzioniNTC();
 
 }  // namespace velmor

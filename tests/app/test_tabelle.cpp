@@ -147,6 +147,8 @@ TEST(Tabelle, NessunControlloNominatoFuoriDallaSuaTabella) {
                                           "src/app/caso_da_finestra.cpp"});
     NessunoNominato(TabellaOpzioniT(), {"src/qt/vista_opzioni_taglio.cpp", "src/app/inserimento_caso.cpp",
                                         "src/app/caso_da_finestra.cpp"});
+    NessunoNominato(TabellaOpzioniNTC(), {"src/qt/vista_opzioni_ntc.cpp", "src/app/inserimento_caso.cpp",
+                                          "src/app/caso_da_finestra.cpp"});
 }
 
 TEST(Tabelle, LeOpzioniSiScrivonoESiLeggonoDalleTabelle) {

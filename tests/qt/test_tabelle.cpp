@@ -4,6 +4,7 @@
 #include "core/formato/formato.h"
 #include "qt/finestra_main.h"
 #include "qt/programma.h"
+#include "qt/vista_opzioni_ntc.h"
 #include "qt/vista_opzioni_ptf.h"
 #include "qt/vista_opzioni_taglio.h"
 #include "app/caso_file.h"
@@ -123,6 +124,8 @@ void TestTabelle::dialoghiDalleLoroTabelle() {
     ControllaVista(ptf, TabellaOpzioniPTF(), p.Modello().Form_OpzioniPTF);
     VistaOpzioniTaglio t(p.Modello().Form_OpzioniT, dialoghi);
     ControllaVista(t, TabellaOpzioniT(), p.Modello().Form_OpzioniT);
+    VistaOpzioniNTC ntc(p.Modello().SchedaNTC->Form_OpzioniNTC, dialoghi);
+    ControllaVista(ntc, TabellaOpzioniNTC(), p.Modello().SchedaNTC->Form_OpzioniNTC);
 }
 
 void TestTabelle::crescendoSeguonoLeAncore() {
