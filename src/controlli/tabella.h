@@ -51,8 +51,13 @@ constexpr Posto Disponi(const Posto& p, int dw, int dh) {
     return r;
 }
 
-// How a caption is set, where a view sets some in another face.
-enum class Aspetto { Normale, Corsivo };
+// How a caption is set, where a view sets some in another face or way.
+enum class Aspetto {
+    Normale,
+    Corsivo,
+    Righe,   // wrapped on as many lines as it needs, from the top
+    Propria, // drawn by the view in a way of its own (symbols centred in the gaps of a row of boxes)
+};
 
 // What a push button does to its dialog, beside its handler.
 enum class Ruolo {
@@ -97,6 +102,7 @@ struct DatiControllo {
     // A letter set just before the second subscript of that row (its x follows the text).
     const char* primaDelSecondo = nullptr;
     Ruolo ruolo = Ruolo::Nessuno;
+    bool digitabile = false;  // a list that also takes a typed text
     InPannello uscita{};
 };
 

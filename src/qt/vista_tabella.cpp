@@ -56,9 +56,10 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                 padri.emplace(r.nome, w);
                 break;
             case Genere::Etichetta: {
-                auto* e = new QLabel(padre);
+                auto* e = r.aspetto == Aspetto::Propria ? vista.etichettaPropria(padre) : new QLabel(padre);
                 e->setTextFormat(Qt::PlainText);
-                e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                e->setAlignment(Qt::AlignLeft | (r.aspetto == Aspetto::Righe ? Qt::AlignTop : Qt::AlignVCenter));
+                if (r.aspetto == Aspetto::Righe) e->setWordWrap(true);
                 if (r.corpo) e->setFont(FontFinestra(r.corpo));
                 if (r.aspetto == Aspetto::Corsivo) {
                     QFont corsivo = e->font();
@@ -101,7 +102,21 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                                                     " QComboBox::drop-down { width: 14px; }"));
                 ComboBox& m = Di<ComboBox>(c);
                 vista.legame.Aggiungi(b, m);
-                AllaScelta(b, m, c.gestore, vista.esegui);
+                if (r.digitabile) {
+                    b->setEditable(true);
+                    b->setInsertPolicy(QComboBox::NoInsert);
+                    // No completion: a typed "1" stays 1 instead of turning into the list's 12.
+                    b->setCompleter(nullptr);
+                    const std::string* testo = &m.Text;
+                    AllaDigitazioneOScelta(b, m, c.gestore,
+                                           vista.digitaElenco ? Esecutore([d = vista.digitaElenco, testo](
+                                                                              const std::function<void()>& g) {
+                                               d(testo, g);
+                                           })
+                                                              : vista.esegui);
+                } else {
+                    AllaScelta(b, m, c.gestore, vista.esegui);
+                }
                 w = b;
                 break;
             }

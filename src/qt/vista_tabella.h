@@ -4,9 +4,11 @@
 #include "controlli/tabella.h"
 #include "qt/legame.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace velmor::qt {
@@ -27,6 +29,10 @@ struct VistaTabella {
     bool testoSenzaGestore = false;
     // A narrow list keeps room for its text with a slimmer arrow.
     bool elenchiStretti = false;
+    // A text typed into, or an item picked from, a list that takes typing; empty: as any handler.
+    std::function<void(const std::string* testo, const std::function<void()>&)> digitaElenco = {};
+    // The label of a caption the view draws its own way.
+    std::function<QLabel*(QWidget* padre)> etichettaPropria = {};
 };
 
 // Makes a widget for every control that lies, directly or through its groups, in radice (named

@@ -4,10 +4,12 @@
 #include "core/formato/formato.h"
 #include "qt/finestra_main.h"
 #include "qt/programma.h"
+#include "qt/vista_calcolo_area.h"
 #include "qt/vista_opzioni_ntc.h"
 #include "qt/vista_opzioni_ptf.h"
 #include "qt/vista_opzioni_taglio.h"
 #include "app/caso_file.h"
+#include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/tabelle_opzioni.h"
 
 #include <QCheckBox>
@@ -126,6 +128,12 @@ void TestTabelle::dialoghiDalleLoroTabelle() {
     ControllaVista(t, TabellaOpzioniT(), p.Modello().Form_OpzioniT);
     VistaOpzioniNTC ntc(p.Modello().SchedaNTC->Form_OpzioniNTC, dialoghi);
     ControllaVista(ntc, TabellaOpzioniNTC(), p.Modello().SchedaNTC->Form_OpzioniNTC);
+    VistaCalcoloAreaDoppia doppia(*p.Modello().Form_CalcoloAreaArmLongDoppia, dialoghi);
+    ControllaVista(doppia, TabellaCalcoloAreaDoppia(), *p.Modello().Form_CalcoloAreaArmLongDoppia);
+    VistaCalcoloAreaCircolare circolare(*p.Modello().Form_CalcoloAreaArmLong, dialoghi);
+    ControllaVista(circolare, TabellaCalcoloAreaCircolare(), *p.Modello().Form_CalcoloAreaArmLong);
+    // The calculators' boxes take typing.
+    QVERIFY(doppia.findChild<QComboBox*>(QStringLiteral("ComboBox_NumPrimoDiamSup"))->isEditable());
 }
 
 void TestTabelle::crescendoSeguonoLeAncore() {
