@@ -2,6 +2,7 @@
 // file's, its field names those of the status line.
 #include "app/caso_file.h"
 #include "app/tabella_form_main.h"
+#include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "graphics/canvas_registrato.h"
 
@@ -144,11 +145,14 @@ TEST(Tabelle, NessunControlloNominatoFuoriDallaSuaTabella) {
                                         "src/app/caso_da_finestra.cpp", "src/cli/uscita.cpp",
                                         "fuzz/fuzz_finestra.cpp"});
     NessunoNominato(TabellaOpzioniPTF(), {"src/qt/vista_opzioni_ptf.cpp", "src/app/inserimento_caso.cpp",
-                                          "src/app/caso_da_finestra.cpp"});
+                                          "src/app/caso_da_finestra.cpp", "fuzz/fuzz_finestra.cpp"});
     NessunoNominato(TabellaOpzioniT(), {"src/qt/vista_opzioni_taglio.cpp", "src/app/inserimento_caso.cpp",
-                                        "src/app/caso_da_finestra.cpp"});
+                                        "src/app/caso_da_finestra.cpp", "fuzz/fuzz_finestra.cpp"});
     NessunoNominato(TabellaOpzioniNTC(), {"src/qt/vista_opzioni_ntc.cpp", "src/app/inserimento_caso.cpp",
-                                          "src/app/caso_da_finestra.cpp"});
+                                          "src/app/caso_da_finestra.cpp", "fuzz/fuzz_finestra.cpp"});
+    // The calculators' rows are still entered from the case by hand (their four boxes a key).
+    NessunoNominato(TabellaCalcoloAreaDoppia(), {"fuzz/fuzz_finestra.cpp"});
+    NessunoNominato(TabellaCalcoloAreaCircolare(), {"fuzz/fuzz_finestra.cpp"});
 }
 
 TEST(Tabelle, LeOpzioniSiScrivonoESiLeggonoDalleTabelle) {
