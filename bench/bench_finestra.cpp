@@ -20,7 +20,7 @@ void Battitura(benchmark::State& state, std::string_view forma) {
     int i = 0;
     for (auto _ : state) {
         w.area.Svuota();
-        w.Digita(w.f.Edit_Momento, testi[i ^= 1], &TFormMain::Edit_MomentoChange);
+        w.Digita("M", testi[i ^= 1]);
         benchmark::DoNotOptimize(w.area.Chiamate().size());
     }
     state.SetItemsProcessed(state.iterations());

@@ -17,8 +17,8 @@ void Progetto(benchmark::State& state, std::string_view forma, bool teorico, con
     Finestra w(forma);
     w.f.Form_OpzioniPTF.CheckBox_AzioneVerTeoricaFlessione.Checked = teorico;
     w.f.Form_OpzioniPTF.BitBtn_OkClick();
-    w.Digita(w.f.Edit_Momento, M, &TFormMain::Edit_MomentoChange);
-    w.Digita(w.f.Edit_AzioneNormale, N, &TFormMain::Edit_AzioneNormaleChange);
+    w.Digita("M", M);
+    w.Digita("N", N);
     for (auto _ : state) {
         w.area.Svuota();
         w.f.Button_ProgettaClick();

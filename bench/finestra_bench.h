@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/form_main.h"
+#include "app/tabella_form_main.h"
 #include "core/formato/formato.h"
 #include "graphics/canvas_registrato.h"
 #include "report/documento.h"
@@ -48,18 +49,10 @@ struct Finestra {
         for (std::size_t i = 0; i < f.ComboBox_TipoElemento.Items.size(); ++i)
             if (f.ComboBox_TipoElemento.Items[i] == forma) f.ComboBox_TipoElemento.Seleziona(static_cast<int>(i));
         f.ComboBox_TipoElementoChange();
-        Digita(f.Edit_LarghAnima, "30", &TFormMain::Edit_LarghAnimaChange);
-        Digita(f.Edit_AltAnima, "50", &TFormMain::Edit_AltAnimaChange);
-        Digita(f.Edit_LarghAla, "80", &TFormMain::Edit_LarghAlaChange);
-        Digita(f.Edit_SpessAla, "10", &TFormMain::Edit_SpessAlaChange);
-        Digita(f.Edit_Diametro, "50", &TFormMain::Edit_DiametroChange);
-        Digita(f.Edit_Momento, "100", &TFormMain::Edit_MomentoChange);
-        Digita(f.Edit_Taglio, "150", &TFormMain::Edit_TaglioChange);
-        Digita(f.Edit_ArmSuperiore, "10", &TFormMain::Edit_ArmSuperioreChange);
-        Digita(f.Edit_CoprifSup, "4", &TFormMain::Edit_CoprifSupChange);
-        Digita(f.Edit_ArmInferiore, "10", &TFormMain::Edit_ArmInferioreChange);
-        Digita(f.Edit_CoprifInf, "4", &TFormMain::Edit_CoprifInfChange);
-        Digita(f.Edit_ArmLong, "20", &TFormMain::Edit_ArmLongChange);
+        for (const auto& [chiave, testo] :
+             {std::pair{"bo", "30"}, {"h", "50"}, {"b", "80"}, {"s", "10"}, {"Diam", "50"}, {"M", "100"}, {"T", "150"},
+              {"Asup", "10"}, {"Csup", "4"}, {"Ainf", "10"}, {"Cinf", "4"}, {"Acir", "20"}})
+            Digita(chiave, testo);
         if (taglio) f.ScegliTaglio();
         area.Svuota();
     }
@@ -67,6 +60,11 @@ struct Finestra {
     void Digita(Edit& e, std::string testo, void (TFormMain::*gestore)()) {
         e.Text = std::move(testo);
         (f.*gestore)();
+    }
+    // Into the field of that case key, found in the window's table.
+    void Digita(const char* chiave, std::string testo) {
+        const RigaControllo<TFormMain>& r = *RigaDiChiave(TabellaFormMain(), chiave);
+        Digita(*Controllo<Edit>(r, f), std::move(testo), r.gestore);
     }
 };
 

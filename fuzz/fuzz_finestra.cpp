@@ -2,6 +2,9 @@
 // main window, its NTC 2018 tab and, while they are open, on the options dialogs and the area
 // calculators; the report printed and emptied. After every action the shown texts, the drawing and the report are checked.
 #include "app/form_main.h"
+#include "app/tabella_form_main.h"
+#include "dialogs/tabelle_calcolo_aree.h"
+#include "dialogs/tabelle_opzioni.h"
 #include "controlli_fuzz.h"
 #include "core/formato/formato.h"
 #include "graphics/canvas_registrato.h"
@@ -110,194 +113,126 @@ struct FinestreFuzz : Finestre {
     FuzzedDataProvider* dati = nullptr;
     DialoghiFuzz* dialoghi = nullptr;
 
-    void MostraOpzioniPTF(TForm_OpzioniPTF& f) override {
+    // A dialog worked through its table: a field typed into, an item picked (or, where the box takes
+    // typing, a text typed), a box checked, a button pressed, each followed by its handler; OK
+    // (ok: whether the dialog closes) or Abort end it. Every field's text is checked after each step.
+    template <class M>
+    void Dialogo(M& f, const Tabella<M>& tabella, const char* nome, int passi, const std::function<bool()>& ok,
+                 const std::function<void()>& abort) {
         FuzzedDataProvider& d = *dati;
-        for (int passo = 0; passo < 8 && d.remaining_bytes() > 0; ++passo) {
+        std::vector<const RigaControllo<M>*> azioni;
+        for (const RigaControllo<M>& r : tabella)
+            if (r.genere == Genere::Campo || r.genere == Genere::Elenco || r.genere == Genere::Casella ||
+                (r.genere == Genere::Pulsante && (r.gestore || r.ruolo != Ruolo::Nessuno)))
+                azioni.push_back(&r);
+        for (int passo = 0; passo < passi && d.remaining_bytes() > 0; ++passo) {
             bool chiusa = false;
             Evento(*dialoghi, [&] {
-                const int azione = d.ConsumeIntegralInRange<int>(0, 10);
-                Traccia("Opzioni PTF, azione " + std::to_string(azione));
-                switch (azione) {
-                    case 0: f.Edit_CoeffOmog.Text = Testo(d); break;
-                    case 1: f.Edit_CoeffCsi.Text = Testo(d); break;
-                    case 2: if (f.Edit_CoprifLaterale.Enabled) f.Edit_CoprifLaterale.Text = Testo(d); break;
-                    case 3: if (Scegli(d, f.ComboBox_IpotesiCompCalc)) f.ComboBox_IpotesiCompCalcChange(); break;
-                    case 4: if (Scegli(d, f.ComboBox_IpotesiPeriodo)) f.ComboBox_IpotesiPeriodoChange(); break;
-                    case 5: Scegli(d, f.ComboBox_DiamMinArm); break;
-                    case 6: Scegli(d, f.ComboBox_DiamStaffa); break;
-                    case 7:
-                        f.CheckBox_AzioneVerTeoricaFlessione.Checked = !f.CheckBox_AzioneVerTeoricaFlessione.Checked;
-                        f.CheckBox_AzioneVerTeoricaFlessioneClick();
-                        break;
-                    case 8: f.DefaultClick(); break;
-                    case 9: chiusa = f.BitBtn_OkClick(); break;
-                    default:
-                        f.BitBtn_AbortClick();
-                        chiusa = true;
-                        break;
+                const RigaControllo<M>& r = *azioni[d.ConsumeIntegralInRange<std::size_t>(0, azioni.size() - 1)];
+                Traccia(std::string(nome) + ", " + r.nome);
+                if (Edit* e = Controllo<Edit>(r, f)) {
+                    if (!e->Enabled || e->ReadOnly) return;
+                    e->Text = Testo(d);
+                } else if (ComboBox* c = Controllo<ComboBox>(r, f)) {
+                    if (r.digitabile && d.ConsumeBool()) {
+                        c->ItemIndex = -1;
+                        c->Text = Testo(d);
+                    } else if (!Scegli(d, *c)) {
+                        return;
+                    }
+                } else if (CheckBox* k = Controllo<CheckBox>(r, f)) {
+                    k->Checked = !k->Checked;
+                } else if (r.ruolo == Ruolo::Conferma) {
+                    chiusa = ok();
+                    return;
+                } else if (r.ruolo == Ruolo::Annulla) {
+                    abort();
+                    chiusa = true;
+                    return;
                 }
+                if (r.gestore) (f.*r.gestore)();
             });
-            for (const Edit* e : {&f.Edit_CoeffOmog, &f.Edit_CoeffCsi, &f.Edit_CoprifLaterale})
-                fuzz::ControllaTesto("Opzioni PTF", e->Text);
+            for (const RigaControllo<M>& r : tabella)
+                if (const Edit* e = Controllo<Edit>(r, f)) fuzz::ControllaTesto(nome, e->Text);
             if (chiusa) break;
         }
+    }
+
+    void MostraOpzioniPTF(TForm_OpzioniPTF& f) override {
+        Dialogo(f, TabellaOpzioniPTF(), "Opzioni PTF", 8, [&] { return f.BitBtn_OkClick(); },
+                [&] { f.BitBtn_AbortClick(); });
         Evento(*dialoghi, [&] { f.FormClose(); });
     }
 
     void MostraOpzioniT(TForm_OpzioniT& f) override {
-        FuzzedDataProvider& d = *dati;
-        for (int passo = 0; passo < 6 && d.remaining_bytes() > 0; ++passo) {
-            bool chiusa = false;
-            Evento(*dialoghi, [&] {
-                const int azione = d.ConsumeIntegralInRange<int>(0, 6);
-                Traccia("Opzioni T, azione " + std::to_string(azione));
-                switch (azione) {
-                    case 0: if (Scegli(d, f.ComboBox_ArmatureTaglio)) f.ComboBox_ArmatureTaglioChange(); break;
-                    case 1: if (f.Edit_PercAssorbTaglio.Enabled) f.Edit_PercAssorbTaglio.Text = Testo(d); break;
-                    case 2: Scegli(d, f.ComboBox_DiametroStaffe); break;
-                    case 3: Scegli(d, f.ComboBox_DiametroFerriPiegati); break;
-                    case 4: f.CheckBox_AsseNeutroT.Checked = !f.CheckBox_AsseNeutroT.Checked; break;
-                    case 5:
-                        f.BitBtn_OkClick();
-                        chiusa = true;
-                        break;
-                    default:
-                        f.BitBtn_AbortClick();
-                        chiusa = true;
-                        break;
-                }
-            });
-            if (chiusa) break;
-        }
+        Dialogo(
+            f, TabellaOpzioniT(), "Opzioni T", 6,
+            [&] {
+                f.BitBtn_OkClick();
+                return true;
+            },
+            [&] { f.BitBtn_AbortClick(); });
         Evento(*dialoghi, [&] { f.FormClose(); });
     }
 
     void MostraOpzioniNTC(TForm_OpzioniNTC& f) override {
-        FuzzedDataProvider& d = *dati;
-        for (int passo = 0; passo < 6 && d.remaining_bytes() > 0; ++passo) {
-            bool chiusa = false;
-            Evento(*dialoghi, [&] {
-                const int azione = d.ConsumeIntegralInRange<int>(0, 5);
-                Traccia("Opzioni NTC, azione " + std::to_string(azione));
-                switch (azione) {
-                    case 0: f.Edit_GammaC.Text = Testo(d); break;
-                    case 1: f.Edit_GammaS.Text = Testo(d); break;
-                    case 2: f.Edit_AlphaCC.Text = Testo(d); break;
-                    case 3: f.DefaultClick(); break;
-                    case 4: chiusa = f.BitBtn_OkClick(); break;
-                    default:
-                        f.BitBtn_AbortClick();
-                        chiusa = true;
-                        break;
-                }
-            });
-            if (chiusa) break;
-        }
+        Dialogo(f, TabellaOpzioniNTC(), "Opzioni NTC", 6, [&] { return f.BitBtn_OkClick(); },
+                [&] { f.BitBtn_AbortClick(); });
         Evento(*dialoghi, [&] { f.FormClose(); });
     }
 
-    // The top and bottom rows' boxes, alike in both calculators.
-    template <typename F>
-    static std::vector<std::pair<ComboBox*, void (F::*)()>> CaselleSupInf(F& f) {
-        return {{&f.ComboBox_NumPrimoDiamSup, &F::ComboBox_NumPrimoDiamSupChange},
-                {&f.ComboBox_PrimoDiamSup, &F::ComboBox_PrimoDiamSupChange},
-                {&f.ComboBox_NumSecondoDiamSup, &F::ComboBox_NumSecondoDiamSupChange},
-                {&f.ComboBox_SecondoDiamSup, &F::ComboBox_SecondoDiamSupChange},
-                {&f.ComboBox_NumPrimoDiamInf, &F::ComboBox_NumPrimoDiamInfChange},
-                {&f.ComboBox_PrimoDiamInf, &F::ComboBox_PrimoDiamInfChange},
-                {&f.ComboBox_NumSecondoDiamInf, &F::ComboBox_NumSecondoDiamInfChange},
-                {&f.ComboBox_SecondoDiamInf, &F::ComboBox_SecondoDiamInfChange}};
-    }
-
-    // A calculator: its boxes picked or typed into, each change recomputing its row; OK or Abort.
-    template <typename F>
-    void Calcolatore(F& f, const std::vector<std::pair<ComboBox*, void (F::*)()>>& caselle,
-                     const std::vector<Edit*>& aree) {
-        FuzzedDataProvider& d = *dati;
+    // A calculator: OK only sets the close result, for the main window to copy the areas.
+    template <class M>
+    void Calcolatore(M& f, const Tabella<M>& tabella) {
         Evento(*dialoghi, [&] { f.FormActivate(); });
-        for (int passo = 0; passo < 8 && d.remaining_bytes() > 0; ++passo) {
-            bool chiusa = false;
-            Evento(*dialoghi, [&] {
-                const int azione = d.ConsumeIntegralInRange<int>(0, 4);
-                Traccia("calcolatore, azione " + std::to_string(azione));
-                if (azione <= 2) {
-                    const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, caselle.size() - 1);
-                    Traccia("  casella " + std::to_string(i));
-                    const auto& [casella, gestore] = caselle[i];
-                    if (azione == 0) {
-                        if (!Scegli(d, *casella)) return;
-                    } else {
-                        casella->ItemIndex = -1;
-                        casella->Text = Testo(d);
-                    }
-                    (f.*gestore)();
-                } else if (azione == 3) {
-                    f.ModalResult = RisultatoCalcolatore::Ok;
-                    chiusa = true;
-                } else {
-                    f.BitBtn_AbortClick();
-                    chiusa = true;
-                }
-            });
-            for (const Edit* e : aree) fuzz::ControllaTesto("calcolo aree", e->Text);
-            if (chiusa) break;
-        }
+        Dialogo(
+            f, tabella, "calcolo aree", 8,
+            [&] {
+                f.ModalResult = RisultatoCalcolatore::Ok;
+                return true;
+            },
+            [&] { f.BitBtn_AbortClick(); });
     }
 
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& f) override {
-        using F = TForm_CalcoloAreaArmLong;
-        auto caselle = CaselleSupInf(f);
-        caselle.insert(caselle.end(), {{&f.ComboBox_NumPrimoDiam, &F::ComboBox_NumPrimoDiamChange},
-                                       {&f.ComboBox_PrimoDiam, &F::ComboBox_PrimoDiamChange},
-                                       {&f.ComboBox_NumSecondoDiam, &F::ComboBox_NumSecondoDiamChange},
-                                       {&f.ComboBox_SecondoDiam, &F::ComboBox_SecondoDiamChange}});
-        Calcolatore<F>(f, caselle, {&f.Edit_AreaArmLongSup, &f.Edit_AreaArmLongInf, &f.Edit_AreaArmLong});
+        Calcolatore(f, TabellaCalcoloAreaCircolare());
     }
 
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& f) override {
-        using F = TForm_CalcoloAreaArmLongDoppia;
-        Calcolatore<F>(f, CaselleSupInf(f), {&f.Edit_AreaArmLongSup, &f.Edit_AreaArmLongInf});
+        Calcolatore(f, TabellaCalcoloAreaDoppia());
     }
 
     void MostraDatiOutput() override {}
 };
 
-using Gestore = void (TFormMain::*)();
+using RigaMain = RigaControllo<TFormMain>;
 
-struct Campo {
-    Edit TFormMain::*edit;
-    Gestore gestore;
+// What a user can act on in the main window, from its table: the fields typed into and the lists
+// picked from (each with its handler), the radio buttons, the push buttons.
+struct Azioni {
+    std::vector<const RigaMain*> campi, scelte, opzioni, pulsanti;
 };
 
-const Campo Campi[] = {
-    {&TFormMain::Edit_LarghAnima, &TFormMain::Edit_LarghAnimaChange},
-    {&TFormMain::Edit_AltAnima, &TFormMain::Edit_AltAnimaChange},
-    {&TFormMain::Edit_LarghAla, &TFormMain::Edit_LarghAlaChange},
-    {&TFormMain::Edit_SpessAla, &TFormMain::Edit_SpessAlaChange},
-    {&TFormMain::Edit_Diametro, &TFormMain::Edit_DiametroChange},
-    {&TFormMain::Edit_Momento, &TFormMain::Edit_MomentoChange},
-    {&TFormMain::Edit_AzioneNormale, &TFormMain::Edit_AzioneNormaleChange},
-    {&TFormMain::Edit_Taglio, &TFormMain::Edit_TaglioChange},
-    {&TFormMain::Edit_ArmSuperiore, &TFormMain::Edit_ArmSuperioreChange},
-    {&TFormMain::Edit_CoprifSup, &TFormMain::Edit_CoprifSupChange},
-    {&TFormMain::Edit_ArmInferiore, &TFormMain::Edit_ArmInferioreChange},
-    {&TFormMain::Edit_CoprifInf, &TFormMain::Edit_CoprifInfChange},
-    {&TFormMain::Edit_ArmLong, &TFormMain::Edit_ArmLongChange},
-    {&TFormMain::Edit_CoprifLong, &TFormMain::Edit_CoprifLongChange},
-};
+const Azioni& AzioniFinestra() {
+    static const Azioni a = [] {
+        Azioni v;
+        for (const RigaMain& r : TabellaFormMain()) {
+            if (r.genere == Genere::Campo && r.gestore) v.campi.push_back(&r);
+            if (r.genere == Genere::Elenco && r.gestore) v.scelte.push_back(&r);
+            if (r.genere == Genere::Opzione) v.opzioni.push_back(&r);
+            if (r.genere == Genere::Pulsante && r.gestore) v.pulsanti.push_back(&r);
+        }
+        return v;
+    }();
+    return a;
+}
 
-struct Scelta {
-    ComboBox TFormMain::*combo;
-    Gestore gestore;
-};
-
-const Scelta Scelte[] = {
-    {&TFormMain::ComboBox_TipoElemento, &TFormMain::ComboBox_TipoElementoChange},
-    {&TFormMain::ComboBox_Normativa, &TFormMain::ComboBox_NormativaChange},
-    {&TFormMain::ComboBox_CombinazioneAzioni, &TFormMain::ComboBox_CombinazioneAzioniChange},
-    {&TFormMain::ComboBox_RckCalcestruzzo, &TFormMain::ComboBox_RckCalcestruzzoChange},
-    {&TFormMain::ComboBox_TipoAcciaio, &TFormMain::ComboBox_TipoAcciaioChange},
-};
+template <class T>
+const T* Una(FuzzedDataProvider& d, const std::vector<T*>& v) {
+    const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, v.size() - 1);
+    Traccia(std::string("  ") + v[i]->nome);
+    return v[i];
+}
 
 using GestoreNTC = void (TSchedaNTC::*)();
 
@@ -328,11 +263,9 @@ const SceltaNTC ScelteNTC[] = {
 
 void ControllaFinestra(const TFormMain& f, const CanvasRegistrato& area, const DocumentoRelazione& relazione) {
     fuzz::ControllaStato("stato", f.Stato);
-    for (const Edit* e : {&f.Edit_AsseNeutro, &f.Edit_Rigo1, &f.Edit_Rigo2, &f.Edit_Rigo3, &f.Edit_Rigo4,
-                          &f.Edit_TACalcCompr, &f.Edit_TACalcTeso, &f.Edit_TauC0Calcestruzzo,
-                          &f.Edit_TauC1Calcestruzzo, &f.Edit_TAAcciaio})
-        fuzz::ControllaTesto("pannello", e->Text);
-    for (const Campo& c : Campi) fuzz::ControllaTesto("campi", (f.*c.edit).Text);
+    // Every field of the main window, the results and the allowable stresses with those typed into.
+    for (const RigaMain& r : TabellaFormMain())
+        if (const Edit* e = Controllo<Edit>(r, f)) fuzz::ControllaTesto(r.padre, e->Text);
     const TSchedaNTC& t = *f.SchedaNTC;
     for (const auto& righe : {t.Righe(), t.RigheTaglio(), t.RigheFessurazione()})
         for (const TSchedaNTC::Riga* r : righe) fuzz::ControllaTesto("scheda NTC", r->campo.Text);
@@ -360,69 +293,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dime
     f.Avvia();
     f.Esegui([&] { f.PaintBoxPaint(); });
 
-    // A few commands per input: one shear verification of the deepest section allowed takes a
-    // good part of a second under the sanitizers.
+    // A few clicks of push buttons per input: one shear verification of the deepest section allowed
+    // takes a good part of a second under the sanitizers.
     int comandi = 0;
     fuzz::Cronometro cronometro;
     for (int azioni = 0; azioni < 40 && d.remaining_bytes() > 0; ++azioni) {
         area.Svuota();
         int azione = d.ConsumeIntegralInRange<int>(0, 21);
-        if (((azione >= 6 && azione <= 9) || azione == 18) && ++comandi > 3) azione = 21;
+        if (((azione >= 5 && azione <= 13) || azione == 18) && ++comandi > 4) azione = 21;
         Traccia("finestra, azione " + std::to_string(azione));
+        const Azioni& possibili = AzioniFinestra();
         switch (azione) {
-            case 0: {
-                const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, std::size(Campi) - 1);
-                const Campo& c = Campi[i];
-                Traccia("  campo " + std::to_string(i));
-                Edit& e = f.*c.edit;
+            case 0:
+            case 1: {
+                const RigaMain& r = *Una(d, possibili.campi);
+                Edit& e = *Controllo<Edit>(r, f);
                 if (!e.Enabled) break;
                 e.Text = Testo(d);
-                f.Esegui([&] { (f.*c.gestore)(); });
+                f.Esegui([&] { (f.*r.gestore)(); });
                 break;
             }
-            case 1: {
-                const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, std::size(Scelte) - 1);
-                const Scelta& s = Scelte[i];
-                Traccia("  casella " + std::to_string(i));
-                if (Scegli(d, f.*s.combo)) f.Esegui([&] { (f.*s.gestore)(); });
+            case 2: {
+                const RigaMain& r = *Una(d, possibili.scelte);
+                if (Scegli(d, *Controllo<ComboBox>(r, f))) f.Esegui([&] { (f.*r.gestore)(); });
                 break;
             }
-            case 2:
-                if (f.RadioButton_PTFlessione.Enabled && !f.RadioButton_PTFlessione.Checked)
-                    f.Esegui([&] { f.ScegliPTFlessione(); });
-                break;
             case 3:
-                if (f.RadioButton_Taglio.Enabled && !f.RadioButton_Taglio.Checked) f.Esegui([&] { f.ScegliTaglio(); });
+            case 4: {
+                // A click on a radio button: its handler, or the choice alone kept among its partners.
+                const RigaMain& r = *Una(d, possibili.opzioni);
+                RadioButton& o = *Controllo<RadioButton>(r, f);
+                if (!o.Enabled || o.Checked) break;
+                if (r.gestore) {
+                    f.Esegui([&] { (f.*r.gestore)(); });
+                    break;
+                }
+                for (const RigaMain* q : possibili.opzioni)
+                    if (q->padre == r.padre) Controllo<RadioButton>(*q, f)->Checked = q == &r;
                 break;
-            case 4:
-                if (f.Button_OpzioniPTF.Enabled) f.Esegui([&] { f.Button_OpzioniPTFClick(); });
-                break;
+            }
             case 5:
-                if (f.Button_OpzioniT.Enabled) f.Esegui([&] { f.Button_OpzioniTClick(); });
-                break;
             case 6:
             case 7:
             case 8:
-                if (f.Button_Verifica.Enabled) f.Esegui([&] { f.Button_VerificaClick(); });
-                break;
             case 9:
-                if (f.Button_Progetta.Enabled) f.Esegui([&] { f.Button_ProgettaClick(); });
-                break;
             case 10:
-                if (f.Button_CalcoloAreeArmature.Enabled) f.Esegui([&] { f.Button_CalcoloAreeArmatureClick(); });
-                break;
             case 11:
             case 12:
-                if (f.Button_Stampa.Enabled) {
-                    const bool estesa = d.ConsumeBool();
-                    f.RadioButton_StampaEstesa.Checked = estesa;
-                    f.RadioButton_StampaBreve.Checked = !estesa;
-                    f.Esegui([&] { f.Button_StampaClick(); });
-                }
+            case 13: {
+                const RigaMain& r = *Una(d, possibili.pulsanti);
+                if (Controllo<Button>(r, f)->Enabled) f.Esegui([&] { (f.*r.gestore)(); });
                 break;
-            case 13:
-                if (f.Button_CancellaStampe.Enabled) f.Esegui([&] { f.Button_CancellaStampeClick(); });
-                break;
+            }
             case 14:
                 f.PageControl_SchedeVerifica = 1 - f.PageControl_SchedeVerifica;
                 f.Esegui([&] { f.PageControl_SchedeVerificaChange(); });

@@ -1,6 +1,10 @@
 // A case read off the window models: every input and choice of the program as the keys hold them.
 #include "app/caso_file.h"
 
+#include "app/caso_interno.h"
+#include "app/tabella_form_main.h"
+#include "dialogs/tabelle_opzioni.h"
+
 #include "core/formato/formato.h"
 #include "core/progetto/area_barre.h"
 #include "core/stato/errori.h"
@@ -37,6 +41,23 @@ RigaBarre Barre(const ComboBox* const (&box)[4], const std::string& chiave) {
     return r;
 }
 
+// A dialog's controls that have a key, through its table: a list's item (a number where the key
+// holds one), a field's number, a box's state.
+template <class M>
+void LeggiDaTabella(Caso& c, const M& d, const Tabella<M>& tabella, const Separatori& sep) {
+    for (const RigaControllo<M>& r : tabella) {
+        if (!r.chiave) continue;
+        if (const ComboBox* b = Controllo<ComboBox>(r, d)) {
+            if (caso_interno::ChiaveDiNumero(r.chiave)) c.numeri[r.chiave] = Numero(b->Text, r.chiave, r.campoCaso, sep);
+            else c.testi[r.chiave] = b->Text;
+        } else if (const Edit* e = Controllo<Edit>(r, d); e && r.campoCaso) {
+            c.numeri[r.chiave] = Numero(e->Text, r.chiave, r.campoCaso, sep);
+        } else if (const CheckBox* k = Controllo<CheckBox>(r, d)) {
+            c.scelte[r.chiave] = k->Checked;
+        }
+    }
+}
+
 }  // namespace
 
 Caso CasoDa(const TFormMain& f, bool tabella) {
@@ -45,44 +66,20 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
     auto numero = [&](const char* chiave, const std::string& testo, const char* campo, bool azione = false) {
         c.numeri[chiave] = Numero(testo, chiave, campo, sep, azione);
     };
-    c.testi["TipoSezione"] = f.ComboBox_TipoElemento.Text;
-    numero("bo", f.Edit_LarghAnima.Text, "Larghezza anima");
-    numero("h", f.Edit_AltAnima.Text, "Altezza anima");
-    numero("b", f.Edit_LarghAla.Text, "Larghezza Ala");
-    numero("s", f.Edit_SpessAla.Text, "Spessore Ala");
-    numero("Diam", f.Edit_Diametro.Text, "Diametro");
-    c.testi["Normativa"] = f.ComboBox_Normativa.Text;
-    c.testi["Classe"] = f.ComboBox_RckCalcestruzzo.Text;
-    c.testi["Acciaio"] = f.ComboBox_TipoAcciaio.Text;
-    c.testi["Combinazione"] = f.ComboBox_CombinazioneAzioni.Text;
-    numero("M", f.Edit_Momento.Text, "M", true);
-    numero("N", f.Edit_AzioneNormale.Text, "N", true);
-    numero("T", f.Edit_Taglio.Text, "T", true);
-    numero("Asup", f.Edit_ArmSuperiore.Text, "Arm. superiore");
-    numero("Csup", f.Edit_CoprifSup.Text, "Coprif. superiore");
-    numero("Ainf", f.Edit_ArmInferiore.Text, "Arm. inferiore");
-    numero("Cinf", f.Edit_CoprifInf.Text, "Coprif. inferiore");
-    numero("Acir", f.Edit_ArmLong.Text, "Arm. long. unif. diffusa");
-    numero("Ccir", f.Edit_CoprifLong.Text, "Coprif. arm. long. unif. diffusa");
-    c.testi["Verifica"] = f.RadioButton_Taglio.Checked ? "Taglio" : "P.T. Flessione";
-    c.testi["Stampa"] = f.RadioButton_StampaEstesa.Checked ? "Estesa" : "Breve";
+    // The main window's controls that have a key, from its table.
+    for (const RigaControllo<TFormMain>& r : TabellaFormMain()) {
+        if (!r.chiave) continue;
+        if (const Edit* e = Controllo<Edit>(r, f)) numero(r.chiave, e->Text, r.campoCaso, r.azione);
+        else if (const ComboBox* b = Controllo<ComboBox>(r, f)) c.testi[r.chiave] = b->Text;
+        // A choice is the caption of its radio button checked (the first when none is).
+        else if (const RadioButton* o = Controllo<RadioButton>(r, f); o && (o->Checked || !c.testi.count(r.chiave)))
+            c.testi[r.chiave] = o->Caption;
+    }
 
-    // The options dialogs as their last OK left them.
-    const TForm_OpzioniPTF& p = f.Form_OpzioniPTF;
-    c.testi["IpotesiCompCalc"] = p.ComboBox_IpotesiCompCalc.Text;
-    c.testi["IpotesiPeriodo"] = p.ComboBox_IpotesiPeriodo.Text;
-    numero("n", p.Edit_CoeffOmog.Text, "n (Opzioni PTF)");
-    numero("Csi", p.Edit_CoeffCsi.Text, "\u03be (Opzioni PTF)");
-    numero("DiamMinArm", p.ComboBox_DiamMinArm.Text, "Diametro minimo armatura (Opzioni PTF)");
-    numero("DiamStaffa", p.ComboBox_DiamStaffa.Text, "Diametro staffa (Opzioni PTF)");
-    c.numeri["CoprifLaterale"] = p.SalvCoprifLaterale;
-    c.scelte["VerTeoricaFlessione"] = p.CheckBox_AzioneVerTeoricaFlessione.Checked;
-    const TForm_OpzioniT& t = f.Form_OpzioniT;
-    c.testi["ArmatureTaglio"] = t.ComboBox_ArmatureTaglio.Text;
-    numero("PercAssorbTaglio", t.Edit_PercAssorbTaglio.Text, "Perc. assorb. taglio staffe (Opzioni T)");
-    numero("DiametroStaffe", t.ComboBox_DiametroStaffe.Text, "Diametro staffe (Opzioni T)");
-    numero("DiametroFerriPiegati", t.ComboBox_DiametroFerriPiegati.Text, "Diametro ferri piegati (Opzioni T)");
-    c.scelte["AsseNeutroT"] = t.CheckBox_AsseNeutroT.Checked;
+    // The options dialogs as their last OK left them; the lateral cover as last stored.
+    LeggiDaTabella(c, f.Form_OpzioniPTF, TabellaOpzioniPTF(), sep);
+    c.numeri["CoprifLaterale"] = f.Form_OpzioniPTF.SalvCoprifLaterale;
+    LeggiDaTabella(c, f.Form_OpzioniT, TabellaOpzioniT(), sep);
 
     const TSchedaNTC& ntc = *f.SchedaNTC;
     c.testi["ClasseNTC"] = ntc.ComboBox_ClasseNTC.Text;

@@ -103,49 +103,11 @@ constexpr Chiave Chiavi[] = {
 };
 
 constexpr std::size_t NumeroChiavi = std::size(Chiavi);
-static_assert(NumeroChiavi <= 64, "the keys taken are one bit each");
-
-constexpr std::array<std::string_view, NumeroChiavi> NomiChiavi = [] {
-    std::array<std::string_view, NumeroChiavi> v{};
-    for (std::size_t i = 0; i < NumeroChiavi; ++i) v[i] = Chiavi[i].nome;
-    return v;
-}();
-
-std::uint64_t BitChiave(const Chiave* k) { return std::uint64_t{1} << (k - Chiavi); }
-
-// The keys by a hash of their names, open addressing: each slot holds a key's place plus one.
-constexpr std::size_t PostiChiavi = 128;
-constexpr std::size_t Posto(std::string_view nome) {
-    std::uint32_t h = static_cast<std::uint32_t>(nome.size());
-    for (const char c : nome) h = h * 31 + static_cast<unsigned char>(c);
-    return h % PostiChiavi;
-}
-constexpr std::array<std::uint8_t, PostiChiavi> TabellaChiavi = [] {
-    std::array<std::uint8_t, PostiChiavi> t{};
-    for (std::size_t i = 0; i < NumeroChiavi; ++i) {
-        std::size_t p = Posto(NomiChiavi[i]);
-        while (t[p] != 0) p = (p + 1) % PostiChiavi;
-        t[p] = static_cast<std::uint8_t>(i + 1);
-    }
-    return t;
-}();
 
 const Chiave* TrovaChiave(std::string_view nome) {
-    for (std::size_t p = Posto(nome); TabellaChiavi[p] != 0; p = (p + 1) % PostiChiavi)
-        if (NomiChiavi[TabellaChiavi[p] - 1U] == nome) return &Chiavi[TabellaChiavi[p] - 1U];
+    for (const Chiave& k : Chiavi)
+        if (nome == k.nome) return &k;
     return nullptr;
-}
-
-// A key of the table named in the code, with its bit among the keys present (a name not in the
-// table does not compile).
-struct ChiaveNota {
-    const char* nome;
-    std::uint64_t bit;
-};
-consteval ChiaveNota Nota(std::string_view nome) {
-    for (std::size_t i = 0; i < NumeroChiavi; ++i)
-        if (NomiChiavi[i] == nome) return {Chiavi[i].nome, std::uint64_t{1} << i};
-    throw std::logic_error("chiave fuori tabella");
 }
 
 template <typename Voci>
@@ -251,56 +213,55 @@ IntestazioneRelazione LeggiIntestazione(const std::string& chiave, const json& v
     return r;
 }
 
-// The checks across keys, once every key has been taken (presenti: their bits): captions against their lists (the
+// The checks across keys, once every key has been taken: captions against their lists (the
 // concrete's and the steel's against the code's), shear only with TA, the diameters against their
 // lists, the stirrups' legs a whole number.
-void ControllaValori(const Caso& c, std::uint64_t presenti) {
+void ControllaValori(const Caso& c) {
     // Most cases give none of the keys checked here.
-    constexpr std::uint64_t testi = [] {
-        std::uint64_t b = 0;
-        for (std::size_t i = 0; i < NumeroChiavi; ++i)
-            if (Chiavi[i].tipo == Tipo::Testo) b |= std::uint64_t{1} << i;
-        return b;
-    }();
-    constexpr std::uint64_t diametri = Nota("DiamMinArm").bit | Nota("DiamStaffa").bit | Nota("DiametroStaffe").bit |
-                                       Nota("DiametroFerriPiegati").bit | Nota("StaffeDiam").bit |
-                                       Nota("StaffeBracci").bit;
-    if (!(presenti & (testi | diametri))) return;
-    auto testo = [&](ChiaveNota k) -> const std::string* {
-        return presenti & k.bit ? &c.testi.at(k.nome) : nullptr;
+    constexpr const char* numeriControllati[] = {"DiamMinArm",           "DiamStaffa", "DiametroStaffe",
+                                                 "DiametroFerriPiegati", "StaffeDiam", "StaffeBracci"};
+    if (c.testi.empty() && std::none_of(std::begin(numeriControllati), std::end(numeriControllati),
+                                        [&](const char* k) { return c.numeri.count(k) > 0; }))
+        return;
+    auto testo = [&](const char* k) -> const std::string* {
+        const auto it = c.testi.find(k);
+        return it == c.testi.end() ? nullptr : &it->second;
     };
-    auto ammesso = [&](ChiaveNota k, const auto& voci) {
+    auto ammesso = [&](const char* k, const auto& voci) {
         if (const std::string* t = testo(k); t && !Contiene(voci, *t))
-            throw ErroreCaso(k.nome, "valore non previsto: " + Citazione(*t) + " (ammessi: " + Elenco(voci) + ")");
+            throw ErroreCaso(k, "valore non previsto: " + Citazione(*t) + " (ammessi: " + Elenco(voci) + ")");
     };
-    ammesso(Nota("TipoSezione"), FormeSezione);
-    ammesso(Nota("Normativa"), Normative);
-    const std::string* n = testo(Nota("Normativa"));
+    ammesso("TipoSezione", FormeSezione);
+    ammesso("Normativa", Normative);
+    const std::string* n = testo("Normativa");
     const Normativa normativa = n ? NormativaDa(*n) : Normativa::TA1996;
-    ammesso(Nota("Classe"), ClassiCalcestruzzo(normativa));
-    ammesso(Nota("Acciaio"), TipiAcciaio(normativa));
-    ammesso(Nota("Combinazione"), CombinazioniAzioni);
-    ammesso(Nota("Verifica"), Verifiche);
-    ammesso(Nota("ArmatureTaglio"), ArmatureTaglio);
-    ammesso(Nota("Stampa"), Stampe);
-    ammesso(Nota("IpotesiCompCalc"), IpotesiCompCalc);
-    ammesso(Nota("IpotesiPeriodo"), IpotesiPeriodo);
-    ammesso(Nota("ClasseNTC"), ntc::ClassiCalcestruzzo);
-    ammesso(Nota("AcciaioNTC"), ntc::Acciai);
-    ammesso(Nota("CombinazioneSLE"), ntc::CombinazioniSLE);
-    ammesso(Nota("Ambiente"), ntc::Ambienti);
-    if (const std::string* v = testo(Nota("Verifica")); normativa == Normativa::SLE2008 && v && *v == "Taglio")
+    ammesso("Classe", ClassiCalcestruzzo(normativa));
+    ammesso("Acciaio", TipiAcciaio(normativa));
+    ammesso("Combinazione", CombinazioniAzioni);
+    ammesso("Verifica", Verifiche);
+    ammesso("ArmatureTaglio", ArmatureTaglio);
+    ammesso("Stampa", Stampe);
+    ammesso("IpotesiCompCalc", IpotesiCompCalc);
+    ammesso("IpotesiPeriodo", IpotesiPeriodo);
+    ammesso("ClasseNTC", ntc::ClassiCalcestruzzo);
+    ammesso("AcciaioNTC", ntc::Acciai);
+    ammesso("CombinazioneSLE", ntc::CombinazioniSLE);
+    ammesso("Ambiente", ntc::Ambienti);
+    if (const std::string* v = testo("Verifica"); normativa == Normativa::SLE2008 && v && *v == "Taglio")
         throw ErroreCaso("Verifica", "la verifica a taglio non è prevista da SLE D.M. 14/1/2008");
-    auto numero = [&](ChiaveNota k) -> const double* { return presenti & k.bit ? &c.numeri.at(k.nome) : nullptr; };
-    auto diametro = [&](ChiaveNota k, const auto& voci) {
-        if (const double* v = numero(k)) Diametro(k.nome, *v, voci);
+    auto numero = [&](const char* k) -> const double* {
+        const auto it = c.numeri.find(k);
+        return it == c.numeri.end() ? nullptr : &it->second;
     };
-    diametro(Nota("DiamMinArm"), DiametriMinimi);
-    diametro(Nota("DiamStaffa"), DiametriStaffaPTF);
-    diametro(Nota("DiametroStaffe"), DiametriTaglio);
-    diametro(Nota("DiametroFerriPiegati"), DiametriTaglio);
-    diametro(Nota("StaffeDiam"), ntc::DiametriStaffe);
-    if (const double* v = numero(Nota("StaffeBracci")); v && (*v != std::floor(*v) || std::fabs(*v) > 1000))
+    auto diametro = [&](const char* k, const auto& voci) {
+        if (const double* v = numero(k)) Diametro(k, *v, voci);
+    };
+    diametro("DiamMinArm", DiametriMinimi);
+    diametro("DiamStaffa", DiametriStaffaPTF);
+    diametro("DiametroStaffe", DiametriTaglio);
+    diametro("DiametroFerriPiegati", DiametriTaglio);
+    diametro("StaffeDiam", ntc::DiametriStaffe);
+    if (const double* v = numero("StaffeBracci"); v && (*v != std::floor(*v) || std::fabs(*v) > 1000))
         throw ErroreCaso("StaffeBracci", "deve essere un numero intero (al pi\u00f9 1000 in valore assoluto)");
 }
 
@@ -311,6 +272,11 @@ namespace caso_interno {
 const std::vector<std::string> DiametriMinimi = {"12", "14", "16", "18", "20", "22", "24", "26", "28", "30"};
 const std::vector<std::string> DiametriStaffaPTF = {"8", "10", "12", "14", "16"};
 const std::vector<std::string> DiametriTaglio = {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26"};
+
+bool ChiaveDiNumero(std::string_view chiave) {
+    const Chiave* k = TrovaChiave(chiave);
+    return k && k->tipo == Tipo::Numero;
+}
 
 std::string Diametro(const Caso& c, const std::string& chiave, const std::vector<std::string>& voci) {
     return velmor::Diametro(chiave, c.numeri.at(chiave), voci);
@@ -343,11 +309,9 @@ const std::vector<std::string>& ChiaviCaso() {
 Caso LeggiCaso(const json& o) {
     if (!o.is_object()) throw ErroreCaso("", "ogni caso deve essere un oggetto JSON");
     Caso c;
-    std::uint64_t presenti = 0;
     for (const auto& [chiave, valore] : o.items()) {
         const Chiave* k = TrovaChiave(chiave);
         if (!k) throw ErroreCaso(chiave, "chiave sconosciuta");
-        presenti |= BitChiave(k);
         switch (k->tipo) {
             case Tipo::Numero: {
                 if (!valore.is_number()) throw ErroreCaso(chiave, "deve essere un numero");
@@ -389,7 +353,7 @@ Caso LeggiCaso(const json& o) {
                 break;
         }
     }
-    ControllaValori(c, presenti);
+    ControllaValori(c);
     return c;
 }
 
@@ -399,17 +363,18 @@ Caso LeggiCaso(const json& o) {
 int CasoPerChiavi::Prendi(std::string_view chiave, int tipi) {
     const Chiave* k = TrovaChiave(chiave);
     if (!k || !(tipi & (1 << static_cast<int>(k->tipo)))) return -1;
-    const std::uint64_t bit = BitChiave(k);
-    if (lette_ & bit) return -1;
-    lette_ |= bit;
-    return static_cast<int>(k - Chiavi);
+    const auto i = static_cast<std::size_t>(k - Chiavi);
+    if (lette_.empty()) lette_.assign(NumeroChiavi, false);
+    if (lette_[i]) return -1;
+    lette_[i] = true;
+    return static_cast<int>(i);
 }
 
 bool CasoPerChiavi::Numero(std::string_view chiave, double valore, bool intero) {
     const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Numero) | 1 << static_cast<int>(Tipo::Versione));
     if (i < 0 || !std::isfinite(valore)) return false;
     if (Chiavi[i].tipo == Tipo::Versione) return intero && valore == VersioneCaso;
-    caso_.numeri.emplace(NomiChiavi[i], valore);
+    caso_.numeri.emplace(Chiavi[i].nome, valore);
     return true;
 }
 
@@ -417,14 +382,14 @@ bool CasoPerChiavi::Testo(std::string_view chiave, std::string_view valore) {
     const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Testo) | 1 << static_cast<int>(Tipo::Formato));
     if (i < 0) return false;
     if (Chiavi[i].tipo == Tipo::Formato) return valore == FormatoCaso;
-    caso_.testi.emplace(NomiChiavi[i], valore);
+    caso_.testi.emplace(Chiavi[i].nome, valore);
     return true;
 }
 
 bool CasoPerChiavi::Scelta(std::string_view chiave, bool valore) {
     const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Scelta));
     if (i < 0) return false;
-    caso_.scelte.emplace(NomiChiavi[i], valore);
+    caso_.scelte.emplace(Chiavi[i].nome, valore);
     return true;
 }
 
@@ -436,12 +401,12 @@ bool CasoPerChiavi::Barre(std::string_view chiave, const std::array<long long, 4
         if (valore[n] < std::numeric_limits<int>::min() || valore[n] > std::numeric_limits<int>::max()) return false;
         r[n] = static_cast<int>(valore[n]);
     }
-    caso_.barre.emplace(NomiChiavi[i], r);
+    caso_.barre.emplace(Chiavi[i].nome, r);
     return true;
 }
 
 Caso CasoPerChiavi::Fine() {
-    ControllaValori(caso_, lette_);
+    ControllaValori(caso_);
     return std::move(caso_);
 }
 

@@ -83,7 +83,7 @@ public:
 private:
     int Prendi(std::string_view chiave, int tipi);
     Caso caso_;
-    std::uint64_t lette_ = 0;  // the keys taken, by their place in the table of keys
+    std::vector<bool> lette_;  // the keys taken, by their place in the table of keys
 };
 
 // A file's text, one case, read as velmor-cli reads its input (lettura_casi.h): ErroreCaso naming

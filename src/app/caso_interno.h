@@ -6,6 +6,7 @@
 #include "controlli/controlli.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmor::caso_interno {
@@ -18,6 +19,9 @@ template <typename C>
 std::vector<std::string> Stringhe(const C& c) {
     return {c.begin(), c.end()};
 }
+
+// The key holds a number (a list's item may be one).
+bool ChiaveDiNumero(std::string_view chiave);
 
 // The number of the key, which must be one of the items, as the box shows it; ErroreCaso otherwise.
 std::string Diametro(const Caso& c, const std::string& chiave, const std::vector<std::string>& voci);

@@ -3,6 +3,7 @@
 
 #include "app/campi_progetto.h"
 #include "app/righe_taglio.h"
+#include "app/tabella_form_main.h"
 
 #include "core/flessione/flessione.h"
 #include "core/materiali/materiali.h"
@@ -377,20 +378,10 @@ void TFormMain::AzzeraRisultati() {
 // ---- Reading the inputs -------------------------------------------------------------------------
 
 std::vector<CampoNumerico> TFormMain::CampiNumerici() {
-    return {{"Larghezza anima", Edit_LarghAnima},
-            {"Altezza anima", Edit_AltAnima},
-            {"Larghezza ala", Edit_LarghAla},
-            {"Spessore ala", Edit_SpessAla},
-            {"Diametro", Edit_Diametro},
-            {"Momento M", Edit_Momento},
-            {"Azione normale N", Edit_AzioneNormale},
-            {"Taglio T", Edit_Taglio},
-            {"Armatura superiore", Edit_ArmSuperiore},
-            {"Copriferro superiore", Edit_CoprifSup},
-            {"Armatura inferiore", Edit_ArmInferiore},
-            {"Copriferro inferiore", Edit_CoprifInf},
-            {"Armatura longitudinale diffusa", Edit_ArmLong},
-            {"Copriferro armatura diffusa", Edit_CoprifLong}};
+    std::vector<CampoNumerico> campi;
+    for (const RigaControllo<TFormMain>& r : TabellaFormMain())
+        if (r.campo) campi.emplace_back(r.campo, *Controllo<Edit>(r, *this));
+    return campi;
 }
 
 void TFormMain::LeggiDatiGeometria() {

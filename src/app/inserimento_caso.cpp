@@ -3,6 +3,8 @@
 #include "app/caso_file.h"
 
 #include "app/caso_interno.h"
+#include "app/tabella_form_main.h"
+#include "dialogs/tabelle_opzioni.h"
 #include "core/formato/formato.h"
 #include "core/ntc/taglio_ntc.h"
 #include "core/stato/controllo_dati.h"
@@ -11,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace velmor {
@@ -33,61 +36,53 @@ void DialoghiCaso::Errore(const std::string& t) {
     messaggi.push_back(t);
 }
 
+namespace {
+
+// A dialog set as the case asks, through its table and in its order (a hypothesis before the
+// coefficient it proposes, which a given one then replaces): an item picked (a number as its
+// item), a number typed, a box checked, each followed by its handler.
+template <class M>
+void ImpostaDaTabella(M& d, const Tabella<M>& tabella, const Caso& caso, const Separatori& sep) {
+    for (const RigaControllo<M>& r : tabella) {
+        if (!r.chiave) continue;
+        const auto numero = caso.numeri.find(r.chiave);
+        const bool conNumero = numero != caso.numeri.end();
+        bool impostato = true;
+        if (ComboBox* c = Controllo<ComboBox>(r, d)) {
+            if (const auto t = caso.testi.find(r.chiave); t != caso.testi.end()) Seleziona(*c, t->second);
+            else if (conNumero) Seleziona(*c, Diametro(caso, r.chiave, Stringhe(c->Items)));
+            else impostato = false;
+        } else if (Edit* e = Controllo<Edit>(r, d)) {
+            if (conNumero) e->Text = FormaEsatta(numero->second, sep);
+            impostato = conNumero;
+        } else if (CheckBox* k = Controllo<CheckBox>(r, d)) {
+            const auto s = caso.scelte.find(r.chiave);
+            impostato = s != caso.scelte.end();
+            if (impostato) k->Checked = s->second;
+        }
+        if (impostato && r.gestore) (d.*r.gestore)();
+    }
+}
+
+}  // namespace
+
 void FinestreCaso::MostraOpzioniPTF(TForm_OpzioniPTF& d) {
     if (!caso && inoltro_) return inoltro_->MostraOpzioniPTF(d);
-    if (caso) {
-        const auto& num = caso->numeri;
-        // The hypotheses first: each proposes its coefficient, which a given n or csi then replaces.
-        if (caso->testi.count("IpotesiCompCalc")) {
-            Seleziona(d.ComboBox_IpotesiCompCalc, caso->testi.at("IpotesiCompCalc"));
-            d.ComboBox_IpotesiCompCalcChange();
-        }
-        if (caso->testi.count("IpotesiPeriodo")) {
-            Seleziona(d.ComboBox_IpotesiPeriodo, caso->testi.at("IpotesiPeriodo"));
-            d.ComboBox_IpotesiPeriodoChange();
-        }
-        if (num.count("n")) d.Edit_CoeffOmog.Text = FormaEsatta(num.at("n"), sep);
-        if (num.count("Csi")) d.Edit_CoeffCsi.Text = FormaEsatta(num.at("Csi"), sep);
-        if (num.count("DiamMinArm")) Seleziona(d.ComboBox_DiamMinArm, Diametro(*caso, "DiamMinArm", DiametriMinimi));
-        if (num.count("DiamStaffa")) Seleziona(d.ComboBox_DiamStaffa, Diametro(*caso, "DiamStaffa", DiametriStaffaPTF));
-        if (num.count("CoprifLaterale")) d.Edit_CoprifLaterale.Text = FormaEsatta(num.at("CoprifLaterale"), sep);
-        if (caso->scelte.count("VerTeoricaFlessione")) {
-            d.CheckBox_AzioneVerTeoricaFlessione.Checked = caso->scelte.at("VerTeoricaFlessione");
-            d.CheckBox_AzioneVerTeoricaFlessioneClick();
-        }
-    }
+    if (caso) ImpostaDaTabella(d, TabellaOpzioniPTF(), *caso, sep);
     if (!d.BitBtn_OkClick()) rifiutata = true;
     d.FormClose();
 }
 
 void FinestreCaso::MostraOpzioniT(TForm_OpzioniT& d) {
     if (!caso && inoltro_) return inoltro_->MostraOpzioniT(d);
-    if (caso) {
-        const auto& num = caso->numeri;
-        if (caso->testi.count("ArmatureTaglio")) {
-            Seleziona(d.ComboBox_ArmatureTaglio, caso->testi.at("ArmatureTaglio"));
-            d.ComboBox_ArmatureTaglioChange();
-        }
-        if (num.count("PercAssorbTaglio"))
-            d.Edit_PercAssorbTaglio.Text = FormaEsatta(num.at("PercAssorbTaglio"), sep);
-        if (num.count("DiametroStaffe"))
-            Seleziona(d.ComboBox_DiametroStaffe, Diametro(*caso, "DiametroStaffe", DiametriTaglio));
-        if (num.count("DiametroFerriPiegati"))
-            Seleziona(d.ComboBox_DiametroFerriPiegati, Diametro(*caso, "DiametroFerriPiegati", DiametriTaglio));
-        if (caso->scelte.count("AsseNeutroT")) d.CheckBox_AsseNeutroT.Checked = caso->scelte.at("AsseNeutroT");
-    }
+    if (caso) ImpostaDaTabella(d, TabellaOpzioniT(), *caso, sep);
     d.BitBtn_OkClick();
     d.FormClose();
 }
 
 void FinestreCaso::MostraOpzioniNTC(TForm_OpzioniNTC& d) {
     if (!caso && inoltro_) return inoltro_->MostraOpzioniNTC(d);
-    if (caso) {
-        const auto& num = caso->numeri;
-        if (num.count("gamma_c")) d.Edit_GammaC.Text = FormaEsatta(num.at("gamma_c"), sep);
-        if (num.count("gamma_s")) d.Edit_GammaS.Text = FormaEsatta(num.at("gamma_s"), sep);
-        if (num.count("alpha_cc")) d.Edit_AlphaCC.Text = FormaEsatta(num.at("alpha_cc"), sep);
-    }
+    if (caso) ImpostaDaTabella(d, TabellaOpzioniNTC(), *caso, sep);
     if (!d.BitBtn_OkClick()) rifiutata = true;
     d.FormClose();
 }
@@ -132,18 +127,40 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
         if (finestre.rifiutata) f.UltimoEsito = EsitoComando::Rifiutato;
         return EsitoInserimento{false, chiave};
     };
+    // The user clicks the radio button whose caption the key gives (or, when the case has none and
+    // primaSenza, the first): it becomes checked, its partners unchecked, and its handler runs if
+    // it has one and was not checked.
+    auto scegliOpzione = [&](const char* chiave, bool primaSenza) {
+        const std::string* t = testo(chiave);
+        if (!t && !primaSenza) return true;
+        const RigaControllo<TFormMain>* scelta = nullptr;
+        for (const RigaControllo<TFormMain>& r : TabellaFormMain())
+            if (r.genere == Genere::Opzione && r.chiave && std::string_view(r.chiave) == chiave &&
+                !scelta && (!t || Controllo<RadioButton>(r, f)->Caption == *t))
+                scelta = &r;
+        if (!scelta) return true;
+        if (scelta->gestore) {
+            if (Controllo<RadioButton>(*scelta, f)->Checked) return true;
+            return f.Esegui([&] { (f.*scelta->gestore)(); });
+        }
+        for (const RigaControllo<TFormMain>& r : TabellaFormMain())
+            if (r.genere == Genere::Opzione && r.chiave && std::string_view(r.chiave) == chiave)
+                Controllo<RadioButton>(r, f)->Checked = &r == scelta;
+        return true;
+    };
 
     f.Avvia();
     if (!f.Esegui([&] { f.PaintBoxPaint(); })) return fine("");
 
-    const std::pair<const char*, std::pair<ComboBox TFormMain::*, void (TFormMain::*)()>> scelte[] = {
-        {"Normativa", {&TFormMain::ComboBox_Normativa, &TFormMain::ComboBox_NormativaChange}},
-        {"Classe", {&TFormMain::ComboBox_RckCalcestruzzo, &TFormMain::ComboBox_RckCalcestruzzoChange}},
-        {"Acciaio", {&TFormMain::ComboBox_TipoAcciaio, &TFormMain::ComboBox_TipoAcciaioChange}},
-        {"Combinazione", {&TFormMain::ComboBox_CombinazioneAzioni, &TFormMain::ComboBox_CombinazioneAzioniChange}},
+    const Tabella<TFormMain>& tabella = TabellaFormMain();
+    auto scegliChiave = [&](const char* chiave) {
+        const auto* t = testo(chiave);
+        const RigaControllo<TFormMain>& r = *RigaDiChiave(tabella, chiave);
+        return !t || scegli(*Controllo<ComboBox>(r, f), *t, r.gestore);
     };
-    for (const auto& [chiave, scelta] : scelte)
-        if (const auto* t = testo(chiave); t && !scegli(f.*scelta.first, *t, scelta.second)) return fine(chiave);
+    // The code first: it sets the lists of the others.
+    for (const char* chiave : {"Normativa", "Classe", "Acciaio", "Combinazione"})
+        if (!scegliChiave(chiave)) return fine(chiave);
 
     // The options dialogs, through the main window's buttons.
     if (!f.Esegui([&] { f.Button_OpzioniPTFClick(); }) || finestre.rifiutata) {
@@ -158,42 +175,24 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
         }
         return fine(chiave);
     }
-    if (NormativaDa(f.ComboBox_Normativa.Text) == Normativa::TA1996) {
+    // With the allowable stresses the shear options are confirmed too, through their button.
+    if (NormativaDa(Controllo<ComboBox>(*RigaDiChiave(tabella, "Normativa"), f)->Text) == Normativa::TA1996) {
         if (!f.Esegui([&] { f.ScegliTaglio(); })) return fine("");
         if (!f.Esegui([&] { f.Button_OpzioniTClick(); })) return fine("");
     }
-    const bool taglio = testo("Verifica") && *testo("Verifica") == "Taglio";
-    if (taglio && !f.RadioButton_Taglio.Checked && !f.Esegui([&] { f.ScegliTaglio(); })) return fine("Verifica");
-    if (!taglio && !f.RadioButton_PTFlessione.Checked && !f.Esegui([&] { f.ScegliPTFlessione(); }))
-        return fine("Verifica");
+    // The kind of verification: the radio button of that caption clicked (a case without it is in
+    // bending, the first).
+    if (!scegliOpzione("Verifica", true)) return fine("Verifica");
 
-    if (const auto* t = testo("TipoSezione");
-        t && !scegli(f.ComboBox_TipoElemento, *t, &TFormMain::ComboBox_TipoElementoChange))
-        return fine("TipoSezione");
+    if (!scegliChiave("TipoSezione")) return fine("TipoSezione");
 
-    // The numbers typed, geometry first, then actions, then steel.
-    const std::pair<const char*, std::pair<Edit TFormMain::*, void (TFormMain::*)()>> campi[] = {
-        {"bo", {&TFormMain::Edit_LarghAnima, &TFormMain::Edit_LarghAnimaChange}},
-        {"h", {&TFormMain::Edit_AltAnima, &TFormMain::Edit_AltAnimaChange}},
-        {"b", {&TFormMain::Edit_LarghAla, &TFormMain::Edit_LarghAlaChange}},
-        {"s", {&TFormMain::Edit_SpessAla, &TFormMain::Edit_SpessAlaChange}},
-        {"Diam", {&TFormMain::Edit_Diametro, &TFormMain::Edit_DiametroChange}},
-        {"M", {&TFormMain::Edit_Momento, &TFormMain::Edit_MomentoChange}},
-        {"N", {&TFormMain::Edit_AzioneNormale, &TFormMain::Edit_AzioneNormaleChange}},
-        {"T", {&TFormMain::Edit_Taglio, &TFormMain::Edit_TaglioChange}},
-        {"Asup", {&TFormMain::Edit_ArmSuperiore, &TFormMain::Edit_ArmSuperioreChange}},
-        {"Csup", {&TFormMain::Edit_CoprifSup, &TFormMain::Edit_CoprifSupChange}},
-        {"Ainf", {&TFormMain::Edit_ArmInferiore, &TFormMain::Edit_ArmInferioreChange}},
-        {"Cinf", {&TFormMain::Edit_CoprifInf, &TFormMain::Edit_CoprifInfChange}},
-        {"Acir", {&TFormMain::Edit_ArmLong, &TFormMain::Edit_ArmLongChange}},
-        {"Ccir", {&TFormMain::Edit_CoprifLong, &TFormMain::Edit_CoprifLongChange}},
-    };
-    for (const auto& [chiave, campo] : campi) {
-        const auto it = caso.numeri.find(chiave);
+    // The numbers typed, in the table's order: geometry first, then actions, then steel.
+    for (const RigaControllo<TFormMain>& r : tabella) {
+        if (r.genere != Genere::Campo || !r.chiave) continue;
+        const auto it = caso.numeri.find(r.chiave);
         if (it == caso.numeri.end()) continue;
-        (f.*campo.first).Text = FormaEsatta(it->second, sep);
-        const auto gestore = campo.second;
-        if (!f.Esegui([&] { (f.*gestore)(); })) return fine(chiave);
+        Controllo<Edit>(r, f)->Text = FormaEsatta(it->second, sep);
+        if (!f.Esegui([&] { (f.*r.gestore)(); })) return fine(r.chiave);
     }
 
     // The calculators' rows as the user left them; nothing else follows from them until "OK".
@@ -228,10 +227,7 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
 
     f.Form_DatiOutput.Intestazione = caso.intestazione;
     // Short or extended report: the radio buttons have no event of their own.
-    if (const auto* t = testo("Stampa")) {
-        f.RadioButton_StampaEstesa.Checked = *t == "Estesa";
-        f.RadioButton_StampaBreve.Checked = !f.RadioButton_StampaEstesa.Checked;
-    }
+    scegliOpzione("Stampa", false);
     f.UltimoEsito = EsitoComando::Nessuno;
     return {};
 }

@@ -2,6 +2,7 @@
 #include "cli/uscita.h"
 
 #include "app/citazione.h"
+#include "app/tabella_form_main.h"
 #include "cli/scrittura_json.h"
 
 #include <cmath>
@@ -124,22 +125,14 @@ void ScriviVerifica(std::string& riga, const Programma& p, bool inserito) {
     Testa(w, p, inserito);
     w.Chiave("pannello");
     w.ApriOggetto();
-    Campo(w, "Edit_AsseNeutro", f.Edit_AsseNeutro);
-    w.Chiave("Label_UdMAsseNeutro");
-    w.Testo(f.Label_UdMAsseNeutro.Caption);
-    const std::pair<const char*, const Edit*> righe[] = {
-        {"Edit_Rigo1", &f.Edit_Rigo1}, {"Edit_Rigo2", &f.Edit_Rigo2},
-        {"Edit_Rigo3", &f.Edit_Rigo3}, {"Edit_Rigo4", &f.Edit_Rigo4}};
-    for (const auto& [nome, e] : righe) Campo(w, nome, *e);
-    // The rows' captions and units, which differ between bending and shear.
-    const std::pair<const char*, const Label*> didascalie[] = {
-        {"Label_Rigo1", &f.Label_Rigo1},       {"Label_Rigo2", &f.Label_Rigo2},
-        {"Label_Rigo3", &f.Label_Rigo3},       {"Label_Rigo4", &f.Label_Rigo4},
-        {"Label_UdMRigo1", &f.Label_UdMRigo1}, {"Label_UdMRigo2", &f.Label_UdMRigo2},
-        {"Label_UdMRigo3", &f.Label_UdMRigo3}, {"Label_UdMRigo4", &f.Label_UdMRigo4}};
-    for (const auto& [nome, l] : didascalie) {
-        w.Chiave(nome);
-        w.Testo(l->Caption);
+    static const auto righe = RigheDelPannello(TabellaFormMain(), Pannello::Risultati);
+    for (const RigaControllo<TFormMain>* r : righe) {
+        if (const Edit* e = Controllo<Edit>(*r, f)) {
+            Campo(w, r->nome, *e);
+        } else if (const Label* l = Controllo<Label>(*r, f)) {
+            w.Chiave(r->nome);
+            w.Testo(l->Caption);
+        }
     }
     w.ChiudiOggetto();
     w.ChiudiOggetto();
@@ -267,12 +260,11 @@ void ScriviProgetto(std::string& riga, const Programma& p, bool inserito) {
     Testa(w, p, inserito);
     w.Chiave("armature");
     w.ApriOggetto();
-    w.Chiave("Edit_ArmSuperiore");
-    w.Testo(f.Edit_ArmSuperiore.Text);
-    w.Chiave("Edit_ArmInferiore");
-    w.Testo(f.Edit_ArmInferiore.Text);
-    w.Chiave("Edit_ArmLong");
-    w.Testo(f.Edit_ArmLong.Text);
+    static const auto righe = RigheDelPannello(TabellaFormMain(), Pannello::Armature);
+    for (const RigaControllo<TFormMain>* r : righe) {
+        w.Chiave(r->nome);
+        w.Testo(Controllo<Edit>(*r, f)->Text);
+    }
     w.ChiudiOggetto();
     w.ChiudiOggetto();
 }

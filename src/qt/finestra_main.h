@@ -4,6 +4,7 @@
 
 #include "app/form_main.h"
 #include "graphics/canvas_registrato.h"
+#include "controlli/tabella.h"
 #include "qt/legame.h"
 
 #include <QWidget>
@@ -81,8 +82,6 @@ protected:
 private:
     FinestraMain(TFormMain& modello, const CanvasRegistrato& disegno, const CanvasRegistrato* disegnoNTC,
                  QWidget* padre);
-    void CostruisciSchedaTA(QWidget* scheda);
-    void CollegaComandi();
     // Every widget at its place for the window's size: the smallest is 996 × 440 under the menu.
     void Disponi();
 
@@ -96,7 +95,7 @@ private:
     QLabel* stato_ = nullptr;
     QWidget* combinazioni_ = nullptr;
     // The first tab's controls at their first places: they keep them right of the drawing.
-    std::vector<std::pair<QWidget*, QPoint>> controlliTA_;
+    std::vector<ControlloLegato> controlli_;  // the main window's table, bound to its model
     std::function<void(int, int)> disponiNTC_;
     bool primaVolta_ = true;
     std::function<bool()> primaDiChiudere_;

@@ -3,6 +3,8 @@
 
 #include "dialogs/calcolo_area_arm.h"
 #include "dialogs/calcolo_area_arm_doppia.h"
+#include "controlli/digitazione.h"
+#include "controlli/tabella.h"
 #include "qt/vista_dialogo.h"
 
 #include <array>
@@ -21,24 +23,11 @@ public:
     // Runs modally: the activation handler first, then the user.
     int EseguiModale();
 
-    // One row of boxes: title, count Ø diameter + count Ø diameter = area.
-    struct Riga {
-        const char* nomeTitolo;
-        Label& titolo;
-        int yTitolo, y, yPrimo;
-        std::array<const char*, 4> nomi;
-        std::array<ComboBox*, 4> box;
-        std::function<void()> gestori[4];
-        const char* nomeArea;
-        Edit& area;
-        const char* nomeSimboli;
-        Label& simboli;
-    };
-
 protected:
-    // stato: the model's status line; campi: its boxes with their names.
-    void Costruisci(const std::string& titolo, const Label& gruppo, std::initializer_list<Riga> righe, const Button& abort,
-                    const Button& ok, int yPulsanti, Label& stato, std::function<std::vector<CampoNumerico>()> campi);
+    // The widgets of the calculator named nome from its table; stato: the model's status line;
+    // campi: its boxes with their names.
+    void Costruisci(const std::string& titolo, const char* nome, const std::vector<ControlloLegato>& controlli,
+                    Label& stato, std::function<std::vector<CampoNumerico>()> campi);
 
 private:
     // A box typed in or picked from: a text that does not read goes to the status line.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/form_main.h"
+#include "app/tabella_form_main.h"
 #include "graphics/canvas.h"
 #include "graphics/canvas_registrato.h"
 #include "report/documento.h"
@@ -10,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmor::prova {
@@ -94,6 +96,11 @@ struct Finestra {
         e.Text = testo;
         return f.Esegui([&] { (f.*gestore)(); });
     }
+    // The same, into the field of that case key, found in the window's table.
+    bool Digita(const char* chiave, const std::string& testo) {
+        const RigaControllo<TFormMain>& r = *RigaDiChiave(TabellaFormMain(), chiave);
+        return Digita(*Controllo<Edit>(r, f), testo, r.gestore);
+    }
     // The user picks an item of a combo box.
     bool Scegli(ComboBox& c, const std::string& voce, void (TFormMain::*gestore)()) {
         for (std::size_t i = 0; i < c.Items.size(); ++i) {
@@ -108,12 +115,9 @@ struct Finestra {
 
     // The worked rectangle: 30 × 50, 10 cm² at each edge under covers of 4 cm.
     void Rettangolo30x50() {
-        Digita(f.Edit_LarghAnima, "30", &TFormMain::Edit_LarghAnimaChange);
-        Digita(f.Edit_AltAnima, "50", &TFormMain::Edit_AltAnimaChange);
-        Digita(f.Edit_ArmSuperiore, "10", &TFormMain::Edit_ArmSuperioreChange);
-        Digita(f.Edit_CoprifSup, "4", &TFormMain::Edit_CoprifSupChange);
-        Digita(f.Edit_ArmInferiore, "10", &TFormMain::Edit_ArmInferioreChange);
-        Digita(f.Edit_CoprifInf, "4", &TFormMain::Edit_CoprifInfChange);
+        for (const auto& [chiave, testo] :
+             {std::pair{"bo", "30"}, {"h", "50"}, {"Asup", "10"}, {"Csup", "4"}, {"Ainf", "10"}, {"Cinf", "4"}})
+            Digita(chiave, testo);
     }
 };
 

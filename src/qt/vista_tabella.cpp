@@ -1,0 +1,199 @@
+// The one widget factory: a table's rows as Qt widgets.
+#include "qt/vista_tabella.h"
+
+#include "qt/canvas_qt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace velmor::qt {
+
+namespace {
+
+void Piazza(QWidget* w, const DatiControllo& r, const Posto& p) {
+    w->setObjectName(QString::fromLatin1(r.nome));
+    w->setGeometry(p.x, p.y, p.larghezza, p.altezza);
+}
+
+template <class C>
+C& Di(const ControlloLegato& c) {
+    return *std::get<C*>(c.controllo);
+}
+
+}  // namespace
+
+void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vector<ControlloLegato>& controlli,
+                         const VistaTabella& vista) {
+    std::map<std::string, QWidget*, std::less<>> padri{{nomeRadice, radice}};
+    std::map<std::string, const ControlloLegato*, std::less<>> etichette;
+    using Opzioni = std::vector<std::pair<QRadioButton*, RadioButton*>>;
+    std::map<std::string, std::shared_ptr<Opzioni>, std::less<>> opzioni;
+    for (const ControlloLegato& c : controlli) {
+        const DatiControllo& r = *c.riga;
+        const auto trovato = padri.find(r.padre ? r.padre : "");
+        if (trovato == padri.end()) continue;
+        QWidget* padre = trovato->second;
+        Posto posto = r.posto;
+        QWidget* w = nullptr;
+        switch (r.genere) {
+            case Genere::Pagina: continue;
+            case Genere::Disegno: w = vista.disegno(r, padre); break;
+            case Genere::Gruppo:
+                // A group's access key takes the focus to its first field.
+                w = new QGroupBox(ConAccesso(Di<Label>(c).Caption, r.accesso), padre);
+                padri.emplace(r.nome, w);
+                break;
+            case Genere::Etichetta: {
+                auto* e = r.aspetto == Aspetto::Propria ? vista.etichettaPropria(padre) : new QLabel(padre);
+                e->setTextFormat(Qt::PlainText);
+                e->setAlignment(Qt::AlignLeft | (r.aspetto == Aspetto::Righe ? Qt::AlignTop : Qt::AlignVCenter));
+                if (r.aspetto == Aspetto::Righe) e->setWordWrap(true);
+                if (r.corpo) e->setFont(FontFinestra(r.corpo));
+                if (r.aspetto == Aspetto::Corsivo) {
+                    QFont corsivo = e->font();
+                    corsivo.setItalic(true);
+                    e->setFont(corsivo);
+                }
+                etichette.emplace(r.nome, &c);
+                // A letter stands just before the second subscript, in the gap of blanks.
+                if (r.primaDelSecondo) {
+                    const ControlloLegato& p = *etichette.at(r.primaDelSecondo);
+                    const QString t = Qs(Di<Label>(p).Caption);
+                    const qsizetype fine = t.lastIndexOf(QLatin1Char(' '));
+                    posto.x = p.riga->posto.x +
+                              QFontMetrics(FontFinestra(p.riga->corpo)).horizontalAdvance(t.left(fine + 1)) -
+                              QFontMetrics(e->font()).horizontalAdvance(Qs(Di<Label>(c).Caption));
+                }
+                vista.legame.Aggiungi(e, Di<Label>(c));
+                w = e;
+                break;
+            }
+            case Genere::Campo: {
+                auto* l = new QLineEdit(padre);
+                Edit& e = Di<Edit>(c);
+                vista.legame.Aggiungi(l, e);
+                if (c.gestore || vista.testoSenzaGestore) {
+                    if (vista.digita && c.gestore)
+                        AllaDigitazione(l, e, c.gestore,
+                                        [d = vista.digita, &e](const std::function<void()>& h) { d(e, h); });
+                    else
+                        AllaDigitazione(l, e, c.gestore, vista.esegui);
+                }
+                w = l;
+                break;
+            }
+            case Genere::Elenco: {
+                auto* b = new QComboBox(padre);
+                // A narrow list keeps room for its text with a slimmer arrow.
+                if (vista.elenchiStretti && posto.larghezza < 100)
+                    b->setStyleSheet(QStringLiteral("QComboBox { padding-left: 3px; padding-right: 0px; }"
+                                                    " QComboBox::drop-down { width: 14px; }"));
+                ComboBox& m = Di<ComboBox>(c);
+                vista.legame.Aggiungi(b, m);
+                if (r.digitabile) {
+                    b->setEditable(true);
+                    b->setInsertPolicy(QComboBox::NoInsert);
+                    // No completion: a typed "1" stays 1 instead of turning into the list's 12.
+                    b->setCompleter(nullptr);
+                    const std::string* testo = &m.Text;
+                    AllaDigitazioneOScelta(b, m, c.gestore,
+                                           vista.digitaElenco ? Esecutore([d = vista.digitaElenco, testo](
+                                                                              const std::function<void()>& g) {
+                                               d(testo, g);
+                                           })
+                                                              : vista.esegui);
+                } else {
+                    AllaScelta(b, m, c.gestore, vista.esegui);
+                }
+                w = b;
+                break;
+            }
+            case Genere::Pulsante: {
+                auto* q = new QPushButton(padre);
+                vista.legame.Aggiungi(q, Di<Button>(c), r.accesso);
+                if (c.gestore) AlClic(q, c.gestore, vista.esegui);
+                if (r.ruolo == Ruolo::Conferma) {
+                    q->setIcon(q->style()->standardIcon(QStyle::SP_DialogOkButton));
+                    q->setDefault(true);
+                    QObject::connect(q, &QPushButton::clicked, q, vista.conferma);
+                }
+                if (r.ruolo == Ruolo::Annulla) {
+                    q->setIcon(q->style()->standardIcon(QStyle::SP_DialogCancelButton));
+                    QObject::connect(q, &QPushButton::clicked, q, vista.annulla);
+                }
+                w = q;
+                break;
+            }
+            case Genere::Opzione: {
+                auto* q = new QRadioButton(padre);
+                RadioButton& m = Di<RadioButton>(c);
+                vista.legame.Aggiungi(q, m, r.accesso);
+                auto& gruppo = opzioni[r.padre ? r.padre : ""];
+                if (!gruppo) gruppo = std::make_shared<Opzioni>();
+                gruppo->emplace_back(q, &m);
+                if (c.gestore) {
+                    // A click makes it checked, its partners unchecked, then runs its handler.
+                    QObject::connect(q, &QRadioButton::clicked, q, [&m, g = c.gestore, vista] {
+                        if (m.Checked) return vista.mostra();
+                        vista.esegui(g);
+                    });
+                } else {
+                    // No event: the model only keeps the choice.
+                    QObject::connect(q, &QRadioButton::clicked, q, [gruppo] {
+                        for (auto [widget, modello] : *gruppo) modello->Checked = widget->isChecked();
+                    });
+                }
+                w = q;
+                break;
+            }
+            case Genere::Casella: {
+                auto* q = new QCheckBox(padre);
+                CheckBox& m = Di<CheckBox>(c);
+                vista.legame.Aggiungi(q, m, r.accesso);
+                QObject::connect(q, &QCheckBox::clicked, q, [q, &m, g = c.gestore, vista] {
+                    m.Checked = q->isChecked();
+                    if (g) vista.esegui(g);
+                });
+                w = q;
+                break;
+            }
+        }
+        Piazza(w, r, posto);
+    }
+    // Enter in a field presses its button, when that can be pressed.
+    for (const ControlloLegato& c : controlli) {
+        if (!c.riga->invio) continue;
+        auto* e = radice->findChild<QLineEdit*>(QString::fromLatin1(c.riga->nome));
+        auto* b = radice->findChild<QPushButton*>(QString::fromLatin1(c.riga->invio));
+        if (e && b)
+            QObject::connect(e, &QLineEdit::returnPressed, b, [b] {
+                if (b->isEnabled()) b->click();
+            });
+    }
+}
+
+void DisponiDaTabella(QWidget* radice, const char* nomeRadice, const std::vector<ControlloLegato>& controlli,
+                      int dw, int dh) {
+    for (const ControlloLegato& c : controlli) {
+        const DatiControllo& r = *c.riga;
+        if (!r.padre || std::strcmp(r.padre, nomeRadice) != 0) continue;
+        if (auto* w = radice->findChild<QWidget*>(QString::fromLatin1(r.nome), Qt::FindDirectChildrenOnly)) {
+            const Posto p = Disponi(r.posto, dw, dh);
+            w->setGeometry(p.x, p.y, p.larghezza, p.altezza);
+        }
+    }
+}
+
+}  // namespace velmor::qt

@@ -1,0 +1,48 @@
+// Widgets made, placed and bound from a window's table of controls: one factory for every view.
+#pragma once
+
+#include "controlli/tabella.h"
+#include "qt/legame.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmor::qt {
+
+// What a view lends the factory: its bindings and how it runs a handler.
+struct VistaTabella {
+    Legame& legame;
+    Esecutore esegui;
+    // A keystroke in a number field; empty: as any handler.
+    std::function<void(const Edit&, const std::function<void()>&)> digita = {};
+    // The model shown again, with no handler run (a click on a radio button already checked).
+    std::function<void()> mostra = {};
+    // The widget of a drawing area, made by the view.
+    std::function<QWidget*(const DatiControllo&, QWidget* padre)> disegno = {};
+    // A dialog's OK and Abort, after their handlers: the view closes the dialog or keeps it open.
+    std::function<void()> conferma = {}, annulla = {};
+    // The model takes a field's typed text even where no handler follows (a dialog's fields).
+    bool testoSenzaGestore = false;
+    // A narrow list keeps room for its text with a slimmer arrow.
+    bool elenchiStretti = false;
+    // A text typed into, or an item picked from, a list that takes typing; empty: as any handler.
+    std::function<void(const std::string* testo, const std::function<void()>&)> digitaElenco = {};
+    // The label of a caption the view draws its own way.
+    std::function<QLabel*(QWidget* padre)> etichettaPropria = {};
+};
+
+// Makes a widget for every control that lies, directly or through its groups, in radice (named
+// nomeRadice in the table), in the table's order, each named after its component, placed, shown
+// from its model and firing its handler.
+void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vector<ControlloLegato>& controlli,
+                         const VistaTabella& vista);
+
+// Places the controls lying directly in radice for radice grown by dw × dh past its first size.
+void DisponiDaTabella(QWidget* radice, const char* nomeRadice, const std::vector<ControlloLegato>& controlli,
+                      int dw, int dh);
+
+}  // namespace velmor::qt
