@@ -288,3 +288,31 @@ TEST(SezioneCurvatura, Rifiuti) {
     EXPECT_EQ(messaggio([&] { MomentoCurvatura(slub, mat, conForo); }),
               "Attenzione: il nucleo confinato deve stare dentro una regione di calcestruzzo e non contenere fori");
 }
+
+// Near NRd,max the curve is short and its peak's neighbours a few ulps apart: the search of the
+// peak ends all the same, and every figure is finite.
+TEST(SezioneCurvatura, VicinoANRdMax) {
+    const ntc::MaterialiNTC mat = ntc::MaterialiDa("C90/105", "B450C");
+    const Regione r = Rettangolo(30, 60);
+    const SLUSezione slu(Prepara({{r}, BarreLati(r.contorno.vertici, 4, 15, 16)}, true), mat);
+    Staffe st;
+    st.diametro = 8;
+    st.passo = 200;
+    st.distanze_barre = {34.7, 30.0, 6.9, 16.9};
+    const Nucleo n = NucleoDi(false, 28, 52, 0, {15, 30});
+    const MomentoCurvatura mc(slu, mat, NucleoConfinato{n.contorno, ConfinamentoDaStaffe(mat, st, n)});
+    for (const double f : {0.99, 0.9999}) {
+        SCOPED_TRACE(f);
+        const CurvaMomentoCurvatura c = mc.Curva(f * slu.NRdMax(), -1, 0);
+        EXPECT_GE(c.punti.size(), 100u);
+        for (const PuntoCurva& p : c.punti) EXPECT_TRUE(std::isfinite(p.M) && std::isfinite(p.chi));
+        EXPECT_TRUE(std::isfinite(c.chi_u) && c.chi_u > 0);
+    }
+    try {
+        mc.Curva((1 - 1e-9) * slu.NRdMax(), -1, 0);
+        ADD_FAILURE() << "una curva ridotta a un punto";
+    } catch (const ErroreCalcolo& e) {
+        EXPECT_STREQ(e.what(), "Attenzione: NEd è così vicino a NRd,max o a NRd,min che la curva momento-curvatura si "
+                               "riduce a un punto");
+    }
+}

@@ -57,12 +57,13 @@ double Radice(F&& f, double a, double b, double x0, double p, double tol, double
     throw ErroreCalcolo(MessaggioNonConverge);
 }
 
-// The largest value of g on [a; b] by golden section, down to a share of the interval.
+// The largest value of g on [a; b] by golden section, down to a share of the interval (a fixed
+// number of steps: an interval a few ulps wide cannot shrink by that share).
 template <typename G>
 double Massimo(G&& g, double a, double b, double& valore) {
-    const double r = (std::sqrt(5.0) - 1) / 2, fine = 1e-7 * (b - a);
+    const double r = (std::sqrt(5.0) - 1) / 2;
     double c = b - r * (b - a), d = a + r * (b - a), gc = g(c), gd = g(d);
-    while (b - a > fine) {
+    for (int i = 0; i < 34; ++i) {  // 0,618^34 < 1e-7
         if (gc >= gd) {
             b = d;
             d = c;
@@ -231,6 +232,11 @@ CurvaMomentoCurvatura MomentoCurvatura::Curva(double NEd, double mx, double my, 
         e0Fine = e0Acc(chiFine);
         fine = FineCurva::Acciaio;
     }
+
+    // With NEd a hair from NRd,max or NRd,min the curve shrinks to a point: no grid can be laid on it.
+    if (!(chiFine * (smax - smin) > 1e-7))
+        throw ErroreCalcolo("Attenzione: NEd è così vicino a NRd,max o a NRd,min che la curva momento-curvatura si "
+                            "riduce a un punto");
 
     // First yield: the most tensioned bar at fyd/Es, or εc2 at the concrete's most compressed point.
     const auto e0Sn = perno(-eyd, sBarra), e0C2 = perno(ec2, smax);
