@@ -70,7 +70,7 @@ ScalaCurvatura DisegnaMomentoCurvatura(Canvas& c, const sezione::CurvaMomentoCur
     s.passoChi = PassoGriglia(1.04 * x1, 5);
     s.passoM = PassoGriglia(1.12 * (m1 - m0), 6);
     s.chiMax = std::ceil(1.04 * x1 / s.passoChi) * s.passoChi;
-    s.Mmin = std::floor((m0 - 0.06 * (m1 - m0)) / s.passoM) * s.passoM;
+    s.Mmin = m0 >= 0 ? 0.0 : std::floor((m0 - 0.06 * (m1 - m0)) / s.passoM) * s.passoM;  // from 0 when all positive
     s.Mmax = std::ceil((m1 + 0.06 * (m1 - m0)) / s.passoM) * s.passoM;
     if (!(s.chiMax > 0) || !(s.Mmax > s.Mmin) || !std::isfinite(s.chiMax) || !std::isfinite(s.Mmax - s.Mmin))
         return ScalaCurvatura{};
