@@ -33,7 +33,7 @@ TEST(CurvaturaDisegno, CurveBilinearAndPointsToScale) {
     ASSERT_GT(s.destra, s.sinistra);
     EXPECT_EQ(s.X(0), s.sinistra);
     EXPECT_GE(s.chiMax, 100 * cu.chi_u);
-    EXPECT_EQ(s.Mmin, 0);  // every moment positive: the chart starts at 0
+    EXPECT_LE(s.Mmin, std::min(0.0, cu.punti.front().M));  // M at χ = 0: NEd off the steel's centroid
     EXPECT_GE(s.Mmax, cu.M_max);
     // The curve: one segment per pair of points, 2 px, from (0, M0) to (χu, Mu).
     std::vector<Chiamata> curva;
