@@ -280,6 +280,11 @@ TEST(SezioneCurvatura, Rifiuti) {
     st.diametro = 8;
     EXPECT_EQ(messaggio([&] { ConfinamentoDaStaffe(mat, st, NucleoDi(false, 30, 30, 0, {0, 0})); }),
               "Attenzione: il passo delle staffe deve essere maggiore di zero");
+    // A core whose outline is no polygon: its own fault named.
+    const NucleoConfinato piatto{Contorno::Poligono({{5, 5}, {30, 5}}), ConfinamentoDaPressione(mat, 1)};
+    EXPECT_EQ(messaggio([&] { MomentoCurvatura(slu, mat, piatto); }),
+              "Attenzione: il contorno del nucleo confinato non è valido (il poligono della regione 1 ha meno di 3 "
+              "vertici)");
     // A box's core enclosing its hole.
     const Regione box = Cassone(100, 100, 20, 20);
     const Sezione sb = Prepara({{box}, BarreLati(box.contorno.vertici, 5, 20, 16)}, true);

@@ -110,6 +110,16 @@ MomentoCurvatura::MomentoCurvatura(const SLUSezione& slu, const ntc::MaterialiNT
     if (!(std::isfinite(eps_cu_) && eps_cu_ > 0 && std::isfinite(eps_ud_) && eps_ud_ > 0))
         throw ErroreCalcolo("Attenzione: materiali non definiti: scegliere la classe del calcestruzzo e l'acciaio");
     if (!nucleo) return;
+    // The core's outline checked on its own first, so that its own fault is named.
+    Sezione sNucleo;
+    try {
+        sNucleo = Prepara(Sezione{{Regione{nucleo->contorno, {}}}, {}}, false);
+    } catch (const ErroreCalcolo& e) {
+        std::string motivo = e.what();
+        const std::string prefisso = "Attenzione: ";
+        if (motivo.starts_with(prefisso)) motivo.erase(0, prefisso.size());
+        throw ErroreCalcolo("Attenzione: il contorno del nucleo confinato non è valido (" + motivo + ")");
+    }
     // The core lies in one region of concrete and meets none of its holes: the region's own check of
     // its holes, with the core as one more.
     const Sezione& s = slu.integratore().sezione();
@@ -134,7 +144,7 @@ MomentoCurvatura::MomentoCurvatura(const SLUSezione& slu, const ntc::MaterialiNT
     leggiConf_.fcd = c.fcd_c;
     leggiConf_.eps_c2 = c.eps_c2_c;
     eps_cu_c_ = c.eps_cu_c;
-    Integratore in(Prepara(Sezione{{Regione{nucleo->contorno, {}}}, {}}, false));
+    Integratore in(sNucleo);
     const double dx = in.xG() - slu.integratore().xG(), dy = in.yG() - slu.integratore().yG();
     nucleo_.emplace(Interno{std::move(in), dx, dy});
 }
