@@ -1,6 +1,7 @@
 // The generic section: resistance along the moment's direction, the Mx–My contour, the cracked
 // elastic solution, and velmor-cli sezione on one case and on 10 000 combinations.
 #include "cli/sezione_cli.h"
+#include "core/sezione/curvatura.h"
 #include "core/sezione/generatori.h"
 #include "core/sezione/sle_sezione.h"
 #include "core/sezione/slu_sezione.h"
@@ -127,3 +128,33 @@ void CliCombinazioni(benchmark::State& state) {
 BENCHMARK(CliCombinazioni)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The moment–curvature curve (at least 100 points) at 0,3·NRd,max: a rectangle 30 × 50 with two
+// bars, an L of 20 bars bent obliquely, a column 50 × 50 of 20 bars with its core confined.
+void CurvaMomentoCurvaturaSezione(benchmark::State& state, int quale) {
+    const ntc::MaterialiNTC mat = ntc::MaterialiDa("C25/30", "B450C");
+    Sezione s;
+    if (quale == 0) {
+        s = Prepara({{Rettangolo(30, 50)}, {{15, 4, 10}, {15, 46, 4}}}, true);
+    } else if (quale == 1) {
+        s = Prepara({{SezioneL(60, 60, 25, 25)}, BarreLati(SezioneL(60, 60, 25, 25).contorno.vertici, 4, 12, 16)}, true);
+    } else {
+        s = Prepara({{Rettangolo(50, 50)}, BarreLati(Rettangolo(50, 50).contorno.vertici, 5, 8, 20)}, true);
+    }
+    state.counters["barre"] = static_cast<double>(s.barre.size());
+    const SLUSezione slu(s, mat);
+    std::optional<NucleoConfinato> nucleo;
+    if (quale == 2) nucleo = NucleoConfinato{NucleoDi(false, 42, 42, 0, {25, 25}).contorno, ConfinamentoDaPressione(mat, 1)};
+    const MomentoCurvatura mc(slu, mat, nucleo);
+    const double NEd = 0.3 * slu.NRdMax();
+    std::size_t punti = 0;
+    for (auto _ : state) {
+        auto c = mc.Curva(NEd, quale == 0 ? 1 : 120, quale == 0 ? 0 : 70);
+        punti = c.punti.size();
+        benchmark::DoNotOptimize(c);
+    }
+    state.counters["punti"] = static_cast<double>(punti);
+}
+BENCHMARK_CAPTURE(CurvaMomentoCurvaturaSezione, rettangolo_2_barre, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CurvaMomentoCurvaturaSezione, L_20_barre, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CurvaMomentoCurvaturaSezione, pilastro_20_barre_confinato, 2)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 
 #include "core/formato/formato.h"
 #include "core/materiali/materiali.h"
+#include "core/sezione/curvatura.h"
 #include "core/sezione/sle_sezione.h"
 #include "core/sezione/slu_sezione.h"
 #include "core/stato/errori.h"
@@ -100,6 +101,59 @@ ojson BloccoSLU(const SLUSezione& slu, const EsitoSLU& e, bool curve) {
                              {"MRdy", Numero(s.MRdy)},   {"valore", Numero(s.valore)}, {"verificata", s.verificata}};
     } else {
         j["semplificata"] = nullptr;
+    }
+    return j;
+}
+
+// The ductility block; curvatures in 1/m.
+ojson BloccoDuttilita(const CurvaMomentoCurvatura& cu, const DuttilitaSezione& d,
+                      const std::optional<Confinamento>& conf, const Nucleo& nucleo, bool curve) {
+    const auto chi = [](double v) { return Numero(100 * v); };
+    const auto chiOpz = [&](const std::optional<double>& v) { return v ? chi(*v) : ojson(nullptr); };
+    ojson j;
+    j["NEd"] = Numero(cu.NEd);
+    j["direzione"] = {Numero(cu.vx), Numero(cu.vy)};
+    if (conf) {
+        const bool staffe = d.staffe.has_value();
+        const auto lato = [](double v) { return v > 0 ? Numero(v) : ojson(nullptr); };
+        j["confinamento"] = {{"sigma2", Numero(conf->sigma2)},
+                             {"rho_w", staffe ? Numero(conf->rho_w) : ojson(nullptr)},
+                             {"alfa_n", staffe ? Numero(conf->alfa_n) : ojson(nullptr)},
+                             {"alfa_s", staffe ? Numero(conf->alfa_s) : ojson(nullptr)},
+                             {"fck_c", Numero(conf->fck_c)},
+                             {"fcd_c", Numero(conf->fcd_c)},
+                             {"eps_c2_c", Numero(conf->eps_c2_c)},
+                             {"eps_cu_c", Numero(conf->eps_cu_c)},
+                             {"b0", lato(nucleo.b0)},
+                             {"h0", lato(nucleo.h0)},
+                             {"D0", lato(nucleo.D0)}};
+    } else {
+        j["confinamento"] = nullptr;
+    }
+    j["chi_yd_primo"] = chi(cu.chi_yd_primo);
+    j["M_yd_primo"] = Numero(cu.M_yd_primo);
+    j["snervamento"] = cu.snervamento == Snervamento::Acciaio ? "acciaio" : "calcestruzzo";
+    j["MRd"] = Numero(cu.MRd);
+    j["chi_yd"] = chiOpz(cu.chi_yd);
+    j["chi_u"] = chi(cu.chi_u);
+    j["M_u"] = Numero(cu.M_u);
+    j["fine"] = TestoFine(cu.fine);
+    j["chi_max"] = chi(cu.chi_max);
+    j["M_max"] = Numero(cu.M_max);
+    j["mu_chi"] = Numero(cu.mu);
+    std::optional<double> domanda;
+    if (d.q0) domanda = DuttilitaRichiesta(*d.q0, *d.T1, *d.TC);
+    j["mu_chi_dom"] = Numero(domanda);
+    j["verificata"] = cu.mu && domanda ? ojson(*cu.mu >= *domanda) : ojson(nullptr);
+    ojson b = ojson::array();
+    for (const auto& p : cu.bilineare) b.push_back({chi(p[0]), Numero(p[1])});
+    j["bilineare"] = std::move(b);
+    if (curve) {
+        ojson c = ojson::array();
+        for (const PuntoCurva& p : cu.punti) c.push_back({chi(p.chi), Numero(p.M)});
+        j["curva"] = std::move(c);
+    } else {
+        j["curva"] = nullptr;
     }
     return j;
 }
@@ -235,8 +289,9 @@ struct Calcolo {
                 const ntc::MaterialiNTC mat =
                     ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC, {c.gamma_c, c.gamma_s, c.alpha_cc});
                 slu.emplace(Prepara(*sezione, true), mat, c.PuntoRiferimento);
+                if (c.Duttilita) PreparaDuttilita(*c.Duttilita, mat);
             } catch (const ErroreCalcolo& e) {
-                erroreSLU = e.what();
+                (slu ? erroreDuttilita : erroreSLU) = e.what();
             }
         }
         if (c.sle) {
@@ -248,6 +303,41 @@ struct Calcolo {
         }
     }
 
+    Calcolo(const Calcolo&) = delete;
+    Calcolo& operator=(const Calcolo&) = delete;
+
+    // The confined core (the given outline, or b0 × h0, D0 centred on G) and the curve's model.
+    void PreparaDuttilita(const DuttilitaSezione& d, const ntc::MaterialiNTC& mat) {
+        std::optional<NucleoConfinato> confinato;
+        if (d.Confinato()) {
+            const Integratore& in = slu->integratore();
+            if (d.nucleo) {
+                nucleo.contorno = *d.nucleo;
+                nucleo.circolare = !d.nucleo->EPoligono();
+                if (nucleo.circolare) {
+                    nucleo.D0 = 2 * d.nucleo->raggio;
+                } else {
+                    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+                    for (const Punto& p : d.nucleo->vertici) {
+                        x0 = std::min(x0, p.x);
+                        x1 = std::max(x1, p.x);
+                        y0 = std::min(y0, p.y);
+                        y1 = std::max(y1, p.y);
+                    }
+                    nucleo.b0 = x1 - x0;
+                    nucleo.h0 = y1 - y0;
+                }
+            } else {
+                nucleo = NucleoDi(d.D0.has_value(), d.b0.value_or(0), d.h0.value_or(0), d.D0.value_or(0),
+                                  {in.xG(), in.yG()});
+            }
+            confinamento = d.sigma2 ? ConfinamentoDaPressione(mat, *d.sigma2)
+                                    : ConfinamentoDaStaffe(mat, *d.staffe, nucleo);
+            confinato = NucleoConfinato{nucleo.contorno, *confinamento};
+        }
+        curvatura.emplace(*slu, mat, confinato);
+    }
+
     ojson Risultato(const CasoSezione& c, double NEd, double MEdx, double MEdy, bool curve) const {
         ojson j;
         std::vector<std::string> messaggi;
@@ -257,6 +347,7 @@ struct Calcolo {
         j["proprieta"] = errore.empty() ? proprieta : ojson(nullptr);
         j["slu"] = nullptr;
         j["sle"] = nullptr;
+        if (c.Duttilita) j["duttilita"] = nullptr;
         if (!errore.empty()) messaggi.push_back(errore);
         if (!erroreSLU.empty()) {
             messaggi.push_back(erroreSLU);
@@ -266,6 +357,19 @@ struct Calcolo {
                 const EsitoSLU e = slu->Verifica(NEd, MEdx, MEdy, curve, curve, true);
                 j["slu"] = BloccoSLU(*slu, e, curve);
                 messaggi.insert(messaggi.end(), e.messaggi.begin(), e.messaggi.end());
+            } catch (const ErroreCalcolo& e) {
+                messaggi.push_back(e.what());
+                ok = false;
+            }
+        }
+        if (!erroreDuttilita.empty()) {
+            messaggi.push_back(erroreDuttilita);
+            ok = false;
+        } else if (curvatura) {
+            try {
+                const CurvaMomentoCurvatura cu = curvatura->Curva(NEd, MEdx, MEdy, c.Duttilita->punti);
+                j["duttilita"] = BloccoDuttilita(cu, *c.Duttilita, confinamento, nucleo, curve);
+                messaggi.insert(messaggi.end(), cu.messaggi.begin(), cu.messaggi.end());
             } catch (const ErroreCalcolo& e) {
                 messaggi.push_back(e.what());
                 ok = false;
@@ -283,12 +387,15 @@ struct Calcolo {
         return j;
     }
 
-    std::string errore, erroreSLU, erroreSLE;
+    std::string errore, erroreSLU, erroreSLE, erroreDuttilita;
     std::optional<Sezione> sezione;
     ojson proprieta, sle;
     std::vector<std::string> messaggiSLE;
     std::optional<Integratore> integratore;
     std::optional<SLUSezione> slu;
+    Nucleo nucleo;
+    std::optional<Confinamento> confinamento;
+    std::optional<MomentoCurvatura> curvatura;
 };
 
 }  // namespace

@@ -221,6 +221,89 @@ std::vector<CombinazioneSezione> LeggiCombinazioni(const json& v) {
     return c;
 }
 
+double Positivo(const json& v, const std::string& chiave, const std::string& nome) {
+    const double x = Numero(v, chiave, nome + ": ");
+    if (!(x > 0)) throw ErroreIngresso(chiave, nome + ": deve essere maggiore di zero");
+    return x;
+}
+
+int Intero(const json& v, const std::string& chiave, const std::string& nome, long long da, long long a) {
+    if (!v.is_number_integer() || v.get<long long>() < da || v.get<long long>() > a)
+        throw ErroreIngresso(chiave, nome + ": deve essere un numero intero da " + std::to_string(da) + " a " +
+                                         std::to_string(a));
+    return static_cast<int>(v.get<long long>());
+}
+
+// {"q0", "T1", "TC", "sigma2" | "staffe": {...}, "b0", "h0" | "D0", "nucleo", "punti"}.
+DuttilitaSezione LeggiDuttilita(const json& o) {
+    const std::string k = "Duttilita";
+    if (!o.is_object()) throw ErroreIngresso(k, "deve essere un oggetto JSON");
+    SoloChiavi(o, k, "", {"q0", "T1", "TC", "sigma2", "staffe", "b0", "h0", "D0", "nucleo", "punti"});
+    DuttilitaSezione d;
+    const int domanda = static_cast<int>(o.contains("q0")) + o.contains("T1") + o.contains("TC");
+    if (domanda != 0 && domanda != 3)
+        throw ErroreIngresso(k, "la duttilità richiesta vuole insieme \"q0\", \"T1\" e \"TC\"");
+    if (domanda == 3) {
+        d.q0 = Numero(o["q0"], k, "q0: ");
+        if (!(*d.q0 >= 1)) throw ErroreIngresso(k, "q0: deve essere almeno 1");
+        d.T1 = Positivo(o["T1"], k, "T1");
+        d.TC = Positivo(o["TC"], k, "TC");
+    }
+    if (o.contains("sigma2") && o.contains("staffe"))
+        throw ErroreIngresso(k, "vuole \"sigma2\" oppure \"staffe\", non entrambi");
+    if (o.contains("sigma2")) {
+        d.sigma2 = Numero(o["sigma2"], k, "sigma2: ");
+        if (!(*d.sigma2 >= 0)) throw ErroreIngresso(k, "sigma2: deve essere maggiore o uguale a zero");
+    }
+    if (o.contains("staffe")) {
+        const json& st = o["staffe"];
+        const std::string dove = "staffe: ";
+        if (!st.is_object()) throw ErroreIngresso(k, dove + "deve essere un oggetto JSON");
+        SoloChiavi(st, k, dove, {"diametro", "bracci_x", "bracci_y", "passo", "distanze_barre"});
+        for (const char* n : {"diametro", "passo"})
+            if (!st.contains(n)) throw ErroreIngresso(k, dove + "manca \"" + std::string(n) + "\"");
+        sezione::Staffe s;
+        s.diametro = Positivo(st["diametro"], k, dove + "diametro");
+        s.passo = Positivo(st["passo"], k, dove + "passo");
+        if (st.contains("bracci_x")) s.bracci_x = Intero(st["bracci_x"], k, dove + "bracci_x", 0, 100);
+        if (st.contains("bracci_y")) s.bracci_y = Intero(st["bracci_y"], k, dove + "bracci_y", 0, 100);
+        if (s.bracci_x + s.bracci_y == 0) throw ErroreIngresso(k, dove + "almeno un braccio in tutto");
+        if (st.contains("distanze_barre")) {
+            const json& b = st["distanze_barre"];
+            if (!b.is_array() || b.size() > 10000)
+                throw ErroreIngresso(k, dove + "distanze_barre: deve essere un elenco di distanze (cm)");
+            for (std::size_t i = 0; i < b.size(); ++i) {
+                const double v = Numero(b[i], k, dove + "distanze_barre: ");
+                if (!(v >= 0)) throw ErroreIngresso(k, dove + "distanze_barre: ogni distanza deve essere maggiore o uguale a zero");
+                s.distanze_barre.push_back(v);
+            }
+        }
+        d.staffe = s;
+    }
+    for (const char* n : {"b0", "h0", "D0"}) {
+        if (!o.contains(n)) continue;
+        const double v = Positivo(o[n], k, n);
+        (std::string(n) == "b0" ? d.b0 : std::string(n) == "h0" ? d.h0 : d.D0) = v;
+    }
+    if (o.contains("nucleo")) d.nucleo = LeggiContorno(o["nucleo"], k, "nucleo: ", false);
+    if (o.contains("punti")) d.punti = Intero(o["punti"], k, "punti", 100, 10000);
+    const bool rett = d.b0 || d.h0, cerchio = d.D0.has_value();
+    if (!d.Confinato()) {
+        if (rett || cerchio || d.nucleo)
+            throw ErroreIngresso(k, "il nucleo confinato vale solo con \"sigma2\" o \"staffe\"");
+        return d;
+    }
+    if (rett && cerchio) throw ErroreIngresso(k, "vuole \"b0\" e \"h0\" oppure \"D0\", non entrambi");
+    if (rett && !(d.b0 && d.h0)) throw ErroreIngresso(k, "vuole insieme \"b0\" e \"h0\" (cm)");
+    if (!rett && !cerchio && !d.nucleo)
+        throw ErroreIngresso(k, "il nucleo confinato vuole \"b0\" e \"h0\", \"D0\" o \"nucleo\"");
+    if (d.nucleo && (rett || cerchio)) {
+        // The sizes of the hoops' formulas are the outline's own: given twice they could disagree.
+        throw ErroreIngresso(k, "\"nucleo\" dà da sé le dimensioni del nucleo: non si dà con \"b0\", \"h0\" o \"D0\"");
+    }
+    return d;
+}
+
 }  // namespace
 
 CasoSezione LeggiCasoSezione(const json& j) {
@@ -267,11 +350,15 @@ CasoSezione LeggiCasoSezione(const json& j) {
         else if (k == "Combinazioni") {
             c.Combinazioni = LeggiCombinazioni(v);
             c.slu = true;
+        } else if (k == "Duttilita") {
+            c.Duttilita = LeggiDuttilita(v);
         } else {
             throw ErroreIngresso(k, "chiave sconosciuta");
         }
     }
     if (regioni && modello) throw ErroreIngresso("modello", "non si può dare insieme a \"regioni\"");
+    if (c.Duttilita && !c.slu)
+        throw ErroreIngresso("Duttilita", "vuole le azioni SLU: \"NEd\" (con \"MEdx\", \"MEdy\" per il piano) o \"Combinazioni\"");
     // The allowable stresses' materials belong to the first tab's lists.
     if (c.Normativa == NormativaTASezione) {
         Ammesso("Classe", c.Classe, ClassiCalcestruzzo(Normativa::TA1996));
@@ -313,6 +400,15 @@ std::string AiutoSezione() {
                   ogni risultato e' la riga del caso con le sole NEd, MEdx, MEdy della combinazione,
                   senza contorno e meridiano (null); governa NEd fuori da [NRd_min, NRd_max], poi la
                   verifica non soddisfatta senza rapporto, poi il rapporto massimo
+  Duttilita       {"q0", "T1" (s), "TC" (s), "sigma2" (N/mm²) | "staffe": {"diametro" (mm),
+                   "bracci_x", "bracci_y" (bracci paralleli a x e a y, iniziali 2 e 2), "passo" (cm),
+                   "distanze_barre": [bi, ...] (cm, fra le barre trattenute)},
+                   "b0", "h0" | "D0" (cm, nucleo fra gli assi delle staffe, centrato in G) |
+                   "nucleo": {"poligono": ...} | {"cerchio": ...}, "punti" (da 100, iniziale 100)}
+                  curva momento-curvatura a NEd nel piano di (MEdx, MEdy) (MEd nullo: il piano di
+                  Mx) e duttilita' in curvatura; tutte le chiavi facoltative: q0, T1 e TC insieme
+                  danno la duttilita' richiesta; sigma2 o staffe danno il nucleo confinato (il
+                  copriferro segue la legge non confinata e oltre εcu non porta tensioni)
 Mx comprime le fibre con y > yG, My quelle con x > xG; momenti attorno al punto di riferimento.
 Uscita di "sezione", una riga per caso (kN, kNm, cm, cm², N/mm²; deformazioni come numeri puri):
   {"esito": "ok" | "errore", "messaggi": [...],
@@ -328,7 +424,12 @@ Uscita di "sezione", una riga per caso (kN, kNm, cm, cm², N/mm²; deformazioni 
    "sle": {"sigma_c_max", "barre": [{"x", "y", "sigma_s"}, ...],
            "asse_neutro": {"angolo", "distanza", "stato": "parzializzata" | "interamente compressa" |
                            "interamente tesa" | "scarica", "punto_c_max": [x, y] | null,
-                           "barra_tesa", "barra_compressa"}, "verificata"}}
+                           "barra_tesa", "barra_compressa"}, "verificata"},
+   "duttilita": {"NEd", "direzione": [vx, vy], "confinamento": {"sigma2", "rho_w", "alfa_n",
+                 "alfa_s", "fck_c", "fcd_c", "eps_c2_c", "eps_cu_c", "b0", "h0", "D0"} | null,
+                 "chi_yd_primo", "M_yd_primo", "snervamento": "acciaio" | "calcestruzzo", "MRd",
+                 "chi_yd", "chi_u", "M_u", "fine", "chi_max", "M_max", "mu_chi", "mu_chi_dom",
+                 "verificata", "bilineare": [[chi, M], ...], "curva": [[chi, M], ...]}}
   slu e sle null quando le loro azioni mancano o la sezione e' rifiutata (il motivo fra i
   messaggi). MRdx, MRdy: il momento resistente lungo la direzione di (MEdx, MEdy) a NEd;
   rapporto = |MEd|/|MRd|; null con NEd fuori dal dominio o con l'origine esterna al contorno a NEd
@@ -339,6 +440,15 @@ Uscita di "sezione", una riga per caso (kN, kNm, cm, cm², N/mm²; deformazioni 
   chiusa a NEd (antioraria); "meridiano": la curva N-M nel piano di MEd (M positivo nel verso di
   MEd; MEd nullo: il piano di Mx). "semplificata": la verifica [4.1.19] delle NTC 2018 (solo
   rettangoli e cerchi).
+  "duttilita" solo con la chiave Duttilita (null se la curva non si puo' calcolare, il motivo fra
+  i messaggi): curvature chi in 1/m, momenti M lungo la direzione attorno al punto di
+  riferimento; chi_yd_primo e M_yd_primo al primo snervamento (la barra piu' tesa a fyd/Es o εc2
+  nel punto piu' compresso, il primo dei due: "snervamento"); MRd: la resistenza a NEd con l'asse
+  neutro della curva; chi_yd = (MRd/M_yd_primo)·chi_yd_primo; chi_u: fine della curva ("fine": il
+  motivo); mu_chi = chi_u/chi_yd; mu_chi_dom = 1,2·(2·q0 − 1) per T1 >= TC, 1,2·[1 + 2·(q0 − 1)·
+  TC/T1] altrimenti (null senza q0, T1, TC); verificata: mu_chi >= mu_chi_dom (null senza domanda);
+  "bilineare": l'origine, (chi_yd, MRd), (chi_u, MRd). Con le Combinazioni, la duttilita' a NEd e
+  nel piano di ciascuna, senza curva (null).
 )";
 }
 

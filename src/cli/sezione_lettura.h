@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/caso.h"
+#include "core/sezione/confinamento.h"
 #include "core/sezione/geometria.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,17 @@ struct CombinazioneSezione {
     double NEd = 0, MEdx = 0, MEdy = 0;
 };
 
+// The ductility block: the demand's data, the confinement (σ2 typed or the hoops) and its core.
+struct DuttilitaSezione {
+    std::optional<double> q0, T1, TC;  // all three or none
+    std::optional<double> sigma2;      // N/mm²
+    std::optional<sezione::Staffe> staffe;
+    std::optional<double> b0, h0, D0;  // the core between the hoops' centre lines, cm
+    std::optional<sezione::Contorno> nucleo;  // its outline, when not the b0 × h0 (D0) one centred on G
+    int punti = 100;
+    bool Confinato() const { return sigma2 || staffe; }
+};
+
 struct CasoSezione {
     sezione::Sezione sezione;  // as given (regions and bars, or those of the model), not yet checked
     std::string ClasseNTC = "C25/30", AcciaioNTC = "B450C";
@@ -29,6 +41,7 @@ struct CasoSezione {
     std::string CombinazioneSLE = "comb. rara";
     std::optional<sezione::Punto> PuntoRiferimento;
     std::vector<CombinazioneSezione> Combinazioni;
+    std::optional<DuttilitaSezione> Duttilita;
 };
 
 // The captions of the codes of the stresses' check.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -261,6 +262,129 @@ TEST(VelmorCliSezione, AiutoElencaOgniChiave) {
     const std::string a = AiutoSezione();
     for (const char* k : {"regioni", "barre", "modello", "ClasseNTC", "AcciaioNTC", "gamma_c", "gamma_s", "alpha_cc",
                           "NEd", "MEdx", "MEdy", "N (kN)", "Mx, My", "\n  n ", "Normativa", "Classe ", "Acciaio ",
-                          "CombinazioneSLE", "PuntoRiferimento", "Combinazioni", "contorno", "meridiano", "semplificata"})
+                          "CombinazioneSLE", "PuntoRiferimento", "Combinazioni", "contorno", "meridiano", "semplificata",
+                          "Duttilita", "q0", "T1", "TC", "sigma2", "staffe", "bracci_x", "bracci_y", "passo",
+                          "distanze_barre", "b0", "h0", "D0", "nucleo", "punti", "duttilita", "chi_yd_primo",
+                          "M_yd_primo", "snervamento", "chi_yd", "chi_u", "M_u", "fine", "chi_max", "M_max",
+                          "mu_chi", "mu_chi_dom", "bilineare", "curva", "confinamento", "rho_w", "alfa_n",
+                          "alfa_s", "fck_c", "fcd_c", "eps_c2_c", "eps_cu_c"})
         EXPECT_NE(a.find(k), std::string::npos) << k;
+}
+
+namespace {
+
+// One line: the cases below are JSON Lines.
+const char* Pilastro = R"({"modello": {"tipo": "rettangolare", "b": 40, "h": 40, "diametro": 16, "copriferro": 5, )"
+                       R"("passo": 16}, "NEd": 300, "MEdx": 100,)";
+
+}  // namespace
+
+// The ductility block: the confined core from the hoops (the values of the core's own test), the
+// points and their units, the verdict against the demand; none of it without the key.
+TEST(VelmorCliSezione, DuttilitaConLeStaffe) {
+    const Uscita u = Esegui(std::string(Pilastro) + R"( "Duttilita": {"q0": 1.5, "T1": 0.6, "TC": 0.5, )"
+                            R"("staffe": {"diametro": 8, "passo": 10, "distanze_barre": [16, 16, 16, 16, 16, 16, 16, 16]}, )"
+                            R"("b0": 32, "h0": 32}})" + "\n" + Pilastro + R"( "Duttilita": {}})" + "\n" + Pilastro + "\"n\": 15}");
+    ASSERT_EQ(u.codice, 0) << u.errori;
+    ASSERT_EQ(u.righe.size(), 3u);
+    const json& d = u.righe[0]["duttilita"];
+    EXPECT_EQ(u.righe[0]["esito"], "ok");
+    const json& c = d["confinamento"];
+    EXPECT_NEAR(c["sigma2"].get<double>(), 0.58344626, 1e-8);
+    EXPECT_NEAR(c["fck_c"].get<double>(), 27.917231, 1e-6);
+    EXPECT_NEAR(c["eps_cu_c"].get<double>(), 0.00816757, 1e-8);
+    EXPECT_EQ(c["b0"], 32.0);
+    EXPECT_TRUE(c["D0"].is_null());
+    const double chiYd = d["chi_yd"].get<double>(), chiU = d["chi_u"].get<double>();
+    EXPECT_NEAR(d["mu_chi"].get<double>(), chiU / chiYd, 1e-12);
+    EXPECT_NEAR(chiYd, d["MRd"].get<double>() / d["M_yd_primo"].get<double>() * d["chi_yd_primo"].get<double>(), 1e-15);
+    EXPECT_NEAR(d["mu_chi_dom"].get<double>(), 1.2 * (2 * 1.5 - 1), 1e-12);
+    EXPECT_EQ(d["verificata"], d["mu_chi"].get<double>() >= 2.4);
+    const json& curva = d["curva"];
+    ASSERT_GE(curva.size(), 100u);
+    EXPECT_EQ(curva.front()[0], 0.0);
+    EXPECT_EQ(curva.back()[0], chiU);
+    // 1/m: a 40 cm column yields at some 0,01/m.
+    EXPECT_GT(d["chi_yd_primo"].get<double>(), 0.005);
+    EXPECT_LT(d["chi_yd_primo"].get<double>(), 0.02);
+    EXPECT_EQ(d["bilineare"].size(), 3u);
+    // Without confinement nor demand.
+    const json& n = u.righe[1]["duttilita"];
+    EXPECT_TRUE(n["confinamento"].is_null());
+    EXPECT_TRUE(n["mu_chi_dom"].is_null());
+    EXPECT_TRUE(n["verificata"].is_null());
+    EXPECT_EQ(n["fine"], "εcu nel punto più compresso del calcestruzzo");
+    EXPECT_LT(n["chi_u"].get<double>(), chiU);  // confinement makes it more ductile
+    EXPECT_FALSE(u.righe[2].contains("duttilita"));
+}
+
+// Each combination's NEd and plane, without the curve; NEd outside the domain says so.
+TEST(VelmorCliSezione, DuttilitaNelleCombinazioni) {
+    const Uscita u = Esegui(
+        R"({"modello": {"tipo": "circolare", "D": 50, "diametro": 18, "copriferro": 5, "numero": 12},
+        "Combinazioni": [{"NEd": 600, "MEdx": 150}, {"NEd": 600, "MEdx": -150}, {"NEd": 90000}],
+        "Duttilita": {"sigma2": 1, "D0": 40}})");
+    ASSERT_EQ(u.codice, 0) << u.errori;
+    const json& r = u.righe[0]["combinazioni"];
+    const json &a = r[0]["risultato"]["duttilita"], &b = r[1]["risultato"]["duttilita"];
+    EXPECT_TRUE(a["curva"].is_null());
+    EXPECT_NEAR(a["mu_chi"].get<double>(), b["mu_chi"].get<double>(), 1e-6 * a["mu_chi"].get<double>());
+    EXPECT_EQ(b["direzione"][0], -1.0);
+    EXPECT_EQ(a["confinamento"]["D0"], 40.0);
+    const json& fuori = r[2]["risultato"];
+    EXPECT_TRUE(fuori["duttilita"].is_null());
+    EXPECT_EQ(fuori["esito"], "errore");
+    EXPECT_NE(std::find(fuori["messaggi"].begin(), fuori["messaggi"].end(),
+                        "Attenzione: con NEd fuori da (NRd,min; NRd,max) la sezione non ha curva momento-curvatura"),
+              fuori["messaggi"].end());
+}
+
+TEST(VelmorCliSezione, DuttilitaErrata) {
+    struct Caso {
+        std::string duttilita, errore;
+    };
+    const std::string k = "velmor-cli: riga 1, chiave \"Duttilita\": ";
+    const Caso casi[] = {
+        {"3", k + "deve essere un oggetto JSON\n"},
+        {R"({"q0": 3, "T1": 0.5})", k + "la duttilità richiesta vuole insieme \"q0\", \"T1\" e \"TC\"\n"},
+        {R"({"q0": 0.5, "T1": 0.5, "TC": 0.4})", k + "q0: deve essere almeno 1\n"},
+        {R"({"q0": 3, "T1": 0, "TC": 0.4})", k + "T1: deve essere maggiore di zero\n"},
+        {R"({"sigma2": 1, "staffe": {"diametro": 8, "passo": 10}, "b0": 30, "h0": 30})",
+         k + "vuole \"sigma2\" oppure \"staffe\", non entrambi\n"},
+        {R"({"sigma2": -1, "b0": 30, "h0": 30})", k + "sigma2: deve essere maggiore o uguale a zero\n"},
+        {R"({"sigma2": 1})", k + "il nucleo confinato vuole \"b0\" e \"h0\", \"D0\" o \"nucleo\"\n"},
+        {R"({"sigma2": 1, "b0": 30})", k + "vuole insieme \"b0\" e \"h0\" (cm)\n"},
+        {R"({"sigma2": 1, "b0": 30, "h0": 30, "D0": 30})", k + "vuole \"b0\" e \"h0\" oppure \"D0\", non entrambi\n"},
+        {R"({"b0": 30, "h0": 30})", k + "il nucleo confinato vale solo con \"sigma2\" o \"staffe\"\n"},
+        {R"({"staffe": {"passo": 10}, "b0": 30, "h0": 30})", k + "staffe: manca \"diametro\"\n"},
+        {R"({"staffe": {"diametro": 8, "passo": 10, "bracci_x": 1.5}, "b0": 30, "h0": 30})",
+         k + "staffe: bracci_x: deve essere un numero intero da 0 a 100\n"},
+        {R"({"staffe": {"diametro": 8, "passo": 10, "bracci_x": 0, "bracci_y": 0}, "b0": 30, "h0": 30})",
+         k + "staffe: almeno un braccio in tutto\n"},
+        {R"({"staffe": {"diametro": 8, "passo": 10, "distanze_barre": [10, -1]}, "b0": 30, "h0": 30})",
+         k + "staffe: distanze_barre: ogni distanza deve essere maggiore o uguale a zero\n"},
+        {R"({"punti": 50})", k + "punti: deve essere un numero intero da 100 a 10000\n"},
+        {R"({"passo": 50})",
+         k + "chiave sconosciuta \"passo\" (ammesse: \"q0\", \"T1\", \"TC\", \"sigma2\", \"staffe\", \"b0\", \"h0\", "
+             "\"D0\", \"nucleo\", \"punti\")\n"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.duttilita);
+        const Uscita u = Esegui(std::string(Pilastro) + "\"Duttilita\": " + c.duttilita + "}");
+        EXPECT_EQ(u.codice, 1);
+        EXPECT_EQ(u.errori, c.errore);
+    }
+    // Without the ultimate actions there is no NEd for the curve.
+    EXPECT_EQ(Esegui(R"({"modello": {"tipo": "rettangolare", "b": 40, "h": 40}, "Duttilita": {}})").errori,
+              "velmor-cli: riga 1, chiave \"Duttilita\": vuole le azioni SLU: \"NEd\" (con \"MEdx\", \"MEdy\" per "
+              "il piano) o \"Combinazioni\"\n");
+    // A core outside the concrete is the case's error, named in its messages.
+    const Uscita f = Esegui(std::string(Pilastro) + R"("Duttilita": {"sigma2": 1, "b0": 60, "h0": 30}})");
+    ASSERT_EQ(f.codice, 0);
+    EXPECT_EQ(f.righe[0]["esito"], "errore");
+    EXPECT_TRUE(f.righe[0]["duttilita"].is_null());
+    EXPECT_EQ(f.righe[0]["messaggi"],
+              json::array({"Attenzione: il nucleo confinato deve stare dentro una regione di calcestruzzo e non "
+                           "contenere fori"}));
+    EXPECT_TRUE(f.righe[0]["slu"].is_object());
 }
