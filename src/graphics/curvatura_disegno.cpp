@@ -1,7 +1,7 @@
 // The moment–curvature chart: extents and grid steps, grid and values, axes, curve, bilinear, points.
 #include "graphics/curvatura_disegno.h"
 
-#include "graphics/dominio_ntc.h"
+#include "graphics/assi_grafico.h"
 
 #include <algorithm>
 #include <array>
@@ -13,28 +13,12 @@ namespace velmor {
 
 namespace {
 
-constexpr int AltezzaTesto = 11;   // values and axis titles, px
-constexpr int LarghezzaCifra = 6;  // an estimate of one character at that height, px
-constexpr Colore Griglia{215, 215, 215};
+using grafico::AltezzaTesto;
+using grafico::LarghezzaCifra;
+using grafico::Px;
 constexpr Colore Curva{0, 0, 160};
 constexpr Colore Bilineare{255, 148, 41};
 constexpr Colore Punti{200, 0, 0};
-
-int Px(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<int>(std::lround(std::clamp(v, -100000.0, 100000.0)));
-}
-
-int Colonne(const std::string& t) {
-    return static_cast<int>(std::count_if(t.begin(), t.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
-}
-
-std::vector<double> Multipli(double a, double b, double passo) {
-    std::vector<double> v;
-    const long long i0 = std::llround(a / passo), i1 = std::llround(b / passo);
-    for (long long i = i0; i <= i1 && v.size() < 100; ++i) v.push_back(static_cast<double>(i) * passo);
-    return v;
-}
 
 }  // namespace
 
@@ -43,11 +27,7 @@ int ScalaCurvatura::X(double chi) const { return Px(sinistra + chi / chiMax * (d
 int ScalaCurvatura::Y(double M) const { return Px(basso - (M - Mmin) / (Mmax - Mmin) * (basso - alto)); }
 
 ScalaCurvatura DisegnaMomentoCurvatura(Canvas& c, const sezione::CurvaMomentoCurvatura& cu, const Separatori& sep) {
-    c.ColorePenna(colori::Nero);
-    c.SpessorePenna(1);
-    c.ColorePennello(colori::Bianco);
-    c.ImpostaStilePennello(StilePennello::Pieno);
-    c.Rettangolo(0, 0, c.Larghezza(), c.Altezza());
+    grafico::Sfondo(c);
 
     ScalaCurvatura s;
     std::vector<std::array<double, 2>> pt;  // [χ 1/m, M]
@@ -74,36 +54,20 @@ ScalaCurvatura DisegnaMomentoCurvatura(Canvas& c, const sezione::CurvaMomentoCur
     s.Mmax = std::ceil((m1 + 0.06 * (m1 - m0)) / s.passoM) * s.passoM;
     if (!(s.chiMax > 0) || !(s.Mmax > s.Mmin) || !std::isfinite(s.chiMax) || !std::isfinite(s.Mmax - s.Mmin))
         return ScalaCurvatura{};
-    const std::vector<double> valoriChi = Multipli(0, s.chiMax, s.passoChi);
-    const std::vector<double> valoriM = Multipli(s.Mmin, s.Mmax, s.passoM);
-    int largM = 0;
-    for (double M : valoriM) largM = std::max(largM, Colonne(FormaGenerale(M, sep)));
-    s.sinistra = 10 + LarghezzaCifra * largM;
-    s.destra = c.Larghezza() - 20;
-    s.alto = 26;
-    s.basso = c.Altezza() - 40;
+    const std::vector<double> valoriChi = grafico::Multipli(0, s.chiMax, s.passoChi);
+    const std::vector<double> valoriM = grafico::Multipli(s.Mmin, s.Mmax, s.passoM);
+    const grafico::Riquadro riquadro = grafico::RiquadroPerValori(c, valoriM, sep);
+    s.sinistra = riquadro.sinistra;
+    s.destra = riquadro.destra;
+    s.alto = riquadro.alto;
+    s.basso = riquadro.basso;
 
-    const auto linea = [&](int xa, int ya, int xb, int yb) {
-        c.SpostaA(xa, ya);
-        c.LineaA(xb, yb);
-    };
-    c.ColorePenna(Griglia);
-    for (double x : valoriChi) linea(s.X(x), s.alto, s.X(x), s.basso);
-    for (double M : valoriM) linea(s.sinistra, s.Y(M), s.destra, s.Y(M));
-    c.ColorePenna(colori::Nero);
-    for (double x : valoriChi) {
-        const std::string t = FormaGenerale(x, sep);
-        c.Testo(s.X(x) - LarghezzaCifra * Colonne(t) / 2, s.basso + 6, t, AltezzaTesto);
-    }
-    for (double M : valoriM) {
-        const std::string t = FormaGenerale(M, sep);
-        c.Testo(s.sinistra - 4 - LarghezzaCifra * Colonne(t), s.Y(M) - AltezzaTesto / 2, t, AltezzaTesto);
-    }
-    c.Testo(s.destra - 7 * LarghezzaCifra, s.basso + 22, "χ [1/m]", AltezzaTesto);
-    c.Testo(4, 8, "M [kNm]", AltezzaTesto);
-    c.ImpostaStilePennello(StilePennello::Vuoto);
-    c.Rettangolo(s.sinistra, s.alto, s.destra + 1, s.basso + 1);
-    linea(s.sinistra, s.Y(0), s.destra, s.Y(0));
+    std::vector<grafico::Tacca> taccheChi, taccheM;
+    for (double x : valoriChi) taccheChi.push_back({x, s.X(x)});
+    for (double M : valoriM) taccheM.push_back({M, s.Y(M)});
+    grafico::GrigliaEValori(c, riquadro, taccheChi, taccheM, sep, "χ [1/m]", "M [kNm]");
+    grafico::Cornice(c, riquadro);
+    grafico::Linea(c, s.sinistra, s.Y(0), s.destra, s.Y(0));
 
     // The bilinear under the curve, the curve over it.
     const auto spezzata = [&](const std::vector<std::array<double, 2>>& v) {

@@ -1,10 +1,10 @@
 // The N–M domain chart: extents and grid steps, grid and values, axes, domain, design points.
 #include "graphics/dominio_ntc.h"
 
+#include "graphics/assi_grafico.h"
+
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <tuple>
 #include <optional>
 #include <tuple>
 
@@ -12,46 +12,14 @@ namespace velmor {
 
 namespace {
 
-constexpr int AltezzaTesto = 11;    // values and axis titles, px
-constexpr int LarghezzaCifra = 6;   // an estimate of one character at that height, px
-constexpr Colore Griglia{215, 215, 215};
+using grafico::AltezzaTesto;
+using grafico::Px;
 constexpr Colore Campitura{214, 232, 255};
 constexpr Colore Contorno{0, 0, 160};
 constexpr Colore Dentro{0, 150, 0};
 constexpr Colore Fuori{255, 0, 0};
 
-int Px(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<int>(std::lround(std::clamp(v, -100000.0, 100000.0)));
-}
-
-void Linea(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.SpostaA(x1, y1);
-    c.LineaA(x2, y2);
-}
-
-int Colonne(const std::string& t) {
-    return static_cast<int>(std::count_if(t.begin(), t.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
-}
-
-// The multiples of passo from a to b (both multiples themselves), without rounding noise.
-std::vector<double> Multipli(double a, double b, double passo) {
-    std::vector<double> v;
-    const long long i0 = std::llround(a / passo), i1 = std::llround(b / passo);
-    for (long long i = i0; i <= i1 && v.size() < 100; ++i) v.push_back(static_cast<double>(i) * passo);
-    return v;
-}
-
 }  // namespace
-
-double PassoGriglia(double campo, int intervalli) {
-    if (!(campo > 0) || !std::isfinite(campo) || intervalli < 1) return 1;
-    const double grezzo = campo / intervalli;
-    const double dieci = std::pow(10.0, std::floor(std::log10(grezzo)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (grezzo <= m * dieci) return m * dieci;
-    return 10 * dieci;
-}
 
 // The chords lie within a tenth of a pixel of the true curve at the chart's sizes; what these
 // vertices add is that a point and its resistance share their abscissa and are rounded to pixels
@@ -110,12 +78,7 @@ int ScalaDominio::Y(double M) const {
 
 ScalaDominio DisegnaDominioNTC(Canvas& c, const std::vector<ntc::PuntoNM>& dominio,
                                const std::vector<PuntoSollecitazione>& punti, const Separatori& sep) {
-    // The area painted white with a thin black border.
-    c.ColorePenna(colori::Nero);
-    c.SpessorePenna(1);
-    c.ColorePennello(colori::Bianco);
-    c.ImpostaStilePennello(StilePennello::Pieno);
-    c.Rettangolo(0, 0, c.Larghezza(), c.Altezza());
+    grafico::Sfondo(c);
 
     ScalaDominio s;
     const bool finiti =
@@ -149,14 +112,13 @@ ScalaDominio DisegnaDominioNTC(Canvas& c, const std::vector<ntc::PuntoNM>& domin
         !std::isfinite(s.Mmax - s.Mmin))
         return ScalaDominio{};
 
-    const std::vector<double> valoriN = Multipli(s.Nmin, s.Nmax, s.passoN);
-    const std::vector<double> valoriM = Multipli(s.Mmin, s.Mmax, s.passoM);
-    int largM = 0;
-    for (double M : valoriM) largM = std::max(largM, Colonne(FormaGenerale(M, sep)));
-    s.sinistra = 10 + LarghezzaCifra * largM;
-    s.destra = c.Larghezza() - 20;
-    s.alto = 26;
-    s.basso = c.Altezza() - 40;
+    const std::vector<double> valoriN = grafico::Multipli(s.Nmin, s.Nmax, s.passoN);
+    const std::vector<double> valoriM = grafico::Multipli(s.Mmin, s.Mmax, s.passoM);
+    const grafico::Riquadro riquadro = grafico::RiquadroPerValori(c, valoriM, sep);
+    s.sinistra = riquadro.sinistra;
+    s.destra = riquadro.destra;
+    s.alto = riquadro.alto;
+    s.basso = riquadro.basso;
 
     // The domain's fill first, so the grid shows through it.
     std::vector<Punto> poligono;
@@ -170,26 +132,15 @@ ScalaDominio DisegnaDominioNTC(Canvas& c, const std::vector<ntc::PuntoNM>& domin
     c.Poligono(poligono);
 
     // Grid and values.
-    c.ColorePenna(Griglia);
-    for (double N : valoriN) Linea(c, s.X(N), s.alto, s.X(N), s.basso);
-    for (double M : valoriM) Linea(c, s.sinistra, s.Y(M), s.destra, s.Y(M));
-    c.ColorePenna(colori::Nero);
-    for (double N : valoriN) {
-        const std::string t = FormaGenerale(N, sep);
-        c.Testo(s.X(N) - LarghezzaCifra * Colonne(t) / 2, s.basso + 6, t, AltezzaTesto);
-    }
-    for (double M : valoriM) {
-        const std::string t = FormaGenerale(M, sep);
-        c.Testo(s.sinistra - 4 - LarghezzaCifra * Colonne(t), s.Y(M) - AltezzaTesto / 2, t, AltezzaTesto);
-    }
-    c.Testo(s.destra - 6 * LarghezzaCifra, s.basso + 22, "N [kN]", AltezzaTesto);
-    c.Testo(4, 8, "M [kNm]", AltezzaTesto);
+    std::vector<grafico::Tacca> taccheN, taccheM;
+    for (double N : valoriN) taccheN.push_back({N, s.X(N)});
+    for (double M : valoriM) taccheM.push_back({M, s.Y(M)});
+    grafico::GrigliaEValori(c, riquadro, taccheN, taccheM, sep, "N [kN]", "M [kNm]");
 
     // Frame and the axes through the origin.
-    c.ImpostaStilePennello(StilePennello::Vuoto);
-    c.Rettangolo(s.sinistra, s.alto, s.destra + 1, s.basso + 1);
-    Linea(c, s.X(0), s.alto, s.X(0), s.basso);
-    Linea(c, s.sinistra, s.Y(0), s.destra, s.Y(0));
+    grafico::Cornice(c, riquadro);
+    grafico::Linea(c, s.X(0), s.alto, s.X(0), s.basso);
+    grafico::Linea(c, s.sinistra, s.Y(0), s.destra, s.Y(0));
 
     // The domain's outline.
     c.ColorePenna(Contorno);

@@ -4,6 +4,7 @@
 
 #include "core/formato/formato.h"
 #include "core/ntc/flessione_ntc.h"
+#include "graphics/assi_grafico.h"
 #include "graphics/canvas.h"
 
 #include <string>
@@ -42,8 +43,5 @@ ScalaDominio DisegnaDominioNTC(Canvas& area, const std::vector<ntc::PuntoNM>& do
 // chord spans are left out.
 std::vector<ntc::PuntoNM> DominioConResistenze(const std::vector<ntc::PuntoNM>& dominio,
                                                const std::vector<ntc::PuntoNM>& resistenze);
-
-// Nice grid step (1, 2 or 5 × 10^k) giving about `intervalli` intervals over `campo`.
-double PassoGriglia(double campo, int intervalli);
 
 }  // namespace velmor
