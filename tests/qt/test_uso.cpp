@@ -1,4 +1,5 @@
 // The window as a user drives it: mouse wheel, typing, access keys, window size.
+#include "banco_qt.h"
 #include "graphics/canvas_finestra.h"
 #include "qt/dialoghi_qt.h"
 #include "qt/finestra_dati_output.h"
@@ -36,72 +37,18 @@ using namespace velmor::qt;
 
 namespace {
 
-// Message boxes that record what they would show and answer from a script.
-struct DialoghiScritti : Dialoghi {
-    std::vector<std::string> avvisi, domande, errori;
-    std::deque<bool> risposte;
-    void Avviso(const std::string& t) override { avvisi.push_back(t); }
-    bool Domanda(const std::string& t) override {
-        domande.push_back(t);
-        if (risposte.empty()) return false;
-        const bool r = risposte.front();
-        risposte.pop_front();
-        return r;
-    }
-    void Errore(const std::string& t) override { errori.push_back(t); }
-};
+using prova::DialoghiScritti;
+using prova::SulDialogoModale;
 
-// The program's parts, with scripted message boxes (or the real ones).
+// The program's parts, with scripted message boxes (or the real ones), the window active.
 template <class D = DialoghiScritti>
-struct Banco {
-    D dialoghi;
-    FinestreQt finestre{dialoghi};
-    CanvasFinestra disegno{375, 400};
-    CanvasFinestra disegnoNTC{375, 400};
-    FinestraDatiOutput datiOutput{dialoghi};
-    std::unique_ptr<TFormMain> m;
-    std::unique_ptr<FinestraMain> vista;
-
+struct Banco : prova::BancoQt<D> {
     Banco() {
-        m = NuovoModello(dialoghi, finestre, disegno, disegnoNTC, datiOutput.RelazioneVista(), SeparatoriItaliani());
-        finestre.ImpostaDatiOutput(&datiOutput);
-        datiOutput.Collega(m->Form_DatiOutput);
-        m->Avvia();
-        vista = std::make_unique<FinestraMain>(*m, disegno, disegnoNTC);
-        QSignalSpy disegnata(vista.get(), &FinestraMain::Disegnata);
-        vista->show();
-        if (disegnata.isEmpty()) disegnata.wait(5000);
-        vista->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(vista.get()));
+        this->vista->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(this->vista.get()));
     }
-
-    template <class W>
-    W* Trova(const char* nome) {
-        return vista->findChild<W*>(QString::fromLatin1(nome));
-    }
-    void Digita(const char* nome, const QString& testo) {
-        auto* e = Trova<QLineEdit>(nome);
-        QVERIFY(e);
-        e->selectAll();
-        QTest::keyClicks(e, testo);
-    }
-    void Clic(const char* nome) {
-        auto* b = Trova<QPushButton>(nome);
-        QVERIFY(b);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    QString Testo(const char* nome) { return Trova<QLineEdit>(nome)->text(); }
-    void Scheda(int i) { Trova<QTabWidget>("PageControl_SchedeVerifica")->setCurrentIndex(i); }
+    void Scheda(int i) { this->template Trova<QTabWidget>("PageControl_SchedeVerifica")->setCurrentIndex(i); }
 };
-
-// Runs azione on the modal dialog that opens next, once it is up.
-void SulDialogoModale(std::function<void(QWidget*)> azione) {
-    QTimer::singleShot(0, [azione] {
-        QWidget* d = QApplication::activeModalWidget();
-        QVERIFY(d);
-        azione(d);
-    });
-}
 
 // One notch of the wheel, down, at the middle of w, as the window system sends it.
 void Rotella(QWidget* w) {

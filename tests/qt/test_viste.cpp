@@ -1,4 +1,5 @@
 // Each view shows its model and forwards the user's input to it.
+#include "banco_qt.h"
 #include "core/flessione/flessione.h"
 #include "graphics/canvas_finestra.h"
 #include "qt/canvas_qt.h"
@@ -59,59 +60,10 @@ using namespace velmor::qt;
 
 namespace {
 
-// Message boxes that record what they would show and answer from a script.
-struct DialoghiScritti : Dialoghi {
-    std::vector<std::string> avvisi, domande, errori;
-    std::deque<bool> risposte;
-    void Avviso(const std::string& t) override { avvisi.push_back(t); }
-    bool Domanda(const std::string& t) override {
-        domande.push_back(t);
-        if (risposte.empty()) return false;
-        const bool r = risposte.front();
-        risposte.pop_front();
-        return r;
-    }
-    void Errore(const std::string& t) override { errori.push_back(t); }
-};
+using prova::SulDialogoModale;
 
 // The program's parts, with scripted message boxes.
-struct Banco {
-    DialoghiScritti dialoghi;
-    FinestreQt finestre{dialoghi};
-    CanvasFinestra disegno{375, 400};
-    CanvasFinestra disegnoNTC{375, 400};
-    FinestraDatiOutput datiOutput{dialoghi};
-    std::unique_ptr<TFormMain> m;
-    std::unique_ptr<FinestraMain> vista;
-
-    Banco() {
-        m = NuovoModello(dialoghi, finestre, disegno, disegnoNTC, datiOutput.RelazioneVista(), SeparatoriItaliani());
-        finestre.ImpostaDatiOutput(&datiOutput);
-        datiOutput.Collega(m->Form_DatiOutput);
-        m->Avvia();
-        vista = std::make_unique<FinestraMain>(*m, disegno, disegnoNTC);
-        QSignalSpy disegnata(vista.get(), &FinestraMain::Disegnata);
-        vista->show();
-        if (disegnata.isEmpty()) disegnata.wait(5000);
-    }
-
-    template <class W>
-    W* Trova(const char* nome) {
-        return vista->findChild<W*>(QString::fromLatin1(nome));
-    }
-    // Selects the whole text and types another, key by key.
-    void Digita(const char* nome, const QString& testo) {
-        auto* e = Trova<QLineEdit>(nome);
-        QVERIFY(e);
-        e->selectAll();
-        QTest::keyClicks(e, testo);
-    }
-    void Clic(const char* nome) {
-        auto* b = Trova<QPushButton>(nome);
-        QVERIFY(b);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    QString Testo(const char* nome) { return Trova<QLineEdit>(nome)->text(); }
+struct Banco : prova::BancoQt<> {
     void Rettangolo30x50(const char* momento) {
         for (auto [nome, testo] : {std::pair{"Edit_LarghAnima", "30"}, std::pair{"Edit_AltAnima", "50"},
                                    std::pair{"Edit_ArmSuperiore", "10"}, std::pair{"Edit_CoprifSup", "4"},
@@ -125,15 +77,6 @@ void UnaVoce(Banco& b) {
     b.Rettangolo30x50("100");
     b.Clic("Button_Verifica");
     b.Clic("Button_Stampa");
-}
-
-// Runs azione on the modal dialog that opens next, once it is up.
-void SulDialogoModale(std::function<void(QWidget*)> azione) {
-    QTimer::singleShot(0, [azione] {
-        QWidget* d = QApplication::activeModalWidget();
-        QVERIFY(d);
-        azione(d);
-    });
 }
 
 // The report's document laid out as on screen: the first verification entry of a 30 × 50 beam.
