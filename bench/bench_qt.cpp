@@ -1,5 +1,6 @@
 // The paint of the main window through the Qt canvas, offscreen: the drawing area's display list
 // replayed by a QPainter, and a keystroke as the window runs it (model, widgets, whole repaint).
+#include "applicazione_qt.h"
 #include "finestra_bench.h"
 
 #include "core/stato/didascalie.h"
@@ -16,23 +17,15 @@
 #include <stdexcept>
 
 using namespace velmor;
+using velmor::bench::ApplicazioneQt;
 using velmor::bench::Finestra;
 
 namespace {
 
-QApplication& Applicazione() {
-    static int argc = 1;
-    static char nome[] = "velmor_bench";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The drawing area after a shear verification (outline, zone, τ diagram) painted as the paint
 // box paints it.
 void DipintoAreaQt(benchmark::State& state, std::string_view forma) {
-    Applicazione();
+    ApplicazioneQt();
     Finestra w(forma, true);
     w.f.Button_VerificaClick();
     if (w.f.UltimoEsito != EsitoComando::Completato) throw std::logic_error("verifica non completata");
@@ -51,7 +44,7 @@ void DipintoAreaQt(benchmark::State& state, std::string_view forma) {
 // A keystroke in M in the running program: the handler through the view, the widgets updated, and
 // the whole main window (controls and drawing area) rendered offscreen.
 void BattituraFinestraQt(benchmark::State& state, std::string_view forma) {
-    Applicazione();
+    ApplicazioneQt();
     qt::Programma programma(SeparatoriItaliani());
     programma.Avvia();
     TFormMain& m = programma.Modello();

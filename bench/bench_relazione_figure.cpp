@@ -1,6 +1,7 @@
 // A report of 50 entries, each with its drawing as a figure, saved as RTF from the output window's
 // view: the lines read back from the text document with their pictures, the RTF written, the
 // file saved. Its size is reported as a counter.
+#include "applicazione_qt.h"
 #include "finestra_bench.h"
 
 #include "core/stato/didascalie.h"
@@ -21,21 +22,13 @@
 #include <string>
 
 using namespace velmor;
+using velmor::bench::ApplicazioneQt;
 using velmor::bench::Finestra;
 
 namespace {
 
-QApplication& ApplicazioneRelazione() {
-    static int argc = 1;
-    static char nome[] = "velmor_bench";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void Relazione50ConFigure(benchmark::State& state) {
-    ApplicazioneRelazione();
+    ApplicazioneQt();
     Finestra w(didascalia::SezioneRettangolare, true);
     w.f.Button_VerificaClick();
     if (w.f.UltimoEsito != EsitoComando::Completato) throw std::logic_error("verifica non completata");
