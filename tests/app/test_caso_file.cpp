@@ -2,8 +2,10 @@
 // report; bad files refused with the window untouched; the File menu's questions, title and list.
 #include "app/caso_file.h"
 #include "app/menu_file.h"
+#include "file_prova.h"
 #include "finestra_prova.h"
 #include "graphics/canvas.h"
+#include "graphics/canvas_finestra.h"
 #include "graphics/canvas_registrato.h"
 #include "graphics/canvas_svg.h"
 #include "report/rtf.h"
@@ -35,39 +37,8 @@ std::string Leggi(const fs::path& p) {
 
 void Scrivi(const fs::path& p, const std::string& testo) { std::ofstream(p, std::ios::binary) << testo; }
 
-struct DialoghiFileScritti : DialoghiFile {
-    std::deque<Risposta> risposte;  // Annulla when none is left
-    std::deque<std::string> nomi;   // the file dialogs' answers; cancelled when none is left
-    std::vector<std::string> domande, errori, proposti;
-    Risposta SalvareModifiche() override {
-        domande.push_back(DomandaSalvareModifiche);
-        if (risposte.empty()) return Risposta::Annulla;
-        const Risposta r = risposte.front();
-        risposte.pop_front();
-        return r;
-    }
-    std::string Nome() {
-        if (nomi.empty()) return {};
-        std::string n = nomi.front();
-        nomi.pop_front();
-        return n;
-    }
-    std::string FileDaAprire() override { return Nome(); }
-    std::string FileDaSalvare(const std::string& proposto) override {
-        proposti.push_back(proposto);
-        return Nome();
-    }
-    void Errore(const std::string& t) override { errori.push_back(t); }
-    std::deque<bool> sostituire;  // No when none is left
-    std::vector<std::string> domandeSolaLettura;
-    bool SostituireSolaLettura(const std::string& d) override {
-        domandeSolaLettura.push_back(d);
-        if (sostituire.empty()) return false;
-        const bool r = sostituire.front();
-        sostituire.pop_front();
-        return r;
-    }
-};
+using prova::ArchivioInMemoria;
+using prova::DialoghiFileScritti;
 
 // The user's message boxes, in the order they come up; every question answered Yes.
 struct DialoghiInOrdine : Dialoghi {
@@ -80,29 +51,6 @@ struct DialoghiInOrdine : Dialoghi {
     void Errore(const std::string& t) override { messaggi.push_back(t); }
 };
 
-struct ArchivioInMemoria : ArchivioRecenti {
-    std::vector<std::string> percorsi;
-    std::vector<std::string> Leggi() override { return percorsi; }
-    void Scrivi(const std::vector<std::string>& p) override { percorsi = p; }
-};
-
-// The drawing area as the window keeps it: a solid rectangle over the whole area starts a new
-// drawing, so what it holds is the last one.
-struct AreaDisegno : CanvasRegistrato {
-    void Rettangolo(int x1, int y1, int x2, int y2) override {
-        if (x1 <= 0 && y1 <= 0 && x2 >= Larghezza() && y2 >= Altezza() && Pennello().stile == StilePennello::Pieno) {
-            const StatoPenna penna = Penna();
-            const StatoPennello pennello = Pennello();
-            Svuota();
-            CanvasRegistrato::ColorePenna(penna.colore);
-            CanvasRegistrato::SpessorePenna(penna.spessore);
-            CanvasRegistrato::ColorePennello(pennello.colore);
-            CanvasRegistrato::ImpostaStilePennello(pennello.stile);
-        }
-        CanvasRegistrato::Rettangolo(x1, y1, x2, y2);
-    }
-};
-
 // The program as the desktop assembles it: the window's model over the case's go-betweens, the
 // user's message boxes and dialogs behind them, and its File menu.
 struct Programma {
@@ -110,7 +58,7 @@ struct Programma {
     prova::FinestreScritte finestreUtente;
     DialoghiCaso dialoghi{&utente};
     FinestreCaso finestre{&finestreUtente};
-    AreaDisegno area;
+    CanvasFinestra area;
     DocumentoRelazione relazione;
     TFormMain f{dialoghi, finestre, area, relazione, SeparatoriItaliani()};
     DialoghiFileScritti file;
@@ -174,7 +122,7 @@ TEST_F(CasiFile, EachExampleSavedAndReopenedVerifiesToTheSamePanelDrawingAndRepo
         const fs::path json = fs::path(VELMOR_ESEMPI) / (std::string(esempio) + ".json");
 
         // The case as velmor-cli enters it.
-        AreaDisegno areaCli;
+        CanvasFinestra areaCli;
         ProgrammaCaso cli(areaCli);
         const Caso caso = LeggiTestoCaso(Leggi(json));
         ASSERT_TRUE(cli.Inserisci(caso));

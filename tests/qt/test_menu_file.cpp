@@ -1,5 +1,6 @@
 // The File menu through the Qt views: cases opened and saved from the menu, the window showing
 // them, bad files leaving the window as it was, the question on close.
+#include "../app/file_prova.h"
 #include "app/menu_file.h"
 #include "graphics/canvas_finestra.h"
 #include "qt/finestra_dati_output.h"
@@ -42,43 +43,8 @@ struct DialoghiMuti : Dialoghi {
     void Errore(const std::string& t) override { messaggi.push_back(t); }
 };
 
-struct DialoghiFileScritti : DialoghiFile {
-    std::deque<Risposta> risposte;
-    std::deque<std::string> nomi;
-    std::vector<std::string> errori;
-    int domande = 0;
-    Risposta SalvareModifiche() override {
-        ++domande;
-        if (risposte.empty()) return Risposta::Annulla;
-        const Risposta r = risposte.front();
-        risposte.pop_front();
-        return r;
-    }
-    std::string Nome() {
-        if (nomi.empty()) return {};
-        std::string n = nomi.front();
-        nomi.pop_front();
-        return n;
-    }
-    std::string FileDaAprire() override { return Nome(); }
-    std::string FileDaSalvare(const std::string&) override { return Nome(); }
-    void Errore(const std::string& t) override { errori.push_back(t); }
-    std::deque<bool> sostituire;  // No when none is left
-    std::vector<std::string> domandeSolaLettura;
-    bool SostituireSolaLettura(const std::string& d) override {
-        domandeSolaLettura.push_back(d);
-        if (sostituire.empty()) return false;
-        const bool r = sostituire.front();
-        sostituire.pop_front();
-        return r;
-    }
-};
-
-struct ArchivioInMemoria : ArchivioRecenti {
-    std::vector<std::string> percorsi;
-    std::vector<std::string> Leggi() override { return percorsi; }
-    void Scrivi(const std::vector<std::string>& p) override { percorsi = p; }
-};
+using prova::ArchivioInMemoria;
+using prova::DialoghiFileScritti;
 
 // The program's parts as main() assembles them, with scripted boxes and dialogs.
 struct Banco {
@@ -186,7 +152,7 @@ void TestMenuFile::ilMenuStaSopraLeSchedeConLeScorciatoie() {
     QCOMPARE(b.vista->windowTitle(), QStringLiteral("Velmor v.1.0 *"));
     b.file.risposte = {DialoghiFile::Risposta::No};
     QTest::keyClick(b.vista.get(), Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(b.file.domande, 1);
+    QCOMPARE(b.file.domande.size(), std::size_t{1});
     QCOMPARE(b.vista->windowTitle(), QStringLiteral("Velmor v.1.0"));
     QCOMPARE(b.Testo("Edit_Momento"), QStringLiteral("0,00"));
 }
@@ -269,7 +235,7 @@ void TestMenuFile::chiudereConModificheChiedePrima() {
     b.Voce("Esci")->trigger();
     QVERIFY(!b.vista->isVisible());
     QVERIFY(Leggi(file).find("\"M\": 7,") != std::string::npos);
-    QCOMPARE(b.file.domande, 2);
+    QCOMPARE(b.file.domande.size(), std::size_t{2});
 }
 
 void TestMenuFile::ilProgrammaApreIlFileDellaRigaDiComando() {
