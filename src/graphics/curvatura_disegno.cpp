@@ -56,17 +56,13 @@ ScalaCurvatura DisegnaMomentoCurvatura(Canvas& c, const sezione::CurvaMomentoCur
         return ScalaCurvatura{};
     const std::vector<double> valoriChi = grafico::Multipli(0, s.chiMax, s.passoChi);
     const std::vector<double> valoriM = grafico::Multipli(s.Mmin, s.Mmax, s.passoM);
-    const grafico::Riquadro riquadro = grafico::RiquadroPerValori(c, valoriM, sep);
-    s.sinistra = riquadro.sinistra;
-    s.destra = riquadro.destra;
-    s.alto = riquadro.alto;
-    s.basso = riquadro.basso;
+    static_cast<grafico::Riquadro&>(s) = grafico::RiquadroPerValori(c, valoriM, sep);
 
     std::vector<grafico::Tacca> taccheChi, taccheM;
     for (double x : valoriChi) taccheChi.push_back({x, s.X(x)});
     for (double M : valoriM) taccheM.push_back({M, s.Y(M)});
-    grafico::GrigliaEValori(c, riquadro, taccheChi, taccheM, sep, "χ [1/m]", "M [kNm]");
-    grafico::Cornice(c, riquadro);
+    grafico::GrigliaEValori(c, s, taccheChi, taccheM, sep, "χ [1/m]", "M [kNm]");
+    grafico::Cornice(c, s);
     grafico::Linea(c, s.sinistra, s.Y(0), s.destra, s.Y(0));
 
     // The bilinear under the curve, the curve over it.

@@ -4,13 +4,13 @@
 
 #include "core/formato/formato.h"
 #include "core/sezione/curvatura.h"
+#include "graphics/assi_grafico.h"
 #include "graphics/canvas.h"
 
 namespace velmor {
 
-// The chart's plotting box and the values at its edges.
-struct ScalaCurvatura {
-    int sinistra = 0, alto = 0, destra = 0, basso = 0;  // px
+// The chart's plotting box (px) and the values at its edges.
+struct ScalaCurvatura : grafico::Riquadro {
     double chiMax = 0, Mmin = 0, Mmax = 0;               // 1/m, kNm at the box's edges (χ from 0)
     double passoChi = 0, passoM = 0;
     int X(double chi) const;  // chi in 1/m

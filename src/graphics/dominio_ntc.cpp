@@ -114,11 +114,7 @@ ScalaDominio DisegnaDominioNTC(Canvas& c, const std::vector<ntc::PuntoNM>& domin
 
     const std::vector<double> valoriN = grafico::Multipli(s.Nmin, s.Nmax, s.passoN);
     const std::vector<double> valoriM = grafico::Multipli(s.Mmin, s.Mmax, s.passoM);
-    const grafico::Riquadro riquadro = grafico::RiquadroPerValori(c, valoriM, sep);
-    s.sinistra = riquadro.sinistra;
-    s.destra = riquadro.destra;
-    s.alto = riquadro.alto;
-    s.basso = riquadro.basso;
+    static_cast<grafico::Riquadro&>(s) = grafico::RiquadroPerValori(c, valoriM, sep);
 
     // The domain's fill first, so the grid shows through it.
     std::vector<Punto> poligono;
@@ -135,10 +131,10 @@ ScalaDominio DisegnaDominioNTC(Canvas& c, const std::vector<ntc::PuntoNM>& domin
     std::vector<grafico::Tacca> taccheN, taccheM;
     for (double N : valoriN) taccheN.push_back({N, s.X(N)});
     for (double M : valoriM) taccheM.push_back({M, s.Y(M)});
-    grafico::GrigliaEValori(c, riquadro, taccheN, taccheM, sep, "N [kN]", "M [kNm]");
+    grafico::GrigliaEValori(c, s, taccheN, taccheM, sep, "N [kN]", "M [kNm]");
 
     // Frame and the axes through the origin.
-    grafico::Cornice(c, riquadro);
+    grafico::Cornice(c, s);
     grafico::Linea(c, s.X(0), s.alto, s.X(0), s.basso);
     grafico::Linea(c, s.sinistra, s.Y(0), s.destra, s.Y(0));
 

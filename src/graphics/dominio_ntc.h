@@ -21,9 +21,8 @@ struct PuntoSollecitazione {
     std::string etichetta;
 };
 
-// The chart's plotting box and the values at its edges, as the drawing chose them.
-struct ScalaDominio {
-    int sinistra = 0, alto = 0, destra = 0, basso = 0;  // px
+// The chart's plotting box (px) and the values at its edges, as the drawing chose them.
+struct ScalaDominio : grafico::Riquadro {
     double Nmin = 0, Nmax = 0, Mmin = 0, Mmax = 0;      // kN, kNm at the box's edges
     double passoN = 0, passoM = 0;                      // grid steps
     int X(double N) const;
