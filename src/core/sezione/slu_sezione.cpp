@@ -351,7 +351,9 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
         const double lx = (b.m.Mx - a.m.Mx) / scala, ly = (b.m.My - a.m.My) / scala, corda = std::hypot(lx, ly);
         const double mx = (m.m.Mx - a.m.Mx) / scala, my = (m.m.My - a.m.My) / scala;
         const double dev = corda > 0 ? std::fabs(mx * ly - my * lx) / corda : std::hypot(mx, my);
-        return dev + 0.002 * corda;
+        // Rounded to 1e-9 of the size: pieces alike by symmetry are then equal, and halved in
+        // their order round the contour, whatever the rounding of their root searches.
+        return std::round((dev + 0.002 * corda) * 1e9) / 1e9;
     };
     struct Pezzo {
         Nodo a, b, m;
