@@ -330,19 +330,27 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
     };
     std::vector<Nodo> nodi;
     nodi.reserve(PezziIniziali);
-    // Each configuration started from its neighbours: a node from the one before, a midpoint from
-    // the mean of its ends' parameters with their slope of N.
+    // Each configuration started from its neighbours: a node from the line through the two before,
+    // a midpoint from its ends' parameters (the parabola through the piece's ends and midpoint when
+    // a piece is halved), with their slope of N.
     const auto punto = [&](double psi, std::optional<double> guida, double pendenza) {
         const ConfigurazioneUltima c = Configurazione(psi, NEd, guida, pendenza);
         return Nodo{psi, {c.r.Mx, c.r.My}, c.t, c.pendenza};
     };
-    const auto mezzo = [&](const Nodo& a, const Nodo& b) {
+    const auto mezzo = [&](const Nodo& a, const Nodo& b, double guida) {
         const double pendenza = a.pendenza > 0 && b.pendenza > 0 ? (a.pendenza + b.pendenza) / 2 : 0;
-        return punto((a.psi + b.psi) / 2, (a.t + b.t) / 2, pendenza);
+        if (!(guida > 0 && guida < 3)) guida = (a.t + b.t) / 2;
+        return punto((a.psi + b.psi) / 2, guida, pendenza);
     };
-    for (int i = 0; i < PezziIniziali; ++i)
-        nodi.push_back(nodi.empty() ? punto(0, std::nullopt, 0)
-                                    : punto(2 * Pi * i / PezziIniziali, nodi.back().t, nodi.back().pendenza));
+    for (int i = 0; i < PezziIniziali; ++i) {
+        const double psi = 2 * Pi * i / PezziIniziali;
+        if (nodi.empty()) nodi.push_back(punto(psi, std::nullopt, 0));
+        else {
+            const Nodo& prima = nodi.back();
+            const double linea = nodi.size() > 1 ? 2 * prima.t - nodi[nodi.size() - 2].t : prima.t;
+            nodi.push_back(punto(psi, linea > 0 && linea < 3 ? linea : prima.t, prima.pendenza));
+        }
+    }
     double scala = 0;
     for (const Nodo& n : nodi) scala = std::max({scala, std::fabs(n.m.Mx), std::fabs(n.m.My)});
     if (!(scala > 0)) scala = 1;
@@ -365,7 +373,7 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
         const Nodo a = nodi[i];
         Nodo b = nodi[(i + 1) % nodi.size()];
         if (i + 1 == nodi.size()) b.psi = 2 * Pi;
-        const Nodo m = mezzo(a, b);
+        const Nodo m = mezzo(a, b, (a.t + b.t) / 2);
         pezzi.push_back({a, b, m, misura(a, b, m)});
     }
     std::priority_queue<std::pair<double, std::size_t>> coda;
@@ -375,7 +383,8 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
         coda.pop();
         if (scarto < ScartoContorno) break;
         const Pezzo p = pezzi[i];
-        const Nodo m1 = mezzo(p.a, p.m), m2 = mezzo(p.m, p.b);
+        const Nodo m1 = mezzo(p.a, p.m, (3 * p.a.t + 6 * p.m.t - p.b.t) / 8),
+                   m2 = mezzo(p.m, p.b, (3 * p.b.t + 6 * p.m.t - p.a.t) / 8);
         pezzi[i] = {p.a, p.m, m1, misura(p.a, p.m, m1)};
         pezzi.push_back({p.m, p.b, m2, misura(p.m, p.b, m2)});
         coda.emplace(pezzi[i].scarto, i);
