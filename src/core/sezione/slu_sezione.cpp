@@ -162,7 +162,8 @@ ConfigurazioneUltima SLUSezione::Completa(double t, double psi, const Risultanti
     return c;
 }
 
-ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::optional<double> guida) const {
+ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::optional<double> guida,
+                                                double pendenza) const {
     if (!std::isfinite(NEd) || !std::isfinite(psi))
         throw ErroreCalcolo("Attenzione: le azioni di calcolo NEd, MEdx e MEdy devono essere numeri finiti");
     const Estremi e = EstremiDi(psi);
@@ -182,7 +183,7 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::opt
         rUltimi[ultimo] = int_.SLU(PianoUltimo(t, ux, uy, smin, smax, d), leggi_);
         return rUltimi[ultimo].N - NEd;
     };
-    double t = 0;
+    double t = 0, pendenzaTrovata = 0;
     if (NEd - NMin_ <= banda) {
         t = Margine(f, banda, true);
     } else if (NMax_ - NEd <= banda) {
@@ -196,11 +197,13 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::opt
         bool trovato = false;
         if (guida && *guida > 0 && *guida < 3) {
             double p = *guida, fp = f(p);
-            // The second point a step of the mean slope of N along t away (at least a trace, at
-            // most a tenth of a region).
-            const double passo = std::clamp(std::fabs(fp) * 3 / (NMax_ - NMin_), 1e-12, 0.1);
+            // The second point a step of the neighbour's slope of N along t away, else of its
+            // mean slope (at least a trace, at most a tenth of a region).
+            const double dNdt = pendenza > 0 ? pendenza : (NMax_ - NMin_) / 3;
+            const double passo = std::clamp(std::fabs(fp) / dNdt, 1e-12, 0.1);
             double q = std::clamp(p - std::copysign(passo, fp), 0.0, 3.0);
             double fq = q == 0 ? fa : q == 3 ? fb : f(q);
+            if (std::fabs(q - p) >= 1e-9) pendenzaTrovata = (fq - fp) / (q - p);
             if (fp == 0) {
                 t = p;
                 trovato = true;
@@ -219,8 +222,12 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::opt
                     break;
                 }
                 if (q == 0 || q == 3) break;
-                const double pendenza = (fq - fp) / (q - p);
-                double r = pendenza > 0 ? q - fq / pendenza : q + 4 * (q - p);
+                const double secante = (fq - fp) / (q - p);
+                double r = secante > 0 ? q - fq / secante : q + 4 * (q - p);
+                // A step below the arithmetic's resolution would land on q again: the least step
+                // that moves t, towards the root, as Brent's method ends.
+                const double minimo = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(q), 1.0);
+                if (std::fabs(r - q) < minimo) r = q + std::copysign(minimo, secante > 0 ? -fq : q - p);
                 r = std::clamp(r, 0.0, 3.0);
                 p = q;
                 fp = fq;
@@ -233,7 +240,9 @@ ConfigurazioneUltima SLUSezione::Configurazione(double psi, double NEd, std::opt
     const Risultanti* calcolate = nullptr;
     for (std::size_t i = 0; i < tUltimi.size(); ++i)
         if (tUltimi[i] == t) calcolate = &rUltimi[i];
-    return Completa(t, psi, calcolate, &e);
+    ConfigurazioneUltima c = Completa(t, psi, calcolate, &e);
+    c.pendenza = pendenzaTrovata > 0 ? pendenzaTrovata : std::max(pendenza, 0.0);
+    return c;
 }
 
 std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, double mx, double my,
@@ -244,7 +253,8 @@ std::optional<ConfigurazioneUltima> SLUSezione::LungoDirezione(double NEd, doubl
     const double phiT = std::atan2(my, mx);
     std::optional<ConfigurazioneUltima> ultima;
     const auto f = [&](double psi) {
-        ultima = Configurazione(psi, NEd, ultima ? std::optional<double>(ultima->t) : guidaT);
+        ultima = Configurazione(psi, NEd, ultima ? std::optional<double>(ultima->t) : guidaT,
+                                ultima ? ultima->pendenza : 0);
         if (ultima->r.Mx == 0 && ultima->r.My == 0) return 0.0;
         return Avvolgi(std::atan2(ultima->r.My, ultima->r.Mx) - phiT);
     };
@@ -316,15 +326,31 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
     struct Nodo {
         double psi;
         PuntoM m;
-        double t;
+        double t, pendenza;
     };
     std::vector<Nodo> nodi;
-    const auto punto = [&](double psi, std::optional<double> guida) {
-        const ConfigurazioneUltima c = Configurazione(psi, NEd, guida);
-        return Nodo{psi, {c.r.Mx, c.r.My}, c.t};
+    nodi.reserve(PezziIniziali);
+    // Each configuration started from its neighbours: a node from the line through the two before,
+    // a midpoint from its ends' parameters (the parabola through the piece's ends and midpoint when
+    // a piece is halved), with their slope of N.
+    const auto punto = [&](double psi, std::optional<double> guida, double pendenza) {
+        const ConfigurazioneUltima c = Configurazione(psi, NEd, guida, pendenza);
+        return Nodo{psi, {c.r.Mx, c.r.My}, c.t, c.pendenza};
     };
-    for (int i = 0; i < PezziIniziali; ++i)
-        nodi.push_back(punto(2 * Pi * i / PezziIniziali, nodi.empty() ? std::nullopt : std::optional(nodi.back().t)));
+    const auto mezzo = [&](const Nodo& a, const Nodo& b, double guida) {
+        const double pendenza = a.pendenza > 0 && b.pendenza > 0 ? (a.pendenza + b.pendenza) / 2 : 0;
+        if (!(guida > 0 && guida < 3)) guida = (a.t + b.t) / 2;
+        return punto((a.psi + b.psi) / 2, guida, pendenza);
+    };
+    for (int i = 0; i < PezziIniziali; ++i) {
+        const double psi = 2 * Pi * i / PezziIniziali;
+        if (nodi.empty()) nodi.push_back(punto(psi, std::nullopt, 0));
+        else {
+            const Nodo& prima = nodi.back();
+            const double linea = nodi.size() > 1 ? 2 * prima.t - nodi[nodi.size() - 2].t : prima.t;
+            nodi.push_back(punto(psi, linea > 0 && linea < 3 ? linea : prima.t, prima.pendenza));
+        }
+    }
     double scala = 0;
     for (const Nodo& n : nodi) scala = std::max({scala, std::fabs(n.m.Mx), std::fabs(n.m.My)});
     if (!(scala > 0)) scala = 1;
@@ -333,18 +359,21 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
         const double lx = (b.m.Mx - a.m.Mx) / scala, ly = (b.m.My - a.m.My) / scala, corda = std::hypot(lx, ly);
         const double mx = (m.m.Mx - a.m.Mx) / scala, my = (m.m.My - a.m.My) / scala;
         const double dev = corda > 0 ? std::fabs(mx * ly - my * lx) / corda : std::hypot(mx, my);
-        return dev + 0.002 * corda;
+        // Rounded to 1e-9 of the size: pieces alike by symmetry are then equal, and halved in
+        // their order round the contour, whatever the rounding of their root searches.
+        return std::round((dev + 0.002 * corda) * 1e9) / 1e9;
     };
     struct Pezzo {
         Nodo a, b, m;
         double scarto;
     };
     std::vector<Pezzo> pezzi;
+    pezzi.reserve(PuntiMassimiContorno);
     for (std::size_t i = 0; i < nodi.size(); ++i) {
         const Nodo a = nodi[i];
         Nodo b = nodi[(i + 1) % nodi.size()];
         if (i + 1 == nodi.size()) b.psi = 2 * Pi;
-        const Nodo m = punto((a.psi + b.psi) / 2, a.t);
+        const Nodo m = mezzo(a, b, (a.t + b.t) / 2);
         pezzi.push_back({a, b, m, misura(a, b, m)});
     }
     std::priority_queue<std::pair<double, std::size_t>> coda;
@@ -354,7 +383,8 @@ std::vector<PuntoM> SLUSezione::Contorno(double NEd) const {
         coda.pop();
         if (scarto < ScartoContorno) break;
         const Pezzo p = pezzi[i];
-        const Nodo m1 = punto((p.a.psi + p.m.psi) / 2, p.a.t), m2 = punto((p.m.psi + p.b.psi) / 2, p.m.t);
+        const Nodo m1 = mezzo(p.a, p.m, (3 * p.a.t + 6 * p.m.t - p.b.t) / 8),
+                   m2 = mezzo(p.m, p.b, (3 * p.b.t + 6 * p.m.t - p.a.t) / 8);
         pezzi[i] = {p.a, p.m, m1, misura(p.a, p.m, m1)};
         pezzi.push_back({p.m, p.b, m2, misura(p.m, p.b, m2)});
         coda.emplace(pezzi[i].scarto, i);
@@ -431,18 +461,31 @@ std::vector<std::array<double, 2>> SLUSezione::Meridiano(double mx, double my) c
     if (mx == 0 && my == 0) mx = 1;
     const double l = std::hypot(mx, my), vx = mx / l, vy = my / l;
     std::vector<std::array<double, 2>> pos, neg;
-    // Each level from the configuration found at the level before: Newton on both conditions,
-    // else the search along the direction.
-    std::optional<ConfigurazioneUltima> cPos, cNeg;
+    // Each level from the configurations found at the levels before (the line through the last
+    // two, the levels being evenly spaced): Newton on both conditions, else the search along the
+    // direction.
+    std::optional<ConfigurazioneUltima> cPos, cNeg, cPos0, cNeg0;
     Jacobiano jPos, jNeg;
     const auto livello = [&](double N, double sx, double sy, std::optional<ConfigurazioneUltima>& prima,
-                             Jacobiano& J, std::vector<std::array<double, 2>>& punti) {
+                             std::optional<ConfigurazioneUltima>& primaAncora, Jacobiano& J,
+                             std::vector<std::array<double, 2>>& punti) {
         std::optional<ConfigurazioneUltima> c;
-        if (prima) c = Newton(N, std::atan2(sy, sx), prima->psi, prima->t, J);
+        if (prima) {
+            double psi = prima->psi, t = prima->t;
+            if (primaAncora) {
+                const double tLinea = 2 * prima->t - primaAncora->t;
+                if (tLinea > 0 && tLinea < 3) {
+                    t = tLinea;
+                    psi += Avvolgi(prima->psi - primaAncora->psi);
+                }
+            }
+            c = Newton(N, std::atan2(sy, sx), psi, t, J);
+        }
         if (!c) c = LungoDirezione(N, sx, sy, prima ? std::optional(prima->psi) : std::nullopt,
                                    prima ? std::optional(prima->t) : std::nullopt);
         if (c && c->r.Mx * sx + c->r.My * sy > 0) {
             punti.push_back({N, c->r.Mx * vx + c->r.My * vy});
+            primaAncora = prima;
             prima = c;
         }
     };
@@ -453,8 +496,8 @@ std::vector<std::array<double, 2>> SLUSezione::Meridiano(double mx, double my) c
             pos.push_back({N, m.Mx * vx + m.My * vy});
             continue;
         }
-        livello(N, vx, vy, cPos, jPos, pos);
-        livello(N, -vx, -vy, cNeg, jNeg, neg);
+        livello(N, vx, vy, cPos, cPos0, jPos, pos);
+        livello(N, -vx, -vy, cNeg, cNeg0, jNeg, neg);
     }
     std::vector<std::array<double, 2>> m = pos;
     m.insert(m.end(), neg.rbegin(), neg.rend());

@@ -37,6 +37,7 @@ struct ConfigurazioneUltima {
     int barra_tesa = 0, barra_compressa = 0;  // their indices, from 0
     Limite limite = Limite::Calcestruzzo;
     double t = 0;        // the configuration's parameter along the ultimate planes, in [0; 3]
+    double pendenza = 0; // dN/dt about it (kN), from the root search's first two planes; 0 if unknown
 };
 
 struct Semplificata {
@@ -75,8 +76,9 @@ public:
     // bracketed root search (Brent) along the configurations, run until the bracket cannot shrink,
     // at most 200 steps (as the NTC tab's); within 1e-9·(NRd,max − NRd,min) of either end, the
     // inner end of the stretch where N stays there. guida: the parameter of a neighbouring
-    // configuration, to start from.
-    ConfigurazioneUltima Configurazione(double psi, double NEd, std::optional<double> guida = {}) const;
+    // configuration, to start from; pendenza: its dN/dt, for the first step (0: N's mean slope).
+    ConfigurazioneUltima Configurazione(double psi, double NEd, std::optional<double> guida = {},
+                                       double pendenza = 0) const;
     // The configuration at NEd whose moment lies on the ray from the origin along (mx, my): a
     // bracketed search on the direction (from guida when given, else the moment's own; guidaT:
     // a neighbouring configuration's parameter), nothing when none is found.
