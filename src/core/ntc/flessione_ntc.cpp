@@ -83,28 +83,11 @@ public:
         return {r.N, r.Mx + 0.01 * r.N * (int_.yG() - (H - yG))};
     }
 
-    // The strain plane of an ultimate configuration. t in [0; 1]: the farthest steel at −εud, the
-    // compressed edge from −εud to εcu; [1; 2]: εcu at the compressed edge, x from the limit depth
-    // to H; [2; 3]: pivot at εc2, the far edge from 0 to εc2. Every fibre that carries stress
-    // strains more as t grows (above the pivot concrete and steel stay at fcd and fyd, since
-    // εyd ≤ εc2), so N does not decrease along t.
+    // The strain plane of an ultimate configuration t (see sezione::PianoUltimoLungo); with
+    // εyd ≤ εc2, above the pivot concrete and steel stay at fcd and fyd.
     PianoDeformazione Piano(double t, bool positivo) const {
-        const double ecu = mat.eps_cu, ec2 = mat.eps_c2, eud = mat.eps_ud;
-        const double d = positivo ? dPos : dNeg;
-        const double xLim = d * ecu / (ecu + eud);
-        double eA = 0, eB = 0;
-        if (t <= 1) {
-            eA = -eud + t * (ecu + eud);
-            eB = eA + (-eud - eA) * H / d;
-        } else if (t <= 2) {
-            const double x = xLim + (t - 1) * (H - xLim);
-            eA = ecu;
-            eB = ecu * (1 - H / x);
-        } else {
-            const double yc = (1 - ec2 / ecu) * H;
-            eB = (t - 2) * ec2;
-            eA = ec2 - (eB - ec2) * yc / (H - yc);
-        }
+        const auto [eA, eB] =
+            sezione::PianoUltimoLungo(t, H, positivo ? dPos : dNeg, mat.eps_cu, mat.eps_c2, mat.eps_ud);
         return positivo ? PianoDeformazione{eA, eB} : PianoDeformazione{eB, eA};
     }
 

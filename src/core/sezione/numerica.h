@@ -14,6 +14,30 @@ namespace velmor::sezione {
 
 inline constexpr int PassiMassimiRicerca = 200;
 
+// The strains of an ultimate configuration at the most compressed point and at the far edge, over
+// the depth H along the plane's direction, d the depth of the farthest bar. t in [0; 1]: the
+// farthest bar at −εud, the compressed point from −εud to εcu; [1; 2]: εcu at the compressed
+// point, x from the limit depth to H; [2; 3]: pivot at εc2, the far edge from 0 to εc2. Every
+// fibre that carries stress strains more as t grows, so N does not decrease along t.
+struct DeformazioniUltime {
+    double compresso, opposto;
+};
+
+inline DeformazioniUltime PianoUltimoLungo(double t, double H, double d, double ecu, double ec2, double eud) {
+    const double xLim = d * ecu / (ecu + eud);
+    if (t <= 1) {
+        const double eA = -eud + t * (ecu + eud);
+        return {eA, eA + (-eud - eA) * H / d};
+    }
+    if (t <= 2) {
+        const double x = xLim + (t - 1) * (H - xLim);
+        return {ecu, ecu * (1 - H / x)};
+    }
+    const double yc = (1 - ec2 / ecu) * H;
+    const double eB = (t - 2) * ec2;
+    return {ec2 - (eB - ec2) * yc / (H - yc), eB};
+}
+
 // Brent's method on a bracket where f changes sign; ends when |f| ≤ tol or the bracket cannot shrink.
 template <typename F>
 double Brent(F&& f, double a, double b, double fa, double fb, double tol) {

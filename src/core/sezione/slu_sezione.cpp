@@ -96,24 +96,10 @@ Risultanti SLUSezione::AlRiferimento(const Risultanti& r) const {
     return {r.N, r.Mx + 0.01 * r.N * (int_.yG() - rif_.y), r.My + 0.01 * r.N * (int_.xG() - rif_.x)};
 }
 
-// t in [0; 1]: the farthest bar at −εud, the compressed point from −εud to εcu; [1; 2]: εcu at the
-// compressed point, x from the limit depth to H; [2; 3]: pivot at εc2, the far edge from 0 to εc2.
+// The configuration t (see PianoUltimoLungo) along u, from smin to smax.
 Piano SLUSezione::PianoUltimo(double t, double ux, double uy, double smin, double smax, double d) const {
-    const double ecu = eps_cu_, ec2 = leggi_.eps_c2, eud = eps_ud_, H = smax - smin;
-    const double xLim = d * ecu / (ecu + eud);
-    double eA = 0, eB = 0;
-    if (t <= 1) {
-        eA = -eud + t * (ecu + eud);
-        eB = eA + (-eud - eA) * H / d;
-    } else if (t <= 2) {
-        const double x = xLim + (t - 1) * (H - xLim);
-        eA = ecu;
-        eB = ecu * (1 - H / x);
-    } else {
-        const double yc = (1 - ec2 / ecu) * H;
-        eB = (t - 2) * ec2;
-        eA = ec2 - (eB - ec2) * yc / (H - yc);
-    }
+    const double H = smax - smin;
+    const auto [eA, eB] = PianoUltimoLungo(t, H, d, eps_cu_, leggi_.eps_c2, eps_ud_);
     const double k = (eA - eB) / H, e0 = eB - k * smin;
     return {e0, k * uy, k * ux};
 }
