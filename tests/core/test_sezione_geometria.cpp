@@ -239,7 +239,7 @@ TEST(SezioneIntegrazione, PoligoniCasualiControFibre) {
         EXPECT_NEAR(r.Mx, 0.001 * Mx, 3e-4 * scalaM);
         EXPECT_NEAR(r.My, 0.001 * My, 3e-4 * scalaM);
         // The moments of the compressed part, by clipping, against the same cells.
-        const MomentiArea c = in.Compressa(p);
+        const Momenti c = in.Compressa(p);
         EXPECT_NEAR(c.A, A, 3e-4 * in.Ac());
     }
 }

@@ -159,8 +159,8 @@ Risultanti MomentoCurvatura::RisultantiPiano(double eps0, double chi, double vx,
         const double dx = nucleo_->dx, dy = nucleo_->dy;
         const Piano pc{eps0 + p.chix * dy + p.chiy * dx, p.chix, p.chiy};
         const Risultanti rc = nc.SLU(pc, leggiConf_), rp = nc.SLU(pc, leggi_);
-        const MomentiArea af = in.Compressa({eps0 - eps_cu_, p.chix, p.chiy});
-        const MomentiArea ac = nc.Compressa({pc.eps0 - eps_cu_, p.chix, p.chiy});
+        const Momenti af = in.Compressa({eps0 - eps_cu_, p.chix, p.chiy});
+        const Momenti ac = nc.Compressa({pc.eps0 - eps_cu_, p.chix, p.chiy});
         const double dN = rc.N - rp.N;
         const double fcd = leggi_.fcd;
         r.N += dN - 0.1 * fcd * (af.A - ac.A);

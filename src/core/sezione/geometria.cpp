@@ -337,14 +337,6 @@ namespace {
 // Moments of the concrete about o, and of the bars weighted w.
 Momenti Somma(const Sezione& s, Punto o, double w) {
     Momenti t;
-    const auto aggiungi = [&](const Momenti& m, double segno) {
-        t.A += segno * m.A;
-        t.Sx += segno * m.Sx;
-        t.Sy += segno * m.Sy;
-        t.Jxx += segno * m.Jxx;
-        t.Jyy += segno * m.Jyy;
-        t.Jxy += segno * m.Jxy;
-    };
     const auto spostato = [&](Contorno c) {
         if (c.EPoligono()) {
             for (Punto& p : c.vertici) p = {p.x - o.x, p.y - o.y};
@@ -354,12 +346,12 @@ Momenti Somma(const Sezione& s, Punto o, double w) {
         return c;
     };
     for (const Regione& r : s.regioni) {
-        aggiungi(MomentiDi(spostato(r.contorno)), 1);
-        for (const Contorno& f : r.fori) aggiungi(MomentiDi(spostato(f)), -1);
+        t.Aggiungi(MomentiDi(spostato(r.contorno)), 1);
+        for (const Contorno& f : r.fori) t.Aggiungi(MomentiDi(spostato(f)), -1);
     }
     for (const Barra& b : s.barre) {
         const double A = w * b.area, x = b.x - o.x, y = b.y - o.y;
-        aggiungi({A, A * y, A * x, A * y * y, A * x * x, A * x * y}, 1);
+        t.Aggiungi({A, A * y, A * x, A * y * y, A * x * x, A * x * y}, 1);
     }
     return t;
 }

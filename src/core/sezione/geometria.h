@@ -56,6 +56,16 @@ Sezione Prepara(const Sezione& s, bool slu);
 struct Momenti {
     double A = 0, Sx = 0, Sy = 0;     // ∫dA, ∫y dA, ∫x dA
     double Jxx = 0, Jyy = 0, Jxy = 0; // ∫y² dA, ∫x² dA, ∫xy dA
+
+    // Another area's moments about the same point, added (segno 1) or taken away (−1, a hole).
+    void Aggiungi(const Momenti& m, double segno) {
+        A += segno * m.A;
+        Sx += segno * m.Sx;
+        Sy += segno * m.Sy;
+        Jxx += segno * m.Jxx;
+        Jyy += segno * m.Jyy;
+        Jxy += segno * m.Jxy;
+    }
 };
 Momenti MomentiDi(const Contorno& c);
 

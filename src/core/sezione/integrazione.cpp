@@ -271,16 +271,8 @@ Risultanti Integratore::SLU(const Piano& p, const LeggiSLU& l) const {
     return {ScalaN * N, ScalaM * Mx, ScalaM * My};
 }
 
-MomentiArea Integratore::Compressa(const Piano& p) const {
-    MomentiArea m;
-    const auto aggiungi = [&](const MomentiArea& q, double segno) {
-        m.A += segno * q.A;
-        m.Sx += segno * q.Sx;
-        m.Sy += segno * q.Sy;
-        m.Jxx += segno * q.Jxx;
-        m.Jyy += segno * q.Jyy;
-        m.Jxy += segno * q.Jxy;
-    };
+Momenti Integratore::Compressa(const Piano& p) const {
+    Momenti m;
     const auto eps = [&](Punto q) { return p.eps0 + p.chix * q.y + p.chiy * q.x; };
     std::vector<Punto> taglio;
     for (const Poligono& poli : poligoni_) {
@@ -298,8 +290,7 @@ MomentiArea Integratore::Compressa(const Piano& p) const {
             }
         }
         if (taglio.size() < 3) continue;
-        const Momenti q = MomentiDi(Contorno::Poligono(taglio));
-        aggiungi({q.A, q.Sx, q.Sy, q.Jxx, q.Jyy, q.Jxy}, poli.segno);
+        m.Aggiungi(MomentiDi(Contorno::Poligono(taglio)), poli.segno);
     }
     const double k = std::hypot(p.chix, p.chiy);
     const double ux = k > 0 ? p.chiy / k : 1.0, uy = k > 0 ? p.chix / k : 0.0;
@@ -312,14 +303,14 @@ MomentiArea Integratore::Compressa(const Piano& p) const {
         const double A = AreaSeg(R, Pi) - AreaSeg(R, f0), S = MomSeg(R, Pi) - MomSeg(R, f0);
         const double Jss = InerSeg(R, Pi) - InerSeg(R, f0), Jtt = InerTrasv(R, Pi) - InerTrasv(R, f0);
         const double xc = c.xc, yc = c.yc;
-        MomentiArea q;
+        Momenti q;
         q.A = A;
         q.Sx = yc * A + uy * S;
         q.Sy = xc * A + ux * S;
         q.Jxx = yc * yc * A + 2 * yc * uy * S + uy * uy * Jss + ux * ux * Jtt;
         q.Jyy = xc * xc * A + 2 * xc * ux * S + ux * ux * Jss + uy * uy * Jtt;
         q.Jxy = xc * yc * A + (xc * uy + yc * ux) * S + ux * uy * (Jss - Jtt);
-        aggiungi(q, c.segno);
+        m.Aggiungi(q, c.segno);
     }
     return m;
 }

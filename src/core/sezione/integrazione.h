@@ -26,11 +26,6 @@ struct LeggiSLU {
     double SigmaAcciaio(double eps) const;
 };
 
-// Moments of an area about G: ∫dA, ∫(y − yG) dA, ∫(x − xG) dA, ∫(y − yG)², ∫(x − xG)², ∫(x − xG)(y − yG).
-struct MomentiArea {
-    double A = 0, Sx = 0, Sy = 0, Jxx = 0, Jyy = 0, Jxy = 0;
-};
-
 // A continuous thin ring of steel (the circle's steel spread on its cover): the radius of its
 // centre line and its area, integrated exactly round the ring (never as bars).
 struct Anello {
@@ -45,8 +40,9 @@ public:
     explicit Integratore(const Sezione& preparata, const std::vector<Anello>& anelli = {});
 
     Risultanti SLU(const Piano& p, const LeggiSLU& leggi) const;
-    // The moments of the concrete where the plane is positive (ε > 0), exact.
-    MomentiArea Compressa(const Piano& p) const;
+    // The moments about G (∫dA, ∫(y − yG) dA, ... as Momenti) of the concrete where the plane is
+    // positive (ε > 0), exact.
+    Momenti Compressa(const Piano& p) const;
 
     const Sezione& sezione() const { return sez_; }
     double xG() const { return xG_; }

@@ -19,7 +19,7 @@ using Matrice = std::array<Vettore, 3>;
 
 // The stiffness of the section for a plane: the compressed concrete's moments and n times the bars'.
 Matrice Rigidezza(const Integratore& s, double n, const Vettore& e, bool tutta) {
-    MomentiArea m;
+    Momenti m;
     if (tutta) {
         // The whole concrete: any plane compressing everything.
         m = s.Compressa({1, 0, 0});
