@@ -349,32 +349,31 @@ struct Calcolo {
         j["sle"] = nullptr;
         if (c.Duttilita) j["duttilita"] = nullptr;
         if (!errore.empty()) messaggi.push_back(errore);
-        if (!erroreSLU.empty()) {
-            messaggi.push_back(erroreSLU);
-            ok = false;
-        } else if (slu) {
-            try {
-                const EsitoSLU e = slu->Verifica(NEd, MEdx, MEdy, curve, curve, true);
-                j["slu"] = BloccoSLU(*slu, e, curve);
-                messaggi.insert(messaggi.end(), e.messaggi.begin(), e.messaggi.end());
-            } catch (const ErroreCalcolo& e) {
-                messaggi.push_back(e.what());
+        // A block refused while the case was read gives its reason; one that fails while computed,
+        // its calculation error; either makes the line an error.
+        const auto blocco = [&](const std::string& rifiuto, bool presente, const auto& calcola) {
+            if (!rifiuto.empty()) {
+                messaggi.push_back(rifiuto);
                 ok = false;
+            } else if (presente) {
+                try {
+                    calcola();
+                } catch (const ErroreCalcolo& e) {
+                    messaggi.push_back(e.what());
+                    ok = false;
+                }
             }
-        }
-        if (!erroreDuttilita.empty()) {
-            messaggi.push_back(erroreDuttilita);
-            ok = false;
-        } else if (curvatura) {
-            try {
-                const CurvaMomentoCurvatura cu = curvatura->Curva(NEd, MEdx, MEdy, c.Duttilita->punti);
-                j["duttilita"] = BloccoDuttilita(cu, *c.Duttilita, confinamento, nucleo, curve);
-                messaggi.insert(messaggi.end(), cu.messaggi.begin(), cu.messaggi.end());
-            } catch (const ErroreCalcolo& e) {
-                messaggi.push_back(e.what());
-                ok = false;
-            }
-        }
+        };
+        blocco(erroreSLU, slu.has_value(), [&] {
+            const EsitoSLU e = slu->Verifica(NEd, MEdx, MEdy, curve, curve, true);
+            j["slu"] = BloccoSLU(*slu, e, curve);
+            messaggi.insert(messaggi.end(), e.messaggi.begin(), e.messaggi.end());
+        });
+        blocco(erroreDuttilita, curvatura.has_value(), [&] {
+            const CurvaMomentoCurvatura cu = curvatura->Curva(NEd, MEdx, MEdy, c.Duttilita->punti);
+            j["duttilita"] = BloccoDuttilita(cu, *c.Duttilita, confinamento, nucleo, curve);
+            messaggi.insert(messaggi.end(), cu.messaggi.begin(), cu.messaggi.end());
+        });
         if (!erroreSLE.empty()) {
             messaggi.push_back(erroreSLE);
             ok = false;
