@@ -39,7 +39,10 @@ fi
 wine reg add 'HKCU\Control Panel\International' /v sDecimal /d , /f > /dev/null 2>&1
 wine reg add 'HKCU\Control Panel\International' /v sThousand /d . /f > /dev/null 2>&1
 wineserver -w
-ctest --test-dir "$MINGW_DIR" --output-on-failure --schedule-random -j"$JOBS"
+# Wine itself now and then faults inside its own exception handling while a test starts many
+# processes (seen once in velmor_cli_tests, which passed on every rerun): a failed test executable
+# runs once more, and a real failure fails both times.
+ctest --test-dir "$MINGW_DIR" --output-on-failure --schedule-random -j"$JOBS" --repeat until-pass:2
 
 echo "== WebAssembly (emscripten, node)"
 cmake -S . -B "$WASM_DIR" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" "${COMUNI[@]}"
@@ -70,25 +73,41 @@ casi+=("aiuto|--help" "vuoto|" "sconosciuto|calcola examples/pilastro.json" "man
 
 # esegui <folder> <program...>: each run in <folder>, with the same relative names for all three
 # (examples/ and uscita/<name>/), so that a message naming a file reads the same.
+# esegui_caso <folder> <case> <program...>: one of them, its files written anew.
+esegui_caso() {
+  local dir=$1 caso=$2 nome argomenti
+  shift 2
+  nome=${caso%%|*}
+  argomenti=${caso#*|}
+  argomenti=${argomenti//@/uscita/$nome}
+  rm -rf "$dir/uscita/$nome"
+  mkdir -p "$dir/uscita/$nome"
+  set +e
+  # shellcheck disable=SC2086
+  (cd "$dir" && "$@" $argomenti < examples/casi.jsonl > "risultati/$nome.out" 2> "risultati/$nome.err")
+  echo $? > "$dir/risultati/$nome.codice"
+  set -e
+}
 esegui() {
-  local dir=$1 caso nome argomenti
+  local dir=$1 caso
   shift
   mkdir -p "$dir/risultati"
   ln -s "$radice/examples" "$dir/examples"
-  for caso in "${casi[@]}"; do
-    nome=${caso%%|*}
-    argomenti=${caso#*|}
-    argomenti=${argomenti//@/uscita/$nome}
-    mkdir -p "$dir/uscita/$nome"
-    set +e
-    # shellcheck disable=SC2086
-    (cd "$dir" && "$@" $argomenti < examples/casi.jsonl > "risultati/$nome.out" 2> "risultati/$nome.err")
-    echo $? > "$dir/risultati/$nome.codice"
-    set -e
-  done
+  for caso in "${casi[@]}"; do esegui_caso "$dir" "$caso" "$@"; done
 }
 esegui "$confronto/linux" env LC_ALL=C "$radice/$BUILD_DIR/src/cli/velmor-cli"
 esegui "$confronto/windows" wine "$radice/$MINGW_DIR/src/cli/velmor-cli.exe"
+# Wine now and then faults in a run of its own (an exit code and output that a rerun does not
+# repeat): a Windows case that differs from Linux is run once more before it counts.
+for caso in "${casi[@]}"; do
+  nome=${caso%%|*}
+  for f in out err codice; do
+    if ! cmp -s "$confronto/linux/risultati/$nome.$f" "$confronto/windows/risultati/$nome.$f"; then
+      esegui_caso "$confronto/windows" "$caso" wine "$radice/$MINGW_DIR/src/cli/velmor-cli.exe"
+      break
+    fi
+  done
+done
 esegui "$confronto/wasm" node "$radice/$WASM_DIR/src/cli/velmor-cli.js"
 wineserver -w
 # Byte for byte, but for the full-precision numbers of "ntc" and "sezione" (the N-M domain, the
