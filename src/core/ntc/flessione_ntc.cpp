@@ -1,7 +1,8 @@
 // Stress resultants of a strain plane, the ultimate configurations and the N–M domain.
 #include "core/ntc/flessione_ntc.h"
 
-#include "core/sezione/generatori.h"
+#include "core/ntc/duttilita_ntc.h"
+
 #include "core/sezione/numerica.h"
 #include "core/sezione/slu_sezione.h"
 #include "core/stato/errori.h"
@@ -32,8 +33,6 @@ constexpr std::size_t PuntiMinimiDominio = 200;
 constexpr double ScartoDominio = 5e-4;
 constexpr std::size_t PuntiMassimiDominio = 2000;
 
-constexpr const char* MessaggioSenzaArmature =
-    "Attenzione: la sezione non ha armature: la verifica allo stato limite ultimo richiede almeno un'armatura";
 constexpr const char* MessaggioFuoriPortata =
     "Attenzione: sezione fuori della portata del metodo: la configurazione ultima non si trova con "
     "sforzo normale entro 0,01 kN da NEd";
@@ -149,33 +148,8 @@ private:
     // corner at the origin, the top and bottom steel on the vertical axis of symmetry, the circle's
     // steel a ring of its own.
     static sezione::Integratore IntegratoreDi(const SezioneNTC& sez) {
-        sezione::Sezione g;
-        const double H = sez.Altezza();
-        double larghezza = sez.bo;
-        switch (sez.forma) {
-            case FormaSezione::Rettangolare: g.regioni = {sezione::Rettangolo(sez.bo, sez.h)}; break;
-            case FormaSezione::T:
-            case FormaSezione::TRovescia:
-                if (sez.s > 0) {
-                    g.regioni = {sez.forma == FormaSezione::T ? sezione::SezioneT(sez.b, sez.s, sez.bo, sez.h)
-                                                              : sezione::SezioneTRovescia(sez.b, sez.s, sez.bo, sez.h)};
-                    larghezza = std::max(sez.b, sez.bo);
-                } else {
-                    g.regioni = {sezione::Rettangolo(sez.bo, sez.h)};
-                }
-                break;
-            case FormaSezione::Circolare:
-                g.regioni = {sezione::CerchioPieno(H)};
-                larghezza = H;
-                break;
-        }
-        const double xm = larghezza / 2;
-        if (sez.Asup > 0) g.barre.push_back({xm, H - sez.Csup, sez.Asup});
-        if (sez.Ainf > 0) g.barre.push_back({xm, sez.Cinf, sez.Ainf});
-        std::vector<sezione::Anello> anelli;
-        if (sez.forma == FormaSezione::Circolare && sez.Acir > 0)
-            anelli.push_back({{H / 2, H / 2}, H / 2 - sez.Ccir, sez.Acir});
-        return sezione::Integratore(g, anelli);
+        GeometriaNTC g = GeometriaDi(sez);
+        return sezione::Integratore(g.sezione, g.anelli);
     }
 
 public:

@@ -30,6 +30,9 @@ struct Risultanti {
 // without steel is accepted here.
 Risultanti RisultantiDi(const SezioneNTC& sez, const MaterialiNTC& mat, const PianoDeformazione& piano);
 
+inline constexpr const char* MessaggioSenzaArmature =
+    "Attenzione: la sezione non ha armature: la verifica allo stato limite ultimo richiede almeno un'armatura";
+
 // Which ultimate strain governs a configuration.
 enum class Limite { Calcestruzzo, Acciaio };
 

@@ -195,6 +195,7 @@ CurvaMomentoCurvatura MomentoCurvatura::Curva(double NEd, double mx, double my, 
     Estensione(in.sezione(), ux, uy, xG, yG, smin, smax);
     double sBarra = HUGE_VAL;
     for (const Barra& b : in.sezione().barre) sBarra = std::min(sBarra, ux * (b.x - xG) + uy * (b.y - yG));
+    for (const Anello& a : in.anelli()) sBarra = std::min(sBarra, ux * a.centro.x + uy * a.centro.y - a.raggio);
     // The end on the concrete: εcu,c at the core's most compressed point, else εcu at the section's.
     double eFine = eps_cu_, sFine = smax;
     FineCurva fineCls = FineCurva::Calcestruzzo;

@@ -75,13 +75,14 @@ bool InternoContorno(const std::vector<PuntoM>& c, PuntoM p) {
     return std::fabs(giri) > Pi;
 }
 
-SLUSezione::SLUSezione(const Sezione& preparata, const ntc::MaterialiNTC& mat, std::optional<Punto> riferimento)
-    : int_(preparata), leggi_(LeggiDa(mat)), eps_cu_(mat.eps_cu), eps_ud_(mat.eps_ud) {
+SLUSezione::SLUSezione(const Sezione& preparata, const ntc::MaterialiNTC& mat, std::optional<Punto> riferimento,
+                       const std::vector<Anello>& anelli)
+    : int_(preparata, anelli), leggi_(LeggiDa(mat)), eps_cu_(mat.eps_cu), eps_ud_(mat.eps_ud) {
     const auto positivo = [](double v) { return std::isfinite(v) && v > 0; };
     if (!positivo(leggi_.fcd) || !positivo(leggi_.fyd) || !positivo(leggi_.Es) || !positivo(leggi_.eps_c2) ||
         !positivo(eps_cu_) || !positivo(eps_ud_) || !(std::isfinite(leggi_.n) && leggi_.n >= 1))
         throw ErroreCalcolo("Attenzione: materiali non definiti: scegliere la classe del calcestruzzo e l'acciaio");
-    if (int_.sezione().barre.empty())
+    if (int_.sezione().barre.empty() && int_.anelli().empty())
         throw ErroreCalcolo(
             "Attenzione: la sezione non ha barre: la verifica allo stato limite ultimo richiede almeno una barra");
     rif_ = riferimento.value_or(Punto{int_.xG(), int_.yG()});
@@ -111,6 +112,8 @@ SLUSezione::Estremi SLUSezione::EstremiDi(double psi) const {
     Estensione(int_.sezione(), e.ux, e.uy, int_.xG(), int_.yG(), e.smin, e.smax);
     double sb = HUGE_VAL;
     for (const Barra& b : int_.sezione().barre) sb = std::min(sb, e.ux * (b.x - int_.xG()) + e.uy * (b.y - int_.yG()));
+    // A ring's farthest point (its centre is about G already).
+    for (const Anello& a : int_.anelli()) sb = std::min(sb, e.ux * a.centro.x + e.uy * a.centro.y - a.raggio);
     e.d = std::max(e.smax - sb, 1e-6 * (e.smax - e.smin));
     return e;
 }
@@ -143,6 +146,12 @@ ConfigurazioneUltima SLUSezione::Completa(double t, double psi, const Risultanti
             c.eps_s_max = e;
             c.barra_compressa = static_cast<int>(i);
         }
+    }
+    // A ring's extreme strains count with the bars' (the indices stay the bars').
+    for (const Anello& a : int_.anelli()) {
+        const double e = c.piano.eps0 + c.piano.chix * a.centro.y + c.piano.chiy * a.centro.x;
+        c.eps_s_min = std::min(c.eps_s_min, e - k * a.raggio);
+        c.eps_s_max = std::max(c.eps_s_max, e + k * a.raggio);
     }
     c.limite = t < 1 ? Limite::Acciaio : Limite::Calcestruzzo;
     return c;

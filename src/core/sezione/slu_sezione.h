@@ -62,9 +62,11 @@ struct EsitoSLU {
 
 class SLUSezione {
 public:
-    // The section as Prepara made it with slu = true; the reference point of the moments (G of the
-    // concrete when not given). ErroreCalcolo for materials out of their ranges.
-    SLUSezione(const Sezione& preparata, const ntc::MaterialiNTC& mat, std::optional<Punto> riferimento = {});
+    // The section as Prepara made it with slu = true (or without bars, given rings of steel); the
+    // reference point of the moments (G of the concrete when not given); thin rings of steel beside
+    // the bars. ErroreCalcolo for materials out of their ranges.
+    SLUSezione(const Sezione& preparata, const ntc::MaterialiNTC& mat, std::optional<Punto> riferimento = {},
+               const std::vector<Anello>& anelli = {});
 
     double NRdMax() const { return NMax_; }
     double NRdMin() const { return NMin_; }
