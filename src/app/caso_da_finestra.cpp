@@ -117,6 +117,13 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
         {&k.ComboBox_NumPrimoDiam, &k.ComboBox_PrimoDiam, &k.ComboBox_NumSecondoDiam, &k.ComboBox_SecondoDiam},
         "BarreCircolare");
     c.intestazione = f.Form_DatiOutput.Intestazione;
+    if (ntc.BloccoDuttilita.Attivo()) {
+        try {
+            c.duttilita = ntc.BloccoDuttilita.Dati();
+        } catch (const ErroreCalcolo& e) {
+            throw ErroreCaso("Duttilita", e.what());
+        }
+    }
     if (tabella)
         for (const auto& r : f.SchedaCombinazioni->RigheNumeri()) c.combinazioni.push_back({r.Nome, r.M, r.N, r.T});
     return c;

@@ -1,6 +1,7 @@
 // The case's keys: checking a case, reading one from JSON, writing one as the case file keeps it.
 #include "app/caso_file.h"
 
+#include "app/blocco_duttilita.h"
 #include "app/caso_interno.h"
 
 #include "app/citazione.h"
@@ -30,7 +31,7 @@ namespace {
 
 using json = nlohmann::json;
 
-enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Intestazione, Formato, Versione };
+enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Intestazione, Formato, Versione, Duttilita };
 
 struct Chiave {
     const char* nome;
@@ -92,6 +93,7 @@ constexpr Chiave Chiavi[] = {
     {"CombinazioneSLE", Tipo::Testo},
     {"Ambiente", Tipo::Testo},
     {"DiamBarre", Tipo::Numero},
+    {"Duttilita", Tipo::Duttilita},
     {"BarreSup", Tipo::Barre},
     {"BarreInf", Tipo::Barre},
     {"BarreSupCircolare", Tipo::Barre},
@@ -337,6 +339,12 @@ Caso LeggiCaso(const json& o) {
             case Tipo::Intestazione:
                 c.intestazione = LeggiIntestazione(chiave, valore);
                 break;
+            case Tipo::Duttilita: {
+                std::string motivo;
+                c.duttilita = LeggiDatiDuttilita(valore, motivo);
+                if (!motivo.empty()) throw ErroreCaso(chiave, motivo);
+                break;
+            }
             case Tipo::Formato:
                 if (!valore.is_string() || valore.get<std::string>() != FormatoCaso)
                     throw ErroreCaso(chiave, "formato non riconosciuto: " + valore.dump() + " (atteso \"" +
@@ -454,6 +462,12 @@ Scheda "Verifiche NTC 2018" (comandi ntc e disegna --ntc; la sezione e' quella d
   CombinazioneSLE "frequente" | "quasi permanente" (iniziale "frequente")
   Ambiente        "ordinario" | "aggressivo" | "molto aggressivo" (iniziale "ordinario")
   DiamBarre       diametro delle barre tese (mm; iniziale 16); n e' quello delle Opzioni PTF
+  Duttilita       {"q0", "T1" (s), "TC" (s), "sigma2" (N/mm²) | "staffe": {"diametro" (mm),
+                   "bracci_x", "bracci_y" (iniziali 2 e 2), "passo" (cm), "distanze_barre": [bi, ...]
+                   (cm)}, "b0", "h0" | "D0" (cm, nucleo fra gli assi delle staffe, centrato a meta'
+                   altezza sull'asse della sezione), "punti" (da 100, iniziale 100)}: il blocco
+                  "Duttilita'" acceso; curva momento-curvatura a NEd nel verso di MEd e duttilita'
+                  in curvatura; tutte le chiavi facoltative (q0, T1 e TC insieme)
   formato, versione                      "velmor-caso" e 1 nei file .velmor
 I numeri sono numeri JSON; chiavi sconosciute, tipi errati e valori non previsti sono errori.
 )";
@@ -490,6 +504,8 @@ std::string TestoCaso(const Caso& caso) {
                           NumeroJson(r.M) + ", \"N\": " + NumeroJson(r.N) + ", \"T\": " + NumeroJson(r.T) + "}";
             }
             valore += "\n  ]";
+        } else if (k.tipo == Tipo::Duttilita && caso.duttilita) {
+            valore = OggettoDuttilita(*caso.duttilita).dump();
         } else if (k.tipo == Tipo::Intestazione && !caso.intestazione.Vuota()) {
             valore = "{";
             for (const auto& [campo, testo] : CampiIntestazione(caso.intestazione))

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,7 @@ struct Caso {
     std::map<std::string, RigaBarre, std::less<>> barre;     // the area calculators' rows
     std::vector<CombinazioneCaso> combinazioni; // the "Combinazioni" table; empty when the case has none
     IntestazioneRelazione intestazione;         // the report's header; empty when the case has none
+    std::optional<ntc::DatiDuttilita> duttilita;  // the NTC tab's "Duttilità" block, when it is on
     friend bool operator==(const Caso&, const Caso&) = default;
 };
 

@@ -294,6 +294,7 @@ EsitoInserimento InserisciCasoNTC(TFormMain& f, FinestreCaso& finestre, const Ca
         const auto gestore = campo.second;
         if (!f.Esegui([&] { (t.*gestore)(); })) return fine(chiave);
     }
+    if (caso.duttilita) t.BloccoDuttilita.Imposta(*caso.duttilita);
     f.UltimoEsito = EsitoComando::Nessuno;
     return {};
 }

@@ -65,7 +65,7 @@ std::string RiepilogoSezione(const ntc::SezioneNTC& z, const Separatori& sep) {
 }
 
 TSchedaNTC::TSchedaNTC(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* area, Relazione& r, const Separatori& s)
-    : Form_OpzioniNTC(d, s), principale(p), dialoghi(d), finestre(f), areaDisegno(area), relazione(r), sep(s) {
+    : Form_OpzioniNTC(d, s), BloccoDuttilita(s), principale(p), dialoghi(d), finestre(f), areaDisegno(area), relazione(r), sep(s) {
     std::vector<std::string> classi(ntc::ClassiCalcestruzzo.begin(), ntc::ClassiCalcestruzzo.end());
     int iniziale = 0;
     for (std::size_t i = 0; i < classi.size(); ++i)
@@ -198,11 +198,13 @@ void TSchedaNTC::Button_VerificaNTCClick() {
     // the checks can use.
     if (!v.erroreFlessione.empty() && !v.erroreTaglio.empty() && !v.erroreFessurazione.empty())
         throw ErroreCalcolo(v.erroreFlessione);
+    BloccoDuttilita.Calcola(v);
 
     risultato = std::move(r);
     MostraRisultati();
     MostraTaglio();
     MostraFessurazione();
+    BloccoDuttilita.Mostra(risultato->verifica);
     Disegna();
     Button_StampaNTC.Enabled = true;
     principale->UltimoEsito = EsitoComando::Completato;
@@ -213,7 +215,7 @@ void TSchedaNTC::Button_VerificaNTCClick() {
     // A check whose actions are all zero says so in its verdict field, without a box: the crack
     // check's actions are zero in most cases, and a box at every "Verifica" would only be noise.
     for (const std::string* m : {&w.flessione.messaggio, &w.erroreFlessione, &w.erroreTaglio, &taglio,
-                                 &w.erroreFessurazione})
+                                 &w.erroreFessurazione, &w.erroreDuttilita})
         if (!m->empty()) avviso += (avviso.empty() ? "" : "\n") + *m;
     if (!avviso.empty()) dialoghi->Avviso(avviso);
 }
@@ -286,6 +288,7 @@ void TSchedaNTC::AzzeraRisultati() {
         }
     Label_NotaTaglio.Caption.clear();
     Label_NotaFessurazione.Caption.clear();
+    BloccoDuttilita.Azzera();
     Button_StampaNTC.Enabled = false;
     Disegna();
 }

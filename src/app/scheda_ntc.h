@@ -3,6 +3,7 @@
 // serviceability limit state, the drawing and the report entry.
 #pragma once
 
+#include "app/blocco_duttilita.h"
 #include "controlli/controlli.h"
 #include "controlli/legame.h"
 #include "core/formato/formato.h"
@@ -183,6 +184,8 @@ public:
     Riga Rigo_wlim{{"wlim:"}, {}, {"mm"}};
     Riga Rigo_EsitoFess{{"Esito:"}, {}, {""}};
     Label Label_NotaFessurazione;  // why a cracked section has no crack width
+
+    TBloccoDuttilita BloccoDuttilita;
 
 private:
     template <class S>

@@ -179,7 +179,7 @@ int ComandoRelazione(std::istream& ingresso, const OpzioniRelazione& opzioni, Do
 }
 
 int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_json& riga, std::ostream& errori,
-                   const Osservatore& osserva, bool ntc, const std::string& nome) {
+                   const Osservatore& osserva, bool ntc, const std::string& nome, bool duttilita) {
     std::vector<CasoLetto> casi;
     if (!LeggiTutti(ingresso, casi, errori, nome)) return 1;
     if (casi.size() != 1) {
@@ -189,13 +189,18 @@ int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_j
     CanvasRegistrato area, areaNTC;
     Programma p(area, areaNTC);
     TFormMain& f = p.FormMain;
-    bool inserito = p.Inserisci(casi[0].caso);
+    ntc = ntc || duttilita;
+    Caso caso = casi[0].caso;
+    if (duttilita && !caso.duttilita) caso.duttilita = ntc::DatiDuttilita{};
+    bool inserito = p.Inserisci(caso);
     if (ntc) {
-        inserito = inserito && p.InserisciNTC(casi[0].caso) && f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
+        inserito = inserito && p.InserisciNTC(caso) && f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
     } else if (inserito) {
         inserito = f.Esegui([&] { f.Button_VerificaClick(); });
     }
-    const CanvasRegistrato& disegno = ntc ? areaNTC : area;
+    CanvasRegistrato curva(areaNTC.Larghezza(), areaNTC.Altezza());
+    if (duttilita) f.SchedaNTC->BloccoDuttilita.Disegna(curva);
+    const CanvasRegistrato& disegno = duttilita ? curva : ntc ? areaNTC : area;
     if (osserva) osserva(p, disegno);
     CanvasSvg documento(disegno.Larghezza(), disegno.Altezza());
     disegno.Riproduci(documento);

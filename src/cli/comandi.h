@@ -47,9 +47,11 @@ int ComandoRelazione(std::istream& ingresso, const OpzioniRelazione& opzioni, Do
                      IntestazioneRelazione* intestazione = nullptr, const std::string& nome = {});
 
 // "disegna": one case verified; svg gets the drawing area, riga the verification's JSON line.
-// With ntc, the NTC 2018 tab's check, its drawing area and its line. 0, or 1 for bad input (or
-// more than one case).
+// With ntc, the NTC 2018 tab's check, its drawing area and its line; with duttilita as well, the
+// moment–curvature chart of its "Duttilità" block (on, as the case's "Duttilita" sets it or as it
+// starts) over the same area. 0, or 1 for bad input (or more than one case).
 int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_json& riga, std::ostream& errori,
-                   const Osservatore& osserva = {}, bool ntc = false, const std::string& nome = {});
+                   const Osservatore& osserva = {}, bool ntc = false, const std::string& nome = {},
+                   bool duttilita = false);
 
 }  // namespace velmor::cli

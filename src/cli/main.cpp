@@ -41,11 +41,13 @@ const char* Uso =
     "                      relazione e' quella di sempre\n"
     "  ntc [FILE|-]        esegue \"Verifica\" della scheda \"Verifiche NTC 2018\" su ogni caso e\n"
     "                      stampa una riga JSON per caso\n"
-    "  disegna [--ntc] [--svg OUT] [FILE|-]\n"
+    "  disegna [--ntc | --duttilita] [--svg OUT] [FILE|-]\n"
     "                      esegue \"Verifica\" su un solo caso e scrive l'area di disegno come la\n"
     "                      finestra la dipinge (sezione, quote, zona compressa o tratteggio,\n"
     "                      diagramma delle tau; con --ntc il dominio N-M della scheda NTC 2018 con\n"
-    "                      il punto di progetto) in SVG: nel file OUT, stampando allora la riga\n"
+    "                      il punto di progetto; con --duttilita la curva momento-curvatura del\n"
+    "                      blocco \"Duttilita'\" della stessa scheda, con i punti di snervamento e\n"
+    "                      ultimo e la bilineare) in SVG: nel file OUT, stampando allora la riga\n"
     "                      JSON della verifica, oppure sullo standard output\n"
     "  sezione [FILE|-]    sezione generica (regioni di calcestruzzo con fori, barre ovunque):\n"
     "                      proprieta', verifica SLU a pressoflessione deviata e tensioni in\n"
@@ -82,7 +84,17 @@ const char* Uso =
     "   \"sle_fessurazione\": {\"sigma_t\", \"fctm_12\", \"fessurata\": true | false, \"Mcr\", \"sigma_s\",\n"
     "                        \"x\", \"h_c_eff\", \"rho_eff\", \"sr_max\", \"eps_sm_cm\", \"wk\", \"w_lim\",\n"
     "                        \"nota\", \"verificata\": true | false | null},\n"
-    "   \"motivi\": {\"slu_flessione\", \"slu_taglio\", \"sle_fessurazione\"}}\n"
+    "   \"duttilita\": {\"NEd\", \"direzione\": [1, 0] | [-1, 0], \"confinamento\": {...} | null,\n"
+    "                 \"chi_yd_primo\", \"M_yd_primo\", \"snervamento\", \"MRd\", \"chi_yd\", \"chi_u\",\n"
+    "                 \"M_u\", \"fine\", \"chi_max\", \"M_max\", \"mu_chi\", \"mu_chi_dom\", \"verificata\",\n"
+    "                 \"bilineare\": [[chi, M], ...], \"curva\": [[chi, M], ...]},\n"
+    "   \"motivi\": {\"slu_flessione\", \"slu_taglio\", \"sle_fessurazione\", \"duttilita\"}}\n"
+    "  \"duttilita\" e motivi.duttilita solo con la chiave Duttilita (il blocco \"Duttilita'\" acceso):\n"
+    "  la curva momento-curvatura a NEd nel verso di MEd (MEd nullo: comprime il bordo superiore),\n"
+    "  curvature chi in 1/m, momenti in kNm attorno al baricentro del calcestruzzo; le chiavi come\n"
+    "  nel \"duttilita\" di \"sezione\" (vedi sotto); null quando la curva non si puo' calcolare (il\n"
+    "  motivo fra i messaggi e in motivi). Con le Combinazioni, ogni riga a NEd, MEd della sua\n"
+    "  combinazione, senza curva (null).\n"
     "  null dove il valore non esiste: con NEd fuori da [NRd_min, NRd_max] non c'e' MRd (MRd, rapporto,\n"
     "  x, x_d, deformazioni, tensioni e limite null, verificata false, il motivo fra i messaggi);\n"
     "  rapporto null quando MEd e MRd hanno segno diverso; deformazione e tensione dell'acciaio null\n"
@@ -155,10 +167,10 @@ int Relazione_(std::istream& ingresso, const OpzioniRelazione& opzioni, const st
 
 // One case, verified, and its drawing area as SVG: on standard output, or into the file named and
 // then the verification's JSON line on standard output.
-int Disegna(std::istream& ingresso, const std::string& svg, bool ntc, const std::string& nome) {
+int Disegna(std::istream& ingresso, const std::string& svg, bool ntc, bool duttilita, const std::string& nome) {
     std::string documento;
     nlohmann::ordered_json riga;
-    if (const int codice = ComandoDisegna(ingresso, documento, riga, std::cerr, {}, ntc, nome); codice != 0)
+    if (const int codice = ComandoDisegna(ingresso, documento, riga, std::cerr, {}, ntc, nome, duttilita); codice != 0)
         return codice;
     if (svg.empty()) {
         std::cout << documento;
@@ -230,7 +242,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> resto(args.begin() + 1, args.end());
     // Options of the command, then at most one input.
     std::string svg, rtf;
-    bool ntc = false;
+    bool ntc = false, duttilita = false;
     OpzioniRelazione opzioniRelazione;
     std::vector<std::string> file;
     for (std::size_t i = 0; i < resto.size(); ++i) {
@@ -250,6 +262,8 @@ int main(int argc, char** argv) {
             rtf = resto[++i];
         } else if (comando == "disegna" && resto[i] == "--ntc") {
             ntc = true;
+        } else if (comando == "disegna" && resto[i] == "--duttilita") {
+            duttilita = true;
         } else if (comando == "relazione" && resto[i] == "--estesa") {
             opzioniRelazione.estesa = true;
         } else if (comando == "relazione" && resto[i] == "--riepilogo") {
@@ -274,7 +288,7 @@ int main(int argc, char** argv) {
                           comando == "progetta" || comando == "relazione" || comando == "sezione";
         if (noto && !in.Apri(file)) codice = 2;
         else if (comando == "verifica") codice = ComandoVerifica(*in.flusso, std::cout, std::cerr, {}, in.nome);
-        else if (comando == "disegna") codice = Disegna(*in.flusso, svg, ntc, in.nome);
+        else if (comando == "disegna") codice = Disegna(*in.flusso, svg, ntc, duttilita, in.nome);
         else if (comando == "ntc") codice = ComandoNTC(*in.flusso, std::cout, std::cerr, {}, in.nome);
         else if (comando == "progetta") codice = ComandoProgetta(*in.flusso, std::cout, std::cerr, {}, in.nome);
         else if (comando == "sezione") codice = ComandoSezione(*in.flusso, std::cout, std::cerr, in.nome);

@@ -105,58 +105,6 @@ ojson BloccoSLU(const SLUSezione& slu, const EsitoSLU& e, bool curve) {
     return j;
 }
 
-// The ductility block; curvatures in 1/m.
-ojson BloccoDuttilita(const CurvaMomentoCurvatura& cu, const DuttilitaSezione& d,
-                      const std::optional<Confinamento>& conf, const Nucleo& nucleo, bool curve) {
-    const auto chi = [](double v) { return Numero(100 * v); };
-    const auto chiOpz = [&](const std::optional<double>& v) { return v ? chi(*v) : ojson(nullptr); };
-    ojson j;
-    j["NEd"] = Numero(cu.NEd);
-    j["direzione"] = {Numero(cu.vx), Numero(cu.vy)};
-    if (conf) {
-        const bool staffe = d.staffe.has_value();
-        const auto lato = [](double v) { return v > 0 ? Numero(v) : ojson(nullptr); };
-        j["confinamento"] = {{"sigma2", Numero(conf->sigma2)},
-                             {"rho_w", staffe ? Numero(conf->rho_w) : ojson(nullptr)},
-                             {"alfa_n", staffe ? Numero(conf->alfa_n) : ojson(nullptr)},
-                             {"alfa_s", staffe ? Numero(conf->alfa_s) : ojson(nullptr)},
-                             {"fck_c", Numero(conf->fck_c)},
-                             {"fcd_c", Numero(conf->fcd_c)},
-                             {"eps_c2_c", Numero(conf->eps_c2_c)},
-                             {"eps_cu_c", Numero(conf->eps_cu_c)},
-                             {"b0", lato(nucleo.b0)},
-                             {"h0", lato(nucleo.h0)},
-                             {"D0", lato(nucleo.D0)}};
-    } else {
-        j["confinamento"] = nullptr;
-    }
-    j["chi_yd_primo"] = chi(cu.chi_yd_primo);
-    j["M_yd_primo"] = Numero(cu.M_yd_primo);
-    j["snervamento"] = cu.snervamento == Snervamento::Acciaio ? "acciaio" : "calcestruzzo";
-    j["MRd"] = Numero(cu.MRd);
-    j["chi_yd"] = chiOpz(cu.chi_yd);
-    j["chi_u"] = chi(cu.chi_u);
-    j["M_u"] = Numero(cu.M_u);
-    j["fine"] = TestoFine(cu.fine);
-    j["chi_max"] = chi(cu.chi_max);
-    j["M_max"] = Numero(cu.M_max);
-    j["mu_chi"] = Numero(cu.mu);
-    std::optional<double> domanda;
-    if (d.q0) domanda = DuttilitaRichiesta(*d.q0, *d.T1, *d.TC);
-    j["mu_chi_dom"] = Numero(domanda);
-    j["verificata"] = cu.mu && domanda ? ojson(*cu.mu >= *domanda) : ojson(nullptr);
-    ojson b = ojson::array();
-    for (const auto& p : cu.bilineare) b.push_back({chi(p[0]), Numero(p[1])});
-    j["bilineare"] = std::move(b);
-    if (curve) {
-        ojson c = ojson::array();
-        for (const PuntoCurva& p : cu.punti) c.push_back({chi(p.chi), Numero(p.M)});
-        j["curva"] = std::move(c);
-    } else {
-        j["curva"] = nullptr;
-    }
-    return j;
-}
 
 // The stress limits of the chosen code: σc and σs (no σs limit in the quasi-permanent combination).
 struct LimitiTensioni {
@@ -269,6 +217,55 @@ ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
 
 }  // namespace
 
+ojson BloccoDuttilita(const CurvaMomentoCurvatura& cu, const std::optional<Confinamento>& conf, bool staffe,
+                      const Nucleo& nucleo, std::optional<double> domanda, bool curve) {
+    const auto chi = [](double v) { return Numero(100 * v); };
+    const auto chiOpz = [&](const std::optional<double>& v) { return v ? chi(*v) : ojson(nullptr); };
+    ojson j;
+    j["NEd"] = Numero(cu.NEd);
+    j["direzione"] = {Numero(cu.vx), Numero(cu.vy)};
+    if (conf) {
+        const auto lato = [](double v) { return v > 0 ? Numero(v) : ojson(nullptr); };
+        j["confinamento"] = {{"sigma2", Numero(conf->sigma2)},
+                             {"rho_w", staffe ? Numero(conf->rho_w) : ojson(nullptr)},
+                             {"alfa_n", staffe ? Numero(conf->alfa_n) : ojson(nullptr)},
+                             {"alfa_s", staffe ? Numero(conf->alfa_s) : ojson(nullptr)},
+                             {"fck_c", Numero(conf->fck_c)},
+                             {"fcd_c", Numero(conf->fcd_c)},
+                             {"eps_c2_c", Numero(conf->eps_c2_c)},
+                             {"eps_cu_c", Numero(conf->eps_cu_c)},
+                             {"b0", lato(nucleo.b0)},
+                             {"h0", lato(nucleo.h0)},
+                             {"D0", lato(nucleo.D0)}};
+    } else {
+        j["confinamento"] = nullptr;
+    }
+    j["chi_yd_primo"] = chi(cu.chi_yd_primo);
+    j["M_yd_primo"] = Numero(cu.M_yd_primo);
+    j["snervamento"] = cu.snervamento == Snervamento::Acciaio ? "acciaio" : "calcestruzzo";
+    j["MRd"] = Numero(cu.MRd);
+    j["chi_yd"] = chiOpz(cu.chi_yd);
+    j["chi_u"] = chi(cu.chi_u);
+    j["M_u"] = Numero(cu.M_u);
+    j["fine"] = TestoFine(cu.fine);
+    j["chi_max"] = chi(cu.chi_max);
+    j["M_max"] = Numero(cu.M_max);
+    j["mu_chi"] = Numero(cu.mu);
+    j["mu_chi_dom"] = Numero(domanda);
+    j["verificata"] = cu.mu && domanda ? ojson(*cu.mu >= *domanda) : ojson(nullptr);
+    ojson b = ojson::array();
+    for (const auto& p : cu.bilineare) b.push_back({chi(p[0]), Numero(p[1])});
+    j["bilineare"] = std::move(b);
+    if (curve) {
+        ojson c = ojson::array();
+        for (const PuntoCurva& p : cu.punti) c.push_back({chi(p.chi), Numero(p.M)});
+        j["curva"] = std::move(c);
+    } else {
+        j["curva"] = nullptr;
+    }
+    return j;
+}
+
 namespace {
 
 // What a case computes once for all its combinations: the section checked, its properties, the
@@ -371,7 +368,10 @@ struct Calcolo {
         });
         blocco(erroreDuttilita, curvatura.has_value(), [&] {
             const CurvaMomentoCurvatura cu = curvatura->Curva(NEd, MEdx, MEdy, c.Duttilita->punti);
-            j["duttilita"] = BloccoDuttilita(cu, *c.Duttilita, confinamento, nucleo, curve);
+            const DuttilitaSezione& d = *c.Duttilita;
+            std::optional<double> domanda;
+            if (d.q0) domanda = DuttilitaRichiesta(*d.q0, *d.T1, *d.TC);
+            j["duttilita"] = BloccoDuttilita(cu, confinamento, d.staffe.has_value(), nucleo, domanda, curve);
             messaggi.insert(messaggi.end(), cu.messaggi.begin(), cu.messaggi.end());
         });
         if (!erroreSLE.empty()) {

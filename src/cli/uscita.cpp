@@ -1,6 +1,8 @@
 // JSON out of the models.
 #include "cli/uscita.h"
 
+#include "cli/sezione_cli.h"
+
 #include "app/citazione.h"
 #include "app/tabella_form_main.h"
 #include "cli/scrittura_json.h"
@@ -174,6 +176,8 @@ ojson RisultatoNTC(const Programma& p, bool inserito, bool dominio) {
     if (dominio) j["dominio"] = nullptr;
     j["slu_taglio"] = nullptr;
     j["sle_fessurazione"] = nullptr;
+    const bool duttilita = t.BloccoDuttilita.Attivo();
+    if (duttilita) j["duttilita"] = nullptr;
     j["motivi"] = nullptr;
     if (!r) return j;
     // Beside each block, why it is null or has no verdict.
@@ -190,6 +194,12 @@ ojson RisultatoNTC(const Programma& p, bool inserito, bool dominio) {
                    {"slu_taglio", motivo(v.erroreTaglio, v.TaglioSenzaAzioni(), MessaggioTaglioSenzaAzioni)},
                    {"sle_fessurazione",
                     motivo(v.erroreFessurazione, v.FessurazioneSenzaAzioni(), MessaggioFessSenzaAzioni)}};
+    if (duttilita) {
+        j["motivi"]["duttilita"] = motivo(v.erroreDuttilita, false, "");
+        if (const auto& d = v.duttilita)
+            j["duttilita"] = BloccoDuttilita(d->curva, d->confinamento, v.datiDuttilita.staffe.has_value(), d->nucleo,
+                                             d->mu_dom, dominio);
+    }
     auto facoltativo = [](const std::optional<double>& v) { return v ? Numero(*v) : ojson(nullptr); };
     if (const auto& t = r->verifica.taglio) {
         auto staffe = [&](double v) { return t->con_staffe ? Numero(v) : ojson(nullptr); };

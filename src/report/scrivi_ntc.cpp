@@ -188,6 +188,52 @@ void ScriviFessurazione(Voce& w, const VerificaNTC& v) {
     else w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? Nero : Rosso);
 }
 
+// Moment–curvature and curvature ductility: the confinement, the yield and ultimate points, μχ.
+void ScriviDuttilita(Voce& w, const VerificaNTC& v) {
+    w.NuovaRiga();
+    w.Titolo("Duttilità in curvatura (curva momento-curvatura a NEd)");
+    if (!v.duttilita) {
+        w.Messaggio(v.erroreDuttilita, Rosso);
+        w.Valore("Esito della verifica", "", "NON ESEGUITA", Rosso);
+        return;
+    }
+    const ntc::EsitoDuttilita& e = *v.duttilita;
+    const sezione::CurvaMomentoCurvatura& c = e.curva;
+    const auto chi = [&](double x) { return w.N(100 * x, 6, 5) + "  1/m"; };
+    if (e.confinamento) {
+        const sezione::Confinamento& k = *e.confinamento;
+        if (e.nucleo.circolare) w.Valore("Nucleo confinato: diametro fra gli assi delle staffe", "D0", w.G(e.nucleo.D0) + " cm");
+        else {
+            w.Valore("Nucleo confinato: larghezza fra gli assi delle staffe", "b0", w.G(e.nucleo.b0) + " cm");
+            w.Valore(Rientro + "altezza fra gli assi delle staffe", "h0", w.G(e.nucleo.h0) + " cm");
+        }
+        if (v.datiDuttilita.staffe) {
+            w.Valore(Rientro + "rapporto volumetrico delle staffe", "ρw", w.N(k.rho_w, 6, 5));
+            w.Valore(Rientro + "coefficienti di efficacia", "αn, αs", w.N(k.alfa_n, 4, 3) + "; " + w.N(k.alfa_s, 4, 3));
+        }
+        w.Valore(Rientro + "pressione laterale efficace", "σ2", w.N(k.sigma2, 6, 3) + Nmm);
+        w.Valore(Rientro + "resistenza del calcestruzzo confinato", "fck,c", w.N(k.fck_c) + Nmm);
+        w.Valore(Rientro + "deformazioni del calcestruzzo confinato", "εc2,c", w.Millesimi(k.eps_c2_c));
+        w.Valore(Rientro, "εcu,c", w.Millesimi(k.eps_cu_c));
+    } else {
+        w.Valore("Calcestruzzo", "", "non confinato");
+    }
+    w.Valore("Curvatura al primo snervamento", "χ'yd", chi(c.chi_yd_primo));
+    w.Valore("Momento al primo snervamento", "M'yd", w.N(c.M_yd_primo) + " kNm");
+    w.Valore("Momento resistente a NEd", "MRd", c.MRd ? w.N(*c.MRd) + " kNm" : std::string("--"));
+    w.Valore("Curvatura di snervamento (MRd/M'yd)·χ'yd", "χyd", c.chi_yd ? chi(*c.chi_yd) : std::string("--"));
+    w.Valore("Curvatura ultima", "χu", chi(c.chi_u));
+    w.Valore("Fine della curva", "", sezione::TestoFine(c.fine));
+    const bool fallita = (e.verificata && !*e.verificata) || !c.mu;
+    w.Valore("Duttilità in curvatura", "μχ", c.mu ? w.N(*c.mu) : std::string("--"), fallita ? Rosso : Nero);
+    for (const std::string& m : c.messaggi) w.Messaggio(m, Rosso);
+    if (e.mu_dom) {
+        w.Valore("Duttilità richiesta", "μχ,dom", w.N(*e.mu_dom));
+        w.Valore("Esito della verifica", "", e.verificata && *e.verificata ? "VERIFICATA" : "NON VERIFICATA",
+                 fallita ? Rosso : Nero);
+    }
+}
+
 }  // namespace
 
 void ScriviVerificaNTC(Relazione& relazione, const TStatoCalcolo& stato, const VerificaNTC& v, const Separatori& sep) {
@@ -264,6 +310,7 @@ void ScriviVerificaNTC(Relazione& relazione, const TStatoCalcolo& stato, const V
     }
     ScriviTaglio(w, v);
     ScriviFessurazione(w, v);
+    if (v.conDuttilita) ScriviDuttilita(w, v);
 }
 
 void StampaVerificaNTC(Relazione& relazione, TStatoCalcolo& stato, const VerificaNTC& verifica, const Separatori& sep) {

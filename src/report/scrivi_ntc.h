@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/formato/formato.h"
+#include "core/ntc/duttilita_ntc.h"
 #include "core/ntc/fessurazione_ntc.h"
 #include "core/ntc/flessione_ntc.h"
 #include "core/ntc/taglio_ntc.h"
@@ -38,6 +39,11 @@ struct VerificaNTC {
     ntc::DatiFessurazione sle;
     std::optional<ntc::EsitoFessurazioneNTC> fessurazione;
     std::string erroreFessurazione;
+    // The moment–curvature block, when asked: its data, and its curve or why there is none.
+    bool conDuttilita = false;
+    ntc::DatiDuttilita datiDuttilita;
+    std::optional<ntc::EsitoDuttilita> duttilita;
+    std::string erroreDuttilita;
 
     // A computed check whose actions are all zero: it has figures but no verdict.
     bool FlessioneSenzaAzioni() const { return erroreFlessione.empty() && MEd == 0 && NEd == 0; }

@@ -206,6 +206,19 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     ASSERT_TRUE(f.SchedaCombinazioni->Incolla("Nome\tM (kNm)\tN (kN)\tT (kN)\nSLU 1\t12,5\t-3\t4.25\nSisma\t-7\t0\t\n"));
     f.SchedaCombinazioni->CellaChange(1, 0, "Sisma \u00b1X");
     f.Form_DatiOutput.Intestazione = {"Scuola \"Verdi\"", "Comune di Lecco", "Trave T1", "Ing. Rossi", "1/1/2027"};
+    // The NTC tab's ductility block on, with hoops and a demand.
+    TBloccoDuttilita& bd = f.SchedaNTC->BloccoDuttilita;
+    bd.CheckBox_Duttilita.Checked = true;
+    bd.CheckBox_DuttilitaClick();
+    bd.ComboBox_Confinamento.Seleziona(2);
+    bd.ComboBox_ConfinamentoChange();
+    bd.Edit_PassoDuttilita.Text = "7,5";
+    bd.Edit_DistanzeBarre.Text = "12; 12,5";
+    bd.Edit_b0.Text = "20";
+    bd.Edit_h0.Text = "40";
+    bd.Edit_q0.Text = "3,9";
+    bd.Edit_T1.Text = "0,6";
+    bd.Edit_TC.Text = "0,5";
     const std::string prima = p.Istantanea();
 
     const fs::path file = dir / "tutto.velmor";
@@ -223,6 +236,13 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     const std::vector<Combinazione> righe = {{"SLU 1", "12,5", "-3", "4,25"}, {"Sisma \u00b1X", "-7", "0", "0"}};
     EXPECT_EQ(q.f.SchedaCombinazioni->Righe, righe);
     EXPECT_EQ(q.f.Form_DatiOutput.Intestazione, f.Form_DatiOutput.Intestazione);
+    const TBloccoDuttilita& qd = q.f.SchedaNTC->BloccoDuttilita;
+    EXPECT_TRUE(qd.CheckBox_Duttilita.Checked);
+    EXPECT_EQ(qd.ComboBox_Confinamento.Text, "staffe");
+    EXPECT_EQ(qd.Edit_PassoDuttilita.Text, "7,5");
+    EXPECT_EQ(qd.Edit_DistanzeBarre.Text, "12; 12,5");
+    EXPECT_EQ(qd.Edit_q0.Text, "3,9");
+    EXPECT_EQ(qd.Dati(), bd.Dati());
     // Every key of a case, each once.
     std::vector<std::string> chiavi;
     const nlohmann::ordered_json letto = nlohmann::ordered_json::parse(Leggi(file));

@@ -909,6 +909,77 @@ TEST(VelmorCliNtc, DisegnaNtcWritesTheDomain) {
     EXPECT_EQ(testo.find("#00ffff"), std::string::npos);  // not the first tab's drawing
 }
 
+// The "Duttilita" block through ntc: the same object as sezione gives for the same rectangle and
+// bars, the curve as [χ, M] pairs; its refusals; the help; disegna --duttilita draws the curve.
+TEST(VelmorCliNtc, DuttilitaComeSezione) {
+    const std::string dati = R"("Duttilita": {"q0": 3, "T1": 0.8, "TC": 0.5, "staffe": {"diametro": 8, "passo": 10, )"
+                             R"("distanze_barre": [22, 22, 22, 22]}, "b0": 22, "h0": 42})";
+    const Risultato n = Esegui("ntc", R"({"bo": 30, "h": 50, "Asup": 4, "Csup": 4, "Ainf": 10, "Cinf": 4, )"
+                                      R"("MEd": 150, "NEd": 600, )" + dati + "}");
+    const Risultato g = Esegui("sezione", R"({"regioni": [{"poligono": [[0, 0], [30, 0], [30, 50], [0, 50]]}], )"
+                                          R"("barre": [{"x": 15, "y": 46, "area": 4}, {"x": 15, "y": 4, "area": 10}], )"
+                                          R"("NEd": 600, "MEdx": 150, )" + dati + "}");
+    ASSERT_EQ(n.codice, 0) << n.uscita;
+    ASSERT_EQ(g.codice, 0) << g.uscita;
+    const json &a = n.righe.at(0)["duttilita"], &b = g.righe.at(0)["duttilita"];
+    EXPECT_EQ(n.righe[0]["motivi"]["duttilita"], nullptr);
+    ASSERT_TRUE(a.is_object()) << n.uscita;
+    EXPECT_EQ(Chiavi(a), Chiavi(b));
+    for (const char* k : {"chi_yd_primo", "M_yd_primo", "MRd", "chi_yd", "chi_u", "M_u", "mu_chi", "mu_chi_dom"})
+        EXPECT_NEAR(a[k].get<double>(), b[k].get<double>(), 1e-9 * std::fabs(b[k].get<double>())) << k;
+    EXPECT_EQ(a["fine"], b["fine"]);
+    EXPECT_EQ(a["verificata"], b["verificata"]);
+    EXPECT_EQ(Chiavi(a["confinamento"]), Chiavi(b["confinamento"]));
+    EXPECT_NEAR(a["confinamento"]["sigma2"].get<double>(), b["confinamento"]["sigma2"].get<double>(), 1e-12);
+    ASSERT_GE(a["curva"].size(), 100u);
+    EXPECT_EQ(a["curva"].size(), b["curva"].size());
+    EXPECT_EQ(a["curva"][0][0], 0.0);
+    EXPECT_EQ(a["curva"][0], b["curva"][0]);
+    EXPECT_EQ(a["curva"].back()[0], a["chi_u"]);
+    // Without the key neither the object nor its reason.
+    const Risultato senza = Esegui("ntc", "{" + TraveNTC + R"(, "MEd": 150, "NEd": 200})");
+    EXPECT_FALSE(senza.righe.at(0).contains("duttilita"));
+    EXPECT_FALSE(senza.righe[0]["motivi"].contains("duttilita"));
+    // A curve that cannot be computed: null, its reason among the messages and in motivi.
+    const Risultato fuori = Esegui("ntc", "{" + TraveNTC + R"(, "MEd": 150, "NEd": 1e6, "Duttilita": {}})");
+    const std::string motivo = "Attenzione: con NEd fuori da (NRd,min; NRd,max) la sezione non ha curva momento-curvatura";
+    EXPECT_TRUE(fuori.righe.at(0)["duttilita"].is_null());
+    EXPECT_EQ(fuori.righe[0]["motivi"]["duttilita"], motivo);
+    EXPECT_NE(fuori.uscita.find(motivo), std::string::npos);
+
+    const struct {
+        const char *duttilita, *errore;
+    } rifiuti[] = {
+        {R"({"nucleo": {}})", "chiave sconosciuta \"nucleo\""},
+        {R"({"q0": 3})", "la duttilità richiesta vuole insieme \"q0\", \"T1\" e \"TC\""},
+        {R"({"sigma2": 1, "b0": 20})", "vuole insieme \"b0\" e \"h0\" (cm)"},
+        {R"({"staffe": {"passo": 10}})", "staffe: manca \"diametro\""},
+        {R"({"punti": 50})", "punti: deve essere un numero intero da 100 a 10000"},
+        {R"([1])", "deve essere un oggetto JSON"},
+    };
+    for (const auto& r : rifiuti) {
+        const Risultato e = Esegui("ntc", "{" + TraveNTC + R"(, "Duttilita": )" + r.duttilita + "}");
+        EXPECT_EQ(e.codice, 1) << r.duttilita;
+        EXPECT_NE(e.uscita.find(std::string("chiave \"Duttilita\": ") + r.errore), std::string::npos) << e.uscita;
+    }
+
+    const Risultato aiuto = Esegui("--help", "");
+    for (const char* chiave : {"--duttilita", "Duttilita", "distanze_barre", "motivi.duttilita", "mu_chi_dom"})
+        EXPECT_NE(aiuto.uscita.find(chiave), std::string::npos) << chiave;
+
+    const std::string svg = FileProva("curva.svg");
+    const Risultato d = Esegui("disegna --duttilita --svg " + svg, "{" + TraveNTC + R"(, "MEd": 150, "NEd": 400})");
+    ASSERT_EQ(d.codice, 0) << d.uscita;
+    EXPECT_TRUE(d.righe.at(0)["duttilita"].is_object());
+    std::ifstream file(svg);
+    const std::string testo((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(testo.find("\u03c7 [1/m]"), std::string::npos);
+    std::size_t linee = 0;
+    for (std::size_t i = testo.find("<line"); i != std::string::npos; i = testo.find("<line", i + 1)) ++linee;
+    EXPECT_GE(linee, 30u);  // the grid and the curve's segments
+    EXPECT_NE(testo.find("\u03c7u"), std::string::npos);  // the ultimate point's label
+}
+
 }  // namespace
 
 #ifndef _WIN32

@@ -32,6 +32,7 @@ struct DatiDuttilita {
     std::optional<double> b0, h0, D0;  // cm
     int punti = 100;
     bool Confinato() const { return sigma2 || staffe; }
+    friend bool operator==(const DatiDuttilita&, const DatiDuttilita&) = default;
 };
 
 struct EsitoDuttilita {

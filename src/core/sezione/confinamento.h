@@ -17,6 +17,7 @@ struct Staffe {
     int bracci_y = 2;     // legs parallel to y (each h0 long); ignored for circles
     double passo = 0;     // spacing along the member, cm
     std::vector<double> distanze_barre;  // bi: the distances between consecutive restrained bars, cm
+    friend bool operator==(const Staffe&, const Staffe&) = default;
 };
 
 // The core bounded by the hoops' centre lines: a rectangle b0 × h0 or a circle D0, and its outline.

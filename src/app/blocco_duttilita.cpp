@@ -1,0 +1,428 @@
+// The NTC 2018 tab's "Duttilità" block: inputs, the curve, its fields and chart, its case object.
+#include "app/blocco_duttilita.h"
+
+#include "core/progetto/area_barre.h"
+#include "core/stato/errori.h"
+#include "graphics/canvas.h"
+#include "graphics/curvatura_disegno.h"
+
+#include <cmath>
+
+namespace velmor {
+
+namespace {
+
+std::string Manca(const char* nome) {
+    return std::string("Attenzione: Duttilit\u00e0: manca il valore di ") + nome;
+}
+
+}  // namespace
+
+TBloccoDuttilita::TBloccoDuttilita(const Separatori& sep) : sep_(sep) {
+    ComboBox_Confinamento.Riempi({ConfinamentoNessuno, ConfinamentoSigma2, ConfinamentoStaffe}, 0);
+    for (Edit* e : Risultati()) e->ReadOnly = true;
+    Edit_NEdDuttilita.ReadOnly = true;
+    Edit_DiamStaffeDuttilita.Text = "8";
+    Edit_PassoDuttilita.Text = "10";
+    Edit_BracciX.Text = Edit_BracciY.Text = "2";
+    AggiornaStato();
+}
+
+void TBloccoDuttilita::AggiornaStato() {
+    const bool sigma2 = ComboBox_Confinamento.ItemIndex == 1, staffe = ComboBox_Confinamento.ItemIndex == 2;
+    Edit_Sigma2.Enabled = sigma2;
+    for (Edit* e : {&Edit_DiamStaffeDuttilita, &Edit_PassoDuttilita, &Edit_BracciX, &Edit_BracciY, &Edit_DistanzeBarre})
+        e->Enabled = staffe;
+    for (Edit* e : {&Edit_b0, &Edit_h0, &Edit_D0}) e->Enabled = sigma2 || staffe;
+}
+
+void TBloccoDuttilita::CheckBox_DuttilitaClick() { Azzera(); }
+
+void TBloccoDuttilita::ComboBox_ConfinamentoChange() {
+    AggiornaStato();
+    Azzera();
+}
+
+void TBloccoDuttilita::DatoChange() { Azzera(); }
+
+ntc::DatiDuttilita TBloccoDuttilita::Dati() const {
+    ntc::DatiDuttilita d;
+    d.punti = punti_;
+    const auto vuoto = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
+    // A text that is not a number names its field.
+    const auto leggi = [&](const std::string& t, const char* nome, bool intero) {
+        try {
+            return intero ? static_cast<double>(LeggiIntero(t)) : LeggiNumero(t, sep_);
+        } catch (const ErroreConversione&) {
+            throw ErroreCalcolo(std::string("Attenzione: Duttilit\u00e0: il campo \"") + nome +
+                                "\" non contiene un numero" + (intero ? " intero" : "") + ": '" + t + "'");
+        }
+    };
+    const auto numero = [&](const Edit& e, const char* nome) -> std::optional<double> {
+        if (vuoto(e.Text)) return std::nullopt;
+        return leggi(e.Text, nome, false);
+    };
+    const auto richiesto = [&](const Edit& e, const char* nome, bool intero = false) {
+        if (vuoto(e.Text)) throw ErroreCalcolo(Manca(nome));
+        return leggi(e.Text, nome, intero);
+    };
+    d.q0 = numero(Edit_q0, "q0");
+    d.T1 = numero(Edit_T1, "T1");
+    d.TC = numero(Edit_TC, "TC");
+    const int domanda = static_cast<int>(d.q0.has_value()) + d.T1.has_value() + d.TC.has_value();
+    if (domanda != 0 && domanda != 3)
+        throw ErroreCalcolo("Attenzione: Duttilit\u00e0: la duttilit\u00e0 richiesta vuole insieme q0, T1 e TC");
+    const int scelta = ComboBox_Confinamento.ItemIndex;
+    if (scelta == 1) d.sigma2 = richiesto(Edit_Sigma2, "\u03c32");
+    if (scelta == 2) {
+        sezione::Staffe s;
+        s.diametro = richiesto(Edit_DiamStaffeDuttilita, "\u00d8 staffe");
+        s.passo = richiesto(Edit_PassoDuttilita, "Passo");
+        s.bracci_x = static_cast<int>(richiesto(Edit_BracciX, "Bracci x", true));
+        s.bracci_y = static_cast<int>(richiesto(Edit_BracciY, "Bracci y", true));
+        // The distances between the restrained bars, separated by semicolons.
+        const std::string& t = Edit_DistanzeBarre.Text;
+        for (std::size_t i = 0; i <= t.size();) {
+            const std::size_t j = std::min(t.find(';', i), t.size());
+            const std::string pezzo = t.substr(i, j - i);
+            if (!vuoto(pezzo)) s.distanze_barre.push_back(leggi(pezzo, "bi", false));
+            i = j + 1;
+        }
+        d.staffe = s;
+    }
+    if (d.Confinato()) {
+        d.b0 = numero(Edit_b0, "b0");
+        d.h0 = numero(Edit_h0, "h0");
+        d.D0 = numero(Edit_D0, "D0");
+    }
+    return d;
+}
+
+void TBloccoDuttilita::Imposta(const ntc::DatiDuttilita& d) {
+    CheckBox_Duttilita.Checked = true;
+    punti_ = d.punti;
+    const auto testo = [&](Edit& e, const std::optional<double>& v) { e.Text = v ? FormaEsatta(*v, sep_) : ""; };
+    testo(Edit_q0, d.q0);
+    testo(Edit_T1, d.T1);
+    testo(Edit_TC, d.TC);
+    ComboBox_Confinamento.Seleziona(d.sigma2 ? 1 : d.staffe ? 2 : 0);
+    testo(Edit_Sigma2, d.sigma2);
+    if (d.staffe) {
+        Edit_DiamStaffeDuttilita.Text = FormaEsatta(d.staffe->diametro, sep_);
+        Edit_PassoDuttilita.Text = FormaEsatta(d.staffe->passo, sep_);
+        Edit_BracciX.Text = std::to_string(d.staffe->bracci_x);
+        Edit_BracciY.Text = std::to_string(d.staffe->bracci_y);
+        std::string b;
+        for (const double v : d.staffe->distanze_barre) b += (b.empty() ? "" : "; ") + FormaEsatta(v, sep_);
+        Edit_DistanzeBarre.Text = b;
+    }
+    testo(Edit_b0, d.b0);
+    testo(Edit_h0, d.h0);
+    testo(Edit_D0, d.D0);
+    AggiornaStato();
+    Azzera();
+}
+
+void TBloccoDuttilita::Calcola(VerificaNTC& v) const {
+    v.conDuttilita = Attivo();
+    v.duttilita.reset();
+    v.erroreDuttilita.clear();
+    if (!v.conDuttilita) return;
+    try {
+        v.datiDuttilita = Dati();
+        v.duttilita = ntc::DuttilitaNTC(v.sezione, v.materiali, v.NEd, v.MEd, v.datiDuttilita);
+    } catch (const ErroreCalcolo& e) {
+        v.erroreDuttilita = e.what();
+    }
+}
+
+void TBloccoDuttilita::Mostra(const VerificaNTC& v) {
+    Azzera();
+    if (!v.conDuttilita) return;
+    const auto N = [&](double x, int d) { return FormaRaggruppata(x, 6, d, sep_); };
+    Edit_NEdDuttilita.Text = N(v.NEd, 2);
+    const auto nessuno = [](Edit& r) {
+        r.Text = "--";
+        r.Enabled = false;
+    };
+    const auto rosso = [](Edit& r, bool fuori) { r.Color = fuori ? ColoreCampo::Rosso : ColoreCampo::Finestra; };
+    if (!v.duttilita) {
+        for (Edit* r : Risultati()) nessuno(*r);
+        Edit_EsitoDuttilita.Text = v.erroreDuttilita;
+        Edit_EsitoDuttilita.Enabled = true;
+        rosso(Edit_EsitoDuttilita, true);
+        return;
+    }
+    const ntc::EsitoDuttilita& e = *v.duttilita;
+    const sezione::CurvaMomentoCurvatura& c = e.curva;
+    const auto facoltativo = [&](Edit& r, const std::optional<double>& x, double scala, int d) {
+        if (x && std::isfinite(*x)) r.Text = N(*x * scala, d);
+        else nessuno(r);
+    };
+    Edit_ChiYdPrimo.Text = N(100 * c.chi_yd_primo, 5);
+    Edit_MYdPrimo.Text = N(c.M_yd_primo, 2);
+    facoltativo(Edit_MRdDuttilita, c.MRd, 1, 2);
+    facoltativo(Edit_ChiYd, c.chi_yd, 100, 5);
+    Edit_ChiU.Text = N(100 * c.chi_u, 5);
+    facoltativo(Edit_Mu, c.mu, 1, 2);
+    facoltativo(Edit_MuDom, e.mu_dom, 1, 2);
+    Edit_FineCurva.Text = sezione::TestoFine(c.fine);
+    const bool fallita = e.verificata && !*e.verificata;
+    Edit_EsitoDuttilita.Text = !c.mu            ? "nessuna duttilit\u00e0 in curvatura"
+                                     : !e.verificata  ? "duttilit\u00e0 richiesta non assegnata"
+                                     : *e.verificata ? "Verificata"
+                                                      : "Non verificata";
+    rosso(Edit_Mu, fallita || !c.mu);
+    rosso(Edit_EsitoDuttilita, fallita || !c.mu);
+    curva_ = c;
+}
+
+void TBloccoDuttilita::Azzera() {
+    curva_.reset();
+    Edit_NEdDuttilita.Text.clear();
+    for (Edit* r : Risultati()) {
+        r->Text.clear();
+        r->Enabled = true;
+        r->Color = ColoreCampo::Finestra;
+    }
+}
+
+void TBloccoDuttilita::Disegna(Canvas& area) const {
+    DisegnaMomentoCurvatura(area, curva_ ? *curva_ : sezione::CurvaMomentoCurvatura{}, sep_);
+}
+
+// ---- The table of controls -----------------------------------------------------------------------
+
+namespace {
+
+using B = TBloccoDuttilita;
+using R = RigaControllo<B>;
+
+constexpr const char* Gruppo = "GroupBox_Duttilita";
+
+R Etichetta(const char* nome, Label B::*m, Posto p) {
+    return {{.nome = nome, .genere = Genere::Etichetta, .padre = Gruppo, .posto = p}, m};
+}
+// chiave: the key inside the case's "Duttilita" object; campo: the field's name in a message.
+R Campo(const char* nome, Edit B::*m, Posto p, const char* chiave, const char* campo) {
+    return {{.nome = nome, .genere = Genere::Campo, .padre = Gruppo, .posto = p, .chiave = chiave, .campo = campo},
+            m,
+            &B::DatoChange};
+}
+R Risultato(const char* nome, Edit B::*m, Posto p) {
+    return {{.nome = nome, .genere = Genere::Campo, .padre = Gruppo, .posto = p}, m};
+}
+
+Tabella<B> Crea() {
+    Tabella<B> t{
+        {{.nome = Gruppo, .genere = Genere::Gruppo, .posto = {0, 0, 280, 721}}, &B::GroupBox_Duttilita},
+        {{.nome = "CheckBox_Duttilita", .genere = Genere::Casella, .padre = Gruppo, .posto = {8, 19, 264, 17}},
+         &B::CheckBox_Duttilita,
+         &B::CheckBox_DuttilitaClick},
+        Etichetta("Label_NEdDuttilita", &B::Label_NEdDuttilita, {8, 40, 40, 21}),
+        Risultato("Edit_NEdDuttilita", &B::Edit_NEdDuttilita, {50, 40, 80, 21}),
+        Etichetta("Label_UdMNEdDuttilita", &B::Label_UdMNEdDuttilita, {134, 40, 140, 21}),
+        Etichetta("Label_Confinamento", &B::Label_Confinamento, {8, 65, 90, 21}),
+        {{.nome = "ComboBox_Confinamento", .genere = Genere::Elenco, .padre = Gruppo, .posto = {100, 65, 132, 21}},
+         &B::ComboBox_Confinamento,
+         &B::ComboBox_ConfinamentoChange},
+        Etichetta("Label_Sigma2", &B::Label_Sigma2, {8, 90, 50, 21}),
+        Campo("Edit_Sigma2", &B::Edit_Sigma2, {60, 90, 50, 21}, "sigma2", "σ2 (Duttilità)"),
+        Etichetta("Label_UdMSigma2", &B::Label_UdMSigma2, {114, 90, 50, 21}),
+        Etichetta("Label_DiamStaffeDuttilita", &B::Label_DiamStaffeDuttilita, {8, 115, 50, 21}),
+        Campo("Edit_DiamStaffeDuttilita", &B::Edit_DiamStaffeDuttilita, {60, 115, 50, 21}, "staffe.diametro",
+              "Ø staffe (Duttilità)"),
+        Etichetta("Label_UdMDiamStaffeDuttilita", &B::Label_UdMDiamStaffeDuttilita, {114, 115, 24, 21}),
+        Etichetta("Label_PassoDuttilita", &B::Label_PassoDuttilita, {140, 115, 40, 21}),
+        Campo("Edit_PassoDuttilita", &B::Edit_PassoDuttilita, {182, 115, 50, 21}, "staffe.passo",
+              "Passo (Duttilità)"),
+        Etichetta("Label_UdMPassoDuttilita", &B::Label_UdMPassoDuttilita, {236, 115, 30, 21}),
+        Etichetta("Label_BracciX", &B::Label_BracciX, {8, 140, 50, 21}),
+        Campo("Edit_BracciX", &B::Edit_BracciX, {60, 140, 50, 21}, "staffe.bracci_x", "Bracci x (Duttilità)"),
+        Etichetta("Label_BracciY", &B::Label_BracciY, {140, 140, 40, 21}),
+        Campo("Edit_BracciY", &B::Edit_BracciY, {182, 140, 50, 21}, "staffe.bracci_y", "Bracci y (Duttilità)"),
+        Etichetta("Label_DistanzeBarre", &B::Label_DistanzeBarre, {8, 165, 50, 21}),
+        Campo("Edit_DistanzeBarre", &B::Edit_DistanzeBarre, {60, 165, 172, 21}, "staffe.distanze_barre",
+              "bi (Duttilità)"),
+        Etichetta("Label_UdMDistanzeBarre", &B::Label_UdMDistanzeBarre, {236, 165, 30, 21}),
+        Etichetta("Label_b0", &B::Label_b0, {8, 190, 20, 21}),
+        Campo("Edit_b0", &B::Edit_b0, {30, 190, 50, 21}, "b0", "b0 (Duttilità)"),
+        Etichetta("Label_h0", &B::Label_h0, {88, 190, 20, 21}),
+        Campo("Edit_h0", &B::Edit_h0, {110, 190, 50, 21}, "h0", "h0 (Duttilità)"),
+        Etichetta("Label_D0", &B::Label_D0, {168, 190, 20, 21}),
+        Campo("Edit_D0", &B::Edit_D0, {190, 190, 50, 21}, "D0", "D0 (Duttilità)"),
+        Etichetta("Label_UdMNucleo", &B::Label_UdMNucleo, {244, 190, 30, 21}),
+        Etichetta("Label_q0", &B::Label_q0, {8, 215, 20, 21}),
+        Campo("Edit_q0", &B::Edit_q0, {30, 215, 50, 21}, "q0", "q0 (Duttilità)"),
+        Etichetta("Label_T1", &B::Label_T1, {88, 215, 20, 21}),
+        Campo("Edit_T1", &B::Edit_T1, {110, 215, 50, 21}, "T1", "T1 (Duttilità)"),
+        Etichetta("Label_TC", &B::Label_TC, {168, 215, 20, 21}),
+        Campo("Edit_TC", &B::Edit_TC, {190, 215, 50, 21}, "TC", "TC (Duttilità)"),
+        Etichetta("Label_UdMPeriodi", &B::Label_UdMPeriodi, {244, 215, 30, 21}),
+    };
+    // The results.
+    const std::vector<R> risultati{
+        Etichetta("Label_ChiYdPrimo", &B::Label_ChiYdPrimo, {8, 245, 122, 21}),
+        Risultato("Edit_ChiYdPrimo", &B::Edit_ChiYdPrimo, {132, 245, 96, 21}),
+        Etichetta("Label_UdMChiYdPrimo", &B::Label_UdMChiYdPrimo, {233, 245, 44, 21}),
+        Etichetta("Label_MYdPrimo", &B::Label_MYdPrimo, {8, 269, 122, 21}),
+        Risultato("Edit_MYdPrimo", &B::Edit_MYdPrimo, {132, 269, 96, 21}),
+        Etichetta("Label_UdMMYdPrimo", &B::Label_UdMMYdPrimo, {233, 269, 44, 21}),
+        Etichetta("Label_MRdDuttilita", &B::Label_MRdDuttilita, {8, 293, 122, 21}),
+        Risultato("Edit_MRdDuttilita", &B::Edit_MRdDuttilita, {132, 293, 96, 21}),
+        Etichetta("Label_UdMMRdDuttilita", &B::Label_UdMMRdDuttilita, {233, 293, 44, 21}),
+        Etichetta("Label_ChiYd", &B::Label_ChiYd, {8, 317, 122, 21}),
+        Risultato("Edit_ChiYd", &B::Edit_ChiYd, {132, 317, 96, 21}),
+        Etichetta("Label_UdMChiYd", &B::Label_UdMChiYd, {233, 317, 44, 21}),
+        Etichetta("Label_ChiU", &B::Label_ChiU, {8, 341, 122, 21}),
+        Risultato("Edit_ChiU", &B::Edit_ChiU, {132, 341, 96, 21}),
+        Etichetta("Label_UdMChiU", &B::Label_UdMChiU, {233, 341, 44, 21}),
+        Etichetta("Label_Mu", &B::Label_Mu, {8, 365, 122, 21}),
+        Risultato("Edit_Mu", &B::Edit_Mu, {132, 365, 96, 21}),
+        Etichetta("Label_UdMMu", &B::Label_UdMMu, {233, 365, 44, 21}),
+        Etichetta("Label_MuDom", &B::Label_MuDom, {8, 389, 122, 21}),
+        Risultato("Edit_MuDom", &B::Edit_MuDom, {132, 389, 96, 21}),
+        Etichetta("Label_UdMMuDom", &B::Label_UdMMuDom, {233, 389, 44, 21}),
+        Etichetta("Label_FineCurva", &B::Label_FineCurva, {8, 413, 122, 21}),
+        Risultato("Edit_FineCurva", &B::Edit_FineCurva, {8, 435, 264, 21}),
+        Etichetta("Label_EsitoDuttilita", &B::Label_EsitoDuttilita, {8, 461, 122, 21}),
+        Risultato("Edit_EsitoDuttilita", &B::Edit_EsitoDuttilita, {8, 483, 264, 21}),
+    };
+    t.insert(t.end(), risultati.begin(), risultati.end());
+    t.push_back({{.nome = "PaintBox_Duttilita", .genere = Genere::Disegno, .padre = Gruppo, .posto = {8, 513, 264, 200}}, {}});
+    return t;
+}
+
+}  // namespace
+
+const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita() {
+    static const Tabella<TBloccoDuttilita> t = Crea();
+    return t;
+}
+
+// ---- The case's object ---------------------------------------------------------------------------
+
+ntc::DatiDuttilita LeggiDatiDuttilita(const nlohmann::json& o, std::string& errore) {
+    using json = nlohmann::json;
+    ntc::DatiDuttilita d;
+    errore.clear();
+    const auto sbaglia = [&](const std::string& m) {
+        errore = m;
+        return ntc::DatiDuttilita{};
+    };
+    if (!o.is_object()) return sbaglia("deve essere un oggetto JSON");
+    const auto soloChiavi = [](const json& j, std::initializer_list<const char*> ammesse) -> std::string {
+        for (const auto& [k, v] : j.items()) {
+            bool ok = false;
+            for (const char* a : ammesse) ok = ok || k == a;
+            if (!ok) return "chiave sconosciuta \"" + k + "\"";
+        }
+        return {};
+    };
+    if (std::string m = soloChiavi(o, {"q0", "T1", "TC", "sigma2", "staffe", "b0", "h0", "D0", "punti"}); !m.empty())
+        return sbaglia(m);
+    std::string motivo;
+    const auto numero = [&](const json& v, const std::string& nome, bool positivo) -> std::optional<double> {
+        if (!v.is_number() || !std::isfinite(v.get<double>())) {
+            motivo = nome + ": deve essere un numero";
+            return std::nullopt;
+        }
+        const double x = v.get<double>();
+        if (positivo && !(x > 0)) {
+            motivo = nome + ": deve essere maggiore di zero";
+            return std::nullopt;
+        }
+        return x;
+    };
+    const auto intero = [&](const json& v, const std::string& nome, long long da, long long a) -> std::optional<int> {
+        if (!v.is_number_integer() || v.get<long long>() < da || v.get<long long>() > a) {
+            motivo = nome + ": deve essere un numero intero da " + std::to_string(da) + " a " + std::to_string(a);
+            return std::nullopt;
+        }
+        return static_cast<int>(v.get<long long>());
+    };
+    const int domanda = static_cast<int>(o.contains("q0")) + o.contains("T1") + o.contains("TC");
+    if (domanda != 0 && domanda != 3) return sbaglia("la duttilit\u00e0 richiesta vuole insieme \"q0\", \"T1\" e \"TC\"");
+    if (domanda == 3) {
+        if (!(d.q0 = numero(o["q0"], "q0", false))) return sbaglia(motivo);
+        if (!(*d.q0 >= 1)) return sbaglia("q0: deve essere almeno 1");
+        if (!(d.T1 = numero(o["T1"], "T1", true)) || !(d.TC = numero(o["TC"], "TC", true))) return sbaglia(motivo);
+    }
+    if (o.contains("sigma2") && o.contains("staffe")) return sbaglia("vuole \"sigma2\" oppure \"staffe\", non entrambi");
+    if (o.contains("sigma2")) {
+        if (!(d.sigma2 = numero(o["sigma2"], "sigma2", false))) return sbaglia(motivo);
+        if (!(*d.sigma2 >= 0)) return sbaglia("sigma2: deve essere maggiore o uguale a zero");
+    }
+    if (o.contains("staffe")) {
+        const json& st = o["staffe"];
+        const std::string dove = "staffe: ";
+        if (!st.is_object()) return sbaglia(dove + "deve essere un oggetto JSON");
+        if (std::string m = soloChiavi(st, {"diametro", "bracci_x", "bracci_y", "passo", "distanze_barre"}); !m.empty())
+            return sbaglia(dove + m);
+        for (const char* n : {"diametro", "passo"})
+            if (!st.contains(n)) return sbaglia(dove + "manca \"" + n + "\"");
+        sezione::Staffe s;
+        const std::optional<double> diametro = numero(st["diametro"], dove + "diametro", true);
+        const std::optional<double> passo = diametro ? numero(st["passo"], dove + "passo", true) : std::nullopt;
+        if (!passo) return sbaglia(motivo);
+        s.diametro = *diametro;
+        s.passo = *passo;
+        for (const auto& [n, b] : {std::pair{"bracci_x", &s.bracci_x}, std::pair{"bracci_y", &s.bracci_y}}) {
+            if (!st.contains(n)) continue;
+            const std::optional<int> v = intero(st[n], dove + n, 0, 100);
+            if (!v) return sbaglia(motivo);
+            *b = *v;
+        }
+        if (s.bracci_x + s.bracci_y == 0) return sbaglia(dove + "almeno un braccio in tutto");
+        if (st.contains("distanze_barre")) {
+            const json& b = st["distanze_barre"];
+            if (!b.is_array() || b.size() > 10000) return sbaglia(dove + "distanze_barre: deve essere un elenco di distanze (cm)");
+            for (const json& x : b) {
+                const std::optional<double> v = numero(x, dove + "distanze_barre", false);
+                if (!v) return sbaglia(motivo);
+                if (!(*v >= 0))
+                    return sbaglia(dove + "distanze_barre: ogni distanza deve essere maggiore o uguale a zero");
+                s.distanze_barre.push_back(*v);
+            }
+        }
+        d.staffe = s;
+    }
+    for (const auto& [n, v] : {std::pair{"b0", &d.b0}, std::pair{"h0", &d.h0}, std::pair{"D0", &d.D0}}) {
+        if (!o.contains(n)) continue;
+        if (!(*v = numero(o[n], n, true))) return sbaglia(motivo);
+    }
+    if (o.contains("punti")) {
+        const std::optional<int> p = intero(o["punti"], "punti", 100, 10000);
+        if (!p) return sbaglia(motivo);
+        d.punti = *p;
+    }
+    const bool rett = d.b0 || d.h0, cerchio = d.D0.has_value();
+    if (!d.Confinato() && (rett || cerchio))
+        return sbaglia("il nucleo confinato vale solo con \"sigma2\" o \"staffe\"");
+    if (rett && cerchio) return sbaglia("vuole \"b0\" e \"h0\" oppure \"D0\", non entrambi");
+    if (rett && !(d.b0 && d.h0)) return sbaglia("vuole insieme \"b0\" e \"h0\" (cm)");
+    return d;
+}
+
+nlohmann::ordered_json OggettoDuttilita(const ntc::DatiDuttilita& d) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    if (d.q0) {
+        j["q0"] = *d.q0;
+        j["T1"] = *d.T1;
+        j["TC"] = *d.TC;
+    }
+    if (d.sigma2) j["sigma2"] = *d.sigma2;
+    if (d.staffe) {
+        j["staffe"] = {{"diametro", d.staffe->diametro},
+                       {"bracci_x", d.staffe->bracci_x},
+                       {"bracci_y", d.staffe->bracci_y},
+                       {"passo", d.staffe->passo},
+                       {"distanze_barre", d.staffe->distanze_barre}};
+    }
+    for (const auto& [n, v] : {std::pair{"b0", &d.b0}, std::pair{"h0", &d.h0}, std::pair{"D0", &d.D0}})
+        if (*v) j[n] = **v;
+    if (d.punti != 100) j["punti"] = d.punti;
+    return j;
+}
+
+}  // namespace velmor
