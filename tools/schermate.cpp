@@ -84,6 +84,28 @@ int main(int argc, char** argv) {
                 vista.grab().save(cartella.filePath("ntc_fessurazione.png"));
                 colonna->verticalScrollBar()->setValue(0);
             }
+            // The ductility block: hoops Ø8 at 10 cm round a core 22 × 42, a demand for q0 = 3.
+            auto& d = ntc.BloccoDuttilita;
+            d.CheckBox_Duttilita.Checked = true;
+            vista.Esegui([&] { d.CheckBox_DuttilitaClick(); });
+            d.ComboBox_Confinamento.Seleziona(2);
+            vista.Esegui([&] { d.ComboBox_ConfinamentoChange(); });
+            for (auto [e, t] : {std::pair{&d.Edit_DistanzeBarre, "22; 22; 42; 42"}, {&d.Edit_b0, "22"}, {&d.Edit_h0, "42"},
+                                {&d.Edit_q0, "3"}, {&d.Edit_T1, "0,8"}, {&d.Edit_TC, "0,5"}}) {
+                e->Text = t;
+                vista.Esegui([&] { d.DatoChange(); });
+            }
+            vista.Esegui([&] { ntc.Button_VerificaNTCClick(); });
+            auto* duttilita = vista.findChild<QWidget*>(QStringLiteral("GroupBox_Duttilita"));
+            if (colonna && duttilita) {
+                QApplication::processEvents();
+                colonna->verticalScrollBar()->setValue(colonna->verticalScrollBar()->maximum());
+                vista.grab().save(cartella.filePath("ntc_duttilita.png"));
+                colonna->verticalScrollBar()->setValue(0);
+            }
+            d.CheckBox_Duttilita.Checked = false;
+            vista.Esegui([&] { d.CheckBox_DuttilitaClick(); });
+            vista.Esegui([&] { ntc.Button_VerificaNTCClick(); });
             // The window enlarged to 1280 × 800: the three checks side by side, the first tab's
             // drawing larger with the controls at its right.
             const QSize minima = vista.size();

@@ -1,6 +1,8 @@
 // NTC 2018 tab view: widgets at their places, each bound to its model control.
 #include "qt/scheda_ntc.h"
 
+#include "qt/blocco_duttilita_qt.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -177,7 +179,9 @@ std::function<void(int, int)> CostruisciSchedaNTC(QWidget* scheda, QWidget* area
     y = nota(fs, "Label_NotaFessurazione", y, m.Label_NotaFessurazione);
     fs->resize(Largo, y + 4);
 
-    colonna->resize(Largo + 2, y1 + fs->height() + 2);
+    QWidget* dutt = CostruisciBloccoDuttilita(colonna, m.BloccoDuttilita, legame, esegui);
+    dutt->move(0, y1 + fs->height() + 6);
+    colonna->resize(Largo + 2, dutt->y() + dutt->height() + 2);
     scorri->setWidget(colonna);
 
     // Enter in an action field runs "Verifica", as its button would.
@@ -194,7 +198,7 @@ std::function<void(int, int)> CostruisciSchedaNTC(QWidget* scheda, QWidget* area
     std::vector<std::pair<QWidget*, QPoint>> ingressi;
     for (QWidget* w : scheda->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != areaDisegno && w != scorri && w != sez) ingressi.emplace_back(w, w->pos());
-    const std::vector<QWidget*> blocchi{ris, tg, fs};
+    const std::vector<QWidget*> blocchi{ris, tg, fs, dutt};
     constexpr int Colonna = Largo + 6, Barra = 16, AltezzaIngressi = 366;
     // The blocks in at most n columns, each filled down to altezza: the height they take.
     auto impila = [blocchi, colonna](int n, int altezza, bool sposta) {

@@ -150,6 +150,9 @@ TEST(Tabelle, NessunControlloNominatoFuoriDallaSuaTabella) {
                                         "src/app/caso_da_finestra.cpp", "fuzz/fuzz_finestra.cpp"});
     NessunoNominato(TabellaOpzioniNTC(), {"src/qt/vista_opzioni_ntc.cpp", "src/app/inserimento_caso.cpp",
                                           "src/app/caso_da_finestra.cpp", "fuzz/fuzz_finestra.cpp"});
+    NessunoNominato(TabellaBloccoDuttilita(), {"src/qt/blocco_duttilita_qt.cpp", "src/qt/scheda_ntc.cpp",
+                                               "src/app/inserimento_caso.cpp", "src/app/caso_da_finestra.cpp",
+                                               "src/cli/uscita.cpp"});
     // The calculators' rows are still entered from the case by hand (their four boxes a key).
     NessunoNominato(TabellaCalcoloAreaDoppia(), {"fuzz/fuzz_finestra.cpp"});
     NessunoNominato(TabellaCalcoloAreaCircolare(), {"fuzz/fuzz_finestra.cpp"});

@@ -120,6 +120,7 @@ private slots:
     void domandeEDialoghiInItaliano();
     void schedaNTCVerificaEDisegnaIlDominio();
     void opzioniNTCRifiutaUnCoefficienteFuoriCampo();
+    void bloccoDuttilitaMostraLaCurva();
     void combinazioniIncollateVerificateEDoppioClic();
 };
 
@@ -927,6 +928,48 @@ void TestViste::schedaNTCVerificaEDisegnaIlDominio() {
     QVERIFY(relazione.contains(QStringLiteral("Verifica SLU a taglio")));
     QVERIFY(relazione.contains(QStringLiteral("Verifica SLE di fessurazione")));
     QVERIFY(b.dialoghi.errori.empty());
+}
+
+void TestViste::bloccoDuttilitaMostraLaCurva() {
+    Banco b;
+    for (auto [nome, testo] : {std::pair{"Edit_LarghAnima", "30"}, {"Edit_AltAnima", "50"}, {"Edit_ArmSuperiore", "10"},
+                               {"Edit_CoprifSup", "4"}, {"Edit_ArmInferiore", "10"}, {"Edit_CoprifInf", "4"}})
+        b.Digita(nome, QString::fromLatin1(testo));
+    b.Trova<QTabWidget>("PageControl_SchedeVerifica")->setCurrentIndex(2);
+    b.Digita("Edit_MEd", QStringLiteral("150"));
+    b.Digita("Edit_NEd", QStringLiteral("400"));
+    // The box, the confinement's choice and a typed σ2 reach the model through the factory's widgets.
+    QVERIFY(!b.Trova<QLineEdit>("Edit_Sigma2")->isEnabled());
+    b.Trova<QCheckBox>("CheckBox_Duttilita")->click();
+    QVERIFY(b.m->SchedaNTC->BloccoDuttilita.CheckBox_Duttilita.Checked);
+    Scegli(b.Trova<QComboBox>("ComboBox_Confinamento"), 1);
+    QVERIFY(b.Trova<QLineEdit>("Edit_Sigma2")->isEnabled());
+    b.Digita("Edit_Sigma2", QStringLiteral("0,5"));
+    b.Digita("Edit_b0", QStringLiteral("22"));
+    b.Digita("Edit_h0", QStringLiteral("42"));
+    b.Digita("Edit_q0", QStringLiteral("8"));
+    b.Digita("Edit_T1", QStringLiteral("0,8"));
+    b.Digita("Edit_TC", QStringLiteral("0,5"));
+    b.Clic("Button_VerificaNTC");
+    QCOMPARE(b.Testo("Edit_NEdDuttilita"), QStringLiteral("400,00"));
+    QCOMPARE(b.Testo("Edit_Mu"), QStringLiteral("7,81"));
+    QCOMPARE(b.Testo("Edit_MuDom"), QStringLiteral("18,00"));
+    QCOMPARE(b.Testo("Edit_EsitoDuttilita"), QStringLiteral("Non verificata"));
+    QCOMPARE(Sfondo(b.Trova<QLineEdit>("Edit_EsitoDuttilita")), QColor(255, 0, 0));
+    QVERIFY(!b.Testo("Edit_ChiU").isEmpty());
+    // The chart is painted: the curve's blue among its pixels.
+    auto* grafico = b.Trova<QWidget>("PaintBox_Duttilita");
+    const QImage immagine = grafico->grab().toImage();
+    int bianchi = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x) bianchi += immagine.pixelColor(x, y) == QColor(255, 255, 255);
+    QVERIFY(bianchi > 0 && bianchi < immagine.width() * immagine.height());
+    // Inside the scrolling column, under the other blocks.
+    auto* colonna = b.Trova<QScrollArea>("ScrollBox_RisultatiNTC");
+    const QRect r(grafico->mapTo(colonna->widget(), QPoint(0, 0)), grafico->size());
+    QVERIFY(colonna->widget()->rect().contains(r));
+    b.Clic("Button_StampaNTC");
+    QVERIFY(b.datiOutput.RichEdit().toPlainText().contains(QStringLiteral("Duttilità in curvatura")));
 }
 
 void TestViste::opzioniNTCRifiutaUnCoefficienteFuoriCampo() {

@@ -1,0 +1,166 @@
+// The NTC tab's "Duttilità" block on its model: off by default, the confinement's choice setting
+// which inputs are used, the curve's fields after "Verifica" (red where the demand is not met), the
+// reasons of a block that cannot be computed, every change emptying it, its share of the report.
+#include "finestra_prova.h"
+
+#include "core/ntc/duttilita_ntc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace velmor;
+
+namespace {
+
+class BloccoDuttilita : public ::testing::Test {
+protected:
+    prova::Finestra w;
+    TFormMain& f = w.f;
+    TSchedaNTC& t = *w.f.SchedaNTC;
+    TBloccoDuttilita& b = w.f.SchedaNTC->BloccoDuttilita;
+
+    void SetUp() override {
+        w.Rettangolo30x50();
+        f.PageControl_SchedeVerifica = 2;
+        f.Esegui([&] { f.PageControl_SchedeVerificaChange(); });
+        t.Edit_MEd.Text = "150";
+        t.Edit_NEd.Text = "400";
+    }
+    bool Verifica() { return f.Esegui([&] { t.Button_VerificaNTCClick(); }); }
+    void Accendi() {
+        b.CheckBox_Duttilita.Checked = true;
+        f.Esegui([&] { b.CheckBox_DuttilitaClick(); });
+    }
+    void Confinamento(int i) {
+        b.ComboBox_Confinamento.Seleziona(i);
+        f.Esegui([&] { b.ComboBox_ConfinamentoChange(); });
+    }
+    void Digita(Edit& e, const std::string& testo) {
+        e.Text = testo;
+        f.Esegui([&] { b.DatoChange(); });
+    }
+    void Vuoti() {
+        for (Edit* e : b.Risultati()) {
+            EXPECT_EQ(e->Text, "");
+            EXPECT_EQ(e->Color, ColoreCampo::Finestra);
+        }
+    }
+};
+
+TEST_F(BloccoDuttilita, SpentoNonCalcolaNiente) {
+    EXPECT_FALSE(b.CheckBox_Duttilita.Checked);
+    EXPECT_EQ(b.ComboBox_Confinamento.Text, "nessuno");
+    EXPECT_FALSE(b.Edit_Sigma2.Enabled);
+    EXPECT_FALSE(b.Edit_b0.Enabled);
+    ASSERT_TRUE(Verifica());
+    EXPECT_FALSE(t.Risultato()->verifica.conDuttilita);
+    Vuoti();
+    EXPECT_EQ(b.Edit_NEdDuttilita.Text, "");
+}
+
+TEST_F(BloccoDuttilita, LaSceltaDelConfinamentoDecideICampi) {
+    Confinamento(1);
+    EXPECT_TRUE(b.Edit_Sigma2.Enabled);
+    EXPECT_FALSE(b.Edit_PassoDuttilita.Enabled);
+    EXPECT_TRUE(b.Edit_b0.Enabled && b.Edit_h0.Enabled && b.Edit_D0.Enabled);
+    Confinamento(2);
+    EXPECT_FALSE(b.Edit_Sigma2.Enabled);
+    for (const Edit* e : {&b.Edit_DiamStaffeDuttilita, &b.Edit_PassoDuttilita, &b.Edit_BracciX, &b.Edit_BracciY,
+                          &b.Edit_DistanzeBarre})
+        EXPECT_TRUE(e->Enabled);
+    Confinamento(0);
+    EXPECT_FALSE(b.Edit_PassoDuttilita.Enabled);
+    EXPECT_FALSE(b.Edit_b0.Enabled);
+}
+
+// Hoops and a demand: the fields are the core's figures in the window's forms, μχ and the verdict
+// red when μχ < μχ,dom; the NEd the curve was drawn at; a change empties them; "Stampa" writes them.
+TEST_F(BloccoDuttilita, CurvaConStaffeEDomanda) {
+    Accendi();
+    Confinamento(2);
+    Digita(b.Edit_PassoDuttilita, "10");
+    Digita(b.Edit_DistanzeBarre, "22; 22; 42; 42");
+    Digita(b.Edit_b0, "22");
+    Digita(b.Edit_h0, "42");
+    Digita(b.Edit_q0, "3");
+    Digita(b.Edit_T1, "0,8");
+    Digita(b.Edit_TC, "0,5");
+    ASSERT_TRUE(Verifica());
+    const VerificaNTC& v = t.Risultato()->verifica;
+    ASSERT_TRUE(v.duttilita) << v.erroreDuttilita;
+    const ntc::EsitoDuttilita e = ntc::DuttilitaNTC(v.sezione, v.materiali, 400, 150, b.Dati());
+    const Separatori sep = SeparatoriItaliani();
+    EXPECT_EQ(b.Edit_NEdDuttilita.Text, "400,00");
+    EXPECT_EQ(b.Edit_ChiYdPrimo.Text, FormaRaggruppata(100 * e.curva.chi_yd_primo, 6, 5, sep));
+    EXPECT_EQ(b.Edit_ChiU.Text, FormaRaggruppata(100 * e.curva.chi_u, 6, 5, sep));
+    ASSERT_TRUE(e.curva.mu && e.verificata);
+    EXPECT_EQ(b.Edit_Mu.Text, FormaRaggruppata(*e.curva.mu, 6, 2, sep));
+    EXPECT_EQ(b.Edit_MuDom.Text, "6,00");
+    EXPECT_EQ(b.Edit_FineCurva.Text, sezione::TestoFine(e.curva.fine));
+    ASSERT_FALSE(*e.verificata);  // a demand of 6 that this beam does not meet
+    EXPECT_EQ(b.Edit_EsitoDuttilita.Text, "Non verificata");
+    EXPECT_EQ(b.Edit_EsitoDuttilita.Color, ColoreCampo::Rosso);
+    EXPECT_EQ(b.Edit_Mu.Color, ColoreCampo::Rosso);
+    EXPECT_EQ(b.Edit_ChiU.Color, ColoreCampo::Finestra);
+    // The chart: the curve's segments beside the grid.
+    CanvasRegistrato area(264, 200);
+    b.Disegna(area);
+    EXPECT_GT(area.Chiamate().size(), 100u);
+
+    ASSERT_TRUE(f.Esegui([&] { t.Button_StampaNTCClick(); }));
+    const std::vector<std::string> testi = w.relazione.Testi();
+    const auto contiene = [&](const std::string& s) {
+        return std::any_of(testi.begin(), testi.end(), [&](const std::string& r) { return r.find(s) != std::string::npos; });
+    };
+    EXPECT_TRUE(contiene("Duttilit\u00e0 in curvatura (curva momento-curvatura a NEd)"));
+    EXPECT_TRUE(contiene(b.Edit_Mu.Text));
+    EXPECT_TRUE(contiene("NON VERIFICATA"));
+
+    // Lower demand: verified, in the window colour.
+    Digita(b.Edit_q0, "1");
+    Vuoti();
+    ASSERT_TRUE(Verifica());
+    EXPECT_EQ(b.Edit_EsitoDuttilita.Text, *e.curva.mu >= 1.2 ? "Verificata" : "Non verificata");
+    EXPECT_EQ(b.Edit_EsitoDuttilita.Color, ColoreCampo::Finestra);
+    // Any change of the tab empties the block too.
+    t.Edit_NEd.Text = "300";
+    f.Esegui([&] { t.Edit_NEdChange(); });
+    Vuoti();
+}
+
+// What keeps the curve from being computed: in red in its verdict, the others "--", the reason
+// also in the tab's message; the tab's other checks stand.
+TEST_F(BloccoDuttilita, IMotiviDiUnBloccoNonCalcolato) {
+    Accendi();
+    const struct {
+        int confinamento;
+        Edit TBloccoDuttilita::*campo;
+        const char *testo, *messaggio;
+    } casi[] = {
+        {1, &TBloccoDuttilita::Edit_Sigma2, "", "Attenzione: Duttilit\u00e0: manca il valore di \u03c32"},
+        {1, &TBloccoDuttilita::Edit_Sigma2, "1", "Attenzione: il nucleo confinato vuole b0 e h0 fra gli assi delle staffe"},
+        {0, &TBloccoDuttilita::Edit_q0, "abc",
+         "Attenzione: Duttilit\u00e0: il campo \"q0\" non contiene un numero: 'abc'"},
+        {0, &TBloccoDuttilita::Edit_q0, "3", "Attenzione: Duttilit\u00e0: la duttilit\u00e0 richiesta vuole insieme q0, T1 e TC"},
+        {0, &TBloccoDuttilita::Edit_q0, "", "Attenzione: con NEd fuori da (NRd,min; NRd,max) la sezione non ha curva momento-curvatura"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        Confinamento(c.confinamento);
+        Digita(b.*c.campo, c.testo);
+        t.Edit_NEd.Text = std::string(c.messaggio).find("NRd,max") != std::string::npos ? "100000" : "400";
+        w.dialoghi.avvisi.clear();
+        ASSERT_TRUE(Verifica());
+        EXPECT_EQ(b.Edit_EsitoDuttilita.Text, c.messaggio);
+        EXPECT_EQ(b.Edit_EsitoDuttilita.Color, ColoreCampo::Rosso);
+        EXPECT_EQ(b.Edit_ChiU.Text, "--");
+        EXPECT_FALSE(b.Edit_ChiU.Enabled);
+        ASSERT_FALSE(w.dialoghi.avvisi.empty());
+        EXPECT_NE(w.dialoghi.avvisi.back().find(c.messaggio), std::string::npos);
+        EXPECT_TRUE(t.Risultato()->verifica.taglio);
+    }
+}
+
+}  // namespace
