@@ -91,6 +91,11 @@ ValutazioneNTC ValutaNTC(const TSchedaNTC& t) {
         else if (e.VRdc > 0) v.rapportoV = std::fabs(w.VEd) / e.VRdc;
         v.taglioVerificato = e.verificata;
     }
+    v.conDuttilita = w.conDuttilita;
+    if (w.duttilita) {
+        v.mu = w.duttilita->curva.mu;
+        v.duttilitaVerificata = w.duttilita->verificata;
+    }
     return v;
 }
 
@@ -112,6 +117,7 @@ Caso CasoSenzaTabella(const Caso& base) {
     c.testi = base.testi;
     c.scelte = base.scelte;
     c.barre = base.barre;
+    c.duttilita = base.duttilita;  // the NTC tab's ductility block, run at each row's actions
     return c;
 }
 

@@ -78,6 +78,10 @@ struct ValutazioneNTC {
     bool fuoriDominio = false;             // NEd outside NRd,min … NRd,max: no MRd at all
     bool senzaAzioni = false;              // MEd = NEd = VEd = 0: no verdict
     double NEd = 0, MEd = 0;
+    // The ductility block, when it is on: μχ at the row's NEd and whether it meets the demand.
+    bool conDuttilita = false;
+    std::optional<double> mu;
+    std::optional<bool> duttilitaVerificata;
 };
 
 ValutazioneNTC ValutaNTC(const TSchedaNTC& t);
@@ -124,11 +128,12 @@ const char* TestoGiudizioTaglio(GiudizioTaglio g);
 std::string TestoEsitoPTF(const EsitoCombinazione& e);
 
 // The table's columns: the four typed ones, the first tab's five results and its verdict, the NTC
-// 2018 tab's four results and its verdict.
+// 2018 tab's four results and its verdict, then μχ of its ductility block.
 inline constexpr int ColonneIngressoCombinazioni = 4;
 inline constexpr int ColonnaEsitoCombinazioni = 9;
 inline constexpr int ColonnaEsitoNTCCombinazioni = 14;
-inline constexpr int ColonneTabellaCombinazioni = 15;
+inline constexpr int ColonnaDuttilitaCombinazioni = 15;
+inline constexpr int ColonneTabellaCombinazioni = 16;
 
 // A cell's background: the first tab's result colours, red for a failed check, the governing row.
 enum class SfondoCella { Nessuno, Rosso, Arancio, Governante };

@@ -12,7 +12,7 @@ namespace {
 
 const char* const IntestazioniFlessione[] = {"yn (cm)", "\u03c3c sup.", "\u03c3s sup.", "\u03c3s inf.", "\u03c3c inf."};
 const char* const IntestazioniTaglio[] = {"yn (cm)", "Tres (kN)", "\u03c4max", "Staffe", "Ferri piegati"};
-const char* const IntestazioniNTC[] = {"MRd (kNm)", "MEd/MRd", "VRd (kN)", "VEd/VRd", "Esito NTC 2018"};
+const char* const IntestazioniNTC[] = {"MRd (kNm)", "MEd/MRd", "VRd (kN)", "VEd/VRd", "Esito NTC 2018", "\u03bc\u03c7"};
 
 // A row's messages, each on one line, one after the other.
 std::string Unisci(const std::vector<std::string>& messaggi) {
@@ -117,6 +117,12 @@ std::vector<CellaCombinazioni> TSchedaCombinazioni::CelleRiga(std::size_t r) con
             celle[c0 + 3].Testo = numero(v.rapportoV, 3);
             if (v.flessioneCalcolata && !v.flessioneVerificata) celle[c0 + 1].Sfondo = SfondoCella::Rosso;
             if (v.VRd && !v.taglioVerificato) celle[c0 + 3].Sfondo = SfondoCella::Rosso;
+        }
+        // μχ with the ductility block on: "--" where the curve could not be drawn, red below the demand.
+        if (v.calcolata && v.conDuttilita) {
+            CellaCombinazioni& mu = celle[ColonnaDuttilitaCombinazioni];
+            mu.Testo = numero(v.mu, 2);
+            if (!v.mu || (v.duttilitaVerificata && !*v.duttilitaVerificata)) mu.Sfondo = SfondoCella::Rosso;
         }
         CellaCombinazioni& esito = celle[ColonnaEsitoNTCCombinazioni];
         esito.Testo = TestoEsitoNTC(e);

@@ -77,7 +77,7 @@ VistaCombinazioni::VistaCombinazioni(TSchedaCombinazioni& m, Legame& legame, Ese
     tabella_->horizontalHeader()->setDefaultSectionSize(70);
     tabella_->setColumnWidth(0, 90);
     tabella_->setColumnWidth(ColonnaEsito, 180);
-    tabella_->setColumnWidth(ColonneTotali - 1, 180);
+    tabella_->setColumnWidth(ColonnaEsitoNTCCombinazioni, 180);
     tabella_->installEventFilter(this);
 
     connect(tabella_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {

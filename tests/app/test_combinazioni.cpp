@@ -290,6 +290,53 @@ TEST(VerificaTutte, NtcRowsGiveTheirRatiosAndTheChartEveryPoint) {
     EXPECT_EQ(etichette, std::vector<std::string>{"Q3"});
 }
 
+// With the NTC tab's ductility block on, every row's μχ at its own NEd and MEd, as the row run alone
+// gives it; red below the demand, "--" in red where the curve cannot be drawn; empty with it off.
+TEST(VerificaTutte, NtcRowsGiveTheirCurvatureDuctility) {
+    Finestra w;
+    Combinazioni(w, false);
+    TFormMain& f = w.f;
+    TSchedaCombinazioni& t = *f.SchedaCombinazioni;
+    f.SchedaNTC->Button_VerificaTutteNTCClick();
+    for (std::size_t i = 0; i < t.Righe.size(); ++i) EXPECT_EQ(t.CelleRiga(i)[ColonnaDuttilitaCombinazioni].Testo, "");
+    EXPECT_EQ(t.Intestazioni()[ColonnaDuttilitaCombinazioni], "\u03bc\u03c7");
+
+    TBloccoDuttilita& b = f.SchedaNTC->BloccoDuttilita;
+    b.CheckBox_Duttilita.Checked = true;
+    b.CheckBox_DuttilitaClick();
+    b.Edit_q0.Text = "2";
+    b.Edit_T1.Text = "0,8";
+    b.Edit_TC.Text = "0,5";
+    f.SchedaNTC->Button_VerificaTutteNTCClick();
+    ASSERT_EQ(t.RisultatiNTC.size(), t.Righe.size());
+    const Caso caso = CasoDa(f, false);
+    ASSERT_TRUE(caso.duttilita);
+    int rossi = 0, calcolati = 0;
+    for (std::size_t i = 0; i < t.Righe.size(); ++i) {
+        if (t.Righe[i].Nome == "Testo") continue;
+        SCOPED_TRACE(t.Righe[i].Nome);
+        CanvasRegistrato area;
+        ProgrammaCaso p(area);
+        const Caso c = CasoCombinazione(caso, LeggiNumero(t.Righe[i].M), LeggiNumero(t.Righe[i].N),
+                                        LeggiNumero(t.Righe[i].T), true);
+        ASSERT_TRUE(p.Inserisci(c) && p.InserisciNTC(c));
+        p.FormMain.SchedaNTC->Button_VerificaNTCClick();
+        const ValutazioneNTC solo = ValutaNTC(*p.FormMain.SchedaNTC);
+        const ValutazioneNTC& v = t.RisultatiNTC[i].valutazione;
+        EXPECT_TRUE(v.conDuttilita);
+        EXPECT_EQ(v.mu, solo.mu);
+        EXPECT_EQ(v.duttilitaVerificata, solo.duttilitaVerificata);
+        const CellaCombinazioni cella = t.CelleRiga(i)[ColonnaDuttilitaCombinazioni];
+        EXPECT_EQ(cella.Testo, v.mu ? FormaRaggruppata(*v.mu, 6, 2, SeparatoriItaliani()) : "--");
+        const bool rosso = !v.mu || !*v.duttilitaVerificata;
+        EXPECT_EQ(cella.Sfondo, rosso ? SfondoCella::Rosso : SfondoCella::Nessuno);
+        rossi += rosso;
+        calcolati += v.mu.has_value();
+    }
+    EXPECT_GT(calcolati, 0);
+    EXPECT_GT(rossi, 0);  // Q4's 900 kN leave little ductility, "Zero" none
+}
+
 // A row whose VEd does not pass VRd,c: the table's VRd and VEd/VRd are VRd,c's, as the verdict is,
 // although the stirrups alone would give less (518,62 kN against VRd,c = 645,01 kN).
 TEST(VerificaTutte, NtcShearBelowVRdcRefersToVRdc) {

@@ -132,7 +132,7 @@ std::optional<std::size_t> AManoNTC(const std::vector<json>& soli, const json& r
 
 TEST(VelmorCliCombinazioni, TwentyRowsEqualTwentySeparateRunsAndTheGoverningRowIsTheHandChecksOne) {
     for (const char* esempio : {"trave_flessione", "trave_t_taglio", "pilastro", "palo_circolare", "trave_ntc",
-                                "trave_combinazioni"}) {
+                                "trave_combinazioni", "pilastro_duttilita"}) {
         const json caso = json::parse(Leggi(std::string(VELMOR_ESEMPI) + "/" + esempio + ".json"));
         for (const char* comando : {"verifica", "ntc"}) {
             SCOPED_TRACE(std::string(esempio) + " " + comando);
@@ -163,6 +163,8 @@ TEST(VelmorCliCombinazioni, TwentyRowsEqualTwentySeparateRunsAndTheGoverningRowI
                 if (ntc) {
                     EXPECT_EQ(righe[0]["dominio"], solo["dominio"]) << i;
                     solo.erase("dominio");
+                    // A row's ductility leaves its curve out, as a row leaves out the domain.
+                    if (solo.contains("duttilita") && solo["duttilita"].is_object()) solo["duttilita"]["curva"] = nullptr;
                 }
                 EXPECT_FALSE(tabella[i]["risultato"].contains("dominio")) << i;
                 EXPECT_TRUE(tabella[i]["risultato"] == solo) << i;
