@@ -1,5 +1,6 @@
 // NTC 2018 bending at the ultimate limit state: the check at one design point, the N–M domain and
 // its chart.
+#include "core/ntc/duttilita_ntc.h"
 #include "core/ntc/flessione_ntc.h"
 #include "graphics/canvas_registrato.h"
 #include "graphics/dominio_ntc.h"
@@ -105,3 +106,37 @@ BENCHMARK_CAPTURE(Dominio, CircolareC90, FormaSezione::Circolare, "C90/105");
 BENCHMARK_CAPTURE(GraficoDominio, Rettangolare, FormaSezione::Rettangolare, true);
 BENCHMARK_CAPTURE(GraficoDominio, RettangolareSenzaResistenze, FormaSezione::Rettangolare, false);
 BENCHMARK_CAPTURE(GraficoDominio, Circolare, FormaSezione::Circolare, true);
+
+namespace {
+
+// The NTC tab's "Duttilità" block: the curve (≥ 100 points) of each shape at NEd = 500 kN,
+// unconfined, and the rectangle with hoops Ø8 at 10 cm round a core 22 × 42.
+void CurvaDuttilitaNTC(benchmark::State& state, FormaSezione forma, bool staffe) {
+    const SezioneNTC s = Sezione(forma);
+    const MaterialiNTC m = MaterialiDa("C25/30", "B450C");
+    DatiDuttilita d;
+    if (staffe) {
+        sezione::Staffe st;
+        st.diametro = 8;
+        st.passo = 10;
+        st.distanze_barre = {22, 22, 42, 42};
+        d.staffe = st;
+        d.b0 = 22;
+        d.h0 = 42;
+    }
+    std::size_t punti = 0;
+    for (auto _ : state) {
+        EsitoDuttilita e = DuttilitaNTC(s, m, 500, 150, d);
+        punti = e.curva.punti.size();
+        benchmark::DoNotOptimize(e);
+    }
+    state.counters["punti"] = static_cast<double>(punti);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(CurvaDuttilitaNTC, Rettangolare, FormaSezione::Rettangolare, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CurvaDuttilitaNTC, T, FormaSezione::T, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CurvaDuttilitaNTC, Circolare, FormaSezione::Circolare, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CurvaDuttilitaNTC, RettangolareStaffe, FormaSezione::Rettangolare, true)
+    ->Unit(benchmark::kMicrosecond);
