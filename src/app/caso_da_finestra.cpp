@@ -121,7 +121,9 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
         try {
             c.duttilita = ntc.BloccoDuttilita.Dati();
         } catch (const ErroreCalcolo& e) {
-            throw ErroreCaso("Duttilita", e.what());
+            std::string motivo = e.what();
+            if (motivo.starts_with("Attenzione: ")) motivo.erase(0, 12);
+            throw ErroreCaso("Duttilita", motivo);
         }
     }
     if (tabella)

@@ -245,3 +245,50 @@ TEST(ScriviNTC, TheCircleListsItsRingAndItsDiameter) {
 }
 
 }  // namespace
+
+// The ductility block after the other checks: the core and its confined law, the yield and ultimate
+// points, μχ against the demand in red when it falls short, every value line 80 columns wide; a
+// curve that could not be drawn says why.
+TEST(ScriviNTC, LaDuttilitaInCoda) {
+    VerificaNTC v = Trave(150, 400);
+    v.conDuttilita = true;
+    sezione::Staffe st;
+    st.diametro = 8;
+    st.passo = 10;
+    st.distanze_barre = {22, 22, 42, 42};
+    v.datiDuttilita.staffe = st;
+    v.datiDuttilita.b0 = 22;
+    v.datiDuttilita.h0 = 42;
+    v.datiDuttilita.q0 = 3;
+    v.datiDuttilita.T1 = 0.8;
+    v.datiDuttilita.TC = 0.5;
+    v.duttilita = ntc::DuttilitaNTC(v.sezione, v.materiali, 400, 150, v.datiDuttilita);
+    ASSERT_TRUE(v.duttilita->curva.mu && v.duttilita->verificata && !*v.duttilita->verificata);
+    const DocumentoRelazione d = Voce(v);
+    const Separatori sep = SeparatoriItaliani();
+    EXPECT_EQ(d.Testo(prova::Riga(d, "Duttilit\u00e0 in curvatura (")),
+              "Duttilit\u00e0 in curvatura (curva momento-curvatura a NEd)");
+    EXPECT_EQ(Dopo(d, "Nucleo confinato: larghezza"),
+              "Nucleo confinato: larghezza fra gli assi delle staffe ........ b0:         22 cm");
+    const std::string mu = Dopo(d, "Duttilit\u00e0 in curvatura ....");
+    EXPECT_NE(mu.find(FormaRaggruppata(*v.duttilita->curva.mu, 6, 2, sep)), std::string::npos) << mu;
+    EXPECT_EQ(FormatoAlla(d, prova::Riga(d, "Duttilit\u00e0 in curvatura ...."), Colonne(mu) - 2).colore,
+              colori_testo::Rosso);
+    EXPECT_NE(Dopo(d, "Duttilit\u00e0 richiesta").find("6,00"), std::string::npos);
+    EXPECT_NE(Dopo(d, "Fine della curva").find(sezione::TestoFine(v.duttilita->curva.fine)), std::string::npos);
+    for (const std::string& t : d.Testi())
+        if (t.find(" ....") != std::string::npos && t.find("Fine della curva") == std::string::npos) {
+            EXPECT_EQ(Colonne(t), 80u) << t;
+        }
+
+    v.duttilita.reset();
+    v.erroreDuttilita = "Attenzione: con NEd fuori da (NRd,min; NRd,max) la sezione non ha curva momento-curvatura";
+    const DocumentoRelazione e = Voce(v);
+    const std::size_t r = prova::Riga(e, v.erroreDuttilita);
+    EXPECT_EQ(FormatoAlla(e, r, 0).colore, colori_testo::Rosso);
+    EXPECT_NE(e.Testo(r + 1).find("NON ESEGUITA"), std::string::npos);
+    // Off, nothing of it.
+    v.conDuttilita = false;
+    const std::vector<std::string> t = Voce(v).Testi();
+    EXPECT_TRUE(std::none_of(t.begin(), t.end(), [](const std::string& x) { return x.find("Duttilit") != std::string::npos; }));
+}
