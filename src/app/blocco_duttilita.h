@@ -18,6 +18,9 @@ namespace velmor {
 
 class Canvas;
 
+// The caption of the chart's figure in the report.
+inline constexpr const char* TitoloFiguraDuttilita = "Curva momento-curvatura";
+
 // The confinement's choices.
 inline constexpr const char* ConfinamentoNessuno = "nessuno";
 inline constexpr const char* ConfinamentoSigma2 = "\u03c32 assegnata";

@@ -247,6 +247,11 @@ void TSchedaNTC::Button_StampaNTCClick() {
                                                : CanvasRegistrato();
         Disegna(disegno);
         ScriviFigura(relazione, finestre->Figura(disegno), TitoloFiguraNTC);
+        if (risultato->verifica.duttilita) {
+            CanvasRegistrato curva(disegno.Larghezza(), disegno.Altezza());
+            BloccoDuttilita.Disegna(curva);
+            ScriviFigura(relazione, finestre->Figura(curva), TitoloFiguraDuttilita);
+        }
     }
     principale->Button_CancellaStampe.Enabled = true;
     finestre->MostraDatiOutput();

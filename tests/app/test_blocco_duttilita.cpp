@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 using namespace velmor;
@@ -109,8 +110,19 @@ TEST_F(BloccoDuttilita, CurvaConStaffeEDomanda) {
     b.Disegna(area);
     EXPECT_GT(area.Chiamate().size(), 100u);
 
+    // With figures on, the chart follows the domain's.
+    f.Form_DatiOutput.Figure = true;
+    w.finestre.figura = [](const CanvasRegistrato& d) {
+        auto i = std::make_shared<Immagine>();
+        i->png = "\x89PNG " + std::to_string(d.Chiamate().size());
+        i->larghezza = d.Larghezza();
+        i->altezza = d.Altezza();
+        return i;
+    };
     ASSERT_TRUE(f.Esegui([&] { t.Button_StampaNTCClick(); }));
     const std::vector<std::string> testi = w.relazione.Testi();
+    EXPECT_EQ(w.relazione.NumFigura, 2);
+    EXPECT_EQ(testi[testi.size() - 2], "Figura 2 - Curva momento-curvatura");
     const auto contiene = [&](const std::string& s) {
         return std::any_of(testi.begin(), testi.end(), [&](const std::string& r) { return r.find(s) != std::string::npos; });
     };
