@@ -175,4 +175,34 @@ TEST_F(BloccoDuttilita, IMotiviDiUnBloccoNonCalcolato) {
     }
 }
 
+// No text in any of the block's fields, under any confinement, stops the tab or leaves a number
+// that is not one in a field.
+TEST_F(BloccoDuttilita, NessunTestoLoFerma) {
+    Accendi();
+    const char* testi[] = {"", "-", "0", "-1", "1e308", "1e-308", "abc", "3,5", "1e5"};
+    Edit* campi[] = {&b.Edit_Sigma2, &b.Edit_DiamStaffeDuttilita, &b.Edit_PassoDuttilita, &b.Edit_BracciX,
+                     &b.Edit_BracciY, &b.Edit_DistanzeBarre, &b.Edit_b0, &b.Edit_h0, &b.Edit_D0, &b.Edit_q0,
+                     &b.Edit_T1, &b.Edit_TC};
+    // From a block that draws its curve under every choice.
+    Digita(b.Edit_Sigma2, "1");
+    Digita(b.Edit_b0, "22");
+    Digita(b.Edit_h0, "42");
+    Digita(b.Edit_DistanzeBarre, "22; 22; 42; 42");
+    int curve = 0;
+    for (int scelta = 0; scelta < 3; ++scelta) {
+        Confinamento(scelta);
+        for (Edit* e : campi)
+            for (const char* testo : testi) {
+                const std::string prima = e->Text;
+                Digita(*e, testo);
+                ASSERT_TRUE(Verifica()) << testo;
+                curve += b.Edit_ChiU.Text != "--";
+                for (const Edit* r : b.Risultati())
+                    for (const char* male : {"nan", "inf", "NaN", "Inf"}) EXPECT_EQ(r->Text.find(male), std::string::npos) << r->Text;
+                Digita(*e, prima);
+            }
+    }
+    EXPECT_GT(curve, 150);
+}
+
 }  // namespace
