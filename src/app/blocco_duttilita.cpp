@@ -215,7 +215,9 @@ R Risultato(const char* nome, Edit B::*m, Posto p) {
 
 Tabella<B> Crea() {
     Tabella<B> t{
-        {{.nome = Gruppo, .genere = Genere::Gruppo, .posto = {0, 0, 280, 632}}, &B::GroupBox_Duttilita},
+        // A block of the NTC tab's results column: its group lies in the column's panel.
+        {{.nome = Gruppo, .genere = Genere::Gruppo, .padre = "Panel_RisultatiNTC", .posto = {0, 0, 280, 632}},
+         &B::GroupBox_Duttilita},
         {{.nome = "CheckBox_Duttilita", .genere = Genere::Casella, .padre = Gruppo, .posto = {8, 19, 264, 17}},
          &B::CheckBox_Duttilita,
          &B::CheckBox_DuttilitaClick},

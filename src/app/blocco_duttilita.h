@@ -129,7 +129,8 @@ private:
     std::optional<sezione::CurvaMomentoCurvatura> curva_;
 };
 
-// The block's controls, one row each, in their tab order, inside its group (280 px wide).
+// The block's controls, one row each, in their tab order, inside its group (280 px wide), which
+// lies in the NTC tab's results column ("Panel_RisultatiNTC").
 const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita();
 
 // The case's "Duttilita" object ({"q0", "T1", "TC", "sigma2" | "staffe": {"diametro", "bracci_x",

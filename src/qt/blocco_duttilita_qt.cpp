@@ -36,7 +36,7 @@ private:
 
 QWidget* CostruisciBloccoDuttilita(QWidget* padre, TBloccoDuttilita& m, Legame& legame, const Esecutore& esegui) {
     QWidget* grafico = nullptr;
-    CostruisciDaTabella(padre, "", Lega(TabellaBloccoDuttilita(), m),
+    CostruisciDaTabella(padre, TabellaBloccoDuttilita().front().padre, Lega(TabellaBloccoDuttilita(), m),
                         {.legame = legame,
                          .esegui = esegui,
                          .disegno = [&](const DatiControllo& r, QWidget* in) -> QWidget* {

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace velmor::qt {
 
-// The block's group inside padre, at its top left corner; its chart repainted whenever the
-// bindings show the model.
+// The block's group inside padre (the results column's panel), at its top left corner; its chart
+// repainted whenever the bindings show the model.
 QWidget* CostruisciBloccoDuttilita(QWidget* padre, TBloccoDuttilita& modello, Legame& legame, const Esecutore& esegui);
 
 }  // namespace velmor::qt
