@@ -261,7 +261,8 @@ ScalaSezione DisegnaSezioneGenerica(Canvas& c, const sezione::Sezione& s, const 
         c.ColorePenna(Segnati);
         c.ImpostaStilePennello(StilePennello::Vuoto);
         c.Ellisse(x - 6, y - 6, x + 7, y + 7);
-        const int larghezza = LarghezzaCifra * grafico::Colonne(testo);
+        // The estimate of a character's width, and a pixel more for the faces that set wider.
+        const int larghezza = (LarghezzaCifra + 1) * grafico::Colonne(testo);
         c.Testo(std::clamp(x - larghezza / 2, 2, std::max(2, c.Larghezza() - 2 - larghezza)),
                 std::clamp(sotto ? y + 8 : y - 8 - AltezzaTesto, 2, c.Altezza() - 2 - AltezzaTesto), testo,
                 AltezzaTesto);
@@ -428,6 +429,46 @@ ScalaDominio DisegnaMeridiano(Canvas& c, const sezione::EsitoSLU& e, double NEd,
     std::vector<ntc::PuntoNM> resistenze;
     if (e.rapporto && e.MRdx && e.MRdy) resistenze.push_back({NEd, std::hypot(*e.MRdx, *e.MRdy)});
     return DisegnaDominioNTC(c, DominioConResistenze(curva, resistenze), {{NEd, M, true, e.verificata, "Ed"}}, sep);
+}
+
+CanvasParziale::CanvasParziale(Canvas& base, int x, int y, int larghezza, int altezza)
+    : base_(base), x_(x), y_(y), larghezza_(larghezza), altezza_(altezza) {}
+
+void CanvasParziale::ColorePenna(Colore colore) {
+    penna_ = colore;
+    base_.ColorePenna(colore);
+}
+
+void CanvasParziale::ColorePennello(Colore colore) {
+    pennello_ = colore;
+    base_.ColorePennello(colore);
+}
+
+void CanvasParziale::ImpostaStilePennello(StilePennello stile) {
+    stile_ = stile;
+    base_.ImpostaStilePennello(stile);
+}
+
+void CanvasParziale::Rettangolo(int x1, int y1, int x2, int y2) {
+    base_.Rettangolo(x1 + x_, y1 + y_, x2 + x_, y2 + y_);
+}
+
+void CanvasParziale::Poligono(const std::vector<Punto>& punti) {
+    std::vector<Punto> q = punti;
+    for (Punto& p : q) p = {p.x + x_, p.y + y_};
+    base_.Poligono(q);
+}
+
+void CanvasParziale::Ellisse(int x1, int y1, int x2, int y2) { base_.Ellisse(x1 + x_, y1 + y_, x2 + x_, y2 + y_); }
+
+void CanvasParziale::Riempi(Colore colore) {
+    base_.ColorePenna(colore);
+    base_.ColorePennello(colore);
+    base_.ImpostaStilePennello(StilePennello::Pieno);
+    base_.Rettangolo(x_, y_, x_ + larghezza_, y_ + altezza_);
+    base_.ColorePenna(penna_);
+    base_.ColorePennello(pennello_);
+    base_.ImpostaStilePennello(stile_);
 }
 
 }  // namespace velmor

@@ -67,4 +67,35 @@ ScalaMxMy DisegnaContornoMxMy(Canvas& area, const sezione::EsitoSLU& esito, doub
 ScalaDominio DisegnaMeridiano(Canvas& area, const sezione::EsitoSLU& esito, double NEd, double MEdx, double MEdy,
                               const Separatori& sep = {});
 
+// A part of another canvas: its own size, its origin at (x, y) of the other. The tab's drawings
+// side by side on one page (velmor-cli's SVG).
+class CanvasParziale : public Canvas {
+public:
+    CanvasParziale(Canvas& base, int x, int y, int larghezza, int altezza);
+
+    int Larghezza() const override { return larghezza_; }
+    int Altezza() const override { return altezza_; }
+    void ColorePenna(Colore colore) override;
+    void SpessorePenna(int pixel) override { base_.SpessorePenna(pixel); }
+    void ColorePennello(Colore colore) override;
+    void ImpostaStilePennello(StilePennello stile) override;
+    void Rettangolo(int x1, int y1, int x2, int y2) override;
+    void Poligono(const std::vector<Punto>& punti) override;
+    void Ellisse(int x1, int y1, int x2, int y2) override;
+    void SpostaA(int x, int y) override { base_.SpostaA(x + x_, y + y_); }
+    void LineaA(int x, int y) override { base_.LineaA(x + x_, y + y_); }
+    void Testo(int x, int y, const std::string& testo, int altezza) override {
+        base_.Testo(x + x_, y + y_, testo, altezza);
+    }
+    // Its own part only, the pen and brush kept.
+    void Riempi(Colore colore) override;
+    bool Mostrato() const override { return base_.Mostrato(); }
+
+private:
+    Canvas& base_;
+    int x_, y_, larghezza_, altezza_;
+    Colore penna_ = colori::Nero, pennello_ = colori::Bianco;
+    StilePennello stile_ = StilePennello::Pieno;
+};
+
 }  // namespace velmor
