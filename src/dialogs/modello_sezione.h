@@ -8,7 +8,7 @@
 #include "core/formato/formato.h"
 #include "core/sezione/geometria.h"
 #include "core/stato/dialoghi.h"
-#include "graphics/canvas_registrato.h"
+#include "graphics/canvas_finestra.h"
 
 #include <string>
 #include <vector>
@@ -44,11 +44,17 @@ struct DatiModello {
     bool barreFori = false;  // bars along the holes too (box, hollow circle)
 };
 
+// The shapes' captions in the list, and the captions of their dimensions' fields.
+const std::vector<std::string>& FormeModello();
+std::vector<std::string> DimensioniModello(FormaModello f);
+// A shape's own dimensions, proposed when it is picked.
+DatiModello ModelloPredefinito(FormaModello f);
+
 // The section the data make: the shape's outline (lower left corner of its box at the origin)
-// and its bars. ErroreCalcolo with an Italian message naming the field for a dimension that is
-// not positive or does not fit (a web wider than the flange, a wall thicker than half the box, a
-// cover that leaves no room for the bars, ...).
-sezione::Sezione CostruisciModello(const DatiModello& d);
+// and its bars (those along a hole only when asked). ErroreCalcolo with an Italian message naming
+// the field for a dimension that is not positive or does not fit (a web wider than the flange, a
+// wall thicker than half the box, a cover that leaves no room for the bars, ...).
+sezione::Sezione CostruisciModello(const DatiModello& d, const Separatori& sep = {});
 
 class TForm_ModelloSezione {
 public:
@@ -88,11 +94,13 @@ public:
     void BitBtn_AbortClick();
     void FormClose();
 
-    // The data read off the fields: ErroreConversione (naming the field) for a text that is not a
-    // number.
+    // The data read off the fields: ErroreCalcolo naming the field for a text that is not a number.
     DatiModello Dati() const;
-    // The section last built with OK.
+    // The fields showing d (its shape's fields, its values), the preview drawn.
+    void Mostra(const DatiModello& d);
+    // The section last built with OK, and its data.
     const sezione::Sezione& Sezione() const { return sezione_; }
+    const DatiModello& Confermati() const { return confermati_; }
     // Whether an OK was accepted since the owner last cleared it.
     bool Confermato = false;
     // The preview, redrawn at every change.
@@ -101,14 +109,15 @@ public:
     static constexpr int LarghezzaAnteprima = 240, AltezzaAnteprima = 240;
 
 private:
-    void MostraForma(bool valoriPredefiniti);
+    // The captions, enabled states and lists of the shape's fields.
+    void Campi(FormaModello f);
     void Disegna();
-    FormaModello Forma() const;
 
     Legame<Dialoghi> dialoghi;
     Separatori sep;
+    DatiModello confermati_;
     sezione::Sezione sezione_;
-    CanvasRegistrato anteprima_{LarghezzaAnteprima, AltezzaAnteprima};
+    CanvasFinestra anteprima_{LarghezzaAnteprima, AltezzaAnteprima};
 };
 
 // The dialog's table of controls (the preview is the drawing "PaintBox_Anteprima").
