@@ -110,10 +110,11 @@ std::vector<Barra> PerLato(const std::vector<PuntoCm>& poligono, double c, int n
 }
 
 std::vector<Barra> Lungo(const Contorno& k, const DatiModello& d, bool dentro) {
-    if (!k.EPoligono()) return sezione::BarreLatiCerchio(k, d.copriferro, static_cast<int>(d.barre), d.diametro, dentro);
+    const int n = static_cast<int>(d.barre);
+    if (!k.EPoligono()) return sezione::BarreLatiCerchio(k, d.copriferro, n, d.diametro, dentro);
     if (d.disposizione == DisposizioneBarre::Passo)
         return sezione::BarreLati(k.vertici, d.copriferro, d.barre, d.diametro, dentro);
-    return PerLato(k.vertici, d.copriferro, static_cast<int>(d.barre), d.diametro, dentro);
+    return PerLato(k.vertici, d.copriferro, n, d.diametro, dentro);
 }
 
 }  // namespace

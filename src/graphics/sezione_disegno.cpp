@@ -255,8 +255,10 @@ ScalaSezione DisegnaSezioneGenerica(Canvas& c, const sezione::Sezione& s, const 
         c.Testo(x + r + 1, y - r - AltezzaNumeri, std::to_string(i + 1), AltezzaNumeri);
     }
 
-    // The most stressed points, ringed, with their values.
-    auto segna = [&](PuntoCm p, const std::string& testo, bool sotto) {
+    // The most stressed points, ringed, with their values (none that is not a number).
+    auto segna = [&](PuntoCm p, const std::string& nome, double valore, const char* unita, bool sotto) {
+        if (!Finito(p.x) || !Finito(p.y) || !Finito(valore)) return;
+        const std::string testo = nome + " = " + Valore(valore, 2, sep) + unita;
         const int x = f.X(p.x), y = f.Y(p.y);
         c.ColorePenna(Segnati);
         c.ImpostaStilePennello(StilePennello::Vuoto);
@@ -270,27 +272,22 @@ ScalaSezione DisegnaSezioneGenerica(Canvas& c, const sezione::Sezione& s, const 
     auto barra = [&](int i) -> const sezione::Barra* {
         return i >= 0 && static_cast<std::size_t>(i) < s.barre.size() ? &s.barre[static_cast<std::size_t>(i)] : nullptr;
     };
+    const char* tensione = " N/mm\u00b2";
+    const char* millesimi = " \u2030";
     if (conCampo && elastico) {
         if (elastico->sigma_c_max > 0)
-            segna(elastico->punto_c_max, "\u03c3c,max = " + Valore(elastico->sigma_c_max, 2, sep) + " N/mm\u00b2",
-                  false);
+            segna(elastico->punto_c_max, "\u03c3c,max", elastico->sigma_c_max, tensione, false);
         for (int i : {elastico->barra_tesa, elastico->barra_compressa})
-            if (const sezione::Barra* b = barra(i);
-                b && static_cast<std::size_t>(i) < elastico->sigma_s.size())
-                segna({b->x, b->y},
-                      "\u03c3s" + std::to_string(i + 1) + " = " +
-                          Valore(elastico->sigma_s[static_cast<std::size_t>(i)], 2, sep) + " N/mm\u00b2",
-                      true);
+            if (const sezione::Barra* b = barra(i); b && static_cast<std::size_t>(i) < elastico->sigma_s.size())
+                segna({b->x, b->y}, "\u03c3s" + std::to_string(i + 1), elastico->sigma_s[static_cast<std::size_t>(i)],
+                      tensione, true);
     } else if (conCampo && slu) {
         const sezione::ConfigurazioneUltima& u = *slu->governante;
-        segna(MassimoSu(s, campo), "\u03b5c = " + Valore(1000 * u.eps_c, 2, sep) + " \u2030", false);
+        segna(MassimoSu(s, campo), "\u03b5c", 1000 * u.eps_c, millesimi, false);
         const std::pair<int, double> bb[2] = {{u.barra_tesa, u.eps_s_min}, {u.barra_compressa, u.eps_s_max}};
         for (std::size_t j = 0; j < 2; ++j)
             if (const sezione::Barra* b = barra(bb[j].first); b && (j == 0 || bb[1].first != bb[0].first))
-                segna({b->x, b->y},
-                      "\u03b5s" + std::to_string(bb[j].first + 1) + " = " + Valore(1000 * bb[j].second, 2, sep) +
-                          " \u2030",
-                      true);
+                segna({b->x, b->y}, "\u03b5s" + std::to_string(bb[j].first + 1), 1000 * bb[j].second, millesimi, true);
     }
     c.ColorePenna(colori::Nero);
     c.ImpostaStilePennello(StilePennello::Vuoto);

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -60,11 +59,11 @@ TEST(VelmorCliDisegnaSezione, TheThreeDrawingsAndTheLineOfSezione) {
 }
 
 TEST(VelmorCliDisegnaSezione, TheGoverningCombinationIsDrawnWithItsContour) {
-    std::istringstream in(std::string(CasoRett) + R"(, "Combinazioni": [{"Nome": "A", "NEd": 300, "MEdx": 80, "MEdy": 20},)"
-                                              R"( {"Nome": "B", "NEd": 100, "MEdx": -500, "MEdy": 0}]})");
+    std::istringstream in(std::string(CasoRett) +
+                          R"(, "Combinazioni": [{"Nome": "A", "NEd": 300, "MEdx": 80, "MEdy": 20},)"
+                          R"( {"Nome": "B", "NEd": 100, "MEdx": -500, "MEdy": 0}]})");
     CanvasRegistrato area(3 * LarghezzaDisegnoSezione, AltezzaDisegnoSezione);
     nlohmann::ordered_json riga;
-    std::ostringstream err;
     // The case read as "sezione" reads it.
     const nlohmann::json j = nlohmann::json::parse(in);
     DisegniSezione(area, LeggiCasoSezione(j), riga);
@@ -80,8 +79,8 @@ TEST(VelmorCliDisegnaSezione, TheGoverningCombinationIsDrawnWithItsContour) {
 }
 
 TEST(VelmorCliDisegnaSezione, WithoutUltimateActionsTheSectionAloneAndBadInputRefused) {
-    const Disegno d = Disegna(R"({"modello": {"tipo": "circolare", "D": 50, "diametro": 16, "copriferro": 5, "numero": 8},)"
-                              R"( "N": 300, "Mx": 40})");
+    const Disegno d = Disegna(R"({"modello": {"tipo": "circolare", "D": 50, "diametro": 16, "copriferro": 5,)"
+                              R"( "numero": 8}, "N": 300, "Mx": 40})");
     ASSERT_EQ(d.codice, 0) << d.errori;
     EXPECT_NE(d.svg.find("width=\"375\""), std::string::npos);
 

@@ -144,6 +144,16 @@ TEST(SezioneDisegno, ASectionTheCalculationRefusesIsDrawnWithoutResults) {
         EXPECT_EQ(DisegnaSezioneGenerica(v, s).scala, 0);
         EXPECT_EQ(v.Chiamate().size(), 5u);  // the white area only
     }
+    // A stress that is not a number is not written.
+    sz::EsitoElastico e;
+    e.stato = sz::StatoSezione::Parzializzata;
+    e.gx = 1;
+    e.sigma_s = {std::nan(""), 0, 0, 0};
+    e.barra_tesa = 0;
+    CanvasRegistrato n(375, 400);
+    DisegnaSezioneGenerica(n, Pilastro(), nullptr, &e);
+    for (const Chiamata& k : n.Di(Operazione::Testo)) EXPECT_EQ(k.testo.find("\u03c3s1"), std::string::npos);
+    EXPECT_TRUE(HaTesto(n, "asse neutro"));
 }
 
 TEST(SezioneDisegno, TheContourChartHasOneScaleTheRayAndThePoints) {
