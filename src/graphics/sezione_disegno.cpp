@@ -208,11 +208,11 @@ ScalaSezione DisegnaSezioneGenerica(Canvas& c, const sezione::Sezione& s, const 
         grafico::Linea(c, sx, gy, dx, gy);
         grafico::Linea(c, gx, ba, gx, al);
         c.Testo(dx + 2, gy - AltezzaTesto, "x", AltezzaTesto);
-        c.Testo(gx + 3, al - AltezzaTesto + 2, "y", AltezzaTesto);
+        c.Testo(gx - 3 - LarghezzaCifra, al - AltezzaTesto + 2, "y", AltezzaTesto);
         c.ColorePennello(Assi);
         c.ImpostaStilePennello(StilePennello::Pieno);
         c.Ellisse(gx - 3, gy - 3, gx + 4, gy + 4);
-        c.Testo(gx + 4, gy + 2, "G", AltezzaTesto);
+        c.Testo(gx - 4 - LarghezzaCifra, gy - 2 - AltezzaTesto, "G", AltezzaTesto);  // the bars' numbers go above right
     }
 
     // The neutral axis across the section's box: where f = 0 meets the box's sides.
@@ -250,7 +250,7 @@ ScalaSezione DisegnaSezioneGenerica(Canvas& c, const sezione::Sezione& s, const 
     for (std::size_t i = 0; i < s.barre.size(); ++i) {
         const sezione::Barra& b = s.barre[i];
         const int x = f.X(b.x), y = f.Y(b.y);
-        const int r = std::max(2, Px(scala * DiametroBarra(b.area) / 40));
+        const int r = std::max(2, Px(scala * DiametroBarra(b.area) / 20));  // Ø mm, the radius in cm
         c.Ellisse(x - r, y - r, x + r + 1, y + r + 1);
         c.Testo(x + r + 1, y - r - AltezzaNumeri, std::to_string(i + 1), AltezzaNumeri);
     }
@@ -265,8 +265,9 @@ ScalaSezione DisegnaSezioneGenerica(Canvas& c, const sezione::Sezione& s, const 
         c.Ellisse(x - 6, y - 6, x + 7, y + 7);
         // The estimate of a character's width, and a pixel more for the faces that set wider.
         const int larghezza = (LarghezzaCifra + 1) * grafico::Colonne(testo);
-        c.Testo(std::clamp(x - larghezza / 2, 2, std::max(2, c.Larghezza() - 2 - larghezza)),
-                std::clamp(sotto ? y + 8 : y - 8 - AltezzaTesto, 2, c.Altezza() - 2 - AltezzaTesto), testo,
+        // Beside the ring, on the right where it fits, else on the left; a little above or below.
+        const int xt = x + 8 + larghezza <= c.Larghezza() - 2 ? x + 8 : std::max(2, x - 8 - larghezza);
+        c.Testo(xt, std::clamp(sotto ? y + 2 : y - 2 - AltezzaTesto, 2, c.Altezza() - 2 - AltezzaTesto), testo,
                 AltezzaTesto);
     };
     auto barra = [&](int i) -> const sezione::Barra* {

@@ -68,12 +68,12 @@ TEST(SezioneDisegno, TheSectionItsAxesAndItsBarsAreDrawnToScale) {
     EXPECT_TRUE(HaLinea(c, {188, 390}, {188, 10}, Colore{0, 0, 160}));
     EXPECT_TRUE(HaTesto(c, "G") && HaTesto(c, "x") && HaTesto(c, "y"));
 
-    // Bar 1 at (4; 4): Ø20 is a disc of radius 3,56 px, rounded to 4, numbered beside it.
-    EXPECT_TRUE(HaEllisse(c, {105, 346}, {114, 355}));
+    // Bar 1 at (4; 4): Ø20 is a disc of radius 1 cm, 7,12 px, rounded to 7, numbered beside it.
+    EXPECT_TRUE(HaEllisse(c, {102, 343}, {117, 358}));
     const auto testi = c.Di(Operazione::Testo);
     const auto uno = std::find_if(testi.begin(), testi.end(), [](const Chiamata& k) { return k.testo == "1"; });
     ASSERT_NE(uno, testi.end());
-    EXPECT_EQ(uno->punti[0], (Punto{114, 337}));
+    EXPECT_EQ(uno->punti[0], (Punto{117, 334}));
     for (const char* n : {"2", "3", "4"}) EXPECT_TRUE(HaTesto(c, n)) << n;
     // Nothing of a check without one.
     EXPECT_FALSE(HaTesto(c, "asse neutro"));
