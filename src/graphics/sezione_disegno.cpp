@@ -295,6 +295,33 @@ ScalaSezione DisegnaSezioneGenerica(Canvas& c, const sezione::Sezione& s, const 
     return f;
 }
 
+std::optional<ElementoSezione> ElementoSotto(const ScalaSezione& f, const sezione::Sezione& s, int px, int py,
+                                             int raggio) {
+    if (!(f.scala > 0)) return std::nullopt;
+    std::optional<ElementoSezione> trovato;
+    double migliore = static_cast<double>(raggio) * raggio;
+    auto prova = [&](double x, double y, const ElementoSezione& e) {
+        const double dx = f.X(x) - px, dy = f.Y(y) - py, d = dx * dx + dy * dy;
+        if (d < migliore || (!trovato && d <= migliore)) {
+            migliore = d;
+            trovato = e;
+        }
+    };
+    for (std::size_t i = 0; i < s.barre.size(); ++i)
+        prova(s.barre[i].x, s.barre[i].y, {ElementoSezione::Tipo::Barra, static_cast<int>(i)});
+    for (std::size_t r = 0; r < s.regioni.size(); ++r) {
+        const sezione::Regione& reg = s.regioni[r];
+        for (int h = -1; h < static_cast<int>(reg.fori.size()); ++h) {
+            const Contorno& k = h < 0 ? reg.contorno : reg.fori[static_cast<std::size_t>(h)];
+            if (!k.EPoligono()) continue;
+            for (std::size_t v = 0; v < k.vertici.size(); ++v)
+                prova(k.vertici[v].x, k.vertici[v].y,
+                      {ElementoSezione::Tipo::Vertice, -1, static_cast<int>(r), h, static_cast<int>(v)});
+        }
+    }
+    return trovato;
+}
+
 int ScalaMxMy::X(double Mx) const { return Px(sinistra + (Mx - Mxmin) / (Mxmax - Mxmin) * (destra - sinistra)); }
 int ScalaMxMy::Y(double My) const { return Px(basso - (My - Mymin) / (Mymax - Mymin) * (basso - alto)); }
 

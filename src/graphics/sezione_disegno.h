@@ -37,6 +37,17 @@ struct ScalaSezione {
 ScalaSezione DisegnaSezioneGenerica(Canvas& area, const sezione::Sezione& s, const sezione::EsitoSLU* slu = nullptr,
                                     const sezione::EsitoElastico* elastico = nullptr, const Separatori& sep = {});
 
+// What lies under a pixel of the section's drawing (the mouse): the nearest bar or polygon vertex
+// within raggio px of it, a bar before a vertex at the same distance.
+struct ElementoSezione {
+    enum class Tipo { Barra, Vertice };
+    Tipo tipo = Tipo::Barra;
+    int barra = -1;                              // the bar's index, from 0
+    int regione = -1, foro = -1, vertice = -1;  // foro −1: the region's own outline
+};
+std::optional<ElementoSezione> ElementoSotto(const ScalaSezione& scala, const sezione::Sezione& s, int px, int py,
+                                             int raggio = 6);
+
 // A combination's point on the Mx–My chart: its moments and whether its own check passed.
 struct PuntoCombinazione {
     double MEdx = 0, MEdy = 0;  // kNm

@@ -79,6 +79,31 @@ TEST(SezioneDisegno, TheSectionItsAxesAndItsBarsAreDrawnToScale) {
     EXPECT_FALSE(HaTesto(c, "asse neutro"));
 }
 
+TEST(SezioneDisegno, TheMouseFindsTheBarOrVertexUnderIt) {
+    sz::Sezione s = Pilastro();
+    s.regioni[0].fori.push_back(sz::Contorno::Poligono({{10, 20}, {20, 20}, {20, 30}, {10, 30}}));
+    CanvasRegistrato c(375, 400);
+    const ScalaSezione f = DisegnaSezioneGenerica(c, s);
+    // Bar 1 at (109; 350), the corner (0; 0) at (81; 378), the hole's third corner at (223; 165).
+    const auto b = ElementoSotto(f, s, 111, 348);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->tipo, ElementoSezione::Tipo::Barra);
+    EXPECT_EQ(b->barra, 0);
+    const auto v = ElementoSotto(f, s, 83, 376);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->tipo, ElementoSezione::Tipo::Vertice);
+    EXPECT_EQ(v->regione, 0);
+    EXPECT_EQ(v->foro, -1);
+    EXPECT_EQ(v->vertice, 0);
+    const auto h = ElementoSotto(f, s, f.X(20), f.Y(30));
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->foro, 0);
+    EXPECT_EQ(h->vertice, 2);
+    // Nothing within 6 px, nothing without a drawing.
+    EXPECT_FALSE(ElementoSotto(f, s, 188, 300));
+    EXPECT_FALSE(ElementoSotto(ScalaSezione{}, s, 109, 350));
+}
+
 TEST(SezioneDisegno, AnElasticSolutionShowsItsNeutralAxisZoneAndStresses) {
     // σ = 1·(y − yG) N/mm² per cm: the neutral axis through G, the top half compressed.
     sz::EsitoElastico e;
