@@ -273,6 +273,13 @@ ScalaSezione DisegnaSezioneGenerica(Canvas& c, const sezione::Sezione& s, const 
     auto barra = [&](int i) -> const sezione::Barra* {
         return i >= 0 && static_cast<std::size_t>(i) < s.barre.size() ? &s.barre[static_cast<std::size_t>(i)] : nullptr;
     };
+    // Which check is shown, in the top left corner.
+    if (conCampo)
+        c.Testo(4, 4,
+                elastico ? "Tensioni di esercizio"
+                         : (slu->governante->limite == sezione::Limite::Calcestruzzo ? "SLU, limite: calcestruzzo"
+                                                                                      : "SLU, limite: acciaio"),
+                AltezzaTesto);
     const char* tensione = " N/mm\u00b2";
     const char* millesimi = " \u2030";
     if (conCampo && elastico) {

@@ -128,6 +128,7 @@ TEST(SezioneDisegno, AnElasticSolutionShowsItsNeutralAxisZoneAndStresses) {
                 k.penna.colore == Colore{200, 0, 0};
     EXPECT_TRUE(asse);
     EXPECT_TRUE(HaTesto(c, "asse neutro"));
+    EXPECT_TRUE(HaTesto(c, "Tensioni di esercizio"));
     EXPECT_TRUE(HaTesto(c, "\u03c3c,max = 25,00 N/mm\u00b2"));
     EXPECT_TRUE(HaTesto(c, "\u03c3s1 = -300,50 N/mm\u00b2"));
     EXPECT_TRUE(HaTesto(c, "\u03c3s3 = 315,00 N/mm\u00b2"));
@@ -153,6 +154,7 @@ TEST(SezioneDisegno, AnUltimateCheckShowsItsGoverningConfiguration) {
     ASSERT_EQ(poligoni.size(), 3u);
     for (const Punto& p : poligoni[1].punti) EXPECT_LE(p.y, f.Y(yn));
     EXPECT_TRUE(HaTesto(c, "\u03b5c = 3,50 \u2030"));
+    EXPECT_TRUE(HaTesto(c, "SLU, limite: calcestruzzo"));  // εcu at the top
 }
 
 TEST(SezioneDisegno, ASectionTheCalculationRefusesIsDrawnWithoutResults) {
