@@ -447,7 +447,8 @@ ojson Riga(const CasoSezione& c, DaDisegnare* d) {
         }
         if (d) {
             const ojson& slu = r["slu"];
-            const bool verificata = slu.is_object() && slu["verificata"].is_boolean() && slu["verificata"].get<bool>();
+            const bool verificata = slu.is_object() && slu.contains("verificata") && slu["verificata"].is_boolean() &&
+                                    slu["verificata"].get<bool>();
             d->combinazioni.push_back({k.MEdx, k.MEdy, verificata, k.Nome});
         }
         righe.push_back({{"Nome", c.Combinazioni[i].Nome}, {"risultato", std::move(r)}});
