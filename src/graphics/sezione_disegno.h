@@ -65,9 +65,10 @@ struct ScalaMxMy : grafico::Riquadro {
 
 // The area painted white with a thin border; with a contour (esito.contorno, closed, finite) the
 // chart Mx horizontal, My vertical at one scale, the contour at NEd filled and outlined, the ray
-// from the origin to MRd with MRd marked, every combination's point (green verified, red not; the
-// one of index governante larger, ringed and labelled) and the design point (MEdx, MEdy) on top,
-// green when the check passed. Returns the scale used (a zero box when nothing was plotted).
+// from the origin to MRd with MRd marked, every combination's point (green verified, red not, as
+// its own check at its own NEd found it; the one of index governante larger, ringed and labelled)
+// and the design point (MEdx, MEdy) on top, green when the check passed. Returns the scale used (a
+// zero box when nothing was plotted).
 ScalaMxMy DisegnaContornoMxMy(Canvas& area, const sezione::EsitoSLU& esito, double NEd, double MEdx, double MEdy,
                               const std::vector<PuntoCombinazione>& combinazioni = {}, int governante = -1,
                               const Separatori& sep = {});
