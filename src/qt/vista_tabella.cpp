@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 
 #include <cstring>
@@ -50,6 +51,22 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
         switch (r.genere) {
             case Genere::Pagina: continue;
             case Genere::Disegno: w = vista.disegno(r, padre); break;
+            case Genere::Scorrimento: {
+                auto* a = new QScrollArea(padre);
+                a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                a->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                a->setFrameShape(QFrame::NoFrame);
+                padri.emplace(r.nome, a);
+                w = a;
+                break;
+            }
+            case Genere::Riquadro:
+                w = new QWidget;
+                padri.emplace(r.nome, w);
+                // In an area that scrolls, the panel it scrolls.
+                if (auto* a = qobject_cast<QScrollArea*>(padre)) a->setWidget(w);
+                else w->setParent(padre);
+                break;
             case Genere::Gruppo:
                 // A group's access key takes the focus to its first field.
                 w = new QGroupBox(ConAccesso(Di<Label>(c).Caption, r.accesso), padre);
@@ -194,6 +211,12 @@ void DisponiDaTabella(QWidget* radice, const char* nomeRadice, const std::vector
             w->setGeometry(p.x, p.y, p.larghezza, p.altezza);
         }
     }
+}
+
+void Disponi(QWidget* radice, const std::vector<PostoDi>& posti) {
+    for (const PostoDi& p : posti)
+        if (auto* w = radice->findChild<QWidget*>(QString::fromLatin1(p.nome)))
+            w->setGeometry(p.posto.x, p.posto.y, p.posto.larghezza, p.posto.altezza);
 }
 
 }  // namespace velmor::qt

@@ -45,4 +45,7 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
 void DisponiDaTabella(QWidget* radice, const char* nomeRadice, const std::vector<ControlloLegato>& controlli,
                       int dw, int dh);
 
+// Places the controls of radice, at any depth, where a function of the window's size put them.
+void Disponi(QWidget* radice, const std::vector<PostoDi>& posti);
+
 }  // namespace velmor::qt

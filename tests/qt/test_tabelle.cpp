@@ -1,6 +1,7 @@
 // The Qt views come from the windows' tables: every row a widget of its kind, named, placed and
 // anchored as the row says, and no widget of a form made outside its table.
 #include "app/tabella_form_main.h"
+#include "app/tabella_scheda_ntc.h"
 #include "core/formato/formato.h"
 #include "qt/finestra_main.h"
 #include "qt/programma.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QCoreApplication>
 #include <QTest>
@@ -43,6 +45,8 @@ bool DelGenere(const QWidget* w, Genere g) {
         case Genere::Opzione: return qobject_cast<const QRadioButton*>(w);
         case Genere::Casella: return qobject_cast<const QCheckBox*>(w);
         case Genere::Disegno: return true;
+        case Genere::Scorrimento: return qobject_cast<const QScrollArea*>(w);
+        case Genere::Riquadro: return true;
     }
     return false;
 }
@@ -58,7 +62,10 @@ void ControllaVista(QWidget& radice, const Tabella<M>& tabella, M& m) {
         auto* w = radice.findChild<QWidget*>(QString::fromLatin1(r.nome));
         QVERIFY2(w, r.nome);
         QVERIFY2(DelGenere(w, r.genere), r.nome);
-        QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(r.padre));
+        // A panel that scrolls lies in its area's viewport.
+        const QWidget* padre = w->parentWidget();
+        if (qobject_cast<const QScrollArea*>(padre->parentWidget())) padre = padre->parentWidget();
+        QCOMPARE(padre->objectName(), QString::fromLatin1(r.padre));
         const QRect atteso(r.posto.x, r.posto.y, r.posto.larghezza, r.posto.altezza);
         if (r.primaDelSecondo) QCOMPARE(w->geometry().y(), atteso.y());  // its x follows the text
         else QCOMPARE(w->geometry(), atteso);
@@ -80,6 +87,7 @@ private slots:
     void ogniRigaUnWidgetAlSuoPosto();
     void nessunControlloFuoriTabella();
     void dialoghiDalleLoroTabelle();
+    void schedaNTCDallaSuaTabellaEDalModello();
     void crescendoSeguonoLeAncore();
     void lOrdineDiTabulazioneEQuelloDellaTabella();
 };
@@ -134,6 +142,27 @@ void TestTabelle::dialoghiDalleLoroTabelle() {
     ControllaVista(circolare, TabellaCalcoloAreaCircolare(), *p.Modello().Form_CalcoloAreaArmLong);
     // The calculators' boxes take typing.
     QVERIFY(doppia.findChild<QComboBox*>(QStringLiteral("ComboBox_NumPrimoDiamSup"))->isEditable());
+}
+
+void TestTabelle::schedaNTCDallaSuaTabellaEDalModello() {
+    Programma p(SeparatoriItaliani());
+    FinestraMain& v = p.Vista();
+    QWidget* scheda = v.findChild<QWidget*>(QStringLiteral("TabSheet_SchedaNTC"));
+    QVERIFY(scheda);
+    ControllaVista(*scheda, TabellaSchedaNTC(), *p.Modello().SchedaNTC);
+    // Grown, every part where the tab's model puts it.
+    v.show();
+    v.resize(v.width() + 610, v.height() + 300);
+    QCoreApplication::processEvents();
+    auto* pagine = v.findChild<QTabWidget*>(QStringLiteral("PageControl_SchedeVerifica"));
+    const std::vector<PostoDi> posti =
+        DisponiSchedaNTC(ControlliSchedaNTC(*p.Modello().SchedaNTC), pagine->width() - 996, pagine->height() - 440);
+    QVERIFY(posti.size() > 10);
+    for (const PostoDi& q : posti) {
+        const QWidget* w = scheda->findChild<QWidget*>(QString::fromLatin1(q.nome));
+        QVERIFY2(w, q.nome);
+        QCOMPARE(w->geometry(), QRect(q.posto.x, q.posto.y, q.posto.larghezza, q.posto.altezza));
+    }
 }
 
 void TestTabelle::crescendoSeguonoLeAncore() {
