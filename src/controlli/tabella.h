@@ -25,6 +25,8 @@ enum class Genere {
     Disegno,    // a drawing area, painted by the view from the window's drawing
     Scorrimento,  // an area that scrolls, up and down only, the one panel lying in it
     Riquadro,     // a plain panel holding the controls that name it as parent
+    Griglia,      // a table of rows and columns, shown and edited by the view from its model's cells
+    Cornice,      // a sunken frame drawn round other controls
 };
 
 // How a control follows its parent's growth, as a desktop form's anchors: tied to the left and top
@@ -59,6 +61,9 @@ enum class Aspetto {
     Corsivo,
     Righe,   // wrapped on as many lines as it needs, from the top
     Propria, // drawn by the view in a way of its own (symbols centred in the gaps of a row of boxes)
+    Grassetto,
+    ACapo,         // wrapped on as many lines as it needs, centred in its height
+    Collegamento,  // an address, in the colour of a selection
 };
 
 // What a push button does to its dialog, beside its handler.
@@ -66,6 +71,7 @@ enum class Ruolo {
     Nessuno,
     Conferma,  // OK: the default button; the dialog closes when its model accepts
     Annulla,   // Abort: the dialog closes
+    ScegliFile,  // the view asks for a file and hands its text to the model
 };
 
 // Where velmor-cli's answer shows a control: which of its panels, and its place there (from 1).
@@ -114,6 +120,8 @@ struct DatiControllo {
     Ruolo ruolo = Ruolo::Nessuno;
     bool digitabile = false;  // a list that also takes a typed text
     InPannello uscita{};
+    // The progress of a long command: a view shows it as it changes, while the command runs.
+    bool avanzamento = false;
 };
 
 template <class M>

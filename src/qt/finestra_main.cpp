@@ -108,7 +108,7 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
                                       [&](QWidget* padre) { return paintBoxNTC_ = new PaintBox(*disegnoNTC, padre); });
     combinazioni_ = new VistaCombinazioni(*m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
                           schedaCombinazioni);
-    CostruisciSchedaInformazioni(schedaInfo);
+    CostruisciSchedaInformazioni(schedaInfo, legame_);
 
     connect(pagine_, &QTabWidget::currentChanged, this, [this](int i) {
         m_.PageControl_SchedeVerifica = i;

@@ -5,10 +5,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -51,6 +53,13 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
         switch (r.genere) {
             case Genere::Pagina: continue;
             case Genere::Disegno: w = vista.disegno(r, padre); break;
+            case Genere::Griglia: w = vista.griglia(r, padre); break;
+            case Genere::Cornice: {
+                auto* f = new QFrame(padre);
+                f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+                w = f;
+                break;
+            }
             case Genere::Scorrimento: {
                 auto* a = new QScrollArea(padre);
                 a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -76,12 +85,18 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                 auto* e = r.aspetto == Aspetto::Propria ? vista.etichettaPropria(padre) : new QLabel(padre);
                 e->setTextFormat(Qt::PlainText);
                 e->setAlignment(Qt::AlignLeft | (r.aspetto == Aspetto::Righe ? Qt::AlignTop : Qt::AlignVCenter));
-                if (r.aspetto == Aspetto::Righe) e->setWordWrap(true);
+                if (r.aspetto == Aspetto::Righe || r.aspetto == Aspetto::ACapo) e->setWordWrap(true);
                 if (r.corpo) e->setFont(FontFinestra(r.corpo));
-                if (r.aspetto == Aspetto::Corsivo) {
-                    QFont corsivo = e->font();
-                    corsivo.setItalic(true);
-                    e->setFont(corsivo);
+                if (r.aspetto == Aspetto::Corsivo || r.aspetto == Aspetto::Grassetto) {
+                    QFont f = e->font();
+                    if (r.aspetto == Aspetto::Corsivo) f.setItalic(true);
+                    else f.setBold(true);
+                    e->setFont(f);
+                }
+                if (r.aspetto == Aspetto::Collegamento) {
+                    QPalette p = e->palette();
+                    p.setColor(QPalette::WindowText, p.color(QPalette::Active, QPalette::Highlight));
+                    e->setPalette(p);
                 }
                 etichette.emplace(r.nome, &c);
                 // A letter stands just before the second subscript, in the gap of blanks.
@@ -146,6 +161,8 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                     q->setDefault(true);
                     QObject::connect(q, &QPushButton::clicked, q, vista.conferma);
                 }
+                if (r.ruolo == Ruolo::ScegliFile)
+                    QObject::connect(q, &QPushButton::clicked, q, [&r, f = vista.scegliFile] { f(r); });
                 if (r.ruolo == Ruolo::Annulla) {
                     q->setIcon(q->style()->standardIcon(QStyle::SP_DialogCancelButton));
                     QObject::connect(q, &QPushButton::clicked, q, vista.annulla);

@@ -33,6 +33,10 @@ struct VistaTabella {
     std::function<void(const std::string* testo, const std::function<void()>&)> digitaElenco = {};
     // The label of a caption the view draws its own way.
     std::function<QLabel*(QWidget* padre)> etichettaPropria = {};
+    // The widget of a table of rows and columns, made and bound by the view.
+    std::function<QWidget*(const DatiControllo&, QWidget* padre)> griglia = {};
+    // A button that asks for a file: the view's chooser, then the model takes the file's text.
+    std::function<void(const DatiControllo&)> scegliFile = {};
 };
 
 // Makes a widget for every control that lies, directly or through its groups, in radice (named

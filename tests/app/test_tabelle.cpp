@@ -3,6 +3,8 @@
 #include "app/caso_file.h"
 #include "app/tabella_form_main.h"
 #include "app/tabella_scheda_ntc.h"
+#include "app/combinazioni.h"
+#include "app/scheda_informazioni.h"
 #include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "graphics/canvas_registrato.h"
@@ -281,6 +283,8 @@ TEST(Tabelle, NessunControlloNominatoFuoriDallaSuaTabella) {
     NessunoNominato(TabellaSchedaNTC(), {"src/qt/scheda_ntc.cpp", "src/qt/finestra_main.cpp",
                                          "src/app/inserimento_caso.cpp", "src/app/caso_da_finestra.cpp",
                                          "src/cli/uscita.cpp", "fuzz/fuzz_finestra.cpp"});
+    NessunoNominato(TabellaSchedaCombinazioni(), {"src/qt/scheda_combinazioni.cpp", "src/qt/finestra_main.cpp"});
+    NessunoNominato(TabellaSchedaInformazioni(), {"src/qt/scheda_informazioni.cpp", "src/qt/finestra_main.cpp"});
     // The calculators' rows are still entered from the case by hand (their four boxes a key).
     NessunoNominato(TabellaCalcoloAreaDoppia(), {"fuzz/fuzz_finestra.cpp"});
     NessunoNominato(TabellaCalcoloAreaCircolare(), {"fuzz/fuzz_finestra.cpp"});

@@ -2,6 +2,7 @@
 // anchored as the row says, and no widget of a form made outside its table.
 #include "app/tabella_form_main.h"
 #include "app/tabella_scheda_ntc.h"
+#include "app/scheda_informazioni.h"
 #include "core/formato/formato.h"
 #include "qt/finestra_main.h"
 #include "qt/programma.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -47,6 +49,8 @@ bool DelGenere(const QWidget* w, Genere g) {
         case Genere::Disegno: return true;
         case Genere::Scorrimento: return qobject_cast<const QScrollArea*>(w);
         case Genere::Riquadro: return true;
+        case Genere::Griglia: return qobject_cast<const QTableWidget*>(w);
+        case Genere::Cornice: return qobject_cast<const QFrame*>(w);
     }
     return false;
 }
@@ -88,6 +92,7 @@ private slots:
     void nessunControlloFuoriTabella();
     void dialoghiDalleLoroTabelle();
     void schedaNTCDallaSuaTabellaEDalModello();
+    void combinazioniEInformazioniDalleLoroTabelle();
     void crescendoSeguonoLeAncore();
     void lOrdineDiTabulazioneEQuelloDellaTabella();
 };
@@ -162,6 +167,30 @@ void TestTabelle::schedaNTCDallaSuaTabellaEDalModello() {
         const QWidget* w = scheda->findChild<QWidget*>(QString::fromLatin1(q.nome));
         QVERIFY2(w, q.nome);
         QCOMPARE(w->geometry(), QRect(q.posto.x, q.posto.y, q.posto.larghezza, q.posto.altezza));
+    }
+}
+
+void TestTabelle::combinazioniEInformazioniDalleLoroTabelle() {
+    Programma p(SeparatoriItaliani());
+    FinestraMain& v = p.Vista();
+    QWidget* combinazioni = v.findChild<QWidget*>(QStringLiteral("Panel_Combinazioni"));
+    QVERIFY(combinazioni);
+    ControllaVista(*combinazioni, TabellaSchedaCombinazioni(), *p.Modello().SchedaCombinazioni);
+    QWidget* informazioni = v.findChild<QWidget*>(QStringLiteral("TabSheet_SchedaInformazioni"));
+    QVERIFY(informazioni);
+    TSchedaInformazioni testi;
+    ControllaVista(*informazioni, TabellaSchedaInformazioni(), testi);
+    // Grown, the combinations' rows follow their anchors.
+    v.show();
+    v.findChild<QTabWidget*>(QStringLiteral("PageControl_SchedeVerifica"))->setCurrentIndex(1);
+    v.resize(v.width() + 200, v.height() + 100);
+    QCoreApplication::processEvents();
+    const int dw = combinazioni->width() - 990, dh = combinazioni->height() - 412;
+    QCOMPARE(dw, 200);
+    for (const RigaControllo<TSchedaCombinazioni>& r : TabellaSchedaCombinazioni()) {
+        const Posto atteso = Disponi(r.posto, dw, dh);
+        QCOMPARE(combinazioni->findChild<QWidget*>(QString::fromLatin1(r.nome))->geometry(),
+                 QRect(atteso.x, atteso.y, atteso.larghezza, atteso.altezza));
     }
 }
 
