@@ -27,6 +27,10 @@ enum class Genere {
     Riquadro,     // a plain panel holding the controls that name it as parent
     Griglia,      // a table of rows and columns, shown and edited by the view from its model's cells
     Cornice,      // a sunken frame drawn round other controls
+    Menu,         // a menu of the window's bar
+    Voce,         // an item of its menu: a command (a button's caption) or a choice on and off (a box's)
+    Separatore,   // a line between the items of a menu
+    Strumento,    // a button of the window's tool bar: a picture, its caption the hint
 };
 
 // How a control follows its parent's growth, as a desktop form's anchors: tied to the left and top
@@ -64,6 +68,7 @@ enum class Aspetto {
     Grassetto,
     ACapo,         // wrapped on as many lines as it needs, centred in its height
     Collegamento,  // an address, in the colour of a selection
+    Incassato,     // a frame: a panel sunk into the window, not a line round its contents
 };
 
 // What a push button does to its dialog, beside its handler.
@@ -122,6 +127,8 @@ struct DatiControllo {
     InPannello uscita{};
     // The progress of a long command: a view shows it as it changes, while the command runs.
     bool avanzamento = false;
+    const char* scorciatoia = nullptr;  // the keys that run a menu's item from anywhere: "Ctrl+S"
+    const char* icona = nullptr;        // the picture of a tool bar's button, by name
 };
 
 template <class M>

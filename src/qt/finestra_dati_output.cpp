@@ -5,6 +5,7 @@
 #include "qt/canvas_qt.h"
 #include "qt/icone.h"
 #include "qt/vista_dialogo.h"
+#include "qt/vista_tabella.h"
 #include "core/formato/formato.h"
 #include "report/riepilogo.h"
 #include "report/rtf.h"
@@ -185,17 +186,15 @@ AboutBox::AboutBox(QWidget* padre)
     setWindowIcon(IconaProgramma());
     setFont(FontFinestra());
     setFixedSize(262, 103);
-    auto* immagine = Piazza(new QLabel(this), "Image1", 8, 8, 32, 32);
-    immagine->setPixmap(Caschetto(32));
-    auto* bevel = Piazza(new QFrame(this), "Bevel1", 46, 8, 210, 60);
-    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Piazza(new QLabel(QStringLiteral("Programma per visualizzare, modificare,  "), this), "Label1", 55, 14, 201, 15);
-    Piazza(new QLabel(QStringLiteral("stampare e salvare i dati di output"), this), "Label2", 55, 30, 201, 15);
-    Piazza(new QLabel(QStringLiteral("© S.V. 2010"), this), "Label3", 186, 50, 68, 15);
-    auto* ok = Piazza(new QPushButton(QStringLiteral("OK"), this), "BitBtn1", 105, 74, 75, 25);
-    ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    VistaTabella vista{legame_, {}};
+    vista.disegno = [](const DatiControllo&, QWidget* padre) {
+        auto* immagine = new QLabel(padre);
+        immagine->setPixmap(Caschetto(32));
+        return immagine;
+    };
+    vista.conferma = [this] { accept(); };
+    CostruisciDaTabella(this, "AboutBox", Lega(TabellaAboutBox(), m_), vista);
+    legame_.MostraTutto();
 }
 
 void AboutBox::showEvent(QShowEvent* evento) {
@@ -226,48 +225,7 @@ FinestraDatiOutput::FinestraDatiOutput(Dialoghi& dialoghi, QWidget* padre)
     richEdit_->document()->setDocumentMargin(2);
     setCentralWidget(richEdit_);
 
-    auto azione = [this](const char* nome, const QString& testo, void (FinestraDatiOutput::*gestore)()) {
-        auto* a = new QAction(testo, this);
-        a->setObjectName(QString::fromLatin1(nome));
-        connect(a, &QAction::triggered, this, [this, gestore] { (this->*gestore)(); });
-        return a;
-    };
-    QAction* salva = azione("SalvaConNome", QStringLiteral("&Salva con nome..."), &FinestraDatiOutput::SalvaConNomeClick);
-    salva->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* imposta =
-        azione("ImpostaStampante", QStringLiteral("&Imposta stampante"), &FinestraDatiOutput::ImpostaStampanteClick);
-    QAction* stampa = azione("Stampa", QStringLiteral("Stam&pa"), &FinestraDatiOutput::StampaClick);
-    stampa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* esci = azione("Esci", QStringLiteral("Es&ci"), &FinestraDatiOutput::EsciClick);
-    esci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    QAction* carattere = azione("Carattere", QStringLiteral("&Carattere"), &FinestraDatiOutput::CarattereClick);
-    QAction* info = azione("Informazioni1", QStringLiteral("&Informazioni"), &FinestraDatiOutput::Informazioni1Click);
-
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File1"));
-    file->addAction(salva);
-    file->addSeparator();
-    file->addAction(imposta);
-    file->addAction(stampa);
-    file->addSeparator();
-    file->addAction(esci);
-    QMenu* formato = menuBar()->addMenu(QStringLiteral("F&ormato"));
-    formato->setObjectName(QStringLiteral("F"));
-    formato->addAction(carattere);
-    QMenu* voci = menuBar()->addMenu(QStringLiteral("&Relazione"));
-    voci->setObjectName(QStringLiteral("MenuRelazione"));
-    voci->addAction(azione("Intestazione", QStringLiteral("&Intestazione..."), &FinestraDatiOutput::IntestazioneClick));
-    voci->addAction(azione("Riepilogo", QStringLiteral("&Riepilogo"), &FinestraDatiOutput::RiepilogoClick));
-    figure_ = new QAction(QStringLiteral("&Figure"), this);
-    figure_->setObjectName(QStringLiteral("Figure"));
-    figure_->setCheckable(true);
-    figure_->setChecked(true);
-    connect(figure_, &QAction::toggled, this, [this](bool attive) { FigureClick(attive); });
-    voci->addAction(figure_);
-    QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&?"));
-    aiuto->setObjectName(QStringLiteral("N4"));
-    aiuto->addAction(info);
-
+    // The menus and the tool bar, from their table.
     auto* barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("ToolBar"));
     barra->setMovable(false);
@@ -275,16 +233,15 @@ FinestraDatiOutput::FinestraDatiOutput(Dialoghi& dialoghi, QWidget* padre)
     barra->setIconSize(QSize(16, 16));
     barra->setFixedHeight(23);
     addToolBar(Qt::TopToolBarArea, barra);
-    auto pulsante = [&](const char* nome, const QPixmap& immagine, const QString& suggerimento,
-                        void (FinestraDatiOutput::*gestore)()) {
-        auto* a = new QAction(QIcon(immagine), suggerimento, this);
-        connect(a, &QAction::triggered, this, [this, gestore] { (this->*gestore)(); });
-        barra->addAction(a);
-        if (QWidget* w = barra->widgetForAction(a)) w->setObjectName(QString::fromLatin1(nome));
+    VistaTabella vista{legame_, [this](const std::function<void()>& g) {
+                           g();
+                           Aggiorna();
+                       }};
+    vista.icona = [](const char* nome) {
+        const std::string_view n(nome);
+        return QIcon(n == "Dischetto" ? Dischetto() : n == "Stampante" ? Stampante() : LetteraA());
     };
-    pulsante("ToolButton1", Dischetto(), QStringLiteral("Salva con nome"), &FinestraDatiOutput::SalvaConNomeClick);
-    pulsante("ToolButton2", Stampante(), QStringLiteral("Stampa"), &FinestraDatiOutput::StampaClick);
-    pulsante("ToolButton3", LetteraA(), QStringLiteral("Carattere"), &FinestraDatiOutput::CarattereClick);
+    MenuDaTabella(this, menuBar(), barra, Lega(TabellaComandiDatiOutput(), comandi_), vista);
 
     stato_->setObjectName(QStringLiteral("StatusBarTesto"));
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -307,16 +264,15 @@ QString FinestraDatiOutput::TestoStato() const { return stato_->text(); }
 
 void FinestraDatiOutput::Collega(TForm_DatiOutput& modello) {
     m_ = &modello;
+    comandi_.Collega(modello);
     Aggiorna();
 }
 
 void FinestraDatiOutput::Aggiorna() {
     setWindowTitle(Qs(m_->Caption));
     stato_->setText(Qs(m_->StatusBar));
-    if (figure_) {
-        const QSignalBlocker blocco(figure_);
-        figure_->setChecked(m_->Figure);
-    }
+    comandi_.Aggiorna();
+    legame_.MostraTutto();
 }
 
 void FinestraDatiOutput::Mostra() {
@@ -567,8 +523,6 @@ void FinestraDatiOutput::RiepilogoClick() {
     ScriviRiepilogo(relazione_, SeparatoriDiSistema());
     Mostra();
 }
-
-void FinestraDatiOutput::FigureClick(bool attive) { m_->Figure = attive; }
 
 void FinestraDatiOutput::Informazioni1Click() {
     AboutBox box(this);

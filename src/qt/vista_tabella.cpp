@@ -3,6 +3,7 @@
 
 #include "qt/canvas_qt.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -10,11 +11,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QToolBar>
 
 #include <cstring>
 #include <map>
@@ -51,12 +56,16 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
         Posto posto = r.posto;
         QWidget* w = nullptr;
         switch (r.genere) {
-            case Genere::Pagina: continue;
+            case Genere::Pagina:
+            case Genere::Menu:
+            case Genere::Voce:
+            case Genere::Separatore:
+            case Genere::Strumento: continue;
             case Genere::Disegno: w = vista.disegno(r, padre); break;
             case Genere::Griglia: w = vista.griglia(r, padre); break;
             case Genere::Cornice: {
                 auto* f = new QFrame(padre);
-                f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+                f->setFrameStyle((r.aspetto == Aspetto::Incassato ? QFrame::Panel : QFrame::Box) | QFrame::Sunken);
                 w = f;
                 break;
             }
@@ -226,6 +235,60 @@ void DisponiDaTabella(QWidget* radice, const char* nomeRadice, const std::vector
         if (auto* w = radice->findChild<QWidget*>(QString::fromLatin1(r.nome), Qt::FindDirectChildrenOnly)) {
             const Posto p = Disponi(r.posto, dw, dh);
             w->setGeometry(p.x, p.y, p.larghezza, p.altezza);
+        }
+    }
+}
+
+void MenuDaTabella(QWidget* finestra, QMenuBar* barra, QToolBar* strumenti,
+                   const std::vector<ControlloLegato>& controlli, const VistaTabella& vista) {
+    std::map<std::string, QMenu*, std::less<>> menu;
+    for (const ControlloLegato& c : controlli) {
+        const DatiControllo& r = *c.riga;
+        if (r.genere == Genere::Menu) {
+            QMenu* m = barra->addMenu(ConAccesso(Di<Label>(c).Caption, r.accesso));
+            m->setObjectName(QString::fromLatin1(r.nome));
+            menu.emplace(r.nome, m);
+            continue;
+        }
+        if (r.genere == Genere::Separatore) {
+            menu.at(r.padre)->addSeparator();
+            continue;
+        }
+        if (r.genere != Genere::Voce && r.genere != Genere::Strumento) continue;
+        auto* a = new QAction(finestra);
+        if (r.scorciatoia) a->setShortcut(QKeySequence(QString::fromLatin1(r.scorciatoia), QKeySequence::PortableText));
+        std::function<void()> mostra;
+        if (const Button* b = Controllo<Button>(c)) {
+            mostra = [a, b, accesso = r.accesso] {
+                a->setText(ConAccesso(b->Caption, accesso));
+                a->setEnabled(b->Enabled);
+            };
+            if (c.gestore) QObject::connect(a, &QAction::triggered, a, [g = c.gestore, e = vista.esegui] { e(g); });
+        } else if (CheckBox* k = Controllo<CheckBox>(c)) {
+            // A choice on and off: the model takes it, then its handler runs.
+            a->setCheckable(true);
+            mostra = [a, k, accesso = r.accesso] {
+                const QSignalBlocker blocco(a);
+                a->setText(ConAccesso(k->Caption, accesso));
+                a->setEnabled(k->Enabled);
+                a->setChecked(k->Checked);
+            };
+            QObject::connect(a, &QAction::toggled, a, [k, g = c.gestore, e = vista.esegui](bool scelta) {
+                k->Checked = scelta;
+                if (g) e(g);
+            });
+        }
+        if (mostra) {
+            mostra();
+            vista.legame.Aggiungi(std::move(mostra));
+        }
+        if (r.genere == Genere::Voce) {
+            a->setObjectName(QString::fromLatin1(r.nome));
+            menu.at(r.padre)->addAction(a);
+        } else {
+            a->setIcon(vista.icona(r.icona));
+            strumenti->addAction(a);
+            if (QWidget* w = strumenti->widgetForAction(a)) w->setObjectName(QString::fromLatin1(r.nome));
         }
     }
 }

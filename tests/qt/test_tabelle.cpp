@@ -4,6 +4,7 @@
 #include "app/tabella_scheda_ntc.h"
 #include "app/scheda_informazioni.h"
 #include "core/formato/formato.h"
+#include "qt/finestra_dati_output.h"
 #include "qt/finestra_main.h"
 #include "qt/programma.h"
 #include "qt/vista_calcolo_area.h"
@@ -22,7 +23,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QCoreApplication>
 #include <QTest>
@@ -51,6 +56,10 @@ bool DelGenere(const QWidget* w, Genere g) {
         case Genere::Riquadro: return true;
         case Genere::Griglia: return qobject_cast<const QTableWidget*>(w);
         case Genere::Cornice: return qobject_cast<const QFrame*>(w);
+        case Genere::Menu: return qobject_cast<const QMenu*>(w);
+        case Genere::Strumento: return qobject_cast<const QToolButton*>(w);
+        case Genere::Voce:
+        case Genere::Separatore: return false;  // an action, not a widget
     }
     return false;
 }
@@ -93,6 +102,7 @@ private slots:
     void dialoghiDalleLoroTabelle();
     void schedaNTCDallaSuaTabellaEDalModello();
     void combinazioniEInformazioniDalleLoroTabelle();
+    void finestraDiOutputDallaSuaTabella();
     void crescendoSeguonoLeAncore();
     void lOrdineDiTabulazioneEQuelloDellaTabella();
 };
@@ -192,6 +202,59 @@ void TestTabelle::combinazioniEInformazioniDalleLoroTabelle() {
         QCOMPARE(combinazioni->findChild<QWidget*>(QString::fromLatin1(r.nome))->geometry(),
                  QRect(atteso.x, atteso.y, atteso.larghezza, atteso.altezza));
     }
+}
+
+void TestTabelle::finestraDiOutputDallaSuaTabella() {
+    DialoghiCaso dialoghi;
+    FinestraDatiOutput out(dialoghi);
+    TForm_DatiOutput modello;
+    out.Collega(modello);
+    // The menus in the table's order, each item an action of its menu with its caption, access key
+    // and keys; each tool bar's button its widget.
+    QStringList menu, attesi;
+    for (QAction* a : out.menuBar()->actions()) menu << a->menu()->objectName();
+    TComandiDatiOutput testi(out, modello);
+    for (const RigaControllo<TComandiDatiOutput>& r : TabellaComandiDatiOutput()) {
+        const QString nome = QString::fromLatin1(r.nome);
+        switch (r.genere) {
+            case Genere::Menu: {
+                attesi << nome;
+                auto* m = out.menuBar()->findChild<QMenu*>(nome);
+                QVERIFY2(m, r.nome);
+                QCOMPARE(m->title(), ConAccesso(Controllo<Label>(r, testi)->Caption, r.accesso));
+                break;
+            }
+            case Genere::Voce: {
+                auto* a = out.findChild<QAction*>(nome);
+                QVERIFY2(a, r.nome);
+                QVERIFY(a->associatedObjects().contains(out.menuBar()->findChild<QMenu*>(QString::fromLatin1(r.padre))));
+                const Button* b = Controllo<Button>(r, testi);
+                const CheckBox* k = Controllo<CheckBox>(r, testi);
+                QCOMPARE(a->text(), ConAccesso(b ? b->Caption : k->Caption, r.accesso));
+                QCOMPARE(a->isCheckable(), k != nullptr);
+                QCOMPARE(a->shortcut(), r.scorciatoia ? QKeySequence(QString::fromLatin1(r.scorciatoia)) : QKeySequence());
+                break;
+            }
+            case Genere::Strumento: {
+                auto* b = out.findChild<QToolButton*>(nome);
+                QVERIFY2(b, r.nome);
+                QCOMPARE(b->defaultAction()->text(), Qs(Controllo<Button>(r, testi)->Caption));
+                break;
+            }
+            default: break;
+        }
+    }
+    QCOMPARE(menu, attesi);
+    // "Figure" shows the model's choice and sets it.
+    modello.Figure = false;
+    out.Aggiorna();
+    QVERIFY(!out.findChild<QAction*>(QStringLiteral("Figure"))->isChecked());
+    out.findChild<QAction*>(QStringLiteral("Figure"))->trigger();
+    QVERIFY(modello.Figure);
+
+    AboutBox box;
+    TAboutBox about;
+    ControllaVista(box, TabellaAboutBox(), about);
 }
 
 void TestTabelle::crescendoSeguonoLeAncore() {
