@@ -2,6 +2,7 @@
 #include "qt/finestra_dati_output.h"
 
 #include "qt/dialoghi_qt.h"
+#include "qt/dialogo_carattere.h"
 #include "qt/canvas_qt.h"
 #include "qt/icone.h"
 #include "qt/vista_dialogo.h"
@@ -11,20 +12,14 @@
 #include "report/rtf.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAbstractSpinBox>
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMenuBar>
@@ -34,13 +29,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,63 +52,6 @@ QFont FontFinestraOutput() {
     f.setPixelSize(11);
     return f;
 }
-
-// The font dialog with a colour box, as the platform's own font dialog has: face, style, size,
-// effects, script, and one of the sixteen basic colours (or the current one, when it is not).
-class DialogoCarattere : public QDialog {
-public:
-    DialogoCarattere(const QFont& font, const QColor& colore, QWidget* padre) : QDialog(padre) {
-        setObjectName(QStringLiteral("FontDialog"));
-        setWindowTitle(QStringLiteral("Carattere"));
-        font_ = new QFontDialog(font, this);
-        font_->setObjectName(QStringLiteral("Font"));
-        font_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        font_->setWindowFlags(Qt::Widget);
-        // The font dialog's own lists turn with the wheel only with the focus, as the program's.
-        for (QComboBox* c : font_->findChildren<QComboBox*>()) RotellaSoloConFuoco(c);
-        for (QAbstractSpinBox* c : font_->findChildren<QAbstractSpinBox*>()) RotellaSoloConFuoco(c);
-        colore_ = new QComboBox(this);
-        colore_->setObjectName(QStringLiteral("Colore"));
-        RotellaSoloConFuoco(colore_);
-        static const std::pair<const char*, QRgb> base[] = {
-            {"Nero", 0x000000},   {"Marrone", 0x800000}, {"Verde", 0x008000},  {"Verde oliva", 0x808000},
-            {"Blu marino", 0x000080}, {"Porpora", 0x800080}, {"Verde acqua", 0x008080}, {"Grigio", 0x808080},
-            {"Argento", 0xC0C0C0}, {"Rosso", 0xFF0000},  {"Lime", 0x00FF00},   {"Giallo", 0xFFFF00},
-            {"Blu", 0x0000FF},    {"Fucsia", 0xFF00FF},  {"Acqua", 0x00FFFF},  {"Bianco", 0xFFFFFF},
-        };
-        for (const auto& [nome, rgb] : base) Aggiungi(QString::fromUtf8(nome), QColor(rgb));
-        int i = colore_->findData(colore.rgb());
-        if (i < 0) {
-            Aggiungi(QStringLiteral("Personalizzato"), colore);
-            i = colore_->count() - 1;
-        }
-        colore_->setCurrentIndex(i);
-        auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
-        connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        auto* rigaColore = new QHBoxLayout;
-        rigaColore->addWidget(new QLabel(QStringLiteral("Colore:"), this));
-        rigaColore->addWidget(colore_, 1);
-        auto* impaginato = new QVBoxLayout(this);
-        impaginato->addWidget(font_);
-        impaginato->addLayout(rigaColore);
-        impaginato->addWidget(pulsanti);
-    }
-
-    QFont Font() const { return font_->currentFont(); }
-    QColor Colore() const { return QColor::fromRgb(colore_->currentData().value<QRgb>()); }
-
-private:
-    void Aggiungi(const QString& nome, const QColor& c) {
-        QPixmap campione(12, 12);
-        campione.fill(c);
-        colore_->addItem(QIcon(campione), nome, c.rgb());
-    }
-
-    QFontDialog* font_;
-    QComboBox* colore_;
-};
 
 // "Intestazione...": the five fields of the report's header over their model.
 class DialogoIntestazione : public QDialog {
