@@ -268,7 +268,11 @@ const Tabella<TSchedaNTC>& TabellaSchedaNTC() {
     return t;
 }
 
-std::vector<ControlloLegato> ControlliSchedaNTC(TSchedaNTC& m) { return Lega(TabellaSchedaNTC(), m); }
+std::vector<ControlloLegato> ControlliSchedaNTC(TSchedaNTC& m) {
+    std::vector<ControlloLegato> v = Lega(TabellaSchedaNTC(), m);
+    // A block of its own, bound to its own model, is appended here: Accoda(v, Lega(itsTable, itsModel)).
+    return v;
+}
 
 std::vector<ControlloLegato> ControlliSchedaNTC(const TSchedaNTC& m) {
     return ControlliSchedaNTC(const_cast<TSchedaNTC&>(m));

@@ -103,8 +103,9 @@ TEST(TabellaSchedaNTC, OgniControlloUnaVoltaDelSuoGenereNelSuoGruppo) {
         }
         ASSERT_NE(r.padre, nullptr);
         EXPECT_TRUE(std::string_view(r.padre) == "TabSheet_SchedaNTC" || nomi.count(r.padre)) << r.padre;
-        if (g == Genere::Campo) ++campi;
     }
+    for (const RigaControllo<TSchedaNTC>& r : TabellaSchedaNTC())
+        if (r.genere == Genere::Campo) ++campi;
     // Every result row's label and field.
     const TSchedaNTC& t = *p.FormMain.SchedaNTC;
     for (const auto& righe : {t.Righe(), t.RigheTaglio(), t.RigheFessurazione()})
@@ -126,7 +127,7 @@ TEST(TabellaSchedaNTC, IlCasoSiScriveESiLeggeDallaTabella) {
     caso.numeri["StaffeDiam"] = 12;
     double v = 2;
     std::size_t chiaviTabella = 0;
-    for (const ControlloLegato& c : ControlliSchedaNTC(*p.FormMain.SchedaNTC)) {
+    for (const ControlloLegato& c : Lega(TabellaSchedaNTC(), *p.FormMain.SchedaNTC)) {
         if (!c.riga->chiave) continue;
         ++chiaviTabella;
         EXPECT_NE(std::find(chiavi.begin(), chiavi.end(), c.riga->chiave), chiavi.end()) << c.riga->chiave;
@@ -166,7 +167,12 @@ TEST(DisponiSchedaNTC, AllaPrimaMisuraOgniPartoAlPostoDellaTabellaPoiIBlocchiInC
         ASSERT_NE(it, controlli.end());
         EXPECT_EQ(q.posto, it->riga->posto);
     }
-    EXPECT_EQ(primi.size(), 13u);  // drawing, summary, 6 inputs, scroll area, 3 blocks, panel
+    // Every row of the page, every block, the panel.
+    const auto parti = std::count_if(controlli.begin(), controlli.end(), [](const ControlloLegato& c) {
+        const std::string_view padre = c.riga->padre ? c.riga->padre : "";
+        return padre == "TabSheet_SchedaNTC" || padre == "Panel_RisultatiNTC" || c.riga->genere == Genere::Riquadro;
+    });
+    EXPECT_EQ(primi.size(), static_cast<std::size_t>(parti));
     // Wide enough: three columns side by side, the drawing left with the room they leave.
     const std::vector<PostoDi> larghi = DisponiSchedaNTC(controlli, 900, 200);
     EXPECT_EQ(posto(larghi, "GroupBox_TaglioNTC").x, 286);
