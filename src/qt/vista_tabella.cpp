@@ -79,11 +79,8 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                 break;
             }
             case Genere::Riquadro:
-                w = new QWidget;
+                w = new QWidget(padre);
                 padri.emplace(r.nome, w);
-                // In an area that scrolls, the panel it scrolls.
-                if (auto* a = qobject_cast<QScrollArea*>(padre)) a->setWidget(w);
-                else w->setParent(padre);
                 break;
             case Genere::Gruppo:
                 // A group's access key takes the focus to its first field.
@@ -214,6 +211,8 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
             }
         }
         Piazza(w, r, posto);
+        // In an area that scrolls, the panel it scrolls, at its size.
+        if (auto* a = qobject_cast<QScrollArea*>(padre); a && r.genere == Genere::Riquadro) a->setWidget(w);
     }
     // Enter in a field presses its button, when that can be pressed.
     for (const ControlloLegato& c : controlli) {
