@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <utility>
 
 namespace velmor {
 
@@ -67,15 +68,15 @@ R Pulsante(const char* nome, const char* padre, Button S::*m, Posto p, char acce
     return {{.nome = nome, .genere = Genere::Pulsante, .padre = padre, .posto = p, .accesso = accesso}, m, g};
 }
 
-// The result rows of the three blocks, one after the other: label, field and unit of each.
-std::vector<S::Riga*> RigheRisultati(S& m) {
-    std::vector<S::Riga*> v = m.Righe();
-    for (const auto& altre : {m.RigheTaglio(), m.RigheFessurazione()}) v.insert(v.end(), altre.begin(), altre.end());
-    return v;
+// The result rows of the three blocks, one after the other, as the table names them: the label,
+// field and unit of each are the parts 3i, 3i + 1 and 3i + 2.
+std::vector<S::Riga S::*>& RigheRisultati() {
+    static std::vector<S::Riga S::*> righe;
+    return righe;
 }
 
 ControlloVivo ParteRiga(S& m, int i) {
-    S::Riga& r = *RigheRisultati(m)[static_cast<std::size_t>(i / 3)];
+    S::Riga& r = m.*RigheRisultati()[static_cast<std::size_t>(i / 3)];
     switch (i % 3) {
         case 0: return &r.etichetta;
         case 1: return &r.campo;
@@ -83,22 +84,23 @@ ControlloVivo ParteRiga(S& m, int i) {
     }
 }
 
-// The names of a block's rows, from which their labels', fields' and units' names.
+// A block's result rows, each with the name from which its label's, field's and unit's.
 struct Blocco {
     const char* gruppo;
     Label S::*titolo;
-    std::vector<const char*> nomi;
+    std::vector<std::pair<const char*, S::Riga S::*>> righe;
 };
 
 // A block's rows from y on, one every 24 pixels: the verdict, its last row, may be a sentence and
 // takes the unit's place too. Returns the y under them.
 int Righe(Tabella<S>& t, const Blocco& b, int y, int& indice) {
-    for (std::size_t i = 0; i < b.nomi.size(); ++i, indice += 3, y += 24) {
-        const std::string n = b.nomi[i];
+    for (std::size_t i = 0; i < b.righe.size(); ++i, indice += 3, y += 24) {
+        const std::string n = b.righe[i].first;
+        RigheRisultati().push_back(b.righe[i].second);
         // The names live as long as the table.
         static std::deque<std::string> nomi;
         auto nome = [&](const std::string& s) { return nomi.emplace_back(s).c_str(); };
-        const bool esito = i + 1 == b.nomi.size();
+        const bool esito = i + 1 == b.righe.size();
         t.push_back(Etichetta(nome("Label_" + n), b.gruppo, ParteDi<S>{ParteRiga, indice}, {8, y, 122, 21}));
         t.push_back({{.nome = nome("Edit_" + n), .genere = Genere::Campo, .padre = b.gruppo,
                       .posto = {132, y, esito ? Largo - 132 - 6 : 96, 21}},
@@ -200,16 +202,38 @@ Tabella<S> Crea() {
     t.push_back({{.nome = Colonna, .genere = Genere::Riquadro, .padre = Scorrimento}, {}});
     int indice = 0;
 
-    const Blocco flessione{"GroupBox_RisultatiNTC", &S::GroupBox_RisultatiNTC,
-                           {"NRdMin", "NRdMax", "MRd", "Rapporto", "x", "xd", "EpsCSup", "EpsCInf", "EpsSSup",
-                            "EpsSInf", "SigmaSSup", "SigmaSInf", "Limite", "Esito"}};
+    const Blocco flessione{"GroupBox_RisultatiNTC",
+                           &S::GroupBox_RisultatiNTC,
+                           {{"NRdMin", &S::Rigo_NRdMin},
+                            {"NRdMax", &S::Rigo_NRdMax},
+                            {"MRd", &S::Rigo_MRd},
+                            {"Rapporto", &S::Rigo_Rapporto},
+                            {"x", &S::Rigo_x},
+                            {"xd", &S::Rigo_xd},
+                            {"EpsCSup", &S::Rigo_EpsCSup},
+                            {"EpsCInf", &S::Rigo_EpsCInf},
+                            {"EpsSSup", &S::Rigo_EpsSSup},
+                            {"EpsSInf", &S::Rigo_EpsSInf},
+                            {"SigmaSSup", &S::Rigo_SigmaSSup},
+                            {"SigmaSInf", &S::Rigo_SigmaSInf},
+                            {"Limite", &S::Rigo_Limite},
+                            {"Esito", &S::Rigo_Esito}}};
     t.push_back(Gruppo(flessione.gruppo, Colonna, flessione.titolo, {0, 0, Largo, 358}));
     Righe(t, flessione, 19, indice);
 
     int y0 = 358 + Spazio;
-    const Blocco taglio{"GroupBox_TaglioNTC", &S::GroupBox_TaglioNTC,
-                        {"dTaglio", "bw", "SigmaCp", "VRdc", "CotTheta", "VRsd", "VRcd", "VRd", "RapportoV",
-                         "EsitoTaglio"}};
+    const Blocco taglio{"GroupBox_TaglioNTC",
+                        &S::GroupBox_TaglioNTC,
+                        {{"dTaglio", &S::Rigo_d},
+                         {"bw", &S::Rigo_bw},
+                         {"SigmaCp", &S::Rigo_SigmaCp},
+                         {"VRdc", &S::Rigo_VRdc},
+                         {"CotTheta", &S::Rigo_CotTheta},
+                         {"VRsd", &S::Rigo_VRsd},
+                         {"VRcd", &S::Rigo_VRcd},
+                         {"VRd", &S::Rigo_VRd},
+                         {"RapportoV", &S::Rigo_RapportoV},
+                         {"EsitoTaglio", &S::Rigo_EsitoTaglio}}};
     g = taglio.gruppo;
     const std::size_t gruppoTaglio = t.size();
     t.push_back(Gruppo(g, Colonna, taglio.titolo, {0, y0, Largo, 0}));
@@ -228,9 +252,21 @@ Tabella<S> Crea() {
     t[gruppoTaglio].posto.altezza = y + 4;
 
     const int y1 = y0 + y + 4 + Spazio;
-    const Blocco fessurazione{"GroupBox_FessurazioneNTC", &S::GroupBox_FessurazioneNTC,
-                              {"SigmaT", "Fctm12", "Fessurata", "Mcr", "SigmaS", "xFess", "Hceff", "RhoEff", "SrMax",
-                               "EpsSmCm", "wk", "wlim", "EsitoFess"}};
+    const Blocco fessurazione{"GroupBox_FessurazioneNTC",
+                              &S::GroupBox_FessurazioneNTC,
+                              {{"SigmaT", &S::Rigo_SigmaT},
+                               {"Fctm12", &S::Rigo_Fctm12},
+                               {"Fessurata", &S::Rigo_Fessurata},
+                               {"Mcr", &S::Rigo_Mcr},
+                               {"SigmaS", &S::Rigo_SigmaS},
+                               {"xFess", &S::Rigo_xFess},
+                               {"Hceff", &S::Rigo_Hceff},
+                               {"RhoEff", &S::Rigo_RhoEff},
+                               {"SrMax", &S::Rigo_SrMax},
+                               {"EpsSmCm", &S::Rigo_EpsSmCm},
+                               {"wk", &S::Rigo_wk},
+                               {"wlim", &S::Rigo_wlim},
+                               {"EsitoFess", &S::Rigo_EsitoFess}}};
     g = fessurazione.gruppo;
     const std::size_t gruppoFess = t.size();
     t.push_back(Gruppo(g, Colonna, fessurazione.titolo, {0, y1, Largo, 0}));
