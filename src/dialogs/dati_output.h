@@ -28,6 +28,8 @@ struct TForm_DatiOutput {
 // them back, "Annulla" leaves the model as it was.
 class TForm_Intestazione {
 public:
+    Label Label_Progetto{"Progetto:"}, Label_Committente{"Committente:"}, Label_Elemento{"Elemento:"},
+        Label_Progettista{"Progettista:"}, Label_Data{"Data:"};
     Edit Edit_Progetto, Edit_Committente, Edit_Elemento, Edit_Progettista, Edit_Data;
     bool Confermata = false;
 
@@ -102,5 +104,7 @@ struct TAboutBox {
 
 const Tabella<TComandiDatiOutput>& TabellaComandiDatiOutput();
 const Tabella<TAboutBox>& TabellaAboutBox();
+// "Intestazione...": each field after its caption, laid out by the view as a form.
+const Tabella<TForm_Intestazione>& TabellaIntestazione();
 
 }  // namespace velmor

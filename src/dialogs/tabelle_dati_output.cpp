@@ -1,6 +1,8 @@
 // The output window's menus and tool bar, and its about box, one row each in their order.
 #include "dialogs/dati_output.h"
 
+#include <array>
+
 namespace velmor {
 
 namespace {
@@ -66,6 +68,29 @@ const Tabella<TAboutBox>& TabellaAboutBox() {
           .ruolo = Ruolo::Conferma},
          &A::BitBtn1},
     };
+    return t;
+}
+
+const Tabella<TForm_Intestazione>& TabellaIntestazione() {
+    using I = TForm_Intestazione;
+    constexpr const char* Dialogo = "Form_Intestazione";
+    auto campo = [](const char* etichetta, Label I::*l, char accesso, const char* nome, Edit I::*e) {
+        return std::array<RigaControllo<I>, 2>{
+            RigaControllo<I>{{.nome = etichetta, .genere = Genere::Etichetta, .padre = Dialogo, .accesso = accesso}, l},
+            RigaControllo<I>{{.nome = nome, .genere = Genere::Campo, .padre = Dialogo}, e}};
+    };
+    static const Tabella<I> t = [&] {
+        Tabella<I> v;
+        for (const auto& coppia : {campo("Label_Progetto", &I::Label_Progetto, 'P', "Edit_Progetto", &I::Edit_Progetto),
+                                   campo("Label_Committente", &I::Label_Committente, 'C', "Edit_Committente",
+                                         &I::Edit_Committente),
+                                   campo("Label_Elemento", &I::Label_Elemento, 'E', "Edit_Elemento", &I::Edit_Elemento),
+                                   campo("Label_Progettista", &I::Label_Progettista, 'r', "Edit_Progettista",
+                                         &I::Edit_Progettista),
+                                   campo("Label_Data", &I::Label_Data, 'D', "Edit_Data", &I::Edit_Data)})
+            v.insert(v.end(), coppia.begin(), coppia.end());
+        return v;
+    }();
     return t;
 }
 

@@ -38,7 +38,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace velmor::qt {
 
@@ -61,18 +60,21 @@ public:
         setWindowTitle(QStringLiteral("Intestazione"));
         auto* campi = new QFormLayout;
         m_.FormShow();
-        for (auto [edit, nome, etichetta] :
-             {std::tuple{&m_.Edit_Progetto, "Edit_Progetto", "&Progetto:"},
-              std::tuple{&m_.Edit_Committente, "Edit_Committente", "&Committente:"},
-              std::tuple{&m_.Edit_Elemento, "Edit_Elemento", "&Elemento:"},
-              std::tuple{&m_.Edit_Progettista, "Edit_Progettista", "P&rogettista:"},
-              std::tuple{&m_.Edit_Data, "Edit_Data", "&Data:"}}) {
-            auto* e = new QLineEdit(Qs(edit->Text), this);
-            e->setObjectName(QString::fromLatin1(nome));
+        // Each field, from the table, after the caption before it.
+        const Label* didascalia = nullptr;
+        char accesso = 0;
+        for (const ControlloLegato& c : Lega(TabellaIntestazione(), m_)) {
+            if (const Label* l = Controllo<Label>(c)) {
+                didascalia = l;
+                accesso = c.riga->accesso;
+                continue;
+            }
+            Edit* campo = Controllo<Edit>(c);
+            auto* e = new QLineEdit(Qs(campo->Text), this);
+            e->setObjectName(QString::fromLatin1(c.riga->nome));
             e->setMinimumWidth(320);
-            Edit* campo = edit;
             connect(e, &QLineEdit::textEdited, this, [campo](const QString& t) { campo->Text = t.toStdString(); });
-            campi->addRow(QString::fromUtf8(etichetta), e);
+            campi->addRow(ConAccesso(didascalia->Caption, accesso), e);
         }
         auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));

@@ -4,6 +4,7 @@
 #include "app/tabella_scheda_ntc.h"
 #include "app/scheda_informazioni.h"
 #include "core/formato/formato.h"
+#include "banco_qt.h"
 #include "qt/finestra_dati_output.h"
 #include "qt/finestra_main.h"
 #include "qt/programma.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,7 @@
 
 using namespace velmor;
 using namespace velmor::qt;
+using velmor::prova::SulDialogoModale;
 
 namespace {
 
@@ -251,6 +254,27 @@ void TestTabelle::finestraDiOutputDallaSuaTabella() {
     QVERIFY(!out.findChild<QAction*>(QStringLiteral("Figure"))->isChecked());
     out.findChild<QAction*>(QStringLiteral("Figure"))->trigger();
     QVERIFY(modello.Figure);
+
+    // "Intestazione...": each field of the table after its caption, with its access key.
+    TForm_Intestazione intestazione(modello);
+    QStringList didascalie, attese;
+    SulDialogoModale([&](QWidget* d) {
+        auto* modulo = d->findChild<QFormLayout*>();
+        for (int i = 0; i < modulo->rowCount(); ++i) {
+            auto* e = qobject_cast<QLineEdit*>(modulo->itemAt(i, QFormLayout::FieldRole)->widget());
+            didascalie << qobject_cast<QLabel*>(modulo->itemAt(i, QFormLayout::LabelRole)->widget())->text() + " " +
+                              e->objectName();
+        }
+        qobject_cast<QDialog*>(d)->reject();
+    });
+    out.findChild<QAction*>(QStringLiteral("Intestazione"))->trigger();
+    QString didascalia;
+    for (const RigaControllo<TForm_Intestazione>& r : TabellaIntestazione()) {
+        if (r.genere == Genere::Etichetta) didascalia = ConAccesso(Controllo<Label>(r, intestazione)->Caption, r.accesso);
+        else attese << didascalia + " " + QString::fromLatin1(r.nome);
+    }
+    QCOMPARE(didascalie, attese);
+    QCOMPARE(attese.size(), 5);
 
     AboutBox box;
     TAboutBox about;
