@@ -6,6 +6,7 @@
 #include "app/combinazioni.h"
 #include "app/scheda_informazioni.h"
 #include "dialogs/tabelle_calcolo_aree.h"
+#include "dialogs/dati_output.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "graphics/canvas_registrato.h"
 
@@ -291,6 +292,8 @@ TEST(Tabelle, NessunControlloNominatoFuoriDallaSuaTabella) {
                                          "src/cli/uscita.cpp", "fuzz/fuzz_finestra.cpp"});
     NessunoNominato(TabellaSchedaCombinazioni(), {"src/qt/scheda_combinazioni.cpp", "src/qt/finestra_main.cpp"});
     NessunoNominato(TabellaSchedaInformazioni(), {"src/qt/scheda_informazioni.cpp", "src/qt/finestra_main.cpp"});
+    NessunoNominato(TabellaAboutBox(), {"src/qt/finestra_dati_output.cpp"});
+    NessunoNominato(TabellaIntestazione(), {"src/qt/finestra_dati_output.cpp"});
     // The calculators' rows are still entered from the case by hand (their four boxes a key).
     NessunoNominato(TabellaCalcoloAreaDoppia(), {"fuzz/fuzz_finestra.cpp"});
     NessunoNominato(TabellaCalcoloAreaCircolare(), {"fuzz/fuzz_finestra.cpp"});
