@@ -65,7 +65,7 @@ enum class Aspetto {
     Corsivo,
     Righe,   // wrapped on as many lines as it needs, from the top
     Propria, // drawn by the view in a way of its own (symbols centred in the gaps of a row of boxes)
-    Grassetto,
+    Grassetto,     // bold
     ACapo,         // wrapped on as many lines as it needs, centred in its height
     Collegamento,  // an address, in the colour of a selection
     Incassato,     // a frame: a panel sunk into the window, not a line round its contents

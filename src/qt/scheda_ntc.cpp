@@ -15,7 +15,7 @@ std::function<void(int, int)> CostruisciSchedaNTC(QWidget* scheda, TSchedaNTC& m
     auto controlli = std::make_shared<const std::vector<ControlloLegato>>(ControlliSchedaNTC(m));
     CostruisciDaTabella(scheda, "TabSheet_SchedaNTC", *controlli,
                         {legame, esegui, {}, {}, [&](const DatiControllo&, QWidget* padre) { return disegno(padre); }});
-    return [scheda, controlli](int dw, int dh) { Disponi(scheda, DisponiSchedaNTC(*controlli, dw, dh)); };
+    return [scheda, controlli](int dw, int dh) { DisponiPosti(scheda, DisponiSchedaNTC(*controlli, dw, dh)); };
 }
 
 }  // namespace velmor::qt

@@ -292,7 +292,7 @@ void MenuDaTabella(QWidget* finestra, QMenuBar* barra, QToolBar* strumenti,
     }
 }
 
-void Disponi(QWidget* radice, const std::vector<PostoDi>& posti) {
+void DisponiPosti(QWidget* radice, const std::vector<PostoDi>& posti) {
     for (const PostoDi& p : posti)
         if (auto* w = radice->findChild<QWidget*>(QString::fromLatin1(p.nome)))
             w->setGeometry(p.posto.x, p.posto.y, p.posto.larghezza, p.posto.altezza);

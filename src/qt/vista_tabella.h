@@ -62,6 +62,6 @@ void MenuDaTabella(QWidget* finestra, QMenuBar* barra, QToolBar* strumenti,
                    const std::vector<ControlloLegato>& controlli, const VistaTabella& vista);
 
 // Places the controls of radice, at any depth, where a function of the window's size put them.
-void Disponi(QWidget* radice, const std::vector<PostoDi>& posti);
+void DisponiPosti(QWidget* radice, const std::vector<PostoDi>& posti);
 
 }  // namespace velmor::qt
