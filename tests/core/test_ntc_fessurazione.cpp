@@ -2,6 +2,7 @@
 // each branch of hc,eff, the strain floor, kt, the wide-spacing rule, the whole section in tension,
 // the limits and the messages. Expected figures: independent hand calculation from the formulas,
 // C25/30 (fctm = 2,5650, Ecm = 31 475,8, αe = 6,3541, fctm/1,2 = 2,1375 N/mm²), B450C, n = 15.
+#include "core/flessione/flessione.h"
 #include "core/ntc/fessurazione_ntc.h"
 #include "core/ntc/materiali_ntc.h"
 #include "core/stato/errori.h"
@@ -10,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <optional>
+#include <vector>
 #include <numbers>
 #include <string>
 
@@ -161,7 +165,8 @@ TEST(FessurazioneNTC, PrimaFessurazione) {
     EXPECT_NEAR(e.wk, 0.0108, 5e-5);
 }
 
-TEST(FessurazioneNTC, CerchioDallAnalisiDelPrimoFoglio) {
+// The ring's cracked section beside the first tab's, whose π is 3,1415926: x agrees to 2e-9.
+TEST(FessurazioneNTC, CerchioConLAnello) {
     SezioneNTC s;
     s.forma = FormaSezione::Circolare;
     s.Diam = 60;
@@ -171,9 +176,9 @@ TEST(FessurazioneNTC, CerchioDallAnalisiDelPrimoFoglio) {
     const TStatoCalcolo st = prova::Analizza(
         {.forma = didascalia::SezioneCircolare, .Diam = 60, .Asup = 0, .Ainf = 0, .Acir = 20, .Ccir = 5, .M = 100});
     ASSERT_TRUE(e.fessurata && e.x && e.sigma_s);
-    const double x = st.yn;
-    EXPECT_NEAR(*e.x, x, 1e-12);
-    EXPECT_NEAR(*e.sigma_s, -st.SigmaCircInf, 1e-9);
+    const double x = *e.x;
+    EXPECT_NEAR(x, st.yn, 2e-9 * st.yn);
+    EXPECT_NEAR(*e.sigma_s, -st.SigmaCircInf, 2e-9 * *e.sigma_s);
     // hc,eff, the ring below the axis, the segment of depth hc,eff of a radius-30 circle.
     const double hc = std::min({2.5 * 5, (60 - x) / 3, 30.0});
     const double As = 20 * (1 - std::acos((30 - x) / 25) / std::numbers::pi);
@@ -265,6 +270,68 @@ TEST(FessurazioneNTC, CioCheNonSiPuoCalcolare) {
             EXPECT_EQ(std::string(e.what()), c.messaggio);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The four shapes, both signs of M and levels of N from tension to compression, against the
+// first tab's cracked analysis.
+TEST(FessurazioneNTC, ConfrontoPrimoFoglio) {
+    std::vector<SezioneNTC> sezioni;
+    sezioni.push_back(Trave());
+    sezioni.push_back(Con(Trave(), [](SezioneNTC& s) { s.Asup = 6; s.Csup = 5; }));
+    sezioni.push_back(Con(Trave(), [](SezioneNTC& s) { s.forma = FormaSezione::T; s.h = 42; s.b = 80; s.s = 8; s.Asup = 4; }));
+    sezioni.push_back(Con(Trave(), [](SezioneNTC& s) { s.forma = FormaSezione::TRovescia; s.h = 42; s.b = 80; s.s = 8; s.Asup = 4; }));
+    SezioneNTC c;
+    c.forma = FormaSezione::Circolare;
+    c.Diam = 60;
+    c.Acir = 20;
+    c.Ccir = 5;
+    sezioni.push_back(c);
+    sezioni.push_back(Con(c, [](SezioneNTC& s) { s.Asup = 4; s.Csup = 5; s.Ainf = 8; s.Cinf = 5; }));
+    double peggiore = 0;
+    for (const SezioneNTC& s : sezioni) {
+        for (double M : {-220.0, -120.0, -40.0, 0.0, 30.0, 60.0, 150.0, 260.0}) {
+            for (double N : {-600.0, -300.0, -80.0, 0.0, 100.0, 500.0, 1500.0}) {
+                SCOPED_TRACE(::testing::Message() << static_cast<int>(s.forma) << " M " << M << " N " << N);
+                std::optional<EsitoFessurazioneNTC> a, b;
+                std::string ea, eb;
+                try { a = VerificaFessurazione(s, Mat, Azioni(M, N, 16)); } catch (const ErroreCalcolo& x) { ea = x.what(); }
+                try { b = VerificaFessurazionePrimoFoglio(s, Mat, Azioni(M, N, 16)); } catch (const ErroreCalcolo& x) { eb = x.what(); }
+                // Where the first tab finds no axis the plane compresses the bottom below its only
+                // steel: the top, in tension, has none.
+                if (eb == MessaggioAsseNeutro) EXPECT_EQ(ea, MessaggioFessSenzaArmTesa);
+                else EXPECT_EQ(ea, eb);
+                if (!a || !b) continue;
+                const auto rel = [&](double u, double v) {
+                    const double d = std::fabs(u - v) / std::max({std::fabs(u), std::fabs(v), 1e-300});
+                    peggiore = std::max(peggiore, std::fabs(u - v) < 1e-12 ? 0.0 : d);
+                    return std::fabs(u - v) <= 5e-8 * std::max(std::fabs(u), std::fabs(v)) || std::fabs(u - v) < 1e-12;
+                };
+                const auto opt = [&](const std::optional<double>& u, const std::optional<double>& v, const char* nome) {
+                    ASSERT_EQ(u.has_value(), v.has_value()) << nome;
+                    if (u) {
+                        EXPECT_TRUE(rel(*u, *v)) << nome << " " << *u << " " << *v;
+                    }
+                };
+                EXPECT_TRUE(rel(a->sigma_t, b->sigma_t)) << a->sigma_t << " " << b->sigma_t;
+                EXPECT_TRUE(rel(a->Mcr, b->Mcr));
+                EXPECT_EQ(a->fessurata, b->fessurata);
+                opt(a->sigma_s, b->sigma_s, "sigma_s");
+                opt(a->x, b->x, "x");
+                opt(a->h_c_eff, b->h_c_eff, "hc");
+                opt(a->rho_eff, b->rho_eff, "rho");
+                opt(a->sr_max, b->sr_max, "sr");
+                opt(a->eps_sm_cm, b->eps_sm_cm, "deps");
+                EXPECT_TRUE(rel(a->wk, b->wk)) << a->wk << " " << b->wk;
+                EXPECT_EQ(a->verificata, b->verificata);
+                EXPECT_EQ(a->nota, b->nota);
+            }
+        }
+    }
+    std::printf("scarto relativo massimo %.3g\n", peggiore);
 }
 
 }  // namespace

@@ -96,5 +96,7 @@ inline constexpr const char* NotaFessArmaturaCompressa =
 // own messages); no field is ever NaN or infinite.
 EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const MaterialiNTC& mat,
                                           const DatiFessurazione& dati);
+EsitoFessurazioneNTC VerificaFessurazionePrimoFoglio(const SezioneNTC& sez, const MaterialiNTC& mat,
+                                                     const DatiFessurazione& dati);
 
 }  // namespace velmor::ntc

@@ -25,6 +25,10 @@ struct EsitoElastico {
     Risultanti residuo;              // actions minus the stresses' resultants
 };
 
+// The uncracked homogenised section about G: the whole concrete and n times the steel, bars and
+// rings, as Momenti.
+Momenti Omogeneizzata(const Integratore& sezione, double n);
+
 // The plane whose resultants are (N, Mx, My) about rif (G when not given): Newton's method on the
 // convex energy of the no-tension section, with a line search and a cap of 100 steps; equilibrium
 // within 1e-6 of |N| + |M|/H. ErroreCalcolo (the first tab's neutral-axis message) when no plane
