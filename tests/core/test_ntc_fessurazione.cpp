@@ -1,8 +1,7 @@
-// NTC 2018 crack control: first cracking, the cracked quantities from the first tab's analysis,
+// NTC 2018 crack control: first cracking, the cracked quantities from the cracked elastic plane,
 // each branch of hc,eff, the strain floor, kt, the wide-spacing rule, the whole section in tension,
 // the limits and the messages. Expected figures: independent hand calculation from the formulas,
 // C25/30 (fctm = 2,5650, Ecm = 31 475,8, αe = 6,3541, fctm/1,2 = 2,1375 N/mm²), B450C, n = 15.
-#include "core/flessione/flessione.h"
 #include "core/ntc/fessurazione_ntc.h"
 #include "core/ntc/materiali_ntc.h"
 #include "core/stato/errori.h"
@@ -11,10 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
-#include <optional>
-#include <vector>
 #include <numbers>
 #include <string>
 
@@ -276,62 +272,84 @@ TEST(FessurazioneNTC, CioCheNonSiPuoCalcolare) {
 
 namespace {
 
-// The four shapes, both signs of M and levels of N from tension to compression, against the
-// first tab's cracked analysis.
-TEST(FessurazioneNTC, ConfrontoPrimoFoglio) {
-    std::vector<SezioneNTC> sezioni;
-    sezioni.push_back(Trave());
-    sezioni.push_back(Con(Trave(), [](SezioneNTC& s) { s.Asup = 6; s.Csup = 5; }));
-    sezioni.push_back(Con(Trave(), [](SezioneNTC& s) { s.forma = FormaSezione::T; s.h = 42; s.b = 80; s.s = 8; s.Asup = 4; }));
-    sezioni.push_back(Con(Trave(), [](SezioneNTC& s) { s.forma = FormaSezione::TRovescia; s.h = 42; s.b = 80; s.s = 8; s.Asup = 4; }));
-    SezioneNTC c;
-    c.forma = FormaSezione::Circolare;
-    c.Diam = 60;
-    c.Acir = 20;
-    c.Ccir = 5;
-    sezioni.push_back(c);
-    sezioni.push_back(Con(c, [](SezioneNTC& s) { s.Asup = 4; s.Csup = 5; s.Ainf = 8; s.Cinf = 5; }));
-    double peggiore = 0;
-    for (const SezioneNTC& s : sezioni) {
-        for (double M : {-220.0, -120.0, -40.0, 0.0, 30.0, 60.0, 150.0, 260.0}) {
-            for (double N : {-600.0, -300.0, -80.0, 0.0, 100.0, 500.0, 1500.0}) {
-                SCOPED_TRACE(::testing::Message() << static_cast<int>(s.forma) << " M " << M << " N " << N);
-                std::optional<EsitoFessurazioneNTC> a, b;
-                std::string ea, eb;
-                try { a = VerificaFessurazione(s, Mat, Azioni(M, N, 16)); } catch (const ErroreCalcolo& x) { ea = x.what(); }
-                try { b = VerificaFessurazionePrimoFoglio(s, Mat, Azioni(M, N, 16)); } catch (const ErroreCalcolo& x) { eb = x.what(); }
-                // Where the first tab finds no axis the plane compresses the bottom below its only
-                // steel: the top, in tension, has none.
-                if (eb == MessaggioAsseNeutro) EXPECT_EQ(ea, MessaggioFessSenzaArmTesa);
-                else EXPECT_EQ(ea, eb);
-                if (!a || !b) continue;
-                const auto rel = [&](double u, double v) {
-                    const double d = std::fabs(u - v) / std::max({std::fabs(u), std::fabs(v), 1e-300});
-                    peggiore = std::max(peggiore, std::fabs(u - v) < 1e-12 ? 0.0 : d);
-                    return std::fabs(u - v) <= 5e-8 * std::max(std::fabs(u), std::fabs(v)) || std::fabs(u - v) < 1e-12;
-                };
-                const auto opt = [&](const std::optional<double>& u, const std::optional<double>& v, const char* nome) {
-                    ASSERT_EQ(u.has_value(), v.has_value()) << nome;
-                    if (u) {
-                        EXPECT_TRUE(rel(*u, *v)) << nome << " " << *u << " " << *v;
-                    }
-                };
-                EXPECT_TRUE(rel(a->sigma_t, b->sigma_t)) << a->sigma_t << " " << b->sigma_t;
-                EXPECT_TRUE(rel(a->Mcr, b->Mcr));
-                EXPECT_EQ(a->fessurata, b->fessurata);
-                opt(a->sigma_s, b->sigma_s, "sigma_s");
-                opt(a->x, b->x, "x");
-                opt(a->h_c_eff, b->h_c_eff, "hc");
-                opt(a->rho_eff, b->rho_eff, "rho");
-                opt(a->sr_max, b->sr_max, "sr");
-                opt(a->eps_sm_cm, b->eps_sm_cm, "deps");
-                EXPECT_TRUE(rel(a->wk, b->wk)) << a->wk << " " << b->wk;
-                EXPECT_EQ(a->verificata, b->verificata);
-                EXPECT_EQ(a->nota, b->nota);
-            }
-        }
+SezioneNTC Rett2() {
+    return Con(Trave(), [](SezioneNTC& s) { s.Asup = 6; s.Csup = 5; });
+}
+SezioneNTC SezT() {
+    return Con(Trave(), [](SezioneNTC& s) { s.forma = FormaSezione::T; s.h = 42; s.b = 80; s.s = 8; s.Asup = 4; });
+}
+SezioneNTC SezTR() {
+    return Con(SezT(), [](SezioneNTC& s) { s.forma = FormaSezione::TRovescia; });
+}
+SezioneNTC Palo() {
+    SezioneNTC s;
+    s.forma = FormaSezione::Circolare;
+    s.Diam = 60;
+    s.Acir = 20;
+    s.Ccir = 5;
+    return s;
+}
+SezioneNTC Palo2() {
+    return Con(Palo(), [](SezioneNTC& s) { s.Asup = 4; s.Csup = 5; s.Ainf = 8; s.Cinf = 5; });
+}
+
+// The four shapes, both signs of M, N from tension to compression. The figures are those of the
+// exact cracked plane; the first tab's analysis, which stops its neutral-axis search at 1e-4 cm³
+// and takes π = 3,1415926, gives them within 1e-8.
+TEST(FessurazioneNTC, QuattroFormeSulPianoFessurato) {
+    struct Caso {
+        const char* nome;
+        SezioneNTC sez;
+        double M, N;
+        double x, sigma_s, hc, rho, sr, wk;
+    };
+    const Caso casi[] = {
+        {"rettangolo, flessione", Trave(), 150, 0, 17.02271555, 371.9706572, 10, 0.03333333333, 190.4, 0.3008534246},
+        {"rettangolo, M < 0 e trazione", Rett2(), -120, -80, 9.978481652, 551.8002462, 12.5, 0.016, 312.8, 0.6972864051},
+        {"rettangolo, tutta tesa", Rett2(), 30, -600, -611, 390.2439024, 12.5, 0.016, 469.9406959, 0.6679712465},
+        {"rettangolo, pressoflessione", Rett2(), 260, 500, 21.07358429, 427.887064, 9.642138571, 0.03457047738,
+         187.4798507, 0.3502040508},
+        {"T, M > 0", SezT(), 150, 100, 12.85066669, 315.5073735, 10, 0.03333333333, 190.4, 0.2471003785},
+        {"T, M < 0", SezT(), -120, 0, 9.522711642, 705.6630373, 10, 0.005714285714, 526.2047487, 1.122297444},
+        {"T rovescia, M > 0", SezTR(), 260, -80, 15.10531415, 679.8429342, 10, 0.01428571429, 299.2, 0.841254129},
+        {"T rovescia, M < 0 e trazione", SezTR(), -60, -300, 1.025434794, 652.3099071, 10, 0.01333333333, 636.6693477,
+         1.677966669},
+        {"cerchio con l'anello", Palo(), 150, 100, 17.69464993, 402.5896933, 12.5, 0.03111008569, 230.2314532,
+         0.3952407528},
+        {"cerchio, M < 0 e trazione", Palo(), -120, -300, 11.84779166, 549.0780063, 12.5, 0.03555537202, 219.3003949,
+         0.5438816625},
+        {"cerchio con anello e barre, tutto teso", Palo2(), 30, -600, -190.8333333, 205.8139535, 12.5, 0.06561210599,
+         215.7951996, 0.1862090782},
+        {"cerchio con anello e barre", Palo2(), -220, 500, 24.08250532, 248.2395933, 11.97249823, 0.03868277493,
+         213.1155346, 0.2117049242},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const EsitoFessurazioneNTC e = VerificaFessurazione(c.sez, Mat, Azioni(c.M, c.N, 16));
+        ASSERT_TRUE(e.fessurata && e.x && e.sigma_s && e.h_c_eff && e.rho_eff && e.sr_max);
+        const auto vicino = [](double v, double atteso) { EXPECT_NEAR(v, atteso, 1e-9 * std::fabs(atteso)); };
+        vicino(*e.x, c.x);
+        vicino(*e.sigma_s, c.sigma_s);
+        vicino(*e.h_c_eff, c.hc);
+        vicino(*e.rho_eff, c.rho);
+        vicino(*e.sr_max, c.sr);
+        vicino(e.wk, c.wk);
+        EXPECT_TRUE(e.nota.empty());
     }
-    std::printf("scarto relativo massimo %.3g\n", peggiore);
+    // The beam in pure bending: 15·x² + 150·x − 6900 = 0, exactly.
+    const EsitoFessurazioneNTC e = VerificaFessurazione(Trave(), Mat, Azioni(150, 0, 16));
+    EXPECT_NEAR(*e.x, (std::sqrt(436500.0) - 150) / 30, 1e-12);
+}
+
+// Bottom steel only, pulled below its centroid: the plane compresses the bottom below the bars and
+// stretches the top, which has no steel (the first tab found no neutral axis here).
+TEST(FessurazioneNTC, TrazioneSottoLUnicaArmatura) {
+    try {
+        VerificaFessurazione(Trave(), Mat, Azioni(0, -600, 16));
+        ADD_FAILURE() << "nessun errore";
+    } catch (const ErroreCalcolo& e) {
+        EXPECT_EQ(std::string(e.what()), MessaggioFessSenzaArmTesa);
+    }
 }
 
 }  // namespace
