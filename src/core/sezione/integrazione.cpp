@@ -290,12 +290,13 @@ Risultanti Integratore::SLU(const Piano& p, const LeggiSLU& l) const {
 Momenti Integratore::Compressa(const Piano& p) const {
     Momenti m;
     const auto eps = [&](Punto q) { return p.eps0 + p.chix * q.y + p.chiy * q.x; };
-    std::vector<Punto> taglio;
+    std::vector<Punto> taglio;  // one buffer for every polygon's clipped outline
     for (const Poligono& poli : poligoni_) {
         // The polygon clipped to ε ≥ 0 (one half-plane: the clipped outline may run along the cut
         // twice, which leaves its area integrals right).
         taglio.clear();
         const auto& v = poli.v;
+        taglio.reserve(v.size() + 2);
         for (std::size_t i = 0, n = v.size(); i < n; ++i) {
             const Punto P = v[i], Q = v[(i + 1) % n];
             const double eP = eps(P), eQ = eps(Q);
@@ -306,7 +307,7 @@ Momenti Integratore::Compressa(const Piano& p) const {
             }
         }
         if (taglio.size() < 3) continue;
-        m.Aggiungi(MomentiDi(Contorno::Poligono(taglio)), poli.segno);
+        m.Aggiungi(MomentiPoligono(taglio), poli.segno);
     }
     const double k = std::hypot(p.chix, p.chiy);
     const double ux = k > 0 ? p.chiy / k : 1.0, uy = k > 0 ? p.chix / k : 0.0;

@@ -155,18 +155,19 @@ EsitoElastico ElasticaFessurata(const Integratore& s, double n, double N, double
 
     EsitoElastico esito;
     Vettore e{0, 0, 0};
+    Matrice K{};  // the stiffness of the plane e, kept from the line search's last trial
     if (scala > 0) {
-        const auto energia = [&](const Vettore& v) {
-            const Matrice K = Rigidezza(s, n, v, false);
-            return 0.5 * Scalare(v, Per(K, v)) - Scalare(T, v);
+        const auto energia = [&](const Vettore& v, Matrice& Kv) {
+            Kv = Rigidezza(s, n, v, false);
+            return 0.5 * Scalare(v, Per(Kv, v)) - Scalare(T, v);
         };
         // From the uncracked homogenised section.
         const Matrice intera = Rigidezza(s, n, e, true);
         const auto iniziale = Risolvi(intera, T);
         if (!iniziale) throw ErroreCalcolo(MessaggioAsseNeutro);
         e = *iniziale;
+        K = Rigidezza(s, n, e, false);
         for (int passo = 0; passo < 100; ++passo) {
-            const Matrice K = Rigidezza(s, n, e, false);
             const Vettore r = Per(K, e);
             const Vettore g{r[0] - T[0], r[1] - T[1], r[2] - T[2]};
             if (std::fabs(g[0]) + (std::fabs(g[1]) + std::fabs(g[2])) / H <= 1e-13 * scala) break;
@@ -192,14 +193,16 @@ EsitoElastico ElasticaFessurata(const Integratore& s, double n, double N, double
             Vettore prova{};
             for (int i = 0; i < 60; ++i, a /= 2) {
                 prova = {e[0] + a * d[0], e[1] + a * d[1], e[2] + a * d[2]};
-                if (energia(prova) <= f0 + 1e-4 * a * pendenza + arrotondamento || pendenza >= 0) break;
+                if (energia(prova, K) <= f0 + 1e-4 * a * pendenza + arrotondamento || pendenza >= 0) break;
             }
             if (prova == e) break;
             e = prova;
         }
+    } else {
+        K = Rigidezza(s, n, e, false);
     }
     // What the plane carries, against the actions.
-    const Vettore r = Per(Rigidezza(s, n, e, false), e);
+    const Vettore r = Per(K, e);
     esito.residuo = {0.1 * (T[0] - r[0]), 0.001 * (T[1] - r[1]), 0.001 * (T[2] - r[2])};
     if (std::fabs(T[0] - r[0]) + (std::fabs(T[1] - r[1]) + std::fabs(T[2] - r[2])) / H > 1e-6 * scala ||
         !std::isfinite(e[0] + e[1] + e[2]))
