@@ -13,6 +13,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 using namespace velmor;
 using namespace velmor::ntc;
@@ -349,6 +350,35 @@ TEST(FessurazioneNTC, TrazioneSottoLUnicaArmatura) {
         ADD_FAILURE() << "nessun errore";
     } catch (const ErroreCalcolo& e) {
         EXPECT_EQ(std::string(e.what()), MessaggioFessSenzaArmTesa);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A flange narrower than the web: the bars stay on the axis of symmetry, the plane square to it.
+TEST(FessurazioneNTC, AlaPiuStrettaDellAnima) {
+    for (const auto& [forma, didascaliaForma, M] :
+         {std::tuple{FormaSezione::TRovescia, didascalia::SezioneTRovescia, 80.0},
+          std::tuple{FormaSezione::T, didascalia::SezioneT, -80.0}}) {
+        SCOPED_TRACE(didascaliaForma);
+        SezioneNTC s;
+        s.forma = forma;
+        s.bo = 40;
+        s.h = 40;
+        s.b = 20;
+        s.s = 10;
+        s.Asup = 4;
+        s.Csup = 4;
+        s.Ainf = 8;
+        s.Cinf = 4;
+        const EsitoFessurazioneNTC e = VerificaFessurazione(s, Mat, Azioni(M, 0, 16));
+        const TStatoCalcolo st = prova::Analizza({.forma = didascaliaForma, .bo = 40, .h = 40, .b = 20, .s = 10,
+                                                  .Asup = 4, .Csup = 4, .Ainf = 8, .Cinf = 4, .M = M});
+        ASSERT_TRUE(e.fessurata && e.x && e.sigma_s);
+        EXPECT_NEAR(*e.x, st.yn, 1e-7 * st.yn);
+        EXPECT_NEAR(*e.sigma_s, -(M > 0 ? st.SigmaSInf : st.SigmaSSup), 1e-7 * *e.sigma_s);
     }
 }
 
