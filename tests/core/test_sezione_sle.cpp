@@ -178,3 +178,19 @@ TEST(SezioneElastica, BarreSuUnaRetta) {
 }
 
 }  // namespace
+
+namespace {
+
+// 0,0044 cm² of tension steel under a web 39 cm wide: the stresses run ten thousand times the
+// actions' scale, and the energy's rounding hides the last steps to equilibrium.
+TEST(SezioneElastica, TensioniMoltoMaggioriDelleAzioni) {
+    const double b = 48.165303488234478, s = 19.325011259789399, bo = 38.806367446303234, h = 7.9048619540528682;
+    const Sezione t{{SezioneTRovescia(b, s, bo, h)},
+                    {{b / 2, s + h - 1.5280645956872241, 2.7286737657909375}, {b / 2, 3.3541772890334478, 0.0043718398685798727}}};
+    const EsitoElastico e = ElasticaFessurata(Integratore(Prepara(t, false)), 15, 15.371390010869277, 44.763500716093617, 0);
+    EXPECT_EQ(e.stato, StatoSezione::Parzializzata);
+    EXPECT_LT(e.sigma_s[1], -1e5);
+    EXPECT_LE(std::fabs(e.residuo.N) + std::fabs(e.residuo.Mx) / 0.27, 1e-6 * (15.37 + 44.76 / 0.27));
+}
+
+}  // namespace

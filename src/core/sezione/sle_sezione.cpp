@@ -189,11 +189,20 @@ EsitoElastico ElasticaFessurata(const Integratore& s, double n, double N, double
             // Near the solution the energy's change drowns in the rounding of its terms, which are
             // large where the stresses are large beside the actions: within it the step is taken.
             const double arrotondamento = 1e-14 * (0.5 * std::fabs(Scalare(e, r)) + std::fabs(Scalare(T, e)));
+            // Where even that drowns (stresses thousands of times the actions' scale), the step
+            // is also taken when it brings the plane nearer to equilibrium.
+            const auto squilibrio = [&](const Vettore& v, const Matrice& Kv) {
+                const Vettore rv = Per(Kv, v);
+                return std::fabs(rv[0] - T[0]) + (std::fabs(rv[1] - T[1]) + std::fabs(rv[2] - T[2])) / H;
+            };
+            const double squilibrioAttuale = std::fabs(g[0]) + (std::fabs(g[1]) + std::fabs(g[2])) / H;
             double a = 1;
             Vettore prova{};
             for (int i = 0; i < 60; ++i, a /= 2) {
                 prova = {e[0] + a * d[0], e[1] + a * d[1], e[2] + a * d[2]};
-                if (energia(prova, K) <= f0 + 1e-4 * a * pendenza + arrotondamento || pendenza >= 0) break;
+                if (energia(prova, K) <= f0 + 1e-4 * a * pendenza + arrotondamento || pendenza >= 0 ||
+                    squilibrio(prova, K) < squilibrioAttuale)
+                    break;
             }
             if (prova == e) break;
             e = prova;
