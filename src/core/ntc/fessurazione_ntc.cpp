@@ -121,7 +121,8 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
     // Depth of the plane's zero from the top edge.
     const auto zero = [&] { return H - (geo.yG() - el.sigma0 / el.gx); };
 
-    // Tension edge, x from the opposite edge, and k2. Cracked, the edge the plane compresses.
+    // Tension edge, x from the opposite edge, and k2. Partly compressed, the tension edge is the one
+    // across from the compressed concrete.
     bool inferiore = el.gx > 0 || (el.gx == 0 && dati.M >= 0);
     double k2 = 0.5;
     if (tuttaTesa) {
@@ -134,6 +135,8 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
     if (el.gx != 0) {
         const double y0 = zero();
         e.x = inferiore ? y0 : H - y0;
+    } else if (!tuttaTesa) {
+        throw ErroreCalcolo(MessaggioFessSezione);  // a uniform plane is never partly compressed
     }
 
     // The tension steel: the bars on the tension side when stretched, and the ring's part in tension.

@@ -1,5 +1,5 @@
 // The generic section's cracked elastic solution under N, Mx, My (allowable stresses and SLE):
-// concrete linear without tension, every bar weighted n on top of the whole concrete. Stresses
+// concrete linear without tension, every bar and ring of steel weighted n on top of the whole
 // N/mm², compression positive; N kN, Mx and My kNm about the reference point.
 #pragma once
 
