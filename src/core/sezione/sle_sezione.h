@@ -1,6 +1,6 @@
 // The generic section's cracked elastic solution under N, Mx, My (allowable stresses and SLE):
 // concrete linear without tension, every bar and ring of steel weighted n on top of the whole
-// N/mm², compression positive; N kN, Mx and My kNm about the reference point.
+// concrete. Stresses N/mm², compression positive; N kN, Mx and My kNm about the reference point.
 #pragma once
 
 #include "core/sezione/integrazione.h"
