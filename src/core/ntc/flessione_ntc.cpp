@@ -1,7 +1,7 @@
 // Stress resultants of a strain plane, the ultimate configurations and the N–M domain.
 #include "core/ntc/flessione_ntc.h"
 
-#include "core/sezione/generatori.h"
+#include "core/ntc/geometria_ntc.h"
 #include "core/sezione/numerica.h"
 #include "core/sezione/slu_sezione.h"
 #include "core/stato/errori.h"
@@ -43,7 +43,7 @@ class Modello {
 public:
     // ultimi: the model will look for ultimate configurations, which need steel.
     Modello(const SezioneNTC& s, const MaterialiNTC& m, bool ultimi)
-        : sez(Controllata(s)), mat(m), int_(IntegratoreDi(sez)), leggi_(sezione::LeggiDa(m)) {
+        : sez(Controllata(s)), mat(m), int_(IntegratoreNTC(sez)), leggi_(sezione::LeggiDa(m)) {
         const auto positivo = [](double v) { return std::isfinite(v) && v > 0; };
         if (!positivo(mat.fcd) || !positivo(mat.fyd) || !positivo(mat.Es) || !positivo(mat.eps_c2) ||
             !positivo(mat.eps_cu) || !positivo(mat.eps_ud) || !(std::isfinite(mat.n) && mat.n >= 1))
@@ -143,39 +143,6 @@ private:
     static const SezioneNTC& Controllata(const SezioneNTC& s) {
         s.Controlla();
         return s;
-    }
-
-    // The section as the generic library integrates it: the first tab's shape with its lower left
-    // corner at the origin, the top and bottom steel on the vertical axis of symmetry, the circle's
-    // steel a ring of its own.
-    static sezione::Integratore IntegratoreDi(const SezioneNTC& sez) {
-        sezione::Sezione g;
-        const double H = sez.Altezza();
-        double larghezza = sez.bo;
-        switch (sez.forma) {
-            case FormaSezione::Rettangolare: g.regioni = {sezione::Rettangolo(sez.bo, sez.h)}; break;
-            case FormaSezione::T:
-            case FormaSezione::TRovescia:
-                if (sez.s > 0) {
-                    g.regioni = {sez.forma == FormaSezione::T ? sezione::SezioneT(sez.b, sez.s, sez.bo, sez.h)
-                                                              : sezione::SezioneTRovescia(sez.b, sez.s, sez.bo, sez.h)};
-                    larghezza = std::max(sez.b, sez.bo);
-                } else {
-                    g.regioni = {sezione::Rettangolo(sez.bo, sez.h)};
-                }
-                break;
-            case FormaSezione::Circolare:
-                g.regioni = {sezione::CerchioPieno(H)};
-                larghezza = H;
-                break;
-        }
-        const double xm = larghezza / 2;
-        if (sez.Asup > 0) g.barre.push_back({xm, H - sez.Csup, sez.Asup});
-        if (sez.Ainf > 0) g.barre.push_back({xm, sez.Cinf, sez.Ainf});
-        std::vector<sezione::Anello> anelli;
-        if (sez.forma == FormaSezione::Circolare && sez.Acir > 0)
-            anelli.push_back({{H / 2, H / 2}, H / 2 - sez.Ccir, sez.Acir});
-        return sezione::Integratore(g, anelli);
     }
 
 public:

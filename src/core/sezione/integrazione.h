@@ -49,6 +49,7 @@ public:
     double yG() const { return yG_; }
     double Ac() const { return Ac_; }
     double As() const { return As_; }
+    const std::vector<Anello>& anelli() const { return anelli_; }  // about G
 
 private:
     struct Cerchio {
