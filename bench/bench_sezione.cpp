@@ -91,6 +91,7 @@ void ElasticaFessurataNMxMy(benchmark::State& state, int quale) {
 }
 BENCHMARK_CAPTURE(ElasticaFessurataNMxMy, rettangolo_12_barre, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ElasticaFessurataNMxMy, L_16_barre, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ElasticaFessurataNMxMy, cerchio_16_barre, 2)->Unit(benchmark::kMicrosecond);
 
 const char* CasoL =
     "{\"modello\": {\"tipo\": \"L\", \"b\": 60, \"h\": 60, \"ta\": 25, \"tb\": 25, \"diametro\": 16, "

@@ -3,6 +3,7 @@
 // calculators; the report printed and emptied. After every action the shown texts, the drawing and the report are checked.
 #include "app/form_main.h"
 #include "app/tabella_form_main.h"
+#include "app/tabella_scheda_ntc.h"
 #include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "controlli_fuzz.h"
@@ -234,46 +235,45 @@ const T* Una(FuzzedDataProvider& d, const std::vector<T*>& v) {
     return v[i];
 }
 
-using GestoreNTC = void (TSchedaNTC::*)();
+const ControlloLegato* Una(FuzzedDataProvider& d, const std::vector<const ControlloLegato*>& v) {
+    const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, v.size() - 1);
+    Traccia(std::string("  ") + v[i]->riga->nome);
+    return v[i];
+}
 
-struct CampoNTC {
-    Edit TSchedaNTC::*edit;
-    GestoreNTC gestore;
+// The NTC tab's fields that fire a handler, its lists and boxes, and its buttons, from its table.
+struct AzioniNTC {
+    std::vector<const ControlloLegato*> campi, scelte, pulsanti;
 };
-
-const CampoNTC CampiNTC[] = {
-    {&TSchedaNTC::Edit_MEd, &TSchedaNTC::Edit_MEdChange},       {&TSchedaNTC::Edit_NEd, &TSchedaNTC::Edit_NEdChange},
-    {&TSchedaNTC::Edit_VEd, &TSchedaNTC::AzioneChange},         {&TSchedaNTC::Edit_BracciStaffe, &TSchedaNTC::AzioneChange},
-    {&TSchedaNTC::Edit_PassoStaffe, &TSchedaNTC::AzioneChange}, {&TSchedaNTC::Edit_MSLE, &TSchedaNTC::AzioneChange},
-    {&TSchedaNTC::Edit_NSLE, &TSchedaNTC::AzioneChange},        {&TSchedaNTC::Edit_DiamBarre, &TSchedaNTC::AzioneChange},
-};
-
-struct SceltaNTC {
-    ComboBox TSchedaNTC::*combo;
-    GestoreNTC gestore;
-};
-
-const SceltaNTC ScelteNTC[] = {
-    {&TSchedaNTC::ComboBox_ClasseNTC, &TSchedaNTC::ComboBox_ClasseNTCChange},
-    {&TSchedaNTC::ComboBox_AcciaioNTC, &TSchedaNTC::ComboBox_AcciaioNTCChange},
-    {&TSchedaNTC::ComboBox_DiamStaffe, &TSchedaNTC::AzioneChange},
-    {&TSchedaNTC::ComboBox_CombinazioneSLE, &TSchedaNTC::AzioneChange},
-    {&TSchedaNTC::ComboBox_Ambiente, &TSchedaNTC::AzioneChange},
-};
+AzioniNTC Possibili(const std::vector<ControlloLegato>& controlli) {
+    AzioniNTC a;
+    for (const ControlloLegato& c : controlli) {
+        if (Controllo<Edit>(c) && c.gestore) a.campi.push_back(&c);
+        if ((Controllo<ComboBox>(c) || Controllo<CheckBox>(c)) && c.gestore) a.scelte.push_back(&c);
+        if (Controllo<Button>(c) && c.gestore) a.pulsanti.push_back(&c);
+    }
+    return a;
+}
 
 void ControllaFinestra(const TFormMain& f, const CanvasRegistrato& area, const DocumentoRelazione& relazione) {
     fuzz::ControllaStato("stato", f.Stato);
     // Every field of the main window, the results and the allowable stresses with those typed into.
     for (const RigaMain& r : TabellaFormMain())
         if (const Edit* e = Controllo<Edit>(r, f)) fuzz::ControllaTesto(r.padre, e->Text);
-    const TSchedaNTC& t = *f.SchedaNTC;
-    for (const auto& righe : {t.Righe(), t.RigheTaglio(), t.RigheFessurazione()})
-        for (const TSchedaNTC::Riga* r : righe) fuzz::ControllaTesto("scheda NTC", r->campo.Text);
-    for (const Edit* e : {&t.Edit_fcd, &t.Edit_fctm, &t.Edit_Ecm, &t.Edit_fyd, &t.Edit_EpsC2, &t.Edit_EpsCu, &t.Edit_EpsUd})
-        fuzz::ControllaTesto("scheda NTC, materiali", e->Text);
-    for (const Label* l : {&t.Label_RiepilogoSezione, &t.Label_NotaTaglio, &t.Label_NotaFessurazione})
-        fuzz::ControllaTesto("scheda NTC", l->Caption);
+    // Every field and caption of the NTC tab: its results, materials, summary and notes, and the
+    // fields typed into.
+    for (const ControlloLegato& c : ControlliSchedaNTC(*f.SchedaNTC)) {
+        if (const Edit* e = Controllo<Edit>(c)) fuzz::ControllaTesto("scheda NTC", e->Text);
+        if (const Label* l = Controllo<Label>(c)) fuzz::ControllaTesto("scheda NTC", l->Caption);
+    }
     fuzz::ControllaDisegno("disegno", area);
+    // The tab's drawing areas with a drawing of their own (a block's chart).
+    for (const ControlloLegato& c : ControlliSchedaNTC(*f.SchedaNTC)) {
+        if (!c.disegna) continue;
+        CanvasRegistrato proprio(c.riga->posto.larghezza, c.riga->posto.altezza);
+        c.disegna(proprio);
+        fuzz::ControllaDisegno(c.riga->nome, proprio);
+    }
     for (const std::string& riga : relazione.Testi()) fuzz::ControllaTesto("relazione", riga);
 }
 
@@ -292,6 +292,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dime
     TFormMain f(dialoghi, finestre, area, relazione, Sep);
     f.Avvia();
     f.Esegui([&] { f.PaintBoxPaint(); });
+    const std::vector<ControlloLegato> controlliNTC = ControlliSchedaNTC(*f.SchedaNTC);
+    const AzioniNTC ntc = Possibili(controlliNTC);
 
     // A few clicks of push buttons per input: one shear verification of the deepest section allowed
     // takes a good part of a second under the sanitizers.
@@ -300,7 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dime
     for (int azioni = 0; azioni < 40 && d.remaining_bytes() > 0; ++azioni) {
         area.Svuota();
         int azione = d.ConsumeIntegralInRange<int>(0, 21);
-        if (((azione >= 5 && azione <= 13) || azione == 18) && ++comandi > 4) azione = 21;
+        if (((azione >= 5 && azione <= 13) || (azione >= 17 && azione <= 19)) && ++comandi > 4) azione = 21;
         Traccia("finestra, azione " + std::to_string(azione));
         const Azioni& possibili = AzioniFinestra();
         switch (azione) {
@@ -349,26 +351,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dime
                 f.PageControl_SchedeVerifica = 1 - f.PageControl_SchedeVerifica;
                 f.Esegui([&] { f.PageControl_SchedeVerificaChange(); });
                 break;
-            // The NTC 2018 tab: its fields, its boxes, its options, Verifica and Stampa.
+            // The NTC 2018 tab: its fields, its boxes, its buttons.
             case 15: {
-                const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, std::size(CampiNTC) - 1);
-                Traccia("  campo NTC " + std::to_string(i));
-                ((*f.SchedaNTC).*CampiNTC[i].edit).Text = Testo(d);
-                f.Esegui([&] { ((*f.SchedaNTC).*CampiNTC[i].gestore)(); });
+                const ControlloLegato& c = *Una(d, ntc.campi);
+                Controllo<Edit>(c)->Text = Testo(d);
+                f.Esegui(c.gestore);
                 break;
             }
             case 16: {
-                const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, std::size(ScelteNTC) - 1);
-                Traccia("  casella NTC " + std::to_string(i));
-                if (Scegli(d, (*f.SchedaNTC).*ScelteNTC[i].combo))
-                    f.Esegui([&] { ((*f.SchedaNTC).*ScelteNTC[i].gestore)(); });
+                const ControlloLegato& c = *Una(d, ntc.scelte);
+                if (CheckBox* k = Controllo<CheckBox>(c)) {
+                    if (!k->Enabled) break;
+                    k->Checked = !k->Checked;
+                    f.Esegui(c.gestore);
+                } else if (Scegli(d, *Controllo<ComboBox>(c))) {
+                    f.Esegui(c.gestore);
+                }
                 break;
             }
-            case 17: f.Esegui([&] { f.SchedaNTC->Button_OpzioniNTCClick(); }); break;
-            case 18: f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); }); break;
-            case 19:
-                if (f.SchedaNTC->Button_StampaNTC.Enabled) f.Esegui([&] { f.SchedaNTC->Button_StampaNTCClick(); });
+            case 17:
+            case 18:
+            case 19: {
+                const ControlloLegato& c = *Una(d, ntc.pulsanti);
+                if (Controllo<Button>(c)->Enabled) f.Esegui(c.gestore);
                 break;
+            }
             default: f.Esegui([&] { f.PaintBoxPaint(); }); break;
         }
         cronometro.Controlla("finestra, azione " + std::to_string(azione));

@@ -203,11 +203,10 @@ constexpr const char* Gruppo = "GroupBox_Duttilita";
 R Etichetta(const char* nome, Label B::*m, Posto p) {
     return {{.nome = nome, .genere = Genere::Etichetta, .padre = Gruppo, .posto = p}, m};
 }
-// chiave: the key inside the case's "Duttilita" object; campo: the field's name in a message.
-R Campo(const char* nome, Edit B::*m, Posto p, const char* chiave, const char* campo) {
-    return {{.nome = nome, .genere = Genere::Campo, .padre = Gruppo, .posto = p, .chiave = chiave, .campo = campo},
-            m,
-            &B::DatoChange};
+// campo: the field's name in a message. The case keeps the block's inputs in an object of its own
+// ("Duttilita"), read and written whole, so no row has a key of the case.
+R Campo(const char* nome, Edit B::*m, Posto p, const char* campo) {
+    return {{.nome = nome, .genere = Genere::Campo, .padre = Gruppo, .posto = p, .campo = campo}, m, &B::DatoChange};
 }
 R Risultato(const char* nome, Edit B::*m, Posto p) {
     return {{.nome = nome, .genere = Genere::Campo, .padre = Gruppo, .posto = p}, m};
@@ -216,8 +215,12 @@ R Risultato(const char* nome, Edit B::*m, Posto p) {
 Tabella<B> Crea() {
     Tabella<B> t{
         // A block of the NTC tab's results column: its group lies in the column's panel.
-        {{.nome = Gruppo, .genere = Genere::Gruppo, .padre = "Panel_RisultatiNTC", .posto = {0, 0, 280, 632}},
-         &B::GroupBox_Duttilita},
+        {{.nome = Gruppo, .genere = Genere::Gruppo, .padre = "Panel_RisultatiNTC",
+          .posto = {0, 0, 280, AltezzaBloccoDuttilita}},
+         &B::GroupBox_Duttilita,
+         nullptr,
+         nullptr,
+         &B::Altezza},
         {{.nome = "CheckBox_Duttilita", .genere = Genere::Casella, .padre = Gruppo, .posto = {8, 19, 264, 17}},
          &B::CheckBox_Duttilita,
          &B::CheckBox_DuttilitaClick},
@@ -229,37 +232,34 @@ Tabella<B> Crea() {
          &B::ComboBox_Confinamento,
          &B::ComboBox_ConfinamentoChange},
         Etichetta("Label_Sigma2", &B::Label_Sigma2, {8, 88, 50, 21}),
-        Campo("Edit_Sigma2", &B::Edit_Sigma2, {60, 88, 50, 21}, "sigma2", "σ2 (Duttilità)"),
+        Campo("Edit_Sigma2", &B::Edit_Sigma2, {60, 88, 50, 21}, "σ2 (Duttilità)"),
         Etichetta("Label_UdMSigma2", &B::Label_UdMSigma2, {114, 88, 50, 21}),
         Etichetta("Label_DiamStaffeDuttilita", &B::Label_DiamStaffeDuttilita, {8, 112, 50, 21}),
-        Campo("Edit_DiamStaffeDuttilita", &B::Edit_DiamStaffeDuttilita, {60, 112, 50, 21}, "staffe.diametro",
-              "Ø staffe (Duttilità)"),
+        Campo("Edit_DiamStaffeDuttilita", &B::Edit_DiamStaffeDuttilita, {60, 112, 50, 21}, "Ø staffe (Duttilità)"),
         Etichetta("Label_UdMDiamStaffeDuttilita", &B::Label_UdMDiamStaffeDuttilita, {114, 112, 24, 21}),
         Etichetta("Label_PassoDuttilita", &B::Label_PassoDuttilita, {140, 112, 40, 21}),
-        Campo("Edit_PassoDuttilita", &B::Edit_PassoDuttilita, {182, 112, 50, 21}, "staffe.passo",
-              "Passo (Duttilità)"),
+        Campo("Edit_PassoDuttilita", &B::Edit_PassoDuttilita, {182, 112, 50, 21}, "Passo (Duttilità)"),
         Etichetta("Label_UdMPassoDuttilita", &B::Label_UdMPassoDuttilita, {236, 112, 30, 21}),
         Etichetta("Label_BracciX", &B::Label_BracciX, {8, 136, 50, 21}),
-        Campo("Edit_BracciX", &B::Edit_BracciX, {60, 136, 50, 21}, "staffe.bracci_x", "Bracci x (Duttilità)"),
+        Campo("Edit_BracciX", &B::Edit_BracciX, {60, 136, 50, 21}, "Bracci x (Duttilità)"),
         Etichetta("Label_BracciY", &B::Label_BracciY, {140, 136, 40, 21}),
-        Campo("Edit_BracciY", &B::Edit_BracciY, {182, 136, 50, 21}, "staffe.bracci_y", "Bracci y (Duttilità)"),
+        Campo("Edit_BracciY", &B::Edit_BracciY, {182, 136, 50, 21}, "Bracci y (Duttilità)"),
         Etichetta("Label_DistanzeBarre", &B::Label_DistanzeBarre, {8, 160, 50, 21}),
-        Campo("Edit_DistanzeBarre", &B::Edit_DistanzeBarre, {60, 160, 172, 21}, "staffe.distanze_barre",
-              "bi (Duttilità)"),
+        Campo("Edit_DistanzeBarre", &B::Edit_DistanzeBarre, {60, 160, 172, 21}, "bi (Duttilità)"),
         Etichetta("Label_UdMDistanzeBarre", &B::Label_UdMDistanzeBarre, {236, 160, 30, 21}),
         Etichetta("Label_b0", &B::Label_b0, {8, 184, 20, 21}),
-        Campo("Edit_b0", &B::Edit_b0, {30, 184, 50, 21}, "b0", "b0 (Duttilità)"),
+        Campo("Edit_b0", &B::Edit_b0, {30, 184, 50, 21}, "b0 (Duttilità)"),
         Etichetta("Label_h0", &B::Label_h0, {88, 184, 20, 21}),
-        Campo("Edit_h0", &B::Edit_h0, {110, 184, 50, 21}, "h0", "h0 (Duttilità)"),
+        Campo("Edit_h0", &B::Edit_h0, {110, 184, 50, 21}, "h0 (Duttilità)"),
         Etichetta("Label_D0", &B::Label_D0, {168, 184, 20, 21}),
-        Campo("Edit_D0", &B::Edit_D0, {190, 184, 50, 21}, "D0", "D0 (Duttilità)"),
+        Campo("Edit_D0", &B::Edit_D0, {190, 184, 50, 21}, "D0 (Duttilità)"),
         Etichetta("Label_UdMNucleo", &B::Label_UdMNucleo, {244, 184, 30, 21}),
         Etichetta("Label_q0", &B::Label_q0, {8, 208, 20, 21}),
-        Campo("Edit_q0", &B::Edit_q0, {30, 208, 50, 21}, "q0", "q0 (Duttilità)"),
+        Campo("Edit_q0", &B::Edit_q0, {30, 208, 50, 21}, "q0 (Duttilità)"),
         Etichetta("Label_T1", &B::Label_T1, {88, 208, 20, 21}),
-        Campo("Edit_T1", &B::Edit_T1, {110, 208, 50, 21}, "T1", "T1 (Duttilità)"),
+        Campo("Edit_T1", &B::Edit_T1, {110, 208, 50, 21}, "T1 (Duttilità)"),
         Etichetta("Label_TC", &B::Label_TC, {168, 208, 20, 21}),
-        Campo("Edit_TC", &B::Edit_TC, {190, 208, 50, 21}, "TC", "TC (Duttilità)"),
+        Campo("Edit_TC", &B::Edit_TC, {190, 208, 50, 21}, "TC (Duttilità)"),
         Etichetta("Label_UdMPeriodi", &B::Label_UdMPeriodi, {244, 208, 30, 21}),
     };
     // The results: caption, field, unit; the curve's end and the verdict are sentences.
@@ -291,7 +291,10 @@ Tabella<B> Crea() {
         Risultato("Edit_EsitoDuttilita", &B::Edit_EsitoDuttilita, {80, 428, 192, 21}),
     };
     t.insert(t.end(), risultati.begin(), risultati.end());
-    t.push_back({{.nome = "PaintBox_Duttilita", .genere = Genere::Disegno, .padre = Gruppo, .posto = {8, 454, 264, 170}}, {}});
+    t.push_back({{.nome = "PaintBox_Duttilita", .genere = Genere::Disegno, .padre = Gruppo, .posto = {8, 454, 264, 170}},
+                 {},
+                 nullptr,
+                 &B::Disegna});
     return t;
 }
 

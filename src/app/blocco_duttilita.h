@@ -21,6 +21,9 @@ class Canvas;
 // The caption of the chart's figure in the report.
 inline constexpr const char* TitoloFiguraDuttilita = "Curva momento-curvatura";
 
+// The block's height open, and shut to its check box.
+inline constexpr int AltezzaBloccoDuttilita = 632, AltezzaBloccoChiuso = 42;
+
 // The confinement's choices.
 inline constexpr const char* ConfinamentoNessuno = "nessuno";
 inline constexpr const char* ConfinamentoSigma2 = "\u03c32 assegnata";
@@ -108,6 +111,8 @@ public:
     void DatoChange();
 
     bool Attivo() const { return CheckBox_Duttilita.Checked; }
+    // Off, the block is its check box alone: the results' column keeps its room for the other checks.
+    int Altezza() const { return Attivo() ? AltezzaBloccoDuttilita : AltezzaBloccoChiuso; }
     // The block's inputs as numbers: the conversion error for a text that is not a number,
     // ErroreCalcolo naming what is missing.
     ntc::DatiDuttilita Dati() const;

@@ -3,6 +3,7 @@
 
 #include "app/caso_interno.h"
 #include "app/tabella_form_main.h"
+#include "app/tabella_scheda_ntc.h"
 #include "dialogs/tabelle_opzioni.h"
 
 #include "core/formato/formato.h"
@@ -81,23 +82,20 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
     c.numeri["CoprifLaterale"] = f.Form_OpzioniPTF.SalvCoprifLaterale;
     LeggiDaTabella(c, f.Form_OpzioniT, TabellaOpzioniT(), sep);
 
+    // The NTC tab's options as their last OK left them; its controls that have a key, from its
+    // table: a list's item (a number where the key holds one), a field's number.
     const TSchedaNTC& ntc = *f.SchedaNTC;
-    c.testi["ClasseNTC"] = ntc.ComboBox_ClasseNTC.Text;
-    c.testi["AcciaioNTC"] = ntc.ComboBox_AcciaioNTC.Text;
     c.numeri["gamma_c"] = ntc.Form_OpzioniNTC.Opzioni().gamma_c;
     c.numeri["gamma_s"] = ntc.Form_OpzioniNTC.Opzioni().gamma_s;
     c.numeri["alpha_cc"] = ntc.Form_OpzioniNTC.Opzioni().alpha_cc;
-    numero("MEd", ntc.Edit_MEd.Text, "MEd (Verifiche NTC 2018)", true);
-    numero("NEd", ntc.Edit_NEd.Text, "NEd (Verifiche NTC 2018)", true);
-    numero("VEd", ntc.Edit_VEd.Text, "VEd (Verifiche NTC 2018)", true);
-    numero("StaffeDiam", ntc.ComboBox_DiamStaffe.Text, "Staffe: diametro (Verifiche NTC 2018)");
-    numero("StaffeBracci", ntc.Edit_BracciStaffe.Text, "Staffe: bracci (Verifiche NTC 2018)");
-    numero("StaffePasso", ntc.Edit_PassoStaffe.Text, "Staffe: passo (Verifiche NTC 2018)");
-    numero("M_SLE", ntc.Edit_MSLE.Text, "M SLE (Verifiche NTC 2018)", true);
-    numero("N_SLE", ntc.Edit_NSLE.Text, "N SLE (Verifiche NTC 2018)", true);
-    c.testi["CombinazioneSLE"] = ntc.ComboBox_CombinazioneSLE.Text;
-    c.testi["Ambiente"] = ntc.ComboBox_Ambiente.Text;
-    numero("DiamBarre", ntc.Edit_DiamBarre.Text, "Diametro barre tese (Verifiche NTC 2018)");
+    for (const ControlloLegato& k : ControlliSchedaNTC(ntc)) {
+        const DatiControllo& r = *k.riga;
+        if (!r.chiave) continue;
+        if (const Edit* e = Controllo<Edit>(k)) numero(r.chiave, e->Text, r.campoCaso, r.azione);
+        else if (const ComboBox* b = Controllo<ComboBox>(k); b && caso_interno::ChiaveDiNumero(r.chiave))
+            numero(r.chiave, b->Text, r.campoCaso);
+        else if (b) c.testi[r.chiave] = b->Text;
+    }
 
     const TForm_CalcoloAreaArmLongDoppia& d = *f.Form_CalcoloAreaArmLongDoppia;
     c.barre["BarreSup"] = Barre({&d.ComboBox_NumPrimoDiamSup, &d.ComboBox_PrimoDiamSup, &d.ComboBox_NumSecondoDiamSup,

@@ -4,6 +4,7 @@
 
 #include "controlli/controlli.h"
 #include "controlli/legame.h"
+#include "controlli/tabella.h"
 #include "core/formato/formato.h"
 #include "core/stato/dialoghi.h"
 #include "core/stato/stato_calcolo.h"
@@ -167,6 +168,7 @@ public:
     Button Button_StampaCombinazioni{"Stampa", false};
     Label Label_Governante;     // the first tab's governing row
     Label Label_GovernanteNTC;  // the NTC 2018 tab's
+    Label Label_Avanzamento;    // how far a long "Verifica tutte" has gone, while it runs
 
     // Results of the last "Verifica tutte" of each kind, one per row; empty when there are none.
     std::vector<EsitoCombinazione> Risultati;
@@ -177,6 +179,8 @@ public:
     // Called after each row of a "Verifica tutte" with the rows done and the rows in all, so that
     // a window keeps painting itself during a long table (it must not change the tab meanwhile).
     std::function<void(std::size_t, std::size_t)> Avanzamento;
+    // The progress line's text for the rows done of the rows in all.
+    static std::string TestoAvanzamento(std::size_t fatte, std::size_t tutte);
     // Raised by every change of the rows or the results: a view redraws its table when it moves.
     unsigned Versione = 0;
 
@@ -234,5 +238,8 @@ private:
     std::shared_ptr<const Caso> casoRisultati;     // the data the first tab's results belong to
     std::shared_ptr<const Caso> casoRisultatiNTC;  // and the NTC ones
 };
+
+// The tab's controls: its buttons, the lines of the governing rows and of the progress, the table.
+const Tabella<TSchedaCombinazioni>& TabellaSchedaCombinazioni();
 
 }  // namespace velmor

@@ -4,6 +4,7 @@
 
 #include "app/caso_interno.h"
 #include "app/tabella_form_main.h"
+#include "app/tabella_scheda_ntc.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "core/formato/formato.h"
 #include "core/ntc/taglio_ntc.h"
@@ -243,22 +244,24 @@ EsitoInserimento InserisciCasoNTC(TFormMain& f, FinestreCaso& finestre, const Ca
     };
     f.PageControl_SchedeVerifica = 2;
     if (!f.Esegui([&] { f.PageControl_SchedeVerificaChange(); })) return fine("");
-    const std::pair<const char*, std::pair<ComboBox TSchedaNTC::*, void (TSchedaNTC::*)()>> liste[] = {
-        {"ClasseNTC", {&TSchedaNTC::ComboBox_ClasseNTC, &TSchedaNTC::ComboBox_ClasseNTCChange}},
-        {"AcciaioNTC", {&TSchedaNTC::ComboBox_AcciaioNTC, &TSchedaNTC::ComboBox_AcciaioNTCChange}},
-        {"CombinazioneSLE", {&TSchedaNTC::ComboBox_CombinazioneSLE, &TSchedaNTC::AzioneChange}},
-        {"Ambiente", {&TSchedaNTC::ComboBox_Ambiente, &TSchedaNTC::AzioneChange}},
-    };
-    for (const auto& [chiave, lista] : liste) {
-        const auto it = caso.testi.find(chiave);
-        if (it == caso.testi.end() || (t.*lista.first).Text == it->second) continue;
-        Seleziona(t.*lista.first, it->second);
-        const auto gestore = lista.second;
-        if (!f.Esegui([&] { (t.*gestore)(); })) return fine(chiave);
-    }
-    if (caso.numeri.count("StaffeDiam")) {
-        Seleziona(t.ComboBox_DiamStaffe, Diametro(caso, "StaffeDiam", Stringhe(ntc::DiametriStaffe)));
-        if (!f.Esegui([&] { t.AzioneChange(); })) return fine("StaffeDiam");
+    // The tab's lists that have a key, from its table: first those of a text, then those of a
+    // number (an item of the list); each picked as the user picks it, its handler run.
+    const std::vector<ControlloLegato> controlli = ControlliSchedaNTC(t);
+    for (const bool numeri : {false, true}) {
+        for (const ControlloLegato& k : controlli) {
+            ComboBox* lista = Controllo<ComboBox>(k);
+            const char* chiave = k.riga->chiave;
+            if (!lista || !chiave || ChiaveDiNumero(chiave) != numeri) continue;
+            if (numeri) {
+                if (!caso.numeri.count(chiave)) continue;
+                Seleziona(*lista, Diametro(caso, chiave, Stringhe(lista->Items)));
+            } else {
+                const auto it = caso.testi.find(chiave);
+                if (it == caso.testi.end() || lista->Text == it->second) continue;
+                Seleziona(*lista, it->second);
+            }
+            if (!f.Esegui(k.gestore)) return fine(chiave);
+        }
     }
     // The options dialog opened and confirmed, as for the first tab's options. A refusal names the
     // first coefficient out of its range.
@@ -277,22 +280,14 @@ EsitoInserimento InserisciCasoNTC(TFormMain& f, FinestreCaso& finestre, const Ca
         }
         return fine(chiave);
     }
-    const std::pair<const char*, std::pair<Edit TSchedaNTC::*, void (TSchedaNTC::*)()>> campi[] = {
-        {"MEd", {&TSchedaNTC::Edit_MEd, &TSchedaNTC::Edit_MEdChange}},
-        {"NEd", {&TSchedaNTC::Edit_NEd, &TSchedaNTC::Edit_NEdChange}},
-        {"VEd", {&TSchedaNTC::Edit_VEd, &TSchedaNTC::AzioneChange}},
-        {"StaffeBracci", {&TSchedaNTC::Edit_BracciStaffe, &TSchedaNTC::AzioneChange}},
-        {"StaffePasso", {&TSchedaNTC::Edit_PassoStaffe, &TSchedaNTC::AzioneChange}},
-        {"M_SLE", {&TSchedaNTC::Edit_MSLE, &TSchedaNTC::AzioneChange}},
-        {"N_SLE", {&TSchedaNTC::Edit_NSLE, &TSchedaNTC::AzioneChange}},
-        {"DiamBarre", {&TSchedaNTC::Edit_DiamBarre, &TSchedaNTC::AzioneChange}},
-    };
-    for (const auto& [chiave, campo] : campi) {
-        const auto it = caso.numeri.find(chiave);
+    // The numbers typed, in the table's order, each followed by its handler.
+    for (const ControlloLegato& k : controlli) {
+        Edit* e = Controllo<Edit>(k);
+        if (!e || !k.riga->chiave) continue;
+        const auto it = caso.numeri.find(k.riga->chiave);
         if (it == caso.numeri.end()) continue;
-        (t.*campo.first).Text = FormaEsatta(it->second, f.Separatori_());
-        const auto gestore = campo.second;
-        if (!f.Esegui([&] { (t.*gestore)(); })) return fine(chiave);
+        e->Text = FormaEsatta(it->second, f.Separatori_());
+        if (!f.Esegui(k.gestore)) return fine(k.riga->chiave);
     }
     if (caso.duttilita) t.BloccoDuttilita.Imposta(*caso.duttilita);
     f.UltimoEsito = EsitoComando::Nessuno;

@@ -1,10 +1,12 @@
-// The combinations tab's table as it is shown: headings, texts, backgrounds and bold rows.
+// The combinations tab's controls, and its table as it is shown: headings, texts, backgrounds and
+// bold rows.
 #include "app/combinazioni.h"
 
 #include "app/form_main.h"
 #include "report/scrivi_ntc.h"
 
 #include <algorithm>
+#include <string>
 
 namespace velmor {
 
@@ -133,6 +135,56 @@ std::vector<CellaCombinazioni> TSchedaCombinazioni::CelleRiga(std::size_t r) con
     // The governing rows' names stand out.
     if (governante || governanteNTC) celle[0].Sfondo = SfondoCella::Governante;
     return celle;
+}
+
+std::string TSchedaCombinazioni::TestoAvanzamento(std::size_t fatte, std::size_t tutte) {
+    return "Verifica in corso: " + std::to_string(fatte) + " di " + std::to_string(tutte);
+}
+
+namespace {
+
+using C = TSchedaCombinazioni;
+using RC = RigaControllo<C>;
+
+constexpr const char* Radice = "Panel_Combinazioni";
+// Across the tab: it stretches with the page.
+constexpr unsigned InLargo = AncoraSinistra | AncoraDestra | AncoraAlto;
+
+// Buttons with their access keys, none shared with the window's menu.
+RC Pulsante(const char* nome, Button C::*m, int x, int larghezza, char accesso, void (C::*g)(),
+            Ruolo ruolo = Ruolo::Nessuno) {
+    return {{.nome = nome, .genere = Genere::Pulsante, .padre = Radice, .posto = {x, 6, larghezza, 26},
+             .accesso = accesso, .ruolo = ruolo},
+            m,
+            g};
+}
+
+RC Riga(const char* nome, Label C::*m, Posto p) {
+    return {{.nome = nome, .genere = Genere::Etichetta, .padre = Radice, .posto = p}, m};
+}
+
+}  // namespace
+
+const Tabella<TSchedaCombinazioni>& TabellaSchedaCombinazioni() {
+    static const Tabella<C> t = {
+        Pulsante("Button_AggiungiRiga", &C::Button_AggiungiRiga, 6, 110, 'A', &C::Button_AggiungiRigaClick),
+        Pulsante("Button_RimuoviRiga", &C::Button_RimuoviRiga, 120, 110, 'R', &C::Button_RimuoviRigaClick),
+        // A file chosen by the view, its text then imported.
+        Pulsante("Button_ImportaCSV", &C::Button_ImportaCSV, 234, 110, 'I', nullptr, Ruolo::ScegliFile),
+        Pulsante("Button_VerificaTutte", &C::Button_VerificaTutte, 370, 130, 'V', &C::Button_VerificaTutteClick),
+        Pulsante("Button_StampaCombinazioni", &C::Button_StampaCombinazioni, 504, 110, 'S',
+                 &C::Button_StampaCombinazioniClick),
+        {{.nome = "Label_Avanzamento", .genere = Genere::Etichetta, .padre = Radice, .posto = {620, 6, 364, 26},
+          .avanzamento = true},
+         &C::Label_Avanzamento},
+        Riga("Label_Governante", &C::Label_Governante, {6, 36, 978, 18, InLargo}),
+        Riga("Label_GovernanteNTC", &C::Label_GovernanteNTC, {6, 54, 978, 18, InLargo}),
+        // The rows typed in place, their results beside them: it takes the room the page gains.
+        {{.nome = "TableWidget_Combinazioni", .genere = Genere::Griglia, .padre = Radice,
+          .posto = {6, 76, 978, 330, AncoreTutte}},
+         {}},
+    };
+    return t;
 }
 
 }  // namespace velmor

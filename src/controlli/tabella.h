@@ -12,6 +12,8 @@
 
 namespace velmor {
 
+class Canvas;
+
 // What a control is, for a view to pick its widget.
 enum class Genere {
     Pagina,     // a tab of a page control
@@ -22,7 +24,15 @@ enum class Genere {
     Pulsante,   // a push button
     Opzione,    // a radio button: one of those of its parent
     Casella,    // a check box
-    Disegno,    // a drawing area, painted by the view from the window's drawing
+    Disegno,    // a drawing area, painted from its model's drawing or, without one, the view's
+    Scorrimento,  // an area that scrolls, up and down only, the one panel lying in it
+    Riquadro,     // a plain panel holding the controls that name it as parent
+    Griglia,      // a table of rows and columns, shown and edited by the view from its model's cells
+    Cornice,      // a sunken frame drawn round other controls
+    Menu,         // a menu of the window's bar
+    Voce,         // an item of its menu: a command (a button's caption) or a choice on and off (a box's)
+    Separatore,   // a line between the items of a menu
+    Strumento,    // a button of the window's tool bar: a picture, its caption the hint
 };
 
 // How a control follows its parent's growth, as a desktop form's anchors: tied to the left and top
@@ -57,6 +67,10 @@ enum class Aspetto {
     Corsivo,
     Righe,   // wrapped on as many lines as it needs, from the top
     Propria, // drawn by the view in a way of its own (symbols centred in the gaps of a row of boxes)
+    Grassetto,     // bold
+    ACapo,         // wrapped on as many lines as it needs, centred in its height
+    Collegamento,  // an address, in the colour of a selection
+    Incassato,     // a frame: a panel sunk into the window, not a line round its contents
 };
 
 // What a push button does to its dialog, beside its handler.
@@ -64,6 +78,7 @@ enum class Ruolo {
     Nessuno,
     Conferma,  // OK: the default button; the dialog closes when its model accepts
     Annulla,   // Abort: the dialog closes
+    ScegliFile,  // the view asks for a file and hands its text to the model
 };
 
 // Where velmor-cli's answer shows a control: which of its panels, and its place there (from 1).
@@ -77,13 +92,21 @@ struct InPannello {
     int ordine = 0;
 };
 
-// The control a row names, in a window of type M.
-template <class M>
-using MembroControllo =
-    std::variant<std::monostate, Label M::*, Edit M::*, ComboBox M::*, Button M::*, RadioButton M::*, CheckBox M::*>;
-
 // The control of a row, in one window.
 using ControlloVivo = std::variant<std::monostate, Label*, Edit*, ComboBox*, Button*, RadioButton*, CheckBox*>;
+
+// A control that is not a member of its own but a part of one (a label of a row of results): the
+// window's function that finds it by its number.
+template <class M>
+struct ParteDi {
+    ControlloVivo (*di)(M&, int) = nullptr;
+    int indice = 0;
+};
+
+// The control a row names, in a window of type M.
+template <class M>
+using MembroControllo = std::variant<std::monostate, Label M::*, Edit M::*, ComboBox M::*, Button M::*,
+                                     RadioButton M::*, CheckBox M::*, ParteDi<M>>;
 
 // The data of a row that does not depend on the window's type.
 struct DatiControllo {
@@ -104,12 +127,18 @@ struct DatiControllo {
     Ruolo ruolo = Ruolo::Nessuno;
     bool digitabile = false;  // a list that also takes a typed text
     InPannello uscita{};
+    // The progress of a long command: a view shows it as it changes, while the command runs.
+    bool avanzamento = false;
+    const char* scorciatoia = nullptr;  // the keys that run a menu's item from anywhere: "Ctrl+S"
+    const char* icona = nullptr;        // the picture of a tool bar's button, by name
 };
 
 template <class M>
 struct RigaControllo : DatiControllo {
     MembroControllo<M> membro{};
     void (M::*gestore)() = nullptr;  // fired by a change, a pick or a click of the user
+    void (M::*disegna)(Canvas&) const = nullptr;  // a drawing area's own drawing, on a canvas its size
+    int (M::*altezza)() const = nullptr;  // a group's height as its model has it now (a block shut)
 };
 
 template <class M>
@@ -120,13 +149,19 @@ struct ControlloLegato {
     const DatiControllo* riga;
     ControlloVivo controllo;
     std::function<void()> gestore;  // empty without one
+    std::function<void(Canvas&)> disegna = {};  // empty: the view paints the area its own way
+    std::function<int()> altezza = {};          // empty: the row's own height
 };
+
+// The height of a bound row now: its model's, where it decides one.
+inline int AltezzaDi(const ControlloLegato& c) { return c.altezza ? c.altezza() : c.riga->posto.altezza; }
 
 template <class M>
 ControlloVivo Vivo(const RigaControllo<M>& r, M& m) {
     return std::visit(
         [&](auto p) -> ControlloVivo {
             if constexpr (std::is_same_v<decltype(p), std::monostate>) return std::monostate{};
+            else if constexpr (std::is_same_v<decltype(p), ParteDi<M>>) return p.di(m, p.indice);
             else return &(m.*p);
         },
         r.membro);
@@ -139,7 +174,11 @@ std::vector<ControlloLegato> Lega(const Tabella<M>& t, M& m) {
     for (const RigaControllo<M>& r : t) {
         std::function<void()> g;
         if (r.gestore) g = [&m, h = r.gestore] { (m.*h)(); };
-        v.push_back({&r, Vivo(r, m), std::move(g)});
+        std::function<void(Canvas&)> d;
+        if (r.disegna) d = [&m, h = r.disegna](Canvas& c) { (m.*h)(c); };
+        std::function<int()> a;
+        if (r.altezza) a = [&m, h = r.altezza] { return (m.*h)(); };
+        v.push_back({&r, Vivo(r, m), std::move(g), std::move(d), std::move(a)});
     }
     return v;
 }
@@ -147,14 +186,36 @@ std::vector<ControlloLegato> Lega(const Tabella<M>& t, M& m) {
 // The control of type C a row names in m; none when the row names another kind.
 template <class C, class M>
 C* Controllo(const RigaControllo<M>& r, M& m) {
-    const auto* p = std::get_if<C M::*>(&r.membro);
-    return p ? &(m.**p) : nullptr;
+    if (const auto* p = std::get_if<C M::*>(&r.membro)) return &(m.**p);
+    if (const auto* p = std::get_if<ParteDi<M>>(&r.membro)) {
+        const ControlloVivo c = p->di(m, p->indice);
+        if (C* const* q = std::get_if<C*>(&c)) return *q;
+    }
+    return nullptr;
 }
 template <class C, class M>
 const C* Controllo(const RigaControllo<M>& r, const M& m) {
-    const auto* p = std::get_if<C M::*>(&r.membro);
-    return p ? &(m.**p) : nullptr;
+    // Only found, not changed.
+    return Controllo<C>(r, const_cast<M&>(m));
 }
+
+// The control of type C of a bound row; none when it is of another kind.
+template <class C>
+C* Controllo(const ControlloLegato& c) {
+    C* const* p = std::get_if<C*>(&c.controllo);
+    return p ? *p : nullptr;
+}
+
+// The bound rows of b after those of a: a block with a table of its own appended to a window's.
+inline void Accoda(std::vector<ControlloLegato>& a, std::vector<ControlloLegato> b) {
+    a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+}
+
+// A control's rectangle in its parent at one size of the window, from a function of that size.
+struct PostoDi {
+    const char* nome;
+    Posto posto;
+};
 
 // The row of that name, or of that case-file key; none when the table has none.
 template <class M>

@@ -2,28 +2,24 @@
 #include "qt/finestra_dati_output.h"
 
 #include "qt/dialoghi_qt.h"
+#include "qt/dialogo_carattere.h"
 #include "qt/canvas_qt.h"
 #include "qt/icone.h"
 #include "qt/vista_dialogo.h"
+#include "qt/vista_tabella.h"
 #include "core/formato/formato.h"
 #include "report/riepilogo.h"
 #include "report/rtf.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAbstractSpinBox>
-#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMenuBar>
@@ -33,18 +29,15 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace velmor::qt {
 
@@ -59,63 +52,6 @@ QFont FontFinestraOutput() {
     return f;
 }
 
-// The font dialog with a colour box, as the platform's own font dialog has: face, style, size,
-// effects, script, and one of the sixteen basic colours (or the current one, when it is not).
-class DialogoCarattere : public QDialog {
-public:
-    DialogoCarattere(const QFont& font, const QColor& colore, QWidget* padre) : QDialog(padre) {
-        setObjectName(QStringLiteral("FontDialog"));
-        setWindowTitle(QStringLiteral("Carattere"));
-        font_ = new QFontDialog(font, this);
-        font_->setObjectName(QStringLiteral("Font"));
-        font_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        font_->setWindowFlags(Qt::Widget);
-        // The font dialog's own lists turn with the wheel only with the focus, as the program's.
-        for (QComboBox* c : font_->findChildren<QComboBox*>()) RotellaSoloConFuoco(c);
-        for (QAbstractSpinBox* c : font_->findChildren<QAbstractSpinBox*>()) RotellaSoloConFuoco(c);
-        colore_ = new QComboBox(this);
-        colore_->setObjectName(QStringLiteral("Colore"));
-        RotellaSoloConFuoco(colore_);
-        static const std::pair<const char*, QRgb> base[] = {
-            {"Nero", 0x000000},   {"Marrone", 0x800000}, {"Verde", 0x008000},  {"Verde oliva", 0x808000},
-            {"Blu marino", 0x000080}, {"Porpora", 0x800080}, {"Verde acqua", 0x008080}, {"Grigio", 0x808080},
-            {"Argento", 0xC0C0C0}, {"Rosso", 0xFF0000},  {"Lime", 0x00FF00},   {"Giallo", 0xFFFF00},
-            {"Blu", 0x0000FF},    {"Fucsia", 0xFF00FF},  {"Acqua", 0x00FFFF},  {"Bianco", 0xFFFFFF},
-        };
-        for (const auto& [nome, rgb] : base) Aggiungi(QString::fromUtf8(nome), QColor(rgb));
-        int i = colore_->findData(colore.rgb());
-        if (i < 0) {
-            Aggiungi(QStringLiteral("Personalizzato"), colore);
-            i = colore_->count() - 1;
-        }
-        colore_->setCurrentIndex(i);
-        auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
-        connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        auto* rigaColore = new QHBoxLayout;
-        rigaColore->addWidget(new QLabel(QStringLiteral("Colore:"), this));
-        rigaColore->addWidget(colore_, 1);
-        auto* impaginato = new QVBoxLayout(this);
-        impaginato->addWidget(font_);
-        impaginato->addLayout(rigaColore);
-        impaginato->addWidget(pulsanti);
-    }
-
-    QFont Font() const { return font_->currentFont(); }
-    QColor Colore() const { return QColor::fromRgb(colore_->currentData().value<QRgb>()); }
-
-private:
-    void Aggiungi(const QString& nome, const QColor& c) {
-        QPixmap campione(12, 12);
-        campione.fill(c);
-        colore_->addItem(QIcon(campione), nome, c.rgb());
-    }
-
-    QFontDialog* font_;
-    QComboBox* colore_;
-};
-
 // "Intestazione...": the five fields of the report's header over their model.
 class DialogoIntestazione : public QDialog {
 public:
@@ -124,18 +60,21 @@ public:
         setWindowTitle(QStringLiteral("Intestazione"));
         auto* campi = new QFormLayout;
         m_.FormShow();
-        for (auto [edit, nome, etichetta] :
-             {std::tuple{&m_.Edit_Progetto, "Edit_Progetto", "&Progetto:"},
-              std::tuple{&m_.Edit_Committente, "Edit_Committente", "&Committente:"},
-              std::tuple{&m_.Edit_Elemento, "Edit_Elemento", "&Elemento:"},
-              std::tuple{&m_.Edit_Progettista, "Edit_Progettista", "P&rogettista:"},
-              std::tuple{&m_.Edit_Data, "Edit_Data", "&Data:"}}) {
-            auto* e = new QLineEdit(Qs(edit->Text), this);
-            e->setObjectName(QString::fromLatin1(nome));
+        // Each field, from the table, after the caption before it.
+        const Label* didascalia = nullptr;
+        char accesso = 0;
+        for (const ControlloLegato& c : Lega(TabellaIntestazione(), m_)) {
+            if (const Label* l = Controllo<Label>(c)) {
+                didascalia = l;
+                accesso = c.riga->accesso;
+                continue;
+            }
+            Edit* campo = Controllo<Edit>(c);
+            auto* e = new QLineEdit(Qs(campo->Text), this);
+            e->setObjectName(QString::fromLatin1(c.riga->nome));
             e->setMinimumWidth(320);
-            Edit* campo = edit;
             connect(e, &QLineEdit::textEdited, this, [campo](const QString& t) { campo->Text = t.toStdString(); });
-            campi->addRow(QString::fromUtf8(etichetta), e);
+            campi->addRow(ConAccesso(didascalia->Caption, accesso), e);
         }
         auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
@@ -185,17 +124,15 @@ AboutBox::AboutBox(QWidget* padre)
     setWindowIcon(IconaProgramma());
     setFont(FontFinestra());
     setFixedSize(262, 103);
-    auto* immagine = Piazza(new QLabel(this), "Image1", 8, 8, 32, 32);
-    immagine->setPixmap(Caschetto(32));
-    auto* bevel = Piazza(new QFrame(this), "Bevel1", 46, 8, 210, 60);
-    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Piazza(new QLabel(QStringLiteral("Programma per visualizzare, modificare,  "), this), "Label1", 55, 14, 201, 15);
-    Piazza(new QLabel(QStringLiteral("stampare e salvare i dati di output"), this), "Label2", 55, 30, 201, 15);
-    Piazza(new QLabel(QStringLiteral("© S.V. 2010"), this), "Label3", 186, 50, 68, 15);
-    auto* ok = Piazza(new QPushButton(QStringLiteral("OK"), this), "BitBtn1", 105, 74, 75, 25);
-    ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    VistaTabella vista{legame_, {}};
+    vista.disegno = [](const DatiControllo&, QWidget* padre) {
+        auto* immagine = new QLabel(padre);
+        immagine->setPixmap(Caschetto(32));
+        return immagine;
+    };
+    vista.conferma = [this] { accept(); };
+    CostruisciDaTabella(this, "AboutBox", Lega(TabellaAboutBox(), m_), vista);
+    legame_.MostraTutto();
 }
 
 void AboutBox::showEvent(QShowEvent* evento) {
@@ -226,48 +163,7 @@ FinestraDatiOutput::FinestraDatiOutput(Dialoghi& dialoghi, QWidget* padre)
     richEdit_->document()->setDocumentMargin(2);
     setCentralWidget(richEdit_);
 
-    auto azione = [this](const char* nome, const QString& testo, void (FinestraDatiOutput::*gestore)()) {
-        auto* a = new QAction(testo, this);
-        a->setObjectName(QString::fromLatin1(nome));
-        connect(a, &QAction::triggered, this, [this, gestore] { (this->*gestore)(); });
-        return a;
-    };
-    QAction* salva = azione("SalvaConNome", QStringLiteral("&Salva con nome..."), &FinestraDatiOutput::SalvaConNomeClick);
-    salva->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* imposta =
-        azione("ImpostaStampante", QStringLiteral("&Imposta stampante"), &FinestraDatiOutput::ImpostaStampanteClick);
-    QAction* stampa = azione("Stampa", QStringLiteral("Stam&pa"), &FinestraDatiOutput::StampaClick);
-    stampa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* esci = azione("Esci", QStringLiteral("Es&ci"), &FinestraDatiOutput::EsciClick);
-    esci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    QAction* carattere = azione("Carattere", QStringLiteral("&Carattere"), &FinestraDatiOutput::CarattereClick);
-    QAction* info = azione("Informazioni1", QStringLiteral("&Informazioni"), &FinestraDatiOutput::Informazioni1Click);
-
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File1"));
-    file->addAction(salva);
-    file->addSeparator();
-    file->addAction(imposta);
-    file->addAction(stampa);
-    file->addSeparator();
-    file->addAction(esci);
-    QMenu* formato = menuBar()->addMenu(QStringLiteral("F&ormato"));
-    formato->setObjectName(QStringLiteral("F"));
-    formato->addAction(carattere);
-    QMenu* voci = menuBar()->addMenu(QStringLiteral("&Relazione"));
-    voci->setObjectName(QStringLiteral("MenuRelazione"));
-    voci->addAction(azione("Intestazione", QStringLiteral("&Intestazione..."), &FinestraDatiOutput::IntestazioneClick));
-    voci->addAction(azione("Riepilogo", QStringLiteral("&Riepilogo"), &FinestraDatiOutput::RiepilogoClick));
-    figure_ = new QAction(QStringLiteral("&Figure"), this);
-    figure_->setObjectName(QStringLiteral("Figure"));
-    figure_->setCheckable(true);
-    figure_->setChecked(true);
-    connect(figure_, &QAction::toggled, this, [this](bool attive) { FigureClick(attive); });
-    voci->addAction(figure_);
-    QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&?"));
-    aiuto->setObjectName(QStringLiteral("N4"));
-    aiuto->addAction(info);
-
+    // The menus and the tool bar, from their table.
     auto* barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("ToolBar"));
     barra->setMovable(false);
@@ -275,16 +171,15 @@ FinestraDatiOutput::FinestraDatiOutput(Dialoghi& dialoghi, QWidget* padre)
     barra->setIconSize(QSize(16, 16));
     barra->setFixedHeight(23);
     addToolBar(Qt::TopToolBarArea, barra);
-    auto pulsante = [&](const char* nome, const QPixmap& immagine, const QString& suggerimento,
-                        void (FinestraDatiOutput::*gestore)()) {
-        auto* a = new QAction(QIcon(immagine), suggerimento, this);
-        connect(a, &QAction::triggered, this, [this, gestore] { (this->*gestore)(); });
-        barra->addAction(a);
-        if (QWidget* w = barra->widgetForAction(a)) w->setObjectName(QString::fromLatin1(nome));
+    VistaTabella vista{legame_, [this](const std::function<void()>& g) {
+                           g();
+                           Aggiorna();
+                       }};
+    vista.icona = [](const char* nome) {
+        const std::string_view n(nome);
+        return QIcon(n == "Dischetto" ? Dischetto() : n == "Stampante" ? Stampante() : LetteraA());
     };
-    pulsante("ToolButton1", Dischetto(), QStringLiteral("Salva con nome"), &FinestraDatiOutput::SalvaConNomeClick);
-    pulsante("ToolButton2", Stampante(), QStringLiteral("Stampa"), &FinestraDatiOutput::StampaClick);
-    pulsante("ToolButton3", LetteraA(), QStringLiteral("Carattere"), &FinestraDatiOutput::CarattereClick);
+    MenuDaTabella(this, menuBar(), barra, Lega(TabellaComandiDatiOutput(), comandi_), vista);
 
     stato_->setObjectName(QStringLiteral("StatusBarTesto"));
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -307,16 +202,15 @@ QString FinestraDatiOutput::TestoStato() const { return stato_->text(); }
 
 void FinestraDatiOutput::Collega(TForm_DatiOutput& modello) {
     m_ = &modello;
+    comandi_.Collega(modello);
     Aggiorna();
 }
 
 void FinestraDatiOutput::Aggiorna() {
     setWindowTitle(Qs(m_->Caption));
     stato_->setText(Qs(m_->StatusBar));
-    if (figure_) {
-        const QSignalBlocker blocco(figure_);
-        figure_->setChecked(m_->Figure);
-    }
+    comandi_.Aggiorna();
+    legame_.MostraTutto();
 }
 
 void FinestraDatiOutput::Mostra() {
@@ -567,8 +461,6 @@ void FinestraDatiOutput::RiepilogoClick() {
     ScriviRiepilogo(relazione_, SeparatoriDiSistema());
     Mostra();
 }
-
-void FinestraDatiOutput::FigureClick(bool attive) { m_->Figure = attive; }
 
 void FinestraDatiOutput::Informazioni1Click() {
     AboutBox box(this);

@@ -4,6 +4,7 @@
 
 #include "core/stato/dialoghi.h"
 #include "dialogs/dati_output.h"
+#include "qt/legame.h"
 #include "qt/relazione_qt.h"
 
 #include <QDialog>
@@ -27,6 +28,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+
+private:
+    TAboutBox m_;
+    Legame legame_;
 };
 
 // A copy of a report laid out for a printer's page: as wide as its widest line where that exceeds
@@ -39,7 +44,7 @@ struct Impaginazione {
 // sopra and sotto: device pixels of the printable area kept for the page's header and footer.
 Impaginazione ImpaginaPerStampa(const QTextDocument& documento, QPrinter& stampante, int sopra = 0, int sotto = 0);
 
-class FinestraDatiOutput : public QMainWindow {
+class FinestraDatiOutput : public QMainWindow, public ComandiDatiOutput {
     Q_OBJECT
 public:
     explicit FinestraDatiOutput(Dialoghi& dialoghi, QWidget* padre = nullptr);
@@ -65,17 +70,16 @@ public:
     bool ChiudiRelazione();
 
     // The commands of the menu and the tool bar.
-    void SalvaConNomeClick();
-    void ImpostaStampanteClick();
-    void StampaClick();
-    void EsciClick();
-    void CarattereClick();
-    void Informazioni1Click();
+    void SalvaConNomeClick() override;
+    void ImpostaStampanteClick() override;
+    void StampaClick() override;
+    void EsciClick() override;
+    void CarattereClick() override;
+    void Informazioni1Click() override;
     // "Intestazione...": the header's fields, through their dialog; "Riepilogo": the table of
     // every check written so far, appended; "Figure": whether "Stampa" appends the drawings.
-    void IntestazioneClick();
-    void RiepilogoClick();
-    void FigureClick(bool attive);
+    void IntestazioneClick() override;
+    void RiepilogoClick() override;
 
     // The save dialog, then the save: true once the report is saved.
     bool SalvaConNome();
@@ -101,7 +105,8 @@ private:
     TForm_DatiOutput* m_ = &proprio_;
     QTextEdit* richEdit_;
     QLabel* stato_;
-    QAction* figure_ = nullptr;
+    TComandiDatiOutput comandi_{*this, proprio_};
+    Legame legame_;
     RelazioneQt relazione_;
     std::unique_ptr<QPrinter> stampante_;
     QTextCursor nuovo_;  // where the text not yet shown begins

@@ -103,12 +103,12 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
         disegnoNTCVuoto_ = std::make_unique<CanvasRegistrato>();
         disegnoNTC = disegnoNTCVuoto_.get();
     }
-    paintBoxNTC_ = Piazza(new PaintBox(*disegnoNTC, schedaNTC), "PaintBoxNTC", 3, 8, 375, 400);
-    disponiNTC_ = CostruisciSchedaNTC(schedaNTC, paintBoxNTC_, *m.SchedaNTC, legame_,
-                                      [this](const std::function<void()>& g) { Esegui(g); });
+    disponiNTC_ = CostruisciSchedaNTC(schedaNTC, *m.SchedaNTC, legame_,
+                                      [this](const std::function<void()>& g) { Esegui(g); },
+                                      [&](QWidget* padre) { return paintBoxNTC_ = new PaintBox(*disegnoNTC, padre); });
     combinazioni_ = new VistaCombinazioni(*m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
                           schedaCombinazioni);
-    CostruisciSchedaInformazioni(schedaInfo);
+    CostruisciSchedaInformazioni(schedaInfo, legame_);
 
     connect(pagine_, &QTabWidget::currentChanged, this, [this](int i) {
         m_.PageControl_SchedeVerifica = i;

@@ -2,6 +2,7 @@
 #include "qt/scheda_combinazioni.h"
 
 #include "app/form_main.h"
+#include "qt/vista_tabella.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +12,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -40,33 +40,21 @@ QBrush Sfondo(SfondoCella s, const QWidget& w) {
 }  // namespace
 
 VistaCombinazioni::VistaCombinazioni(TSchedaCombinazioni& m, Legame& legame, Esecutore esegui, QWidget* padre)
-    : QWidget(padre), m_(m), esegui_(std::move(esegui)) {
+    : QWidget(padre), m_(m), esegui_(std::move(esegui)), controlli_(Lega(TabellaSchedaCombinazioni(), m)) {
     setObjectName(QStringLiteral("Panel_Combinazioni"));
     setGeometry(0, 0, 990, 412);
-    // Buttons with their access keys, none shared with the window's menu.
-    auto pulsante = [&](const char* nome, int x, int w, const Button& b, char accesso, std::function<void()> g) {
-        auto* q = Piazza(new QPushButton(this), nome, x, 6, w, 26);
-        legame.Aggiungi(q, b, accesso);
-        connect(q, &QPushButton::clicked, this, [this, g] { g(); });
-        return q;
+    VistaTabella vista{legame, [this](const std::function<void()>& g) { Esegui(g); }};
+    vista.griglia = [this](const DatiControllo&, QWidget* p) {
+        return tabella_ = new QTableWidget(0, ColonneTotali, p);
     };
-    pulsante("Button_AggiungiRiga", 6, 110, m.Button_AggiungiRiga, 'A', [this] { Esegui([this] { m_.Button_AggiungiRigaClick(); }); });
-    pulsante("Button_RimuoviRiga", 120, 110, m.Button_RimuoviRiga, 'R', [this] { Esegui([this] { m_.Button_RimuoviRigaClick(); }); });
-    pulsante("Button_ImportaCSV", 234, 110, m.Button_ImportaCSV, 'I', [this] { ImportaCSV(); });
-    pulsante("Button_VerificaTutte", 370, 130, m.Button_VerificaTutte, 'V',
-             [this] { Esegui([this] { m_.Button_VerificaTutteClick(); }); });
-    pulsante("Button_StampaCombinazioni", 504, 110, m.Button_StampaCombinazioni, 'S',
-             [this] { Esegui([this] { m_.Button_StampaCombinazioniClick(); }); });
-    avanzamento_ = Piazza(new QLabel(this), "Label_Avanzamento", 620, 6, 364, 26);
-    auto etichetta = [&](const char* nome, int y, const Label& l) {
-        auto* e = Piazza(new QLabel(this), nome, 6, y, 978, 18);
-        e->setTextFormat(Qt::PlainText);
-        legame.Aggiungi(e, l);
-    };
-    etichetta("Label_Governante", 36, m.Label_Governante);
-    etichetta("Label_GovernanteNTC", 54, m.Label_GovernanteNTC);
+    vista.scegliFile = [this](const DatiControllo&) { ImportaCSV(); };
+    CostruisciDaTabella(this, "Panel_Combinazioni", controlli_, vista);
+    for (const ControlloLegato& c : controlli_)
+        if (c.riga->avanzamento) {
+            avanzamento_ = findChild<QLabel*>(QString::fromLatin1(c.riga->nome));
+            testoAvanzamento_ = Controllo<Label>(c);
+        }
 
-    tabella_ = Piazza(new QTableWidget(0, ColonneTotali, this), "TableWidget_Combinazioni", 6, 76, 978, 330);
     tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
     // A double click belongs to the row (copied into the first tab): a cell is edited by typing,
@@ -101,19 +89,24 @@ VistaCombinazioni::VistaCombinazioni(TSchedaCombinazioni& m, Legame& legame, Ese
     m_.Avanzamento = [this, orologio = std::make_shared<QElapsedTimer>()](std::size_t fatte, std::size_t tutte) {
         if (fatte == 1) orologio->start();
         if (fatte == tutte) {
-            avanzamento_->clear();
+            MostraAvanzamento({});
             return;
         }
         if (orologio->elapsed() < 50) return;
         orologio->restart();
-        avanzamento_->setText(QStringLiteral("Verifica in corso: %1 di %2").arg(fatte).arg(tutte));
+        MostraAvanzamento(TSchedaCombinazioni::TestoAvanzamento(fatte, tutte));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
 }
 
+void VistaCombinazioni::MostraAvanzamento(std::string testo) {
+    testoAvanzamento_->Caption = std::move(testo);
+    avanzamento_->setText(Qs(testoAvanzamento_->Caption));
+}
+
 void VistaCombinazioni::Esegui(const std::function<void()>& gestore) {
     esegui_(gestore);
-    avanzamento_->clear();
+    MostraAvanzamento({});
 }
 
 void VistaCombinazioni::MostraTabella() {
@@ -172,10 +165,7 @@ void VistaCombinazioni::ImportaCSV() {
 
 void VistaCombinazioni::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
-    if (!tabella_) return;
-    tabella_->resize(width() - 12, height() - 82);
-    for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l != avanzamento_) l->resize(width() - 12, l->height());
+    DisponiDaTabella(this, "Panel_Combinazioni", controlli_, width() - 990, height() - 412);
 }
 
 bool VistaCombinazioni::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -34,11 +35,15 @@ protected:
 
 private:
     void Esegui(const std::function<void()>& gestore);
+    // The progress line, in the model and on the screen at once (a long check paints meanwhile).
+    void MostraAvanzamento(std::string testo);
 
     TSchedaCombinazioni& m_;
     Esecutore esegui_;
+    std::vector<ControlloLegato> controlli_;
     QTableWidget* tabella_ = nullptr;
     QLabel* avanzamento_ = nullptr;
+    Label* testoAvanzamento_ = nullptr;
     unsigned versioneMostrata_ = ~0u;
 };
 

@@ -3,20 +3,30 @@
 
 #include "qt/canvas_qt.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QToolBar>
 
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace velmor::qt {
 
@@ -31,6 +41,22 @@ template <class C>
 C& Di(const ControlloLegato& c) {
     return *std::get<C*>(c.controllo);
 }
+
+// A drawing area painted from its model's drawing, on a canvas its size.
+class DisegnoLegato : public QWidget {
+public:
+    DisegnoLegato(std::function<void(Canvas&)> disegna, QWidget* padre) : QWidget(padre), disegna_(std::move(disegna)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        CanvasQt c(p, width(), height());
+        disegna_(c);
+    }
+
+private:
+    std::function<void(Canvas&)> disegna_;
+};
 
 }  // namespace
 
@@ -48,23 +74,68 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
         Posto posto = r.posto;
         QWidget* w = nullptr;
         switch (r.genere) {
-            case Genere::Pagina: continue;
-            case Genere::Disegno: w = vista.disegno(r, padre); break;
+            case Genere::Pagina:
+            case Genere::Menu:
+            case Genere::Voce:
+            case Genere::Separatore:
+            case Genere::Strumento: continue;
+            case Genere::Disegno:
+                if (c.disegna) {
+                    w = new DisegnoLegato(c.disegna, padre);
+                    vista.legame.Aggiungi([w] { w->update(); });
+                } else {
+                    w = vista.disegno(r, padre);
+                }
+                break;
+            case Genere::Griglia: w = vista.griglia(r, padre); break;
+            case Genere::Cornice: {
+                auto* f = new QFrame(padre);
+                f->setFrameStyle((r.aspetto == Aspetto::Incassato ? QFrame::Panel : QFrame::Box) | QFrame::Sunken);
+                w = f;
+                break;
+            }
+            case Genere::Scorrimento: {
+                auto* a = new QScrollArea(padre);
+                a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                a->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                a->setFrameShape(QFrame::NoFrame);
+                padri.emplace(r.nome, a);
+                w = a;
+                break;
+            }
+            case Genere::Riquadro:
+                w = new QWidget(padre);
+                padri.emplace(r.nome, w);
+                break;
             case Genere::Gruppo:
                 // A group's access key takes the focus to its first field.
                 w = new QGroupBox(ConAccesso(Di<Label>(c).Caption, r.accesso), padre);
                 padri.emplace(r.nome, w);
+                // A group its model makes shorter hides the controls left below its height, so that
+                // neither the eye nor the keyboard reaches them (its own height is the placement's).
+                if (c.altezza)
+                    vista.legame.Aggiungi([w, altezza = c.altezza] {
+                        const int h = altezza();
+                        for (QWidget* f : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                            f->setVisible(f->y() + f->height() <= h);
+                    });
                 break;
             case Genere::Etichetta: {
                 auto* e = r.aspetto == Aspetto::Propria ? vista.etichettaPropria(padre) : new QLabel(padre);
                 e->setTextFormat(Qt::PlainText);
                 e->setAlignment(Qt::AlignLeft | (r.aspetto == Aspetto::Righe ? Qt::AlignTop : Qt::AlignVCenter));
-                if (r.aspetto == Aspetto::Righe) e->setWordWrap(true);
+                if (r.aspetto == Aspetto::Righe || r.aspetto == Aspetto::ACapo) e->setWordWrap(true);
                 if (r.corpo) e->setFont(FontFinestra(r.corpo));
-                if (r.aspetto == Aspetto::Corsivo) {
-                    QFont corsivo = e->font();
-                    corsivo.setItalic(true);
-                    e->setFont(corsivo);
+                if (r.aspetto == Aspetto::Corsivo || r.aspetto == Aspetto::Grassetto) {
+                    QFont f = e->font();
+                    if (r.aspetto == Aspetto::Corsivo) f.setItalic(true);
+                    else f.setBold(true);
+                    e->setFont(f);
+                }
+                if (r.aspetto == Aspetto::Collegamento) {
+                    QPalette p = e->palette();
+                    p.setColor(QPalette::WindowText, p.color(QPalette::Active, QPalette::Highlight));
+                    e->setPalette(p);
                 }
                 etichette.emplace(r.nome, &c);
                 // A letter stands just before the second subscript, in the gap of blanks.
@@ -129,6 +200,8 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                     q->setDefault(true);
                     QObject::connect(q, &QPushButton::clicked, q, vista.conferma);
                 }
+                if (r.ruolo == Ruolo::ScegliFile)
+                    QObject::connect(q, &QPushButton::clicked, q, [&r, f = vista.scegliFile] { f(r); });
                 if (r.ruolo == Ruolo::Annulla) {
                     q->setIcon(q->style()->standardIcon(QStyle::SP_DialogCancelButton));
                     QObject::connect(q, &QPushButton::clicked, q, vista.annulla);
@@ -171,6 +244,8 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
             }
         }
         Piazza(w, r, posto);
+        // In an area that scrolls, the panel it scrolls, at its size.
+        if (auto* a = qobject_cast<QScrollArea*>(padre); a && r.genere == Genere::Riquadro) a->setWidget(w);
     }
     // Enter in a field presses its button, when that can be pressed.
     for (const ControlloLegato& c : controlli) {
@@ -194,6 +269,66 @@ void DisponiDaTabella(QWidget* radice, const char* nomeRadice, const std::vector
             w->setGeometry(p.x, p.y, p.larghezza, p.altezza);
         }
     }
+}
+
+void MenuDaTabella(QWidget* finestra, QMenuBar* barra, QToolBar* strumenti,
+                   const std::vector<ControlloLegato>& controlli, const VistaTabella& vista) {
+    std::map<std::string, QMenu*, std::less<>> menu;
+    for (const ControlloLegato& c : controlli) {
+        const DatiControllo& r = *c.riga;
+        if (r.genere == Genere::Menu) {
+            QMenu* m = barra->addMenu(ConAccesso(Di<Label>(c).Caption, r.accesso));
+            m->setObjectName(QString::fromLatin1(r.nome));
+            menu.emplace(r.nome, m);
+            continue;
+        }
+        if (r.genere == Genere::Separatore) {
+            menu.at(r.padre)->addSeparator();
+            continue;
+        }
+        if (r.genere != Genere::Voce && r.genere != Genere::Strumento) continue;
+        auto* a = new QAction(finestra);
+        if (r.scorciatoia) a->setShortcut(QKeySequence(QString::fromLatin1(r.scorciatoia), QKeySequence::PortableText));
+        std::function<void()> mostra;
+        if (const Button* b = Controllo<Button>(c)) {
+            mostra = [a, b, accesso = r.accesso] {
+                a->setText(ConAccesso(b->Caption, accesso));
+                a->setEnabled(b->Enabled);
+            };
+            if (c.gestore) QObject::connect(a, &QAction::triggered, a, [g = c.gestore, e = vista.esegui] { e(g); });
+        } else if (CheckBox* k = Controllo<CheckBox>(c)) {
+            // A choice on and off: the model takes it, then its handler runs.
+            a->setCheckable(true);
+            mostra = [a, k, accesso = r.accesso] {
+                const QSignalBlocker blocco(a);
+                a->setText(ConAccesso(k->Caption, accesso));
+                a->setEnabled(k->Enabled);
+                a->setChecked(k->Checked);
+            };
+            QObject::connect(a, &QAction::toggled, a, [k, g = c.gestore, e = vista.esegui](bool scelta) {
+                k->Checked = scelta;
+                if (g) e(g);
+            });
+        }
+        if (mostra) {
+            mostra();
+            vista.legame.Aggiungi(std::move(mostra));
+        }
+        if (r.genere == Genere::Voce) {
+            a->setObjectName(QString::fromLatin1(r.nome));
+            menu.at(r.padre)->addAction(a);
+        } else {
+            a->setIcon(vista.icona(r.icona));
+            strumenti->addAction(a);
+            if (QWidget* w = strumenti->widgetForAction(a)) w->setObjectName(QString::fromLatin1(r.nome));
+        }
+    }
+}
+
+void DisponiPosti(QWidget* radice, const std::vector<PostoDi>& posti) {
+    for (const PostoDi& p : posti)
+        if (auto* w = radice->findChild<QWidget*>(QString::fromLatin1(p.nome)))
+            w->setGeometry(p.posto.x, p.posto.y, p.posto.larghezza, p.posto.altezza);
 }
 
 }  // namespace velmor::qt

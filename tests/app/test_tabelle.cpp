@@ -2,7 +2,11 @@
 // file's, its field names those of the status line.
 #include "app/caso_file.h"
 #include "app/tabella_form_main.h"
+#include "app/tabella_scheda_ntc.h"
+#include "app/combinazioni.h"
+#include "app/scheda_informazioni.h"
 #include "dialogs/tabelle_calcolo_aree.h"
+#include "dialogs/dati_output.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "graphics/canvas_registrato.h"
 
@@ -57,6 +61,189 @@ TEST(TabellaFormMain, OgniControlloUnaVoltaDelSuoGenere) {
             EXPECT_TRUE(nomi.count(r.padre)) << r.padre;
         }
     }
+}
+
+// The kind of the control a bound row names.
+Genere GenereDel(const ControlloLegato& c) {
+    switch (c.controllo.index()) {
+        case 1: return c.riga->genere == Genere::Gruppo ? Genere::Gruppo : Genere::Etichetta;
+        case 2: return Genere::Campo;
+        case 3: return Genere::Elenco;
+        case 4: return Genere::Pulsante;
+        case 5: return Genere::Opzione;
+        case 6: return Genere::Casella;
+        default: return c.riga->genere == Genere::Disegno ? Genere::Disegno : Genere::Riquadro;
+    }
+}
+
+TEST(TabellaSchedaNTC, OgniControlloUnaVoltaDelSuoGenereNelSuoGruppo) {
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    std::set<std::string> nomi;
+    std::set<const void*> membri;
+    std::size_t campi = 0;
+    for (const ControlloLegato& c : ControlliSchedaNTC(*p.FormMain.SchedaNTC)) {
+        const DatiControllo& r = *c.riga;
+        SCOPED_TRACE(r.nome);
+        EXPECT_TRUE(nomi.insert(r.nome).second);
+        const Genere g = GenereDel(c);
+        if (g == Genere::Riquadro) {
+            EXPECT_TRUE(r.genere == Genere::Riquadro || r.genere == Genere::Scorrimento);
+        } else {
+            EXPECT_EQ(g, r.genere);
+        }
+        // Only the units' captions are shared, by the rows of one unit.
+        const void* membro = std::visit(
+            [](auto q) -> const void* {
+                if constexpr (std::is_pointer_v<decltype(q)>) return q;
+                else return nullptr;
+            },
+            c.controllo);
+        if (membro && !std::string_view(r.nome).starts_with("Label_UdM")) {
+            EXPECT_TRUE(membri.insert(membro).second);
+        }
+        ASSERT_NE(r.padre, nullptr);
+        EXPECT_TRUE(std::string_view(r.padre) == "TabSheet_SchedaNTC" || nomi.count(r.padre)) << r.padre;
+    }
+    for (const RigaControllo<TSchedaNTC>& r : TabellaSchedaNTC())
+        if (r.genere == Genere::Campo) ++campi;
+    // Every result row's label and field.
+    const TSchedaNTC& t = *p.FormMain.SchedaNTC;
+    for (const auto& righe : {t.Righe(), t.RigheTaglio(), t.RigheFessurazione()})
+        for (const TSchedaNTC::Riga* r : righe) {
+            EXPECT_TRUE(membri.count(&r->etichetta));
+            EXPECT_TRUE(membri.count(&r->campo));
+        }
+    EXPECT_EQ(campi, t.Righe().size() + t.RigheTaglio().size() + t.RigheFessurazione().size() + 7 + 3 + 2 + 3);
+}
+
+TEST(TabellaSchedaNTC, IlCasoSiScriveESiLeggeDallaTabella) {
+    // A value for every key of the tab, entered as a user would, read back off the tab.
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    const std::vector<std::string>& chiavi = ChiaviCaso();
+    Caso caso;
+    caso.testi = {{"ClasseNTC", "C32/40"}, {"AcciaioNTC", "B450A"}, {"CombinazioneSLE", "quasi permanente"},
+                  {"Ambiente", "aggressivo"}};
+    caso.numeri["StaffeDiam"] = 12;
+    double v = 2;
+    std::size_t chiaviTabella = 0;
+    for (const ControlloLegato& c : Lega(TabellaSchedaNTC(), *p.FormMain.SchedaNTC)) {
+        if (!c.riga->chiave) continue;
+        ++chiaviTabella;
+        EXPECT_NE(std::find(chiavi.begin(), chiavi.end(), c.riga->chiave), chiavi.end()) << c.riga->chiave;
+        EXPECT_NE(c.gestore, nullptr) << c.riga->chiave;
+        if (Controllo<Edit>(c)) caso.numeri[c.riga->chiave] = (v += 1);
+    }
+    EXPECT_EQ(chiaviTabella, caso.testi.size() + caso.numeri.size());
+    ASSERT_TRUE(p.Inserisci(caso));
+    ASSERT_TRUE(p.InserisciNTC(caso));
+    const Caso letto = CasoDa(p.FormMain);
+    for (const auto& [k, t] : caso.testi) EXPECT_EQ(letto.testi.at(k), t) << k;
+    for (const auto& [k, n] : caso.numeri) EXPECT_EQ(letto.numeri.at(k), n) << k;
+    EXPECT_EQ(p.FormMain.SchedaNTC->ComboBox_DiamStaffe.Text, "12");
+}
+
+TEST(TabellaSchedaNTC, OgniDatoDelBloccoDellaDuttilitaVaNelCasoETorna) {
+    // Every input of the block's table (a field with a handler), under each confinement that uses
+    // it, typed, read into the case's object and entered into a fresh program.
+    for (const int confinamento : {1, 2}) {
+        SCOPED_TRACE(confinamento);
+        CanvasRegistrato area, altra;
+        ProgrammaCaso p(area), q(altra);
+        TBloccoDuttilita& b = p.FormMain.SchedaNTC->BloccoDuttilita;
+        b.CheckBox_Duttilita.Checked = true;
+        b.CheckBox_DuttilitaClick();
+        b.ComboBox_Confinamento.Seleziona(confinamento);
+        b.ComboBox_ConfinamentoChange();
+        std::vector<std::pair<const char*, std::string>> scritti;
+        int v = 2;
+        for (const ControlloLegato& c : Lega(TabellaBloccoDuttilita(), b)) {
+            Edit* e = Controllo<Edit>(c);
+            if (!e || !c.gestore || !e->Enabled) continue;
+            EXPECT_EQ(c.riga->chiave, nullptr) << c.riga->nome;  // the block's object is the case's key
+            e->Text = std::to_string(++v);
+            c.gestore();
+            scritti.emplace_back(c.riga->nome, e->Text);
+        }
+        EXPECT_GE(scritti.size(), confinamento == 1 ? 7u : 11u);
+        const Caso caso = CasoDa(p.FormMain);
+        ASSERT_TRUE(caso.duttilita);
+        ASSERT_TRUE(q.Inserisci(caso));
+        ASSERT_TRUE(q.InserisciNTC(caso));
+        TBloccoDuttilita& r = q.FormMain.SchedaNTC->BloccoDuttilita;
+        EXPECT_TRUE(r.CheckBox_Duttilita.Checked);
+        EXPECT_EQ(r.ComboBox_Confinamento.ItemIndex, confinamento);
+        for (const auto& [nome, testo] : scritti)
+            EXPECT_EQ(Controllo<Edit>(*RigaDiNome(TabellaBloccoDuttilita(), nome), r)->Text, testo) << nome;
+    }
+}
+
+// A block with a table of its own, appended to the tab's column of results.
+struct BloccoProva {
+    Label GroupBox_Prova{"Prova"};
+    Edit Edit_Prova;
+};
+
+TEST(DisponiSchedaNTC, AllaPrimaMisuraOgniPartoAlPostoDellaTabellaPoiIBlocchiInColonne) {
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    std::vector<ControlloLegato> controlli = ControlliSchedaNTC(*p.FormMain.SchedaNTC);
+    auto posto = [&](const std::vector<PostoDi>& posti, std::string_view nome) {
+        const auto it = std::find_if(posti.begin(), posti.end(), [&](const PostoDi& q) { return q.nome == nome; });
+        EXPECT_NE(it, posti.end()) << nome;
+        return it == posti.end() ? Posto{} : it->posto;
+    };
+    // At the smallest size every part of the tab's own table lies where its row says, but the
+    // column's panel, which holds the blocks appended under the three checks too.
+    const std::vector<PostoDi> primi = DisponiSchedaNTC(controlli, 0, 0);
+    for (const PostoDi& q : primi) {
+        SCOPED_TRACE(q.nome);
+        const auto it = std::find_if(controlli.begin(), controlli.end(),
+                                     [&](const ControlloLegato& c) { return std::string_view(c.riga->nome) == q.nome; });
+        ASSERT_NE(it, controlli.end());
+        if (RigaDiNome(TabellaSchedaNTC(), q.nome) && q.nome != std::string_view("Panel_RisultatiNTC")) {
+            EXPECT_EQ(q.posto, it->riga->posto);
+        }
+    }
+    // The ductility block under the crack check, as high as its model has it: shut to its box,
+    // then open; the panel holds it.
+    TBloccoDuttilita& duttilita = p.FormMain.SchedaNTC->BloccoDuttilita;
+    for (const bool aperto : {false, true}) {
+        duttilita.CheckBox_Duttilita.Checked = aperto;
+        const std::vector<PostoDi> posti = DisponiSchedaNTC(controlli, 0, 0);
+        const Posto fess = posto(posti, "GroupBox_FessurazioneNTC");
+        const int alto = aperto ? AltezzaBloccoDuttilita : AltezzaBloccoChiuso;
+        EXPECT_EQ(posto(posti, "GroupBox_Duttilita"), (Posto{0, fess.y + fess.altezza + 6, 280, alto}));
+        EXPECT_EQ(posto(posti, "Panel_RisultatiNTC").altezza, fess.y + fess.altezza + 6 + alto + 2);
+    }
+    duttilita.CheckBox_Duttilita.Checked = false;
+    // Every row of the page, every block, the panel.
+    const auto parti = std::count_if(controlli.begin(), controlli.end(), [](const ControlloLegato& c) {
+        const std::string_view padre = c.riga->padre ? c.riga->padre : "";
+        return padre == "TabSheet_SchedaNTC" || padre == "Panel_RisultatiNTC" || c.riga->genere == Genere::Riquadro;
+    });
+    EXPECT_EQ(primi.size(), static_cast<std::size_t>(parti));
+    // Wide enough: three columns side by side, the drawing left with the room they leave.
+    const std::vector<PostoDi> larghi = DisponiSchedaNTC(controlli, 900, 200);
+    EXPECT_EQ(posto(larghi, "GroupBox_TaglioNTC").x, 286);
+    EXPECT_EQ(posto(larghi, "GroupBox_FessurazioneNTC").x, 572);
+    EXPECT_EQ(posto(larghi, "ScrollBox_RisultatiNTC").larghezza, 3 * 286 + 16);
+    EXPECT_EQ(posto(larghi, "PaintBoxNTC").larghezza + 3 * 286 + 16,
+              375 + 302 + 900);
+
+    // A block of a table of its own, its group in the column's panel, comes under the others.
+    const Tabella<BloccoProva> tabella = {
+        {{.nome = "GroupBox_Prova", .genere = Genere::Gruppo, .padre = "Panel_RisultatiNTC", .posto = {0, 0, 280, 50}},
+         &BloccoProva::GroupBox_Prova},
+        {{.nome = "Edit_Prova", .genere = Genere::Campo, .padre = "GroupBox_Prova", .posto = {8, 19, 96, 21}},
+         &BloccoProva::Edit_Prova}};
+    BloccoProva blocco;
+    Accoda(controlli, Lega(tabella, blocco));
+    const std::vector<PostoDi> con = DisponiSchedaNTC(controlli, 0, 0);
+    const Posto ultimo = posto(con, "GroupBox_Duttilita");
+    EXPECT_EQ(posto(con, "GroupBox_Prova"), (Posto{0, ultimo.y + ultimo.altezza + 6, 280, 50}));
+    EXPECT_EQ(posto(con, "Panel_RisultatiNTC").altezza, ultimo.y + ultimo.altezza + 6 + 50 + 2);
 }
 
 TEST(TabellaFormMain, ChiaviECampiSonoQuelliDelCasoEDellaRigaDiStato) {
@@ -150,9 +337,16 @@ TEST(Tabelle, NessunControlloNominatoFuoriDallaSuaTabella) {
                                         "src/app/caso_da_finestra.cpp", "fuzz/fuzz_finestra.cpp"});
     NessunoNominato(TabellaOpzioniNTC(), {"src/qt/vista_opzioni_ntc.cpp", "src/app/inserimento_caso.cpp",
                                           "src/app/caso_da_finestra.cpp", "fuzz/fuzz_finestra.cpp"});
-    NessunoNominato(TabellaBloccoDuttilita(), {"src/qt/blocco_duttilita_qt.cpp", "src/qt/scheda_ntc.cpp",
+    NessunoNominato(TabellaSchedaNTC(), {"src/qt/scheda_ntc.cpp", "src/qt/finestra_main.cpp",
+                                         "src/app/inserimento_caso.cpp", "src/app/caso_da_finestra.cpp",
+                                         "src/cli/uscita.cpp", "fuzz/fuzz_finestra.cpp"});
+    NessunoNominato(TabellaSchedaCombinazioni(), {"src/qt/scheda_combinazioni.cpp", "src/qt/finestra_main.cpp"});
+    NessunoNominato(TabellaSchedaInformazioni(), {"src/qt/scheda_informazioni.cpp", "src/qt/finestra_main.cpp"});
+    NessunoNominato(TabellaAboutBox(), {"src/qt/finestra_dati_output.cpp"});
+    NessunoNominato(TabellaIntestazione(), {"src/qt/finestra_dati_output.cpp"});
+    NessunoNominato(TabellaBloccoDuttilita(), {"src/qt/scheda_ntc.cpp", "src/qt/finestra_main.cpp",
                                                "src/app/inserimento_caso.cpp", "src/app/caso_da_finestra.cpp",
-                                               "src/cli/uscita.cpp"});
+                                               "src/cli/uscita.cpp", "fuzz/fuzz_finestra.cpp"});
     // The calculators' rows are still entered from the case by hand (their four boxes a key).
     NessunoNominato(TabellaCalcoloAreaDoppia(), {"fuzz/fuzz_finestra.cpp"});
     NessunoNominato(TabellaCalcoloAreaCircolare(), {"fuzz/fuzz_finestra.cpp"});

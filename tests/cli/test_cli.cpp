@@ -978,6 +978,11 @@ TEST(VelmorCliNtc, DuttilitaComeSezione) {
     for (std::size_t i = testo.find("<line"); i != std::string::npos; i = testo.find("<line", i + 1)) ++linee;
     EXPECT_GE(linee, 30u);  // the grid and the curve's segments
     EXPECT_NE(testo.find("\u03c7u"), std::string::npos);  // the ultimate point's label
+    // The chart is the NTC tab's: not one of the generic section's drawings.
+    const Risultato insieme = Esegui("disegna --duttilita --sezione", "{}");
+    EXPECT_EQ(insieme.codice, 2);
+    EXPECT_NE(insieme.uscita.find("velmor-cli: --duttilita e --sezione non vanno insieme"), std::string::npos)
+        << insieme.uscita;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// NTC 2018 crack control: first cracking, the cracked quantities from the first tab's analysis,
+// NTC 2018 crack control: first cracking, the cracked quantities from the cracked elastic plane,
 // each branch of hc,eff, the strain floor, kt, the wide-spacing rule, the whole section in tension,
 // the limits and the messages. Expected figures: independent hand calculation from the formulas,
 // C25/30 (fctm = 2,5650, Ecm = 31 475,8, αe = 6,3541, fctm/1,2 = 2,1375 N/mm²), B450C, n = 15.
@@ -13,6 +13,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 using namespace velmor;
 using namespace velmor::ntc;
@@ -161,7 +162,8 @@ TEST(FessurazioneNTC, PrimaFessurazione) {
     EXPECT_NEAR(e.wk, 0.0108, 5e-5);
 }
 
-TEST(FessurazioneNTC, CerchioDallAnalisiDelPrimoFoglio) {
+// The ring's cracked section beside the first tab's, whose π is 3,1415926: x agrees to 2e-9.
+TEST(FessurazioneNTC, CerchioConLAnello) {
     SezioneNTC s;
     s.forma = FormaSezione::Circolare;
     s.Diam = 60;
@@ -171,9 +173,9 @@ TEST(FessurazioneNTC, CerchioDallAnalisiDelPrimoFoglio) {
     const TStatoCalcolo st = prova::Analizza(
         {.forma = didascalia::SezioneCircolare, .Diam = 60, .Asup = 0, .Ainf = 0, .Acir = 20, .Ccir = 5, .M = 100});
     ASSERT_TRUE(e.fessurata && e.x && e.sigma_s);
-    const double x = st.yn;
-    EXPECT_NEAR(*e.x, x, 1e-12);
-    EXPECT_NEAR(*e.sigma_s, -st.SigmaCircInf, 1e-9);
+    const double x = *e.x;
+    EXPECT_NEAR(x, st.yn, 2e-9 * st.yn);
+    EXPECT_NEAR(*e.sigma_s, -st.SigmaCircInf, 2e-9 * *e.sigma_s);
     // hc,eff, the ring below the axis, the segment of depth hc,eff of a radius-30 circle.
     const double hc = std::min({2.5 * 5, (60 - x) / 3, 30.0});
     const double As = 20 * (1 - std::acos((30 - x) / 25) / std::numbers::pi);
@@ -264,6 +266,119 @@ TEST(FessurazioneNTC, CioCheNonSiPuoCalcolare) {
         } catch (const ErroreCalcolo& e) {
             EXPECT_EQ(std::string(e.what()), c.messaggio);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+SezioneNTC Rett2() {
+    return Con(Trave(), [](SezioneNTC& s) { s.Asup = 6; s.Csup = 5; });
+}
+SezioneNTC SezT() {
+    return Con(Trave(), [](SezioneNTC& s) { s.forma = FormaSezione::T; s.h = 42; s.b = 80; s.s = 8; s.Asup = 4; });
+}
+SezioneNTC SezTR() {
+    return Con(SezT(), [](SezioneNTC& s) { s.forma = FormaSezione::TRovescia; });
+}
+SezioneNTC Palo() {
+    SezioneNTC s;
+    s.forma = FormaSezione::Circolare;
+    s.Diam = 60;
+    s.Acir = 20;
+    s.Ccir = 5;
+    return s;
+}
+SezioneNTC Palo2() {
+    return Con(Palo(), [](SezioneNTC& s) { s.Asup = 4; s.Csup = 5; s.Ainf = 8; s.Cinf = 5; });
+}
+
+// The four shapes, both signs of M, N from tension to compression. The figures are those of the
+// exact cracked plane; the first tab's analysis, which stops its neutral-axis search at 1e-4 cm³
+// and takes π = 3,1415926, gives them within 1e-8.
+TEST(FessurazioneNTC, QuattroFormeSulPianoFessurato) {
+    struct Caso {
+        const char* nome;
+        SezioneNTC sez;
+        double M, N;
+        double x, sigma_s, hc, rho, sr, wk;
+    };
+    const Caso casi[] = {
+        {"rettangolo, flessione", Trave(), 150, 0, 17.02271555, 371.9706572, 10, 0.03333333333, 190.4, 0.3008534246},
+        {"rettangolo, M < 0 e trazione", Rett2(), -120, -80, 9.978481652, 551.8002462, 12.5, 0.016, 312.8, 0.6972864051},
+        {"rettangolo, tutta tesa", Rett2(), 30, -600, -611, 390.2439024, 12.5, 0.016, 469.9406959, 0.6679712465},
+        {"rettangolo, pressoflessione", Rett2(), 260, 500, 21.07358429, 427.887064, 9.642138571, 0.03457047738,
+         187.4798507, 0.3502040508},
+        {"T, M > 0", SezT(), 150, 100, 12.85066669, 315.5073735, 10, 0.03333333333, 190.4, 0.2471003785},
+        {"T, M < 0", SezT(), -120, 0, 9.522711642, 705.6630373, 10, 0.005714285714, 526.2047487, 1.122297444},
+        {"T rovescia, M > 0", SezTR(), 260, -80, 15.10531415, 679.8429342, 10, 0.01428571429, 299.2, 0.841254129},
+        {"T rovescia, M < 0 e trazione", SezTR(), -60, -300, 1.025434794, 652.3099071, 10, 0.01333333333, 636.6693477,
+         1.677966669},
+        {"cerchio con l'anello", Palo(), 150, 100, 17.69464993, 402.5896933, 12.5, 0.03111008569, 230.2314532,
+         0.3952407528},
+        {"cerchio, M < 0 e trazione", Palo(), -120, -300, 11.84779166, 549.0780063, 12.5, 0.03555537202, 219.3003949,
+         0.5438816625},
+        {"cerchio con anello e barre, tutto teso", Palo2(), 30, -600, -190.8333333, 205.8139535, 12.5, 0.06561210599,
+         215.7951996, 0.1862090782},
+        {"cerchio con anello e barre", Palo2(), -220, 500, 24.08250532, 248.2395933, 11.97249823, 0.03868277493,
+         213.1155346, 0.2117049242},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const EsitoFessurazioneNTC e = VerificaFessurazione(c.sez, Mat, Azioni(c.M, c.N, 16));
+        ASSERT_TRUE(e.fessurata && e.x && e.sigma_s && e.h_c_eff && e.rho_eff && e.sr_max);
+        const auto vicino = [](double v, double atteso) { EXPECT_NEAR(v, atteso, 1e-9 * std::fabs(atteso)); };
+        vicino(*e.x, c.x);
+        vicino(*e.sigma_s, c.sigma_s);
+        vicino(*e.h_c_eff, c.hc);
+        vicino(*e.rho_eff, c.rho);
+        vicino(*e.sr_max, c.sr);
+        vicino(e.wk, c.wk);
+        EXPECT_TRUE(e.nota.empty());
+    }
+    // The beam in pure bending: 15·x² + 150·x − 6900 = 0, exactly.
+    const EsitoFessurazioneNTC e = VerificaFessurazione(Trave(), Mat, Azioni(150, 0, 16));
+    EXPECT_NEAR(*e.x, (std::sqrt(436500.0) - 150) / 30, 1e-12);
+}
+
+// Bottom steel only, pulled below its centroid: the plane compresses the bottom below the bars and
+// stretches the top, which has no steel (the first tab found no neutral axis here).
+TEST(FessurazioneNTC, TrazioneSottoLUnicaArmatura) {
+    try {
+        VerificaFessurazione(Trave(), Mat, Azioni(0, -600, 16));
+        ADD_FAILURE() << "nessun errore";
+    } catch (const ErroreCalcolo& e) {
+        EXPECT_EQ(std::string(e.what()), MessaggioFessSenzaArmTesa);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A flange narrower than the web: the bars stay on the axis of symmetry, the plane square to it.
+TEST(FessurazioneNTC, AlaPiuStrettaDellAnima) {
+    for (const auto& [forma, didascaliaForma, M] :
+         {std::tuple{FormaSezione::TRovescia, didascalia::SezioneTRovescia, 80.0},
+          std::tuple{FormaSezione::T, didascalia::SezioneT, -80.0}}) {
+        SCOPED_TRACE(didascaliaForma);
+        SezioneNTC s;
+        s.forma = forma;
+        s.bo = 40;
+        s.h = 40;
+        s.b = 20;
+        s.s = 10;
+        s.Asup = 4;
+        s.Csup = 4;
+        s.Ainf = 8;
+        s.Cinf = 4;
+        const EsitoFessurazioneNTC e = VerificaFessurazione(s, Mat, Azioni(M, 0, 16));
+        const TStatoCalcolo st = prova::Analizza({.forma = didascaliaForma, .bo = 40, .h = 40, .b = 20, .s = 10,
+                                                  .Asup = 4, .Csup = 4, .Ainf = 8, .Cinf = 4, .M = M});
+        ASSERT_TRUE(e.fessurata && e.x && e.sigma_s);
+        EXPECT_NEAR(*e.x, st.yn, 1e-7 * st.yn);
+        EXPECT_NEAR(*e.sigma_s, -(M > 0 ? st.SigmaSInf : st.SigmaSSup), 1e-7 * *e.sigma_s);
     }
 }
 

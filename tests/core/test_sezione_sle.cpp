@@ -148,3 +148,49 @@ TEST(SezioneElastica, CasiLimite) {
     EXPECT_EQ(t.stato, StatoSezione::InteramenteTesa);
     EXPECT_NEAR(t.sigma_s[0], -100 / 0.1 / 12, 1e-9);
 }
+
+namespace {
+
+// Bars on one line leave the stiffness singular while no concrete is compressed: steel alone in
+// tension, one layer pulling the concrete below it into compression, and a tiny T whose stresses
+// run thousands of times its actions.
+TEST(SezioneElastica, BarreSuUnaRetta) {
+    const Integratore due(Prepara(Sezione{{Rettangolo(30, 50)}, {{15, 46, 10}, {15, 4, 10}}}, false));
+    const EsitoElastico t = ElasticaFessurata(due, 15, -300, 10, 0);
+    EXPECT_EQ(t.stato, StatoSezione::InteramenteTesa);
+    // (Fbot − Ftop)·0,21 m = 10 kNm, Fbot + Ftop = 300 kN.
+    EXPECT_NEAR(t.sigma_s[0], -(150 - 10 / 0.42) / 1.0, 1e-9);
+    EXPECT_NEAR(t.sigma_s[1], -(150 + 10 / 0.42) / 1.0, 1e-9);
+    EXPECT_EQ(t.gy, 0);
+
+    const Integratore uno(Prepara(Sezione{{Rettangolo(30, 50)}, {{15, 4, 10}}}, false));
+    const EsitoElastico p = ElasticaFessurata(uno, 15, -600, 0, 0);
+    EXPECT_EQ(p.stato, StatoSezione::Parzializzata);
+    EXPECT_GT(p.sigma0 - 25 * p.gx, 0);  // the bottom edge compressed
+    EXPECT_LT(p.sigma_s[0], 0);
+    EXPECT_LE(std::fabs(p.residuo.N) + std::fabs(p.residuo.Mx) / 0.5, 1e-7 * 600);
+
+    Sezione t3{{SezioneT(8.555, 0.3449, 2.084, 1.021)}, {{4.2775, 1.3659 - 0.1096, 0.5329}, {4.2775, 0.2303, 0.0004352}}};
+    const EsitoElastico q = ElasticaFessurata(Integratore(Prepara(t3, false)), 15, 0.09581, 0.038, 0);
+    EXPECT_EQ(q.stato, StatoSezione::Parzializzata);
+    EXPECT_LT(q.sigma_s[1], -1e4);
+    EXPECT_LE(std::fabs(q.residuo.N) + std::fabs(q.residuo.Mx) / 0.013659, 1e-6 * (0.09581 + 0.038 / 0.013659));
+}
+
+}  // namespace
+
+namespace {
+
+// 0,0044 cm² of tension steel under a web 39 cm wide: the stresses run ten thousand times the
+// actions' scale, and the energy's rounding hides the last steps to equilibrium.
+TEST(SezioneElastica, TensioniMoltoMaggioriDelleAzioni) {
+    const double b = 48.165303488234478, s = 19.325011259789399, bo = 38.806367446303234, h = 7.9048619540528682;
+    const Sezione t{{SezioneTRovescia(b, s, bo, h)},
+                    {{b / 2, s + h - 1.5280645956872241, 2.7286737657909375}, {b / 2, 3.3541772890334478, 0.0043718398685798727}}};
+    const EsitoElastico e = ElasticaFessurata(Integratore(Prepara(t, false)), 15, 15.371390010869277, 44.763500716093617, 0);
+    EXPECT_EQ(e.stato, StatoSezione::Parzializzata);
+    EXPECT_LT(e.sigma_s[1], -1e5);
+    EXPECT_LE(std::fabs(e.residuo.N) + std::fabs(e.residuo.Mx) / 0.27, 1e-6 * (15.37 + 44.76 / 0.27));
+}
+
+}  // namespace

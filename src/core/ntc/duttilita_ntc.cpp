@@ -2,44 +2,13 @@
 #include "core/ntc/duttilita_ntc.h"
 
 #include "core/ntc/flessione_ntc.h"
-#include "core/sezione/generatori.h"
+#include "core/ntc/geometria_ntc.h"
 #include "core/sezione/slu_sezione.h"
 #include "core/stato/errori.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace velmor::ntc {
-
-GeometriaNTC GeometriaDi(const SezioneNTC& sez) {
-    GeometriaNTC g;
-    const double H = sez.Altezza();
-    g.larghezza = sez.bo;
-    switch (sez.forma) {
-        case FormaSezione::Rettangolare: g.sezione.regioni = {sezione::Rettangolo(sez.bo, sez.h)}; break;
-        case FormaSezione::T:
-        case FormaSezione::TRovescia:
-            if (sez.s > 0) {
-                g.sezione.regioni = {sez.forma == FormaSezione::T
-                                         ? sezione::SezioneT(sez.b, sez.s, sez.bo, sez.h)
-                                         : sezione::SezioneTRovescia(sez.b, sez.s, sez.bo, sez.h)};
-                g.larghezza = std::max(sez.b, sez.bo);
-            } else {
-                g.sezione.regioni = {sezione::Rettangolo(sez.bo, sez.h)};
-            }
-            break;
-        case FormaSezione::Circolare:
-            g.sezione.regioni = {sezione::CerchioPieno(H)};
-            g.larghezza = H;
-            break;
-    }
-    const double xm = g.larghezza / 2;
-    if (sez.Asup > 0) g.sezione.barre.push_back({xm, H - sez.Csup, sez.Asup});
-    if (sez.Ainf > 0) g.sezione.barre.push_back({xm, sez.Cinf, sez.Ainf});
-    if (sez.forma == FormaSezione::Circolare && sez.Acir > 0)
-        g.anelli.push_back({{H / 2, H / 2}, H / 2 - sez.Ccir, sez.Acir});
-    return g;
-}
 
 EsitoDuttilita DuttilitaNTC(const SezioneNTC& sez, const MaterialiNTC& mat, double NEd, double MEd,
                             const DatiDuttilita& dati) {
@@ -56,7 +25,7 @@ EsitoDuttilita DuttilitaNTC(const SezioneNTC& sez, const MaterialiNTC& mat, doub
             throw ErroreCalcolo(cerchio ? "Attenzione: il nucleo confinato vuole il diametro D0 fra gli assi delle staffe"
                                         : "Attenzione: il nucleo confinato vuole b0 e h0 fra gli assi delle staffe");
         e.nucleo = sezione::NucleoDi(cerchio, dati.b0.value_or(0), dati.h0.value_or(0), dati.D0.value_or(0),
-                                     {g.larghezza / 2, sez.Altezza() / 2});
+                                     {g.asse, sez.Altezza() / 2});
         e.confinamento = dati.sigma2 ? sezione::ConfinamentoDaPressione(mat, *dati.sigma2)
                                      : sezione::ConfinamentoDaStaffe(mat, *dati.staffe, e.nucleo);
         confinato = sezione::NucleoConfinato{e.nucleo.contorno, *e.confinamento};

@@ -13,16 +13,6 @@
 
 namespace velmor::ntc {
 
-// The first tab's shape as the generic library integrates it: its lower left corner at the
-// origin, y up, the top and bottom steel on the vertical axis of symmetry, the circle's steel a
-// ring of its own. Not yet prepared.
-struct GeometriaNTC {
-    sezione::Sezione sezione;
-    std::vector<sezione::Anello> anelli;
-    double larghezza = 0;  // the widest part's width (the circle's diameter)
-};
-GeometriaNTC GeometriaDi(const SezioneNTC& sez);
-
 // What the ductility check is given: the demand's data (all three or none), the confinement (σ2
 // typed or the hoops) and the confined core between the hoops' centre lines.
 struct DatiDuttilita {

@@ -1,13 +1,12 @@
-// Crack control: first cracking on the uncracked homogenised section, then σs and x from the first
-// tab's cracked elastic analysis, the effective tension area, the crack spacing and wk.
+// Crack control: first cracking on the uncracked homogenised section, then σs and x from the
+// cracked elastic plane of the section's geometry, the effective tension area, the crack spacing
+// and wk.
 #include "core/ntc/fessurazione_ntc.h"
 
-#include "core/flessione/flessione.h"
-#include "core/flessione/sezione.h"
-#include "core/stato/armature.h"
+#include "core/ntc/geometria_ntc.h"
+#include "core/sezione/sle_sezione.h"
 #include "core/stato/didascalie.h"
 #include "core/stato/errori.h"
-#include "core/stato/stato_calcolo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,97 +48,11 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// A rectangle of the outline: width and the depths of its top and bottom.
-struct Striscia {
-    double b, y0, y1;
-};
-
-// The outline as rectangles (the circle apart).
-int Strisce(const SezioneNTC& s, Striscia out[2]) {
-    switch (s.forma) {
-        case FormaSezione::T:
-            out[0] = {s.b, 0, s.s};
-            out[1] = {s.bo, s.s, s.s + s.h};
-            return 2;
-        case FormaSezione::TRovescia:
-            out[0] = {s.bo, 0, s.h};
-            out[1] = {s.b, s.h, s.h + s.s};
-            return 2;
-        default: out[0] = {s.bo, 0, s.h}; return 1;
-    }
-}
-
-// Area, centroid depth and inertia about the centroid of the uncracked section: the whole concrete
-// plus the steel weighted by alfa.
-struct Omogenea {
-    double A, yG, J;
-};
-
-Omogenea SezioneOmogenea(const SezioneNTC& s, double H, double alfa) {
-    double A = 0, S = 0, I0 = 0;  // I0 about the top edge
-    if (s.forma == FormaSezione::Circolare) {
-        const double R = s.Diam / 2, r = R - s.Ccir;
-        const double Ac = Pi * R * R;
-        A += Ac + alfa * s.Acir;
-        S += (Ac + alfa * s.Acir) * R;
-        I0 += Ac * (R * R / 4 + R * R) + alfa * s.Acir * (r * r / 2 + R * R);
-    } else {
-        Striscia p[2];
-        const int np = Strisce(s, p);
-        for (int i = 0; i < np; ++i) {
-            const double a = p[i].b * (p[i].y1 - p[i].y0), yc = (p[i].y0 + p[i].y1) / 2;
-            const double t = p[i].y1 - p[i].y0;
-            A += a;
-            S += a * yc;
-            I0 += a * (t * t / 12 + yc * yc);
-        }
-    }
-    const double ys = s.Csup, yi = H - s.Cinf;
-    A += alfa * (s.Asup + s.Ainf);
-    S += alfa * (s.Asup * ys + s.Ainf * yi);
-    I0 += alfa * (s.Asup * ys * ys + s.Ainf * yi * yi);
-    const double yG = S / A;
-    return {A, yG, I0 - A * yG * yG};
-}
-
-// The concrete within depth t of the tension edge.
-double AreaEfficace(const SezioneNTC& s, double t, bool inferiore) {
-    if (s.forma == FormaSezione::Circolare) {
-        const sezione::Segmento g = sezione::SegmentoCircolare(t, s.Diam / 2);
-        return g.area;
-    }
-    const double H = s.Altezza();
-    const double a = inferiore ? H - t : 0.0, b = inferiore ? H : t;
-    Striscia p[2];
-    const int np = Strisce(s, p);
-    double A = 0;
-    for (int i = 0; i < np; ++i) A += p[i].b * std::max(0.0, std::min(b, p[i].y1) - std::max(a, p[i].y0));
-    return A;
-}
-
-// The first tab's cracked elastic analysis (concrete without tension) of the section under M, N.
-TStatoCalcolo AnalisiFessurata(const SezioneNTC& s, double M, double N, double n) {
-    TStatoCalcolo st;
-    st.TipoSezione = s.forma;
-    st.bo = s.bo;
-    st.h = s.h;
-    st.b = s.b;
-    st.s = s.s;
-    st.Diam = s.Diam;
-    st.M = M;
-    st.N = N;
-    st.Asup = s.Asup;
-    st.Csup = s.Csup;
-    st.Ainf = s.Ainf;
-    st.Cinf = s.Cinf;
-    st.Acir = s.Acir;
-    st.Ccir = s.Ccir;
-    DerivaArmature(st);
-    st.n = n;
-    st.Csi = 0;
-    CalcoloFlessione f(st);
-    f.Analizza();
-    return st;
+// The concrete within depth t of the tension edge, on the section's own geometry.
+double AreaEfficaceDi(const sezione::Integratore& geo, double H, double t, bool inferiore) {
+    const double yG = geo.yG();
+    const sezione::Piano striscia = inferiore ? sezione::Piano{t - yG, -1, 0} : sezione::Piano{yG - H + t, 1, 0};
+    return geo.Compressa(striscia).A;
 }
 
 }  // namespace
@@ -161,70 +74,76 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
     e.fctm_12 = mat.fctm / 1.2;
     const double H = sez.Altezza();
     const double alfa_e = mat.Es / mat.Ecm;
+    const sezione::Integratore geo = IntegratoreNTC(sez);
 
-    // First cracking: edge stresses (N/mm², compression positive) on the uncracked section.
-    const Omogenea o = SezioneOmogenea(sez, H, alfa_e);
-    if (!(o.A > 0) || !(o.J > 0) || !std::isfinite(o.yG)) throw ErroreCalcolo(MessaggioFessSezione);
+    // First cracking: edge stresses (N/mm², compression positive) on the uncracked section, its
+    // centroid dy above the concrete's.
+    const sezione::Momenti o = sezione::Omogeneizzata(geo, alfa_e);
+    const double dy = o.Sx / o.A, J = o.Jxx - o.Sx * dy;
+    const double yO = sez.Baricentro() - dy;  // depth of the homogenised centroid
+    if (!(o.A > 0) || !(J > 0) || !std::isfinite(yO)) throw ErroreCalcolo(MessaggioFessSezione);
     // N acts at the concrete's centroid: about the homogenised centroid it adds N·(yG − yc).
-    const double trasporto = dati.N * (o.yG - sez.Baricentro()) / 100;  // kNm
+    const double trasporto = -dati.N * dy / 100;  // kNm
     const double sN = 10 * dati.N / o.A;
-    auto sigma = [&](double y) { return sN + 1000 * (dati.M + trasporto) * (o.yG - y) / o.J; };
+    auto sigma = [&](double y) { return sN + 1000 * (dati.M + trasporto) * (yO - y) / J; };
     e.sigma_t = std::max({0.0, -sigma(0), -sigma(H)});
     e.fessurata = e.sigma_t > e.fctm_12;
     // The moment, about the concrete's centroid, that brings the edge on M's side to fctm/1,2; 0 when
     // N alone already does.
     const double riserva = std::max(0.0, e.fctm_12 + sN);  // the tension the edge can still take
-    e.Mcr = dati.M >= 0 ? std::max(0.0, riserva * o.J / (1000 * (H - o.yG)) - trasporto)
-                        : std::min(0.0, -riserva * o.J / (1000 * o.yG) - trasporto);
+    e.Mcr = dati.M >= 0 ? std::max(0.0, riserva * J / (1000 * (H - yO)) - trasporto)
+                        : std::min(0.0, -riserva * J / (1000 * yO) - trasporto);
     if (!std::isfinite(e.sigma_t) || !std::isfinite(e.Mcr)) throw ErroreCalcolo(MessaggioFessSezione);
     if (!e.fessurata) {
         e.verificata = true;
         return e;
     }
 
-    // The cracked analysis, as the first tab runs it.
-    const TStatoCalcolo st = AnalisiFessurata(sez, dati.M, dati.N, dati.n);
-    const Scelta<ClasseVerifica> tipo = st.TipoVerifica;
-    if (tipo == ClasseVerifica::PFPiccolaEcc) {
+    // The cracked elastic plane, concrete without tension and the steel weighted n.
+    const bool anello = cerchio && sez.Acir > 0 && sez.Diam - 2 * sez.Ccir > 0;
+    const auto senzaArmatura = [&](bool inferiore) { return !((inferiore ? sez.Ainf : sez.Asup) > 0) && !anello; };
+    sezione::EsitoElastico el;
+    try {
+        el = sezione::ElasticaFessurata(geo, dati.n, dati.N, dati.M, 0);
+    } catch (const ErroreCalcolo&) {
+        // No plane carries the actions: with no steel on M's tension side, that is why.
+        if (senzaArmatura(dati.M >= 0)) throw ErroreCalcolo(MessaggioFessSenzaArmTesa);
+        throw;
+    }
+    if (el.stato == sezione::StatoSezione::InteramenteCompressa) {
         e.nota = NotaFessCompressa;
         e.verificata = true;
         return e;
     }
-    const bool tuttaTesa = tipo == ClasseVerifica::TFPiccolaEcc;
-    const bool anello = cerchio && sez.Acir > 0 && sez.Diam - 2 * sez.Ccir > 0;
+    const bool tuttaTesa = el.stato == sezione::StatoSezione::InteramenteTesa;
+    // The plane at depth y from the top edge, in units of concrete; the steel there takes n times it.
+    const auto piano = [&](double y) { return el.sigma0 + el.gx * (H - y - geo.yG()); };
+    // Depth of the plane's zero from the top edge.
+    const auto zero = [&] { return H - (geo.yG() - el.sigma0 / el.gx); };
 
-    // Tension edge, x from the opposite edge, and k2.
-    bool inferiore = dati.M >= 0;
+    // Tension edge, x from the opposite edge, and k2. Partly compressed, the tension edge is the one
+    // across from the compressed concrete.
+    bool inferiore = el.gx > 0 || (el.gx == 0 && dati.M >= 0);
     double k2 = 0.5;
     if (tuttaTesa) {
-        // The steel-only plane, extrapolated to the edges through two fibres of known stress.
-        double y1 = sez.Csup, s1 = st.SigmaSSup, y2 = H - sez.Cinf, s2 = st.SigmaSInf;
-        if (anello) {
-            y1 = sez.Ccir;
-            s1 = st.SigmaCircSup;
-            y2 = sez.Diam - sez.Ccir;
-            s2 = st.SigmaCircInf;
-        }
-        if (!(y2 > y1)) throw ErroreCalcolo(MessaggioFessSezione);
-        const double g = (s2 - s1) / (y2 - y1);
-        const double sSup = s1 - g * y1, sInf = s1 + g * (H - y1);  // tension negative
+        const double sSup = piano(0), sInf = piano(H);  // tension negative
         inferiore = sInf <= sSup;
         const double e1 = -(inferiore ? sInf : sSup), e2 = -(inferiore ? sSup : sInf);
         if (!(e1 > 0)) throw ErroreCalcolo(MessaggioFessSezione);
         k2 = std::clamp((e1 + e2) / (2 * e1), 0.5, 1.0);
-        if (g != 0) {
-            const double y0 = y1 - s1 / g;  // depth of the plane's zero from the top
-            e.x = inferiore ? y0 : H - y0;
-        }
-    } else {
-        e.x = st.yn;
+    }
+    if (el.gx != 0) {
+        const double y0 = zero();
+        e.x = inferiore ? y0 : H - y0;
+    } else if (!tuttaTesa) {
+        throw ErroreCalcolo(MessaggioFessSezione);  // a uniform plane is never partly compressed
     }
 
     // The tension steel: the bars on the tension side when stretched, and the ring's part in tension.
     const double Abarra = inferiore ? sez.Ainf : sez.Asup;
     const double Cbarra = inferiore ? sez.Cinf : sez.Csup;
-    const double sBarra = -(inferiore ? st.SigmaSInf : st.SigmaSSup);
-    if (!(Abarra > 0) && !anello) throw ErroreCalcolo(MessaggioFessSenzaArmTesa);
+    const double sBarra = -dati.n * piano(inferiore ? H - sez.Cinf : sez.Csup);
+    if (senzaArmatura(inferiore)) throw ErroreCalcolo(MessaggioFessSenzaArmTesa);
     double As = sBarra > 0 ? Abarra : 0.0;
     double C = Cbarra, d = H - Cbarra, sigma_s = sBarra;
     if (anello) {
@@ -233,7 +152,7 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
         As += sez.Acir * (1 - std::acos(quota) / Pi);
         C = sez.Ccir;
         d = sez.Diam - sez.Ccir;
-        sigma_s = -(inferiore ? st.SigmaCircInf : st.SigmaCircSup);
+        sigma_s = -dati.n * piano(inferiore ? sez.Diam - sez.Ccir : sez.Ccir);
     }
     // The steel is there but the cracked section leaves it compressed: no crack reaches it.
     if (!(As > 0) || !(sigma_s > 0)) {
@@ -251,7 +170,7 @@ EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const Materiali
     // Effective tension area.
     double hc = std::min(2.5 * (H - d), H / 2);
     if (!tuttaTesa) hc = std::min(hc, (H - *e.x) / 3);
-    const double Aceff = AreaEfficace(sez, hc, inferiore);
+    const double Aceff = AreaEfficaceDi(geo, H, hc, inferiore);
     if (!(Aceff > 0)) throw ErroreCalcolo(MessaggioFessSezione);
     const double rho = As / Aceff;
     e.h_c_eff = hc;

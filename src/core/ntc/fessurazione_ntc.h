@@ -1,5 +1,6 @@
 // Crack control at the serviceability limit state (NTC 2018): first cracking on the uncracked
-// homogenised section, then the crack width from the first tab's cracked elastic analysis.
+// homogenised section, then the crack width from the cracked elastic plane of the generic section
+// (concrete without tension, the steel weighted n), on the geometry the bending check integrates.
 // cm, cm², kN, kNm, N/mm² at the interface; crack widths and spacings in mm.
 #pragma once
 
@@ -92,8 +93,8 @@ inline constexpr const char* NotaFessArmaturaCompressa =
     "Nella sezione parzializzata l'armatura del lato teso risulta compressa: nessuna fessura la "
     "raggiunge, wk = 0";
 
-// The whole check. What cannot be computed raises ErroreCalcolo (the cracked analysis raises its
-// own messages); no field is ever NaN or infinite.
+// The whole check. What cannot be computed raises ErroreCalcolo (the cracked plane that carries no
+// actions, the first tab's neutral-axis message); no field is ever NaN or infinite.
 EsitoFessurazioneNTC VerificaFessurazione(const SezioneNTC& sez, const MaterialiNTC& mat,
                                           const DatiFessurazione& dati);
 

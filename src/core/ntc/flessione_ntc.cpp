@@ -1,8 +1,7 @@
 // Stress resultants of a strain plane, the ultimate configurations and the N–M domain.
 #include "core/ntc/flessione_ntc.h"
 
-#include "core/ntc/duttilita_ntc.h"
-
+#include "core/ntc/geometria_ntc.h"
 #include "core/sezione/numerica.h"
 #include "core/sezione/slu_sezione.h"
 #include "core/stato/errori.h"
@@ -42,7 +41,7 @@ class Modello {
 public:
     // ultimi: the model will look for ultimate configurations, which need steel.
     Modello(const SezioneNTC& s, const MaterialiNTC& m, bool ultimi)
-        : sez(Controllata(s)), mat(m), int_(IntegratoreDi(sez)), leggi_(sezione::LeggiDa(m)) {
+        : sez(Controllata(s)), mat(m), int_(IntegratoreNTC(sez)), leggi_(sezione::LeggiDa(m)) {
         const auto positivo = [](double v) { return std::isfinite(v) && v > 0; };
         if (!positivo(mat.fcd) || !positivo(mat.fyd) || !positivo(mat.Es) || !positivo(mat.eps_c2) ||
             !positivo(mat.eps_cu) || !positivo(mat.eps_ud) || !(std::isfinite(mat.n) && mat.n >= 1))
@@ -142,14 +141,6 @@ private:
     static const SezioneNTC& Controllata(const SezioneNTC& s) {
         s.Controlla();
         return s;
-    }
-
-    // The section as the generic library integrates it: the first tab's shape with its lower left
-    // corner at the origin, the top and bottom steel on the vertical axis of symmetry, the circle's
-    // steel a ring of its own.
-    static sezione::Integratore IntegratoreDi(const SezioneNTC& sez) {
-        GeometriaNTC g = GeometriaDi(sez);
-        return sezione::Integratore(g.sezione, g.anelli);
     }
 
 public:

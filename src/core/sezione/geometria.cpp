@@ -318,7 +318,11 @@ Momenti MomentiDi(const Contorno& c) {
         m.Jxy = A * c.centro.x * c.centro.y;
         return m;
     }
-    const auto& v = c.vertici;
+    return MomentiPoligono(c.vertici);
+}
+
+Momenti MomentiPoligono(const std::vector<Punto>& v) {
+    Momenti m;
     for (std::size_t i = 0, n = v.size(); i < n; ++i) {
         const Punto p = v[i], q = v[(i + 1) % n];
         const double k = p.x * q.y - q.x * p.y;

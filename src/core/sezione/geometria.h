@@ -68,6 +68,8 @@ struct Momenti {
     }
 };
 Momenti MomentiDi(const Contorno& c);
+// The same of a polygon given by its vertices (counter-clockwise: positive area).
+Momenti MomentiPoligono(const std::vector<Punto>& vertici);
 
 // Properties about the centroid, and the principal axes.
 struct Proprieta {

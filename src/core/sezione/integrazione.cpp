@@ -138,18 +138,18 @@ Risultanti Integratore::SLU(const Piano& p, const LeggiSLU& l) const {
     for (const Poligono& poli : poligoni_) {
         const auto& v = poli.v;
         double n = 0, ss = 0, st = 0;
-        for (std::size_t i = 0, m = v.size(); i < m; ++i) {
-            const Punto P = v[i], Q = v[(i + 1) % m];
-            const double sa = ux * P.x + uy * P.y, ta = -uy * P.x + ux * P.y;
-            const double sb = ux * Q.x + uy * Q.y, tb = -uy * Q.x + ux * Q.y;
+        // One edge from (sa, ta) to (sb, tb), its strains at the ends ea and eb.
+        const auto lato = [&](double sa, double ta, double ea, double sb, double tb, double eb) {
             const double ds = sb - sa;
-            if (!(std::fabs(ds) > 1e-13 * std::fabs(tb - ta))) continue;  // across the plane: nothing along s
-            if (eps(sa) <= 0 && eps(sb) <= 0) continue;                   // in tension: no stress
+            if (!(std::fabs(ds) > 1e-13 * std::fabs(tb - ta))) return;  // across the plane: nothing along s
+            if (ea <= 0 && eb <= 0) return;                              // in tension: no stress
             const double r = (tb - ta) / ds;
             std::array<double, 4> tagli{sa, 0, 0, 0};
             std::size_t nt = 1;
-            for (const double c : {s0, s2})
-                if (k > 0 && (c - sa) * (c - sb) < 0) tagli[nt++] = c;
+            if (k > 0) {
+                if ((s0 - sa) * (s0 - sb) < 0) tagli[nt++] = s0;
+                if ((s2 - sa) * (s2 - sb) < 0) tagli[nt++] = s2;
+            }
             if (nt == 3 && (tagli[2] - tagli[1]) * ds < 0) std::swap(tagli[1], tagli[2]);
             tagli[nt++] = sb;
             for (std::size_t j = 0; j + 1 < nt; ++j) {
@@ -162,6 +162,22 @@ Risultanti Integratore::SLU(const Piano& p, const LeggiSLU& l) const {
                 st -= (t * t * J[0] + 2 * t * r * J[1] + r * r * J[2]) / 2;
                 ss -= a * t * J[0] + (a * r + t) * J[1] + r * J[2];
             }
+        };
+        // Each vertex along u and across it once, carried to the next edge.
+        const double s00 = ux * v[0].x + uy * v[0].y, t00 = -uy * v[0].x + ux * v[0].y, e00 = eps(s00);
+        double sa = s00, ta = t00, ea = e00;
+        for (std::size_t i = 1, m = v.size(); i <= m; ++i) {
+            double sb = s00, tb = t00, eb = e00;
+            if (i < m) {
+                const Punto Q = v[i];
+                sb = ux * Q.x + uy * Q.y;
+                tb = -uy * Q.x + ux * Q.y;
+                eb = eps(sb);
+            }
+            lato(sa, ta, ea, sb, tb, eb);
+            sa = sb;
+            ta = tb;
+            ea = eb;
         }
         N += poli.segno * n;
         Ss += poli.segno * ss;
@@ -274,12 +290,13 @@ Risultanti Integratore::SLU(const Piano& p, const LeggiSLU& l) const {
 Momenti Integratore::Compressa(const Piano& p) const {
     Momenti m;
     const auto eps = [&](Punto q) { return p.eps0 + p.chix * q.y + p.chiy * q.x; };
-    std::vector<Punto> taglio;
+    std::vector<Punto> taglio;  // one buffer for every polygon's clipped outline
     for (const Poligono& poli : poligoni_) {
         // The polygon clipped to ε ≥ 0 (one half-plane: the clipped outline may run along the cut
         // twice, which leaves its area integrals right).
         taglio.clear();
         const auto& v = poli.v;
+        taglio.reserve(v.size() + 2);
         for (std::size_t i = 0, n = v.size(); i < n; ++i) {
             const Punto P = v[i], Q = v[(i + 1) % n];
             const double eP = eps(P), eQ = eps(Q);
@@ -290,7 +307,7 @@ Momenti Integratore::Compressa(const Piano& p) const {
             }
         }
         if (taglio.size() < 3) continue;
-        m.Aggiungi(MomentiDi(Contorno::Poligono(taglio)), poli.segno);
+        m.Aggiungi(MomentiPoligono(taglio), poli.segno);
     }
     const double k = std::hypot(p.chix, p.chiy);
     const double ux = k > 0 ? p.chiy / k : 1.0, uy = k > 0 ? p.chix / k : 0.0;

@@ -14,6 +14,9 @@ namespace velmor::sezione {
 
 namespace {
 
+// The whole section's share in the stiffness of a step where the cracked one is singular.
+constexpr double Irrigidimento = 1e-6;
+
 using Vettore = std::array<double, 3>;
 using Matrice = std::array<Vettore, 3>;
 
@@ -32,6 +35,19 @@ Matrice Rigidezza(const Integratore& s, double n, const Vettore& e, bool tutta) 
         const Vettore r{1, y, x};
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) K[i][j] += A * r[i] * r[j];
+    }
+    for (const Anello& a : s.anelli()) {
+        // The whole ring, elastic: its centre's transport plus its own inertia about a diameter.
+        const double A = n * a.area, y = a.centro.y, x = a.centro.x, r2 = a.raggio * a.raggio / 2;
+        K[0][0] += A;
+        K[0][1] += A * y;
+        K[0][2] += A * x;
+        K[1][1] += A * (y * y + r2);
+        K[1][2] += A * x * y;
+        K[2][2] += A * (x * x + r2);
+        K[1][0] = K[0][1];
+        K[2][0] = K[0][2];
+        K[2][1] = K[1][2];
     }
     return K;
 }
@@ -110,6 +126,18 @@ double MinimoCls(const Integratore& s, const Vettore& e) {
 
 }  // namespace
 
+Momenti Omogeneizzata(const Integratore& s, double n) {
+    const Matrice K = Rigidezza(s, n, {1, 0, 0}, true);
+    Momenti m;
+    m.A = K[0][0];
+    m.Sx = K[0][1];
+    m.Sy = K[0][2];
+    m.Jxx = K[1][1];
+    m.Jxy = K[1][2];
+    m.Jyy = K[2][2];
+    return m;
+}
+
 EsitoElastico ElasticaFessurata(const Integratore& s, double n, double N, double Mx, double My,
                                 std::optional<Punto> rif) {
     if (!(std::isfinite(n) && n > 0)) throw ErroreCalcolo(MessaggioNNonPositivo);
@@ -127,36 +155,63 @@ EsitoElastico ElasticaFessurata(const Integratore& s, double n, double N, double
 
     EsitoElastico esito;
     Vettore e{0, 0, 0};
+    Matrice K{};  // the stiffness of the plane e, kept from the line search's last trial
     if (scala > 0) {
-        const auto energia = [&](const Vettore& v) {
-            const Matrice K = Rigidezza(s, n, v, false);
-            return 0.5 * Scalare(v, Per(K, v)) - Scalare(T, v);
+        const auto energia = [&](const Vettore& v, Matrice& Kv) {
+            Kv = Rigidezza(s, n, v, false);
+            return 0.5 * Scalare(v, Per(Kv, v)) - Scalare(T, v);
         };
         // From the uncracked homogenised section.
-        const auto iniziale = Risolvi(Rigidezza(s, n, e, true), T);
+        const Matrice intera = Rigidezza(s, n, e, true);
+        const auto iniziale = Risolvi(intera, T);
         if (!iniziale) throw ErroreCalcolo(MessaggioAsseNeutro);
         e = *iniziale;
+        K = Rigidezza(s, n, e, false);
         for (int passo = 0; passo < 100; ++passo) {
-            const Matrice K = Rigidezza(s, n, e, false);
             const Vettore r = Per(K, e);
             const Vettore g{r[0] - T[0], r[1] - T[1], r[2] - T[2]};
             if (std::fabs(g[0]) + (std::fabs(g[1]) + std::fabs(g[2])) / H <= 1e-13 * scala) break;
-            const auto nuovo = Risolvi(K, T);
-            if (!nuovo) throw ErroreCalcolo(MessaggioAsseNeutro);
-            const Vettore d{(*nuovo)[0] - e[0], (*nuovo)[1] - e[1], (*nuovo)[2] - e[2]};
+            Vettore d{};
+            if (const auto nuovo = Risolvi(K, T)) {
+                d = {(*nuovo)[0] - e[0], (*nuovo)[1] - e[1], (*nuovo)[2] - e[2]};
+            } else {
+                // No concrete compressed and the bars along a line: the stiffness is singular. The
+                // step on it stiffened by a trace of the whole section's is still downhill, and
+                // long where the energy is flat: the line search finds the concrete there.
+                Matrice rigida = K;
+                for (int i = 0; i < 3; ++i)
+                    for (int j = 0; j < 3; ++j) rigida[i][j] += Irrigidimento * intera[i][j];
+                const auto passo = Risolvi(rigida, {-g[0], -g[1], -g[2]});
+                if (!passo) throw ErroreCalcolo(MessaggioAsseNeutro);
+                d = *passo;
+            }
             const double f0 = 0.5 * Scalare(e, r) - Scalare(T, e), pendenza = Scalare(g, d);
+            // Near the solution the energy's change drowns in the rounding of its terms, which are
+            // large where the stresses are large beside the actions: within it the step is taken.
+            const double arrotondamento = 1e-14 * (0.5 * std::fabs(Scalare(e, r)) + std::fabs(Scalare(T, e)));
+            // Where even that drowns (stresses thousands of times the actions' scale), the step
+            // is also taken when it brings the plane nearer to equilibrium.
+            const auto squilibrio = [&](const Vettore& v, const Matrice& Kv) {
+                const Vettore rv = Per(Kv, v);
+                return std::fabs(rv[0] - T[0]) + (std::fabs(rv[1] - T[1]) + std::fabs(rv[2] - T[2])) / H;
+            };
+            const double squilibrioAttuale = std::fabs(g[0]) + (std::fabs(g[1]) + std::fabs(g[2])) / H;
             double a = 1;
             Vettore prova{};
             for (int i = 0; i < 60; ++i, a /= 2) {
                 prova = {e[0] + a * d[0], e[1] + a * d[1], e[2] + a * d[2]};
-                if (energia(prova) <= f0 + 1e-4 * a * pendenza || pendenza >= 0) break;
+                if (energia(prova, K) <= f0 + 1e-4 * a * pendenza + arrotondamento || pendenza >= 0 ||
+                    squilibrio(prova, K) < squilibrioAttuale)
+                    break;
             }
             if (prova == e) break;
             e = prova;
         }
+    } else {
+        K = Rigidezza(s, n, e, false);
     }
     // What the plane carries, against the actions.
-    const Vettore r = Per(Rigidezza(s, n, e, false), e);
+    const Vettore r = Per(K, e);
     esito.residuo = {0.1 * (T[0] - r[0]), 0.001 * (T[1] - r[1]), 0.001 * (T[2] - r[2])};
     if (std::fabs(T[0] - r[0]) + (std::fabs(T[1] - r[1]) + std::fabs(T[2] - r[2])) / H > 1e-6 * scala ||
         !std::isfinite(e[0] + e[1] + e[2]))

@@ -1,6 +1,6 @@
 // The generic section's cracked elastic solution under N, Mx, My (allowable stresses and SLE):
-// concrete linear without tension, every bar weighted n on top of the whole concrete. Stresses
-// N/mm², compression positive; N kN, Mx and My kNm about the reference point.
+// concrete linear without tension, every bar and ring of steel weighted n on top of the whole
+// concrete. Stresses N/mm², compression positive; N kN, Mx and My kNm about the reference point.
 #pragma once
 
 #include "core/sezione/integrazione.h"
@@ -24,6 +24,10 @@ struct EsitoElastico {
     int barra_tesa = -1, barra_compressa = -1;  // the largest tension and compression (−1: none)
     Risultanti residuo;              // actions minus the stresses' resultants
 };
+
+// The uncracked homogenised section about G: the whole concrete and n times the steel, bars and
+// rings, as Momenti.
+Momenti Omogeneizzata(const Integratore& sezione, double n);
 
 // The plane whose resultants are (N, Mx, My) about rif (G when not given): Newton's method on the
 // convex energy of the no-tension section, with a line search and a cap of 100 steps; equilibrium

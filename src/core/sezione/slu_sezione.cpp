@@ -517,8 +517,9 @@ EsitoSLU SLUSezione::Verifica(double NEd, double MEdx, double MEdy, bool contorn
     }
     const bool nullo = MEdx == 0 && MEdy == 0;
     const auto avanti = LungoDirezione(NEd, nullo ? 1 : MEdx, MEdy);
-    const auto indietro = LungoDirezione(NEd, nullo ? -1 : -MEdx, -MEdy);
-    e.origine_interna = avanti && indietro;
+    // Both senses along MEd tell whether the origin lies inside, unless the contour is drawn: then
+    // it tells.
+    e.origine_interna = avanti && (contorno || LungoDirezione(NEd, nullo ? -1 : -MEdx, -MEdy));
     if (contorno || !e.origine_interna) e.contorno = Contorno(NEd);
     if (!e.contorno.empty()) e.origine_interna = InternoContorno(e.contorno, {0, 0});
     if (avanti && !nullo) {
