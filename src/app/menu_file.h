@@ -47,8 +47,8 @@ inline constexpr const char* DomandaSalvareModifiche = "Salvare le modifiche?";
 inline constexpr const char* TitoloProgramma = "Velmor v.1.0";
 inline constexpr const char* EstensioneCaso = ".velmor";
 
-// The main window's model and what the program made it over: the File menu starts it afresh in
-// its place, so that every view bound to its controls goes on showing it.
+// The main window's model and what the program made it over: the File menu puts it back to its
+// fresh state in place, so that every view bound to its controls goes on showing it.
 struct FinestraCaso {
     TFormMain& modello;
     DialoghiCaso& dialoghi;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controlli/controlli.h"
+#include "core/formato/formato.h"
 
 #include <algorithm>
 #include <cstring>
@@ -77,6 +78,43 @@ struct InPannello {
     int ordine = 0;
 };
 
+// A control's value, whatever its kind.
+using ValoreControllo = std::variant<std::monostate, Label, Edit, ComboBox, Button, RadioButton, CheckBox>;
+
+// How a number stands in a text.
+enum class FormaNumero {
+    Nessuna,     // the text is the default's own
+    Generale,    // the general form
+    Raggruppata, // N(6, 2): grouped, two decimals
+};
+
+// A control as its window is made. A text that is a number is kept as the number and its form and
+// written in the window's separators; the control holds it written in the Italian ones, which most
+// programs use. None: the control as its kind makes it, empty.
+struct Predefinito {
+    ValoreControllo controllo;
+    double numero = 0;
+    FormaNumero forma = FormaNumero::Nessuna;
+
+    Predefinito() = default;
+    template <class C>
+    Predefinito(C c) : controllo(std::move(c)) {}
+    template <class C>
+    Predefinito(C c, double n, FormaNumero f = FormaNumero::Generale) : numero(n), forma(f) {
+        c.Text = Testo(SeparatoriItaliani());
+        controllo = std::move(c);
+    }
+
+    // The text of the number in those separators.
+    std::string Testo(const Separatori& sep) const {
+        return forma == FormaNumero::Raggruppata ? FormaRaggruppata(numero, 6, 2, sep) : FormaGenerale(numero, sep);
+    }
+    // The number written anew: the window's separators are not the Italian ones.
+    bool DaRiscrivere(const Separatori& sep) const {
+        return forma != FormaNumero::Nessuna && (sep.decimale != "," || sep.migliaia != ".");
+    }
+};
+
 // The control a row names, in a window of type M.
 template <class M>
 using MembroControllo =
@@ -104,6 +142,7 @@ struct DatiControllo {
     Ruolo ruolo = Ruolo::Nessuno;
     bool digitabile = false;  // a list that also takes a typed text
     InPannello uscita{};
+    Predefinito predefinito{};
 };
 
 template <class M>
@@ -142,6 +181,31 @@ std::vector<ControlloLegato> Lega(const Tabella<M>& t, M& m) {
         v.push_back({&r, Vivo(r, m), std::move(g)});
     }
     return v;
+}
+
+// The control put back as its window is made.
+inline void ImpostaPredefinito(const Predefinito& p, const ControlloVivo& c, const Separatori& sep) {
+    std::visit(
+        [&](auto controllo) {
+            if constexpr (!std::is_same_v<decltype(controllo), std::monostate>) {
+                using C = std::remove_pointer_t<decltype(controllo)>;
+                // Most controls are as made already: copied only when they differ.
+                if (const C* d = std::get_if<C>(&p.controllo)) {
+                    if (!(*controllo == *d)) *controllo = *d;
+                } else if (!(*controllo == C{})) {
+                    *controllo = C{};
+                }
+                if constexpr (requires { controllo->Text; })
+                    if (p.DaRiscrivere(sep)) controllo->Text = p.Testo(sep);
+            }
+        },
+        c);
+}
+
+// Every control of m's table as the window is made.
+template <class M>
+void ImpostaPredefiniti(const Tabella<M>& t, M& m, const Separatori& sep) {
+    for (const RigaControllo<M>& r : t) ImpostaPredefinito(r.predefinito, Vivo(r, m), sep);
 }
 
 // The control of type C a row names in m; none when the row names another kind.

@@ -1,22 +1,19 @@
 // Circular-section bar-area calculator: extra top and bottom bars and the uniformly spread ring.
 #include "dialogs/calcolo_area_arm.h"
 
+#include "dialogs/tabelle_calcolo_aree.h"
+
 namespace velmor {
 
+// The extra bars start at none: "0" is not among the first counts and shows as typed text.
 TForm_CalcoloAreaArmLong::TForm_CalcoloAreaArmLong(const Separatori& s) : sep(s) {
-    // The extra bars start at none: "0" is not among the first counts and shows as typed text.
-    ComboBox_NumPrimoDiamSup = BoxConTesto(VociPrimoNumero(), "0");
-    ComboBox_PrimoDiamSup = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumSecondoDiamSup = BoxConTesto(VociSecondoNumero(), "0");
-    ComboBox_SecondoDiamSup = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumPrimoDiamInf = BoxConTesto(VociPrimoNumero(), "0");
-    ComboBox_PrimoDiamInf = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumSecondoDiamInf = BoxConTesto(VociSecondoNumero(), "0");
-    ComboBox_SecondoDiamInf = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumPrimoDiam = BoxConTesto(VociPrimoNumero(), "6");
-    ComboBox_PrimoDiam = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumSecondoDiam = BoxConTesto(VociSecondoNumero(), "0");
-    ComboBox_SecondoDiam = BoxConTesto(VociDiametri(), "12");
+    ImpostaPredefiniti(TabellaCalcoloAreaCircolare(), *this, sep);
+}
+
+void TForm_CalcoloAreaArmLong::Ricomincia() {
+    ImpostaPredefiniti(TabellaCalcoloAreaCircolare(), *this, sep);
+    ModalResult = RisultatoCalcolatore::Nessuno;
+    AreaSup = AreaInf = AreaCirc = 0;
 }
 
 void TForm_CalcoloAreaArmLong::CalcolaAreaSup() {

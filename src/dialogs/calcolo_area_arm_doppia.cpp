@@ -1,17 +1,18 @@
 // Top/bottom bar-area calculator: two rows of two bar groups each.
 #include "dialogs/calcolo_area_arm_doppia.h"
 
+#include "dialogs/tabelle_calcolo_aree.h"
+
 namespace velmor {
 
 TForm_CalcoloAreaArmLongDoppia::TForm_CalcoloAreaArmLongDoppia(const Separatori& s) : sep(s) {
-    ComboBox_NumPrimoDiamSup = BoxConTesto(VociPrimoNumero(), "2");
-    ComboBox_PrimoDiamSup = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumSecondoDiamSup = BoxConTesto(VociSecondoNumero(), "0");
-    ComboBox_SecondoDiamSup = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumPrimoDiamInf = BoxConTesto(VociPrimoNumero(), "2");
-    ComboBox_PrimoDiamInf = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumSecondoDiamInf = BoxConTesto(VociSecondoNumero(), "0");
-    ComboBox_SecondoDiamInf = BoxConTesto(VociDiametri(), "12");
+    ImpostaPredefiniti(TabellaCalcoloAreaDoppia(), *this, sep);
+}
+
+void TForm_CalcoloAreaArmLongDoppia::Ricomincia() {
+    ImpostaPredefiniti(TabellaCalcoloAreaDoppia(), *this, sep);
+    ModalResult = RisultatoCalcolatore::Nessuno;
+    AreaSup = AreaInf = 0;
 }
 
 void TForm_CalcoloAreaArmLongDoppia::CalcolaAreaSup() {

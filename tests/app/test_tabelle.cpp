@@ -185,3 +185,75 @@ TEST(Disponi, LeAncoreDecidonoSeSpostareOAllargare) {
 
 }  // namespace
 }  // namespace velmor
+
+namespace velmor {
+namespace {
+
+// Every control of the table in a and in b, row by row.
+template <class M>
+void ControlliUguali(const Tabella<M>& t, M& a, M& b, const std::string& dove) {
+    for (const RigaControllo<M>& r : t) {
+        const ControlloVivo x = Vivo(r, a), y = Vivo(r, b);
+        const bool uguali = std::visit(
+            [&](auto p) {
+                if constexpr (std::is_same_v<decltype(p), std::monostate>) return true;
+                else return *p == *std::get<decltype(p)>(y);
+            },
+            x);
+        EXPECT_TRUE(uguali) << dove << ": " << r.nome;
+    }
+}
+
+// A program put back to its fresh state from the tables: after a case, a verification, the NTC tab
+// and every dialog used, each control is its row's default, as in a program just made, with the
+// Italian separators and with others (the numbers written anew in them).
+TEST(Ricomincia, OgniControlloTornaAlPredefinitoDellaSuaRiga) {
+    for (const Separatori& sep : {SeparatoriItaliani(), Separatori{".", ","}}) {
+        CanvasNascosto area, areaNuova;
+        DialoghiCaso dialoghi, dialoghiNuovi;
+        FinestreCaso finestre, finestreNuove;
+        DocumentoRelazione relazione, relazioneNuova;
+        TFormMain f(dialoghi, finestre, area, relazione, sep);
+        TFormMain nuovo(dialoghiNuovi, finestreNuove, areaNuova, relazioneNuova, sep);
+        Caso c;
+        c.testi = {{"TipoSezione", "Sezione Circolare"}, {"Normativa", "SLE D.M. 14/1/2008"},
+                   {"IpotesiPeriodo", "Immediatamente al carico"}, {"ClasseNTC", "C30/37"}};
+        c.numeri = {{"Diam", 50}, {"Acir", 20}, {"M", 100}, {"MEd", 200}, {"gamma_c", 1.6}, {"CoprifLaterale", 3}};
+        c.barre = {{"BarreCircolare", {4, 16, 2, 12}}, {"BarreSup", {3, 14, 1, 12}}};
+        ASSERT_TRUE(InserisciCaso(f, dialoghi, finestre, c).riuscito);
+        ASSERT_TRUE(InserisciCasoNTC(f, finestre, c).riuscito);
+        f.Esegui([&] { f.Button_VerificaClick(); });
+        f.Form_OpzioniT.Edit_PercAssorbTaglio.Text = "40";
+        f.Ricomincia();
+        const std::string dove = sep.decimale;
+        ControlliUguali(TabellaFormMain(), f, nuovo, dove);
+        ControlliUguali(TabellaOpzioniPTF(), f.Form_OpzioniPTF, nuovo.Form_OpzioniPTF, dove);
+        ControlliUguali(TabellaOpzioniT(), f.Form_OpzioniT, nuovo.Form_OpzioniT, dove);
+        ControlliUguali(TabellaOpzioniNTC(), f.SchedaNTC.Form_OpzioniNTC, nuovo.SchedaNTC.Form_OpzioniNTC, dove);
+        ControlliUguali(TabellaCalcoloAreaCircolare(), f.Form_CalcoloAreaArmLong, nuovo.Form_CalcoloAreaArmLong, dove);
+        ControlliUguali(TabellaCalcoloAreaDoppia(), f.Form_CalcoloAreaArmLongDoppia, nuovo.Form_CalcoloAreaArmLongDoppia,
+                        dove);
+        EXPECT_EQ(CasoDa(f), CasoDa(nuovo)) << dove;
+        EXPECT_EQ(f.Stato.NumVerifica, nuovo.Stato.NumVerifica);
+        EXPECT_EQ(f.Form_OpzioniPTF.SalvCoeffOmog, nuovo.Form_OpzioniPTF.SalvCoeffOmog);
+        EXPECT_EQ(f.SchedaNTC.Form_OpzioniNTC.Opzioni().gamma_c, nuovo.SchedaNTC.Form_OpzioniNTC.Opzioni().gamma_c);
+        // Both started alike answer alike.
+        for (TFormMain* m : {&f, &nuovo}) {
+            m->Avvia();
+            m->Esegui([&] { m->PaintBoxPaint(); });
+            m->Esegui([&] { m->Button_VerificaClick(); });
+        }
+        ControlliUguali(TabellaFormMain(), f, nuovo, dove + ", avviati");
+    }
+    // The defaults' numbers in the separators of the program.
+    CanvasNascosto area;
+    DialoghiCaso dialoghi;
+    FinestreCaso finestre;
+    DocumentoRelazione relazione;
+    const TFormMain f(dialoghi, finestre, area, relazione, Separatori{".", ","});
+    EXPECT_EQ(f.Edit_ArmSuperiore.Text, "2.26");
+    EXPECT_EQ(f.Edit_TAAcciaio.Text, "255.00");
+}
+
+}  // namespace
+}  // namespace velmor
