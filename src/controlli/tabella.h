@@ -184,28 +184,28 @@ std::vector<ControlloLegato> Lega(const Tabella<M>& t, M& m) {
 }
 
 // The control put back as its window is made.
-inline void ImpostaPredefinito(const Predefinito& p, const ControlloVivo& c, const Separatori& sep) {
-    std::visit(
-        [&](auto controllo) {
-            if constexpr (!std::is_same_v<decltype(controllo), std::monostate>) {
-                using C = std::remove_pointer_t<decltype(controllo)>;
-                // Most controls are as made already: copied only when they differ.
-                if (const C* d = std::get_if<C>(&p.controllo)) {
-                    if (!(*controllo == *d)) *controllo = *d;
-                } else if (!(*controllo == C{})) {
-                    *controllo = C{};
-                }
-                if constexpr (requires { controllo->Text; })
-                    if (p.DaRiscrivere(sep)) controllo->Text = p.Testo(sep);
-            }
-        },
-        c);
+template <class C>
+void ImpostaPredefinito(const Predefinito& p, C& controllo, const Separatori& sep) {
+    // Most controls are as made already: copied only when they differ.
+    if (const C* d = std::get_if<C>(&p.controllo)) {
+        if (!(controllo == *d)) controllo = *d;
+    } else if (!(controllo == C{})) {
+        controllo = C{};
+    }
+    if constexpr (requires { controllo.Text; })
+        if (p.DaRiscrivere(sep)) controllo.Text = p.Testo(sep);
 }
 
 // Every control of m's table as the window is made.
 template <class M>
 void ImpostaPredefiniti(const Tabella<M>& t, M& m, const Separatori& sep) {
-    for (const RigaControllo<M>& r : t) ImpostaPredefinito(r.predefinito, Vivo(r, m), sep);
+    for (const RigaControllo<M>& r : t)
+        std::visit(
+            [&](auto membro) {
+                if constexpr (!std::is_same_v<decltype(membro), std::monostate>)
+                    ImpostaPredefinito(r.predefinito, m.*membro, sep);
+            },
+            r.membro);
 }
 
 // The control of type C a row names in m; none when the row names another kind.
