@@ -26,7 +26,7 @@ std::string Blocco200() {
 void IncollaEVerificaTutte(benchmark::State& state, std::string_view forma, bool taglio) {
     Finestra w(forma, taglio);
     const std::string blocco = Blocco200();
-    TSchedaCombinazioni& t = w.f.SchedaCombinazioni;
+    TSchedaCombinazioni& t = *w.f.SchedaCombinazioni;
     for (auto _ : state) {
         t.Righe.clear();
         if (!t.Incolla(blocco)) throw std::logic_error("blocco rifiutato");
@@ -40,7 +40,7 @@ void IncollaEVerificaTutte(benchmark::State& state, std::string_view forma, bool
 void IncollaEVerificaTutteNTC(benchmark::State& state, std::string_view forma) {
     Finestra w(forma);
     const std::string blocco = Blocco200();
-    TSchedaCombinazioni& t = w.f.SchedaCombinazioni;
+    TSchedaCombinazioni& t = *w.f.SchedaCombinazioni;
     for (auto _ : state) {
         t.Righe.clear();
         if (!t.Incolla(blocco)) throw std::logic_error("blocco rifiutato");

@@ -31,7 +31,7 @@ void ControllaCaso(const char* comando, const Programma& p, const CanvasRegistra
                           &f.Edit_TauC1Calcestruzzo, &f.Edit_TAAcciaio, &f.Edit_ArmSuperiore, &f.Edit_ArmInferiore,
                           &f.Edit_ArmLong})
         fuzz::ControllaTesto(dove + ", pannello", e->Text);
-    const TSchedaNTC& t = f.SchedaNTC;
+    const TSchedaNTC& t = *f.SchedaNTC;
     for (const auto& righe : {t.Righe(), t.RigheTaglio(), t.RigheFessurazione()})
         for (const TSchedaNTC::Riga* r : righe) fuzz::ControllaTesto(dove + ", scheda NTC", r->campo.Text);
     for (const Label* l : {&t.Label_RiepilogoSezione, &t.Label_NotaTaglio, &t.Label_NotaFessurazione})

@@ -266,7 +266,7 @@ void ControllaFinestra(const TFormMain& f, const CanvasRegistrato& area, const D
     // Every field of the main window, the results and the allowable stresses with those typed into.
     for (const RigaMain& r : TabellaFormMain())
         if (const Edit* e = Controllo<Edit>(r, f)) fuzz::ControllaTesto(r.padre, e->Text);
-    const TSchedaNTC& t = f.SchedaNTC;
+    const TSchedaNTC& t = *f.SchedaNTC;
     for (const auto& righe : {t.Righe(), t.RigheTaglio(), t.RigheFessurazione()})
         for (const TSchedaNTC::Riga* r : righe) fuzz::ControllaTesto("scheda NTC", r->campo.Text);
     for (const Edit* e : {&t.Edit_fcd, &t.Edit_fctm, &t.Edit_Ecm, &t.Edit_fyd, &t.Edit_EpsC2, &t.Edit_EpsCu, &t.Edit_EpsUd})
@@ -353,21 +353,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dime
             case 15: {
                 const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, std::size(CampiNTC) - 1);
                 Traccia("  campo NTC " + std::to_string(i));
-                ((f.SchedaNTC).*CampiNTC[i].edit).Text = Testo(d);
-                f.Esegui([&] { ((f.SchedaNTC).*CampiNTC[i].gestore)(); });
+                ((*f.SchedaNTC).*CampiNTC[i].edit).Text = Testo(d);
+                f.Esegui([&] { ((*f.SchedaNTC).*CampiNTC[i].gestore)(); });
                 break;
             }
             case 16: {
                 const std::size_t i = d.ConsumeIntegralInRange<std::size_t>(0, std::size(ScelteNTC) - 1);
                 Traccia("  casella NTC " + std::to_string(i));
-                if (Scegli(d, (f.SchedaNTC).*ScelteNTC[i].combo))
-                    f.Esegui([&] { ((f.SchedaNTC).*ScelteNTC[i].gestore)(); });
+                if (Scegli(d, (*f.SchedaNTC).*ScelteNTC[i].combo))
+                    f.Esegui([&] { ((*f.SchedaNTC).*ScelteNTC[i].gestore)(); });
                 break;
             }
-            case 17: f.Esegui([&] { f.SchedaNTC.Button_OpzioniNTCClick(); }); break;
-            case 18: f.Esegui([&] { f.SchedaNTC.Button_VerificaNTCClick(); }); break;
+            case 17: f.Esegui([&] { f.SchedaNTC->Button_OpzioniNTCClick(); }); break;
+            case 18: f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); }); break;
             case 19:
-                if (f.SchedaNTC.Button_StampaNTC.Enabled) f.Esegui([&] { f.SchedaNTC.Button_StampaNTCClick(); });
+                if (f.SchedaNTC->Button_StampaNTC.Enabled) f.Esegui([&] { f.SchedaNTC->Button_StampaNTCClick(); });
                 break;
             default: f.Esegui([&] { f.PaintBoxPaint(); }); break;
         }

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         if (schede) {
             // The same beam under a table of combinations pasted from a spreadsheet.
             mostra("TabSheet_SchedaCombinazioni");
-            auto& tab = f.SchedaCombinazioni;
+            auto& tab = *f.SchedaCombinazioni;
             vista.Esegui([&] {
                 tab.Incolla("Nome\tM (kNm)\tN (kN)\tT (kN)\nComb. 1\t80\t0\t60\nComb. 2\t100\t50\t75\n"
                             "Comb. 3\t-60\t20\t40\nComb. 4\t125\t-30\t90\nComb. 5\t90\t300\t60\n"
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
             vista.grab().save(cartella.filePath("combinazioni.png"));
             // The same beam checked at the ultimate limit state, with an axial force.
             mostra("TabSheet_SchedaNTC");
-            auto& ntc = f.SchedaNTC;
+            auto& ntc = *f.SchedaNTC;
             ntc.Edit_MEd.Text = "150";
             vista.Esegui([&] { ntc.Edit_MEdChange(); });
             ntc.Edit_NEd.Text = "400";

@@ -81,7 +81,7 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
     c.numeri["CoprifLaterale"] = f.Form_OpzioniPTF.SalvCoprifLaterale;
     LeggiDaTabella(c, f.Form_OpzioniT, TabellaOpzioniT(), sep);
 
-    const TSchedaNTC& ntc = f.SchedaNTC;
+    const TSchedaNTC& ntc = *f.SchedaNTC;
     c.testi["ClasseNTC"] = ntc.ComboBox_ClasseNTC.Text;
     c.testi["AcciaioNTC"] = ntc.ComboBox_AcciaioNTC.Text;
     c.numeri["gamma_c"] = ntc.Form_OpzioniNTC.Opzioni().gamma_c;
@@ -99,14 +99,14 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
     c.testi["Ambiente"] = ntc.ComboBox_Ambiente.Text;
     numero("DiamBarre", ntc.Edit_DiamBarre.Text, "Diametro barre tese (Verifiche NTC 2018)");
 
-    const TForm_CalcoloAreaArmLongDoppia& d = f.Form_CalcoloAreaArmLongDoppia;
+    const TForm_CalcoloAreaArmLongDoppia& d = *f.Form_CalcoloAreaArmLongDoppia;
     c.barre["BarreSup"] = Barre({&d.ComboBox_NumPrimoDiamSup, &d.ComboBox_PrimoDiamSup, &d.ComboBox_NumSecondoDiamSup,
                                  &d.ComboBox_SecondoDiamSup},
                                 "BarreSup");
     c.barre["BarreInf"] = Barre({&d.ComboBox_NumPrimoDiamInf, &d.ComboBox_PrimoDiamInf, &d.ComboBox_NumSecondoDiamInf,
                                  &d.ComboBox_SecondoDiamInf},
                                 "BarreInf");
-    const TForm_CalcoloAreaArmLong& k = f.Form_CalcoloAreaArmLong;
+    const TForm_CalcoloAreaArmLong& k = *f.Form_CalcoloAreaArmLong;
     c.barre["BarreSupCircolare"] = Barre({&k.ComboBox_NumPrimoDiamSup, &k.ComboBox_PrimoDiamSup,
                                           &k.ComboBox_NumSecondoDiamSup, &k.ComboBox_SecondoDiamSup},
                                          "BarreSupCircolare");
@@ -118,7 +118,7 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
         "BarreCircolare");
     c.intestazione = f.Form_DatiOutput.Intestazione;
     if (tabella)
-        for (const auto& r : f.SchedaCombinazioni.RigheNumeri()) c.combinazioni.push_back({r.Nome, r.M, r.N, r.T});
+        for (const auto& r : f.SchedaCombinazioni->RigheNumeri()) c.combinazioni.push_back({r.Nome, r.M, r.N, r.T});
     return c;
 }
 

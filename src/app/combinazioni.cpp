@@ -363,11 +363,11 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
         p.Ricomincia();
         ImpostaAzioni(caso, M, N, T, true);
         const bool riuscito = p.Inserisci(caso) && p.InserisciNTC(caso) &&
-                              f.Esegui([&] { f.SchedaNTC.Button_VerificaNTCClick(); });
+                              f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
         e.esito = EsitoDi(f, riuscito);
         e.messaggi = p.dialoghi.messaggi;
-        e.valutazione = ValutaNTC(f.SchedaNTC);
-        if (dominio.empty() && f.SchedaNTC.Risultato()) dominio = f.SchedaNTC.Risultato()->dominio;
+        e.valutazione = ValutaNTC(*f.SchedaNTC);
+        if (dominio.empty() && f.SchedaNTC->Risultato()) dominio = f.SchedaNTC->Risultato()->dominio;
         valutazioni.push_back(e.valutazione);
         RisultatiNTC.push_back(std::move(e));
         if (Avanzamento) Avanzamento(RisultatiNTC.size(), Righe.size());
@@ -389,7 +389,7 @@ void TSchedaCombinazioni::VerificaTutteNTC() {
         for (const auto& M : {v.MRdPos, v.MRdNeg})
             if (M) resistenze.push_back({v.NEd, *M});
     }
-    principale->SchedaNTC.MostraCombinazioni(DominioConResistenze(dominio, resistenze), punti,
+    principale->SchedaNTC->MostraCombinazioni(DominioConResistenze(dominio, resistenze), punti,
                                               Label_GovernanteNTC.Caption);
 }
 

@@ -39,25 +39,27 @@ TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Canvas* areaNTC, Re
       dialoghi(d),
       finestre(f),
       areaDisegno(area),
+      areaDisegnoNTC(areaNTC),
       relazione(r),
-      sep(s),
-      schedaNTCIniziale(SchedaNTC) {
+      sep(s) {
     ImpostaPredefiniti(TabellaFormMain(), *this, sep);
 }
 
 void TFormMain::Ricomincia() {
     Stato = TStatoCalcolo();
-    Form_CalcoloAreaArmLong.Ricomincia();
+    Form_CalcoloAreaArmLong.Ricomincia([](TForm_CalcoloAreaArmLong& d) { d.Ricomincia(); });
     Form_DatiOutput = TForm_DatiOutput();
-    Form_CalcoloAreaArmLongDoppia.Ricomincia();
+    Form_CalcoloAreaArmLongDoppia.Ricomincia([](TForm_CalcoloAreaArmLongDoppia& d) { d.Ricomincia(); });
     Form_OpzioniT.Ricomincia();
     Form_OpzioniPTF.Ricomincia();
     Caption = TitoloIniziale;
     PageControl_SchedeVerifica = 0;
     ImpostaPredefiniti(TabellaFormMain(), *this, sep);
-    // The NTC tab as it was made, kept since: its materials' fields are worked out when it is made.
-    SchedaNTC = schedaNTCIniziale;
-    SchedaCombinazioni = TSchedaCombinazioni(*this, *dialoghi, *finestre, *relazione, sep);
+    SchedaNTC.Ricomincia([&](TSchedaNTC& t) {
+        t = TSchedaNTC(*this, *dialoghi, *finestre, areaDisegnoNTC.operator->(), *relazione, sep);
+    });
+    SchedaCombinazioni.Ricomincia(
+        [&](TSchedaCombinazioni& t) { t = TSchedaCombinazioni(*this, *dialoghi, *finestre, *relazione, sep); });
     StatusBar = Label();
     UltimoEsito = EsitoComando::Nessuno;
 }
@@ -131,16 +133,16 @@ void TFormMain::Button_ProgettaClick() {
 void TFormMain::Button_CalcoloAreeArmatureClick() {
     AggiornamentoBreve();
     if (ComboBox_TipoElemento.Text == didascalia::SezioneCircolare) {
-        finestre->MostraCalcoloAreaArmLong(Form_CalcoloAreaArmLong);
-        if (Form_CalcoloAreaArmLong.ModalResult != RisultatoCalcolatore::Ok) return;
-        Form_CalcoloAreaArmLong.BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore, Edit_ArmLong);
+        finestre->MostraCalcoloAreaArmLong(*Form_CalcoloAreaArmLong);
+        if (Form_CalcoloAreaArmLong->ModalResult != RisultatoCalcolatore::Ok) return;
+        Form_CalcoloAreaArmLong->BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore, Edit_ArmLong);
         Edit_ArmSuperioreChange();
         Edit_ArmInferioreChange();
         Edit_ArmLongChange();
     } else {
-        finestre->MostraCalcoloAreaArmLongDoppia(Form_CalcoloAreaArmLongDoppia);
-        if (Form_CalcoloAreaArmLongDoppia.ModalResult != RisultatoCalcolatore::Ok) return;
-        Form_CalcoloAreaArmLongDoppia.BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore);
+        finestre->MostraCalcoloAreaArmLongDoppia(*Form_CalcoloAreaArmLongDoppia);
+        if (Form_CalcoloAreaArmLongDoppia->ModalResult != RisultatoCalcolatore::Ok) return;
+        Form_CalcoloAreaArmLongDoppia->BitBtn_OkClick(Edit_ArmSuperiore, Edit_ArmInferiore);
         Edit_ArmSuperioreChange();
         Edit_ArmInferioreChange();
     }
@@ -162,8 +164,8 @@ void TFormMain::PaintBoxPaint() {
 }
 
 void TFormMain::PageControl_SchedeVerificaChange() {
-    SchedaNTC.Aggiorna();  // never raises: the first tab's refresh reports a bad text
-    SchedaCombinazioni.Aggiorna();
+    SchedaNTC->Aggiorna();  // never raises: the first tab's refresh reports a bad text
+    SchedaCombinazioni->Aggiorna();
     AggiornamentoCompleto();
 }
 void TFormMain::ComboBox_TipoElementoChange() { AggiornamentoCompleto(); }

@@ -5,6 +5,7 @@
 #include "controlli/controlli.h"
 #include "controlli/digitazione.h"
 #include "controlli/legame.h"
+#include "controlli/sottofinestra.h"
 #include "app/combinazioni.h"
 #include "app/finestre.h"
 #include "app/scheda_ntc.h"
@@ -50,9 +51,9 @@ public:
     void Ricomincia();
 
     TStatoCalcolo Stato;
-    TForm_CalcoloAreaArmLong Form_CalcoloAreaArmLong;
+    Sottofinestra<TForm_CalcoloAreaArmLong> Form_CalcoloAreaArmLong;
     TForm_DatiOutput Form_DatiOutput;
-    TForm_CalcoloAreaArmLongDoppia Form_CalcoloAreaArmLongDoppia;
+    Sottofinestra<TForm_CalcoloAreaArmLongDoppia> Form_CalcoloAreaArmLongDoppia;
     TForm_OpzioniT Form_OpzioniT;
     TForm_OpzioniPTF Form_OpzioniPTF;
 
@@ -172,9 +173,9 @@ public:
     Button Button_Stampa;
 
     // The NTC 2018 tab: its own model, reading the section of the controls above.
-    TSchedaNTC SchedaNTC;
+    Sottofinestra<TSchedaNTC> SchedaNTC;
     // The load combinations: one table, run through the first tab's or the NTC tab's check.
-    TSchedaCombinazioni SchedaCombinazioni;
+    Sottofinestra<TSchedaCombinazioni> SchedaCombinazioni;
 
     // Creation of the seven windows, in their order, each running its creation handler.
     void Avvia();
@@ -286,9 +287,9 @@ private:
     Legame<Dialoghi> dialoghi;
     Legame<Finestre> finestre;
     Legame<Canvas> areaDisegno;
+    Legame<Canvas> areaDisegnoNTC;
     Legame<Relazione> relazione;
     Separatori sep;
-    TSchedaNTC schedaNTCIniziale;
 };
 
 }  // namespace velmor

@@ -201,12 +201,12 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
             for (std::size_t i = 0; i < 4; ++i) Imposta(*box[i], it->second[i]);
     };
     if (!caso.barre.empty()) {
-        TForm_CalcoloAreaArmLongDoppia& d = f.Form_CalcoloAreaArmLongDoppia;
+        TForm_CalcoloAreaArmLongDoppia& d = *f.Form_CalcoloAreaArmLongDoppia;
         barre("BarreSup", {&d.ComboBox_NumPrimoDiamSup, &d.ComboBox_PrimoDiamSup, &d.ComboBox_NumSecondoDiamSup,
                            &d.ComboBox_SecondoDiamSup});
         barre("BarreInf", {&d.ComboBox_NumPrimoDiamInf, &d.ComboBox_PrimoDiamInf, &d.ComboBox_NumSecondoDiamInf,
                            &d.ComboBox_SecondoDiamInf});
-        TForm_CalcoloAreaArmLong& k = f.Form_CalcoloAreaArmLong;
+        TForm_CalcoloAreaArmLong& k = *f.Form_CalcoloAreaArmLong;
         barre("BarreSupCircolare", {&k.ComboBox_NumPrimoDiamSup, &k.ComboBox_PrimoDiamSup,
                                     &k.ComboBox_NumSecondoDiamSup, &k.ComboBox_SecondoDiamSup});
         barre("BarreInfCircolare", {&k.ComboBox_NumPrimoDiamInf, &k.ComboBox_PrimoDiamInf,
@@ -217,7 +217,7 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
 
     // The combinations table, its actions written as the program writes numbers.
     if (!caso.combinazioni.empty()) {
-        TSchedaCombinazioni& tab = f.SchedaCombinazioni;
+        TSchedaCombinazioni& tab = *f.SchedaCombinazioni;
         tab.Righe.clear();
         for (const CombinazioneCaso& r : caso.combinazioni)
             tab.Righe.push_back({r.Nome, FormaEsatta(r.M, sep), FormaEsatta(r.N, sep), FormaEsatta(r.T, sep)});
@@ -233,7 +233,7 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
 }
 
 EsitoInserimento InserisciCasoNTC(TFormMain& f, FinestreCaso& finestre, const Caso& caso) {
-    TSchedaNTC& t = f.SchedaNTC;
+    TSchedaNTC& t = *f.SchedaNTC;
     finestre.caso = &caso;
     finestre.sep = f.Separatori_();
     finestre.rifiutata = false;

@@ -221,7 +221,7 @@ void TSchedaNTC::Button_VerificaNTCClick() {
 void TSchedaNTC::Button_VerificaTutteNTCClick() {
     principale->UltimoEsito = EsitoComando::Nessuno;
     AzzeraRisultati();
-    principale->SchedaCombinazioni.VerificaTutteNTC();
+    principale->SchedaCombinazioni->VerificaTutteNTC();
 }
 
 void TSchedaNTC::MostraCombinazioni(std::vector<ntc::PuntoNM> dominio, std::vector<PuntoSollecitazione> punti,

@@ -138,7 +138,7 @@ int ComandoNTC(std::istream& ingresso, std::ostream& uscita, std::ostream& error
         Programma& p = sessione.Nuovo();
         TFormMain& f = p.FormMain;
         const bool inserito = p.Inserisci(c.caso) && p.InserisciNTC(c.caso) &&
-                              f.Esegui([&] { f.SchedaNTC.Button_VerificaNTCClick(); });
+                              f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
         sessione.Osserva(p);
         uscita << RisultatoNTC(p, inserito).dump() << "\n";
         Consegna(ingresso, uscita);
@@ -190,7 +190,7 @@ int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_j
     TFormMain& f = p.FormMain;
     bool inserito = p.Inserisci(casi[0].caso);
     if (ntc) {
-        inserito = inserito && p.InserisciNTC(casi[0].caso) && f.Esegui([&] { f.SchedaNTC.Button_VerificaNTCClick(); });
+        inserito = inserito && p.InserisciNTC(casi[0].caso) && f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
     } else if (inserito) {
         inserito = f.Esegui([&] { f.Button_VerificaClick(); });
     }

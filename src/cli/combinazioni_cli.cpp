@@ -87,12 +87,12 @@ void NTCCombinazioni(const Caso& caso, std::ostream& uscita, const Osservatore& 
         registrato.Svuota();
         ImpostaAzioni(riga, r.M, r.N, r.T, true);
         const bool inserito =
-            p.Inserisci(riga) && p.InserisciNTC(riga) && f.Esegui([&] { f.SchedaNTC.Button_VerificaNTCClick(); });
+            p.Inserisci(riga) && p.InserisciNTC(riga) && f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
         if (osserva) osserva(p, registrato);
-        const std::optional<velmor::RisultatoNTC>& fatto = f.SchedaNTC.Risultato();
+        const std::optional<velmor::RisultatoNTC>& fatto = f.SchedaNTC->Risultato();
         if (dominio.is_null() && fatto && fatto->verifica.erroreFlessione.empty()) dominio = DominioJson(fatto->dominio);
         righe.Riga(r.Nome, RisultatoNTC(p, inserito, false).dump());
-        valutazioni.push_back(ValutaNTC(f.SchedaNTC));
+        valutazioni.push_back(ValutaNTC(*f.SchedaNTC));
     }
     const std::string testoDominio = dominio.dump();
     righe.Fine(GovernanteNTC(valutazioni), &testoDominio);

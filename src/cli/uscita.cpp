@@ -151,7 +151,7 @@ ojson DominioJson(const std::vector<ntc::PuntoNM>& dominio) {
 }
 
 ojson RisultatoNTC(const Programma& p, bool inserito, bool dominio) {
-    const TSchedaNTC& t = p.FormMain.SchedaNTC;
+    const TSchedaNTC& t = *p.FormMain.SchedaNTC;
     ojson j;
     j["esito"] = Esito(p, inserito);
     j["messaggi"] = p.dialoghi.messaggi;

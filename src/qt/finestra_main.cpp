@@ -104,9 +104,9 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
         disegnoNTC = disegnoNTCVuoto_.get();
     }
     paintBoxNTC_ = Piazza(new PaintBox(*disegnoNTC, schedaNTC), "PaintBoxNTC", 3, 8, 375, 400);
-    disponiNTC_ = CostruisciSchedaNTC(schedaNTC, paintBoxNTC_, m.SchedaNTC, legame_,
+    disponiNTC_ = CostruisciSchedaNTC(schedaNTC, paintBoxNTC_, *m.SchedaNTC, legame_,
                                       [this](const std::function<void()>& g) { Esegui(g); });
-    combinazioni_ = new VistaCombinazioni(m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
+    combinazioni_ = new VistaCombinazioni(*m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
                           schedaCombinazioni);
     CostruisciSchedaInformazioni(schedaInfo);
 

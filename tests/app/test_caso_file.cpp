@@ -90,8 +90,8 @@ Visto Verifica(TFormMain& f, const CanvasRegistrato& area, const DocumentoRelazi
     if (f.Button_Stampa.Enabled) f.Esegui([&] { f.Button_StampaClick(); });
     Visto v;
     // The NTC 2018 tab's check too, on its own panel.
-    f.Esegui([&] { f.SchedaNTC.Button_VerificaNTCClick(); });
-    for (TSchedaNTC::Riga* r : f.SchedaNTC.Righe()) v.pannello += r->campo.Text + "|" + std::to_string(static_cast<int>(r->campo.Color)) + "\n";
+    f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
+    for (TSchedaNTC::Riga* r : f.SchedaNTC->Righe()) v.pannello += r->campo.Text + "|" + std::to_string(static_cast<int>(r->campo.Color)) + "\n";
     for (const Edit* e : {&f.Edit_AsseNeutro, &f.Edit_Rigo1, &f.Edit_Rigo2, &f.Edit_Rigo3, &f.Edit_Rigo4})
         v.pannello += e->Text + "|" + std::to_string(static_cast<int>(e->Color)) + "|" + (e->Enabled ? "1" : "0") + "\n";
     for (const Label* l : {&f.Label_UdMAsseNeutro, &f.Label_Rigo1, &f.Label_Rigo2, &f.Label_Rigo3, &f.Label_Rigo4,
@@ -203,8 +203,8 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     f.RadioButton_StampaEstesa.Checked = true;
     f.RadioButton_StampaBreve.Checked = false;
     // The combinations table: pasted, then a name typed in place and an empty action.
-    ASSERT_TRUE(f.SchedaCombinazioni.Incolla("Nome\tM (kNm)\tN (kN)\tT (kN)\nSLU 1\t12,5\t-3\t4.25\nSisma\t-7\t0\t\n"));
-    f.SchedaCombinazioni.CellaChange(1, 0, "Sisma \u00b1X");
+    ASSERT_TRUE(f.SchedaCombinazioni->Incolla("Nome\tM (kNm)\tN (kN)\tT (kN)\nSLU 1\t12,5\t-3\t4.25\nSisma\t-7\t0\t\n"));
+    f.SchedaCombinazioni->CellaChange(1, 0, "Sisma \u00b1X");
     f.Form_DatiOutput.Intestazione = {"Scuola \"Verdi\"", "Comune di Lecco", "Trave T1", "Ing. Rossi", "1/1/2027"};
     const std::string prima = p.Istantanea();
 
@@ -215,13 +215,13 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     ASSERT_TRUE(q.menu->Apri(file.string())) << q.file.errori.front();
     EXPECT_EQ(q.Istantanea(), prima);
     EXPECT_EQ(q.f.Form_OpzioniPTF.Edit_CoeffCsi.Text, "0,3");
-    EXPECT_EQ(q.f.Form_CalcoloAreaArmLongDoppia.ComboBox_NumPrimoDiamSup.Text, "7");
-    EXPECT_EQ(q.f.Form_CalcoloAreaArmLong.ComboBox_NumSecondoDiam.ItemIndex, -1);
+    EXPECT_EQ(q.f.Form_CalcoloAreaArmLongDoppia->ComboBox_NumPrimoDiamSup.Text, "7");
+    EXPECT_EQ(q.f.Form_CalcoloAreaArmLong->ComboBox_NumSecondoDiam.ItemIndex, -1);
     EXPECT_FALSE(q.f.Form_OpzioniPTF.ComboBox_DiamMinArm.Enabled);
     EXPECT_TRUE(q.f.RadioButton_Taglio.Checked);
     EXPECT_TRUE(q.f.RadioButton_StampaEstesa.Checked);
     const std::vector<Combinazione> righe = {{"SLU 1", "12,5", "-3", "4,25"}, {"Sisma \u00b1X", "-7", "0", "0"}};
-    EXPECT_EQ(q.f.SchedaCombinazioni.Righe, righe);
+    EXPECT_EQ(q.f.SchedaCombinazioni->Righe, righe);
     EXPECT_EQ(q.f.Form_DatiOutput.Intestazione, f.Form_DatiOutput.Intestazione);
     // Every key of a case, each once.
     std::vector<std::string> chiavi;
@@ -487,8 +487,8 @@ TEST(ProgrammaCasoRicomincia, GivesBackTheProgramAsItWasMade) {
     ProgrammaCaso p(area);
     const ProgrammaCaso fresco(areaFresca);
     const TFormMain& nuovo = fresco.FormMain;
-    TSchedaNTC& ntc = p.FormMain.SchedaNTC;  // kept across the restarts
-    TForm_CalcoloAreaArmLong& calcolatore = p.FormMain.Form_CalcoloAreaArmLong;
+    TSchedaNTC& ntc = *p.FormMain.SchedaNTC;  // kept across the restarts
+    TForm_CalcoloAreaArmLong& calcolatore = *p.FormMain.Form_CalcoloAreaArmLong;
     Caso c;
     c.testi = {{"TipoSezione", "Sezione Circolare"}, {"Normativa", "SLE D.M. 14/1/2008"}, {"Verifica", "Taglio"}};
     c.numeri = {{"Diam", 50}, {"Acir", 20}, {"Ccir", 4}, {"M", 100}, {"T", 150}, {"MEd", 200}, {"VEd", 90}};
@@ -506,9 +506,9 @@ TEST(ProgrammaCasoRicomincia, GivesBackTheProgramAsItWasMade) {
         p.dialoghi.Avviso("un messaggio");
         p.Ricomincia();
         EXPECT_EQ(CasoDa(p.FormMain), CasoDa(nuovo)) << "giro " << giro;
-        EXPECT_EQ(ntc.Edit_NEd.Text, nuovo.SchedaNTC.Edit_NEd.Text);
-        EXPECT_EQ(calcolatore.ComboBox_NumSecondoDiam.Text, nuovo.Form_CalcoloAreaArmLong.ComboBox_NumSecondoDiam.Text);
-        EXPECT_TRUE(p.FormMain.SchedaCombinazioni.Righe.empty());
+        EXPECT_EQ(ntc.Edit_NEd.Text, nuovo.SchedaNTC->Edit_NEd.Text);
+        EXPECT_EQ(calcolatore.ComboBox_NumSecondoDiam.Text, nuovo.Form_CalcoloAreaArmLong->ComboBox_NumSecondoDiam.Text);
+        EXPECT_TRUE(p.FormMain.SchedaCombinazioni->Righe.empty());
         EXPECT_EQ(p.FormMain.Edit_AsseNeutro.Text, "");
         EXPECT_EQ(p.FormMain.Stato.SchedaCorrente, nuovo.Stato.SchedaCorrente);
         EXPECT_TRUE(p.dialoghi.messaggi.empty());

@@ -60,7 +60,7 @@ TEST(BloccoCombinazioni, BadCellsAreNamedAndTheTableStaysAsItWas) {
                           "riga 1, colonna \"M (kNm)\": '1.234,5' non \u00e8 un numero"},
     };
     Finestra w;
-    TSchedaCombinazioni& t = w.f.SchedaCombinazioni;
+    TSchedaCombinazioni& t = *w.f.SchedaCombinazioni;
     ASSERT_TRUE(t.Incolla("P;1;2;3\n"));
     const std::vector<Combinazione> prima = t.Righe;
     for (const auto& c : casi) {
@@ -98,7 +98,7 @@ TEST(BloccoCombinazioni, BadCellsAreNamedAndTheTableStaysAsItWas) {
 
 TEST(BloccoCombinazioni, RowsAddedAndRemovedAroundTheSelectedOne) {
     Finestra w;
-    TSchedaCombinazioni& t = w.f.SchedaCombinazioni;
+    TSchedaCombinazioni& t = *w.f.SchedaCombinazioni;
     ASSERT_TRUE(t.Incolla("A;1;0;0\nB;2;0;0\nC;3;0;0"));
     EXPECT_FALSE(t.Button_RimuoviRiga.Enabled);
     t.RigaCorrenteChange(0);
@@ -122,14 +122,14 @@ void Combinazioni(Finestra& w, bool taglio) {
     w.Digita(w.f.Edit_Taglio, "50", &TFormMain::Edit_TaglioChange);
     ASSERT_TRUE(w.Verifica());
     ASSERT_TRUE(w.f.Button_Stampa.Enabled);
-    ASSERT_TRUE(w.f.SchedaCombinazioni.Incolla("Nome\tM\tN\tT\n"
+    ASSERT_TRUE(w.f.SchedaCombinazioni->Incolla("Nome\tM\tN\tT\n"
                                                "Q1\t100\t0\t80\n"
                                                "Q2\t-150\t50\t150\n"
                                                "Zero\t0\t0\t0\n"
                                                "Q3\t180\t-40\t60\n"
                                                "Testo\t12\t0\t0\n"
                                                "Q4\t50\t900\t30\n"));
-    w.f.SchedaCombinazioni.CellaChange(4, 1, "12a");  // typed in place
+    w.f.SchedaCombinazioni->CellaChange(4, 1, "12a");  // typed in place
 }
 
 // What the first tab shows after "Verifica" with the row's actions typed in a fresh program.
@@ -171,7 +171,7 @@ TEST(VerificaTutte, EachRowAsItsOwnVerificationAndTheFirstTabUntouched) {
         const std::vector<std::string> pannello = {f.Edit_AsseNeutro.Text, f.Edit_Rigo1.Text, f.Edit_Rigo2.Text,
                                                    f.Edit_Rigo3.Text, f.Edit_Rigo4.Text};
         w.dialoghi.Svuota();
-        TSchedaCombinazioni& t = f.SchedaCombinazioni;
+        TSchedaCombinazioni& t = *f.SchedaCombinazioni;
         t.Button_VerificaTutteClick();
         // Nothing asked, nothing shown: the messages stay with their rows.
         EXPECT_TRUE(w.dialoghi.avvisi.empty() && w.dialoghi.domande.empty() && w.dialoghi.errori.empty());
@@ -225,7 +225,7 @@ TEST(VerificaTutte, EachRowAsItsOwnVerificationAndTheFirstTabUntouched) {
 TEST(VerificaTutte, ResultsStayWhileTheDataDoNotChange) {
     Finestra w;
     Combinazioni(w, false);
-    TSchedaCombinazioni& t = w.f.SchedaCombinazioni;
+    TSchedaCombinazioni& t = *w.f.SchedaCombinazioni;
     t.Button_VerificaTutteClick();
     for (int scheda : {0, 2, 1}) {
         w.f.PageControl_SchedeVerifica = scheda;
@@ -242,7 +242,7 @@ TEST(VerificaTutte, DoubleClickCopiesTheRowIntoTheFirstTabAndVerifiesIt) {
     TFormMain& f = w.f;
     f.PageControl_SchedeVerifica = 1;
     f.PageControl_SchedeVerificaChange();
-    f.SchedaCombinazioni.RigaDoppioClick(1);
+    f.SchedaCombinazioni->RigaDoppioClick(1);
     EXPECT_EQ(f.PageControl_SchedeVerifica, 0);
     EXPECT_EQ(f.Edit_Momento.Text, "-150");
     EXPECT_EQ(f.Edit_AzioneNormale.Text, "50");
@@ -259,8 +259,8 @@ TEST(VerificaTutte, NtcRowsGiveTheirRatiosAndTheChartEveryPoint) {
     TFormMain& f = w.f;
     f.PageControl_SchedeVerifica = 2;
     f.PageControl_SchedeVerificaChange();
-    f.SchedaNTC.Button_VerificaTutteNTCClick();
-    TSchedaCombinazioni& t = f.SchedaCombinazioni;
+    f.SchedaNTC->Button_VerificaTutteNTCClick();
+    TSchedaCombinazioni& t = *f.SchedaCombinazioni;
     ASSERT_EQ(t.RisultatiNTC.size(), t.Righe.size());
     const Caso caso = CasoDa(f, false);
     for (std::size_t i = 0; i < t.Righe.size(); ++i) {
@@ -270,8 +270,8 @@ TEST(VerificaTutte, NtcRowsGiveTheirRatiosAndTheChartEveryPoint) {
         const Caso c = CasoCombinazione(caso, LeggiNumero(t.Righe[i].M), LeggiNumero(t.Righe[i].N),
                                         LeggiNumero(t.Righe[i].T), true);
         ASSERT_TRUE(p.Inserisci(c) && p.InserisciNTC(c));
-        p.FormMain.SchedaNTC.Button_VerificaNTCClick();
-        const ValutazioneNTC solo = ValutaNTC(p.FormMain.SchedaNTC);
+        p.FormMain.SchedaNTC->Button_VerificaNTCClick();
+        const ValutazioneNTC solo = ValutaNTC(*p.FormMain.SchedaNTC);
         const ValutazioneNTC& v = t.RisultatiNTC[i].valutazione;
         EXPECT_EQ(v.MRd, solo.MRd);
         EXPECT_EQ(v.rapporto, solo.rapporto);
@@ -281,7 +281,7 @@ TEST(VerificaTutte, NtcRowsGiveTheirRatiosAndTheChartEveryPoint) {
     // Hand check: Q3's 180 kNm with 40 kN of tension is the largest bending ratio.
     ASSERT_TRUE(t.GovernanteNTC.has_value());
     EXPECT_EQ(t.Righe[*t.GovernanteNTC].Nome, "Q3");
-    EXPECT_EQ(f.SchedaNTC.Label_CombinazioniNTC.Caption, t.Label_GovernanteNTC.Caption);
+    EXPECT_EQ(f.SchedaNTC->Label_CombinazioniNTC.Caption, t.Label_GovernanteNTC.Caption);
     // The chart: one point per computed row, one marked and labelled.
     std::vector<std::string> etichette;
     for (const Chiamata& c : w.canvasNTC.Di(Operazione::Testo))
@@ -300,8 +300,8 @@ TEST(VerificaTutte, NtcShearBelowVRdcRefersToVRdc) {
     ProgrammaCaso p(area);
     const Caso c = CasoCombinazione(base, -1535.9, 5226.5, 570.5, true);
     ASSERT_TRUE(p.Inserisci(c) && p.InserisciNTC(c));
-    p.FormMain.SchedaNTC.Button_VerificaNTCClick();
-    const ValutazioneNTC v = ValutaNTC(p.FormMain.SchedaNTC);
+    p.FormMain.SchedaNTC->Button_VerificaNTCClick();
+    const ValutazioneNTC v = ValutaNTC(*p.FormMain.SchedaNTC);
     ASSERT_TRUE(v.VRd && v.rapportoV);
     EXPECT_NEAR(*v.VRd, 645.0074, 1e-3);
     EXPECT_NEAR(*v.rapportoV, 570.5 / 645.0074, 1e-5);
@@ -344,12 +344,12 @@ TEST(VerificaTutte, TableCellsComeFromTheModel) {
         Finestra w;
         Combinazioni(w, taglio);
         TFormMain& f = w.f;
-        TSchedaCombinazioni& t = f.SchedaCombinazioni;
+        TSchedaCombinazioni& t = *f.SchedaCombinazioni;
         EXPECT_EQ(t.Intestazioni()[5], "\u03c3c sup.");  // no results yet: the bending headings
         t.Button_VerificaTutteClick();
         f.PageControl_SchedeVerifica = 2;
         f.PageControl_SchedeVerificaChange();
-        f.SchedaNTC.Button_VerificaTutteNTCClick();
+        f.SchedaNTC->Button_VerificaTutteNTCClick();
         ASSERT_EQ(t.Risultati.size(), t.Righe.size());
         ASSERT_EQ(t.RisultatiNTC.size(), t.Righe.size());
 
@@ -400,7 +400,7 @@ TEST(VerificaTutte, TableCellsComeFromTheModel) {
 TEST(VerificaTutte, StampaWritesTheTableAndTheGoverningRow) {
     Finestra w;
     Combinazioni(w, false);
-    TSchedaCombinazioni& t = w.f.SchedaCombinazioni;
+    TSchedaCombinazioni& t = *w.f.SchedaCombinazioni;
     t.Button_VerificaTutteClick();
     const int prima = w.f.Stato.NumVerifica;
     t.Button_StampaCombinazioniClick();
@@ -439,8 +439,8 @@ TEST(CasoCombinazioni, BadRowsAreNamed) {
     EXPECT_EQ(c.combinazioni, (std::vector<CombinazioneCaso>{{"A", 0, 2.5, 0}, {"", 0, 0, 0}}));
     // A table cell that is not a number cannot be saved: its row and column are named.
     Finestra w;
-    ASSERT_TRUE(w.f.SchedaCombinazioni.Incolla("A;1;2;3"));
-    w.f.SchedaCombinazioni.CellaChange(0, 2, "due");
+    ASSERT_TRUE(w.f.SchedaCombinazioni->Incolla("A;1;2;3"));
+    w.f.SchedaCombinazioni->CellaChange(0, 2, "due");
     try {
         CasoDa(w.f);
         ADD_FAILURE();
@@ -456,10 +456,10 @@ TEST(VerificaTutte, StampaWritesWholeNames) {
     w.Rettangolo30x50();
     w.Digita(w.f.Edit_Momento, "60", &TFormMain::Edit_MomentoChange);
     ASSERT_TRUE(w.Verifica());
-    ASSERT_TRUE(w.f.SchedaCombinazioni.Incolla("Appoggio sinistro\t100\t0\t0\n"
+    ASSERT_TRUE(w.f.SchedaCombinazioni->Incolla("Appoggio sinistro\t100\t0\t0\n"
                                                "Appoggio destro\t-80\t0\t0\n"
                                                "Q1\t50\t0\t0\n"));
-    TSchedaCombinazioni& t = w.f.SchedaCombinazioni;
+    TSchedaCombinazioni& t = *w.f.SchedaCombinazioni;
     t.Button_VerificaTutteClick();
     t.Button_StampaCombinazioniClick();
     const std::vector<std::string> righe = w.relazione.Testi();

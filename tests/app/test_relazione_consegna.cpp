@@ -21,7 +21,7 @@ class Consegna : public ::testing::Test {
 protected:
     prova::Finestra w;
     TFormMain& f = w.f;
-    TSchedaNTC& t = w.f.SchedaNTC;
+    TSchedaNTC& t = *w.f.SchedaNTC;
 
     bool DigitaNTC(Edit& e, const std::string& testo, void (TSchedaNTC::*gestore)()) {
         e.Text = testo;
@@ -98,9 +98,9 @@ TEST_F(Consegna, TheSummaryListsEveryCheckOfEveryKindOfEntry) {
     f.RadioButton_Taglio.Checked = false;
     f.Esegui([&] { f.RadioButton_PTFlessioneClick(); });
     ASSERT_TRUE(w.Verifica());
-    ASSERT_TRUE(f.SchedaCombinazioni.Incolla("Q1\t100\t0\t0\nAppoggio sinistro\t-80\t0\t0\n"));
-    f.SchedaCombinazioni.Button_VerificaTutteClick();
-    f.SchedaCombinazioni.Button_StampaCombinazioniClick();
+    ASSERT_TRUE(f.SchedaCombinazioni->Incolla("Q1\t100\t0\t0\nAppoggio sinistro\t-80\t0\t0\n"));
+    f.SchedaCombinazioni->Button_VerificaTutteClick();
+    f.SchedaCombinazioni->Button_StampaCombinazioniClick();
     ASSERT_EQ(f.Stato.NumVerifica, 5);
 
     const std::vector<std::string> attese = {
@@ -257,9 +257,9 @@ TEST_F(Consegna, EachStampaAppendsItsDrawingAsANumberedFigure) {
               std::string::npos);
 
     // The combinations' entry: the governing combination's section.
-    ASSERT_TRUE(f.SchedaCombinazioni.Incolla("Q1\t100\t0\t60\nQ2\t150\t0\t90\n"));
-    f.SchedaCombinazioni.Button_VerificaTutteClick();
-    f.SchedaCombinazioni.Button_StampaCombinazioniClick();
+    ASSERT_TRUE(f.SchedaCombinazioni->Incolla("Q1\t100\t0\t60\nQ2\t150\t0\t90\n"));
+    f.SchedaCombinazioni->Button_VerificaTutteClick();
+    f.SchedaCombinazioni->Button_StampaCombinazioniClick();
     EXPECT_EQ(w.relazione.NumFigura, 4);
     EXPECT_EQ(w.relazione.Testi()[w.relazione.Testi().size() - 2],
               "Figura 4 - Sezione e diagramma delle \u03c4, combinazione Q2");

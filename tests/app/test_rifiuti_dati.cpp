@@ -89,9 +89,9 @@ void Trave(Finestra& w) {
     w.Rettangolo30x50();
     w.Digita(w.f.Edit_Momento, "30", &TFormMain::Edit_MomentoChange);
     w.Digita(w.f.Edit_Taglio, "50", &TFormMain::Edit_TaglioChange);
-    w.f.SchedaNTC.Edit_MEd.Text = "30";
-    w.f.SchedaNTC.Edit_VEd.Text = "50";
-    w.f.SchedaNTC.Edit_MSLE.Text = "20";
+    w.f.SchedaNTC->Edit_MEd.Text = "30";
+    w.f.SchedaNTC->Edit_VEd.Text = "50";
+    w.f.SchedaNTC->Edit_MSLE.Text = "20";
 }
 
 // The command's outcome and its last message.
@@ -126,14 +126,14 @@ Esito Progetta(Finestra& w) {
     return Ultimo(w);
 }
 Esito VerificaNTC(Finestra& w) {
-    w.f.Esegui([&] { w.f.SchedaNTC.Button_VerificaNTCClick(); });
+    w.f.Esegui([&] { w.f.SchedaNTC->Button_VerificaNTCClick(); });
     if (w.f.UltimoEsito == EsitoComando::Rifiutato) {
-        EXPECT_FALSE(w.f.SchedaNTC.Risultato());
+        EXPECT_FALSE(w.f.SchedaNTC->Risultato());
     }
     return Ultimo(w);
 }
 Esito RigaCombinazioni(Finestra& w) {
-    TSchedaCombinazioni& t = w.f.SchedaCombinazioni;
+    TSchedaCombinazioni& t = *w.f.SchedaCombinazioni;
     t.Righe = {{"C1", "30", "0", "50"}};
     t.Button_VerificaTutteClick();
     if (t.Risultati.size() != 1) return {EsitoComando::Nessuno, ""};
@@ -141,7 +141,7 @@ Esito RigaCombinazioni(Finestra& w) {
     return {e.esito, e.messaggi.empty() ? std::string() : e.messaggi.back()};
 }
 Esito RigaCombinazioniNTC(Finestra& w) {
-    TSchedaCombinazioni& t = w.f.SchedaCombinazioni;
+    TSchedaCombinazioni& t = *w.f.SchedaCombinazioni;
     t.Righe = {{"C1", "30", "0", "50"}};
     t.VerificaTutteNTC();
     if (t.RisultatiNTC.size() != 1) return {EsitoComando::Nessuno, ""};
@@ -256,11 +256,11 @@ TEST(RifiutiDati, AnNOutOfRangeLeavesTheNTCCrackCheckWithItsMessage) {
     w.f.Form_OpzioniPTF.Edit_CoeffOmog.Text = "1E-300";
     w.dialoghi.Svuota();
     EXPECT_EQ(VerificaNTC(w).esito, EsitoComando::Completato);
-    const auto& r = w.f.SchedaNTC.Risultato();
+    const auto& r = w.f.SchedaNTC->Risultato();
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->verifica.fessurazione);
     EXPECT_EQ(r->verifica.erroreFessurazione, m::CoeffOmog);
-    EXPECT_EQ(w.f.SchedaNTC.Rigo_EsitoFess.campo.Text, m::CoeffOmog);
+    EXPECT_EQ(w.f.SchedaNTC->Rigo_EsitoFess.campo.Text, m::CoeffOmog);
     EXPECT_TRUE(r->verifica.erroreFlessione.empty());
 }
 

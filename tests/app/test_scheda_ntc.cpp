@@ -17,7 +17,7 @@ class SchedaNTC : public ::testing::Test {
 protected:
     prova::Finestra w;
     TFormMain& f = w.f;
-    TSchedaNTC& t = w.f.SchedaNTC;
+    TSchedaNTC& t = *w.f.SchedaNTC;
 
     // The user clicks the tab.
     void Apri() {
@@ -138,7 +138,7 @@ TEST_F(SchedaNTC, TheSummaryReadsTheFirstTabsFields) {
         c.primaScheda(altra);
         altra.f.PageControl_SchedeVerifica = 2;
         altra.f.Esegui([&] { altra.f.PageControl_SchedeVerificaChange(); });
-        EXPECT_EQ(altra.f.SchedaNTC.Label_RiepilogoSezione.Caption, c.riepilogo);
+        EXPECT_EQ(altra.f.SchedaNTC->Label_RiepilogoSezione.Caption, c.riepilogo);
     }
     // Not a copy: back on the first tab, a change shows on the next visit.
     w.Rettangolo30x50();
@@ -413,7 +413,7 @@ TEST_F(SchedaNTC, TheOptionsDialogRefusesAtOkAndKeepsWhatWasConfirmed) {
     };
     for (const Caso& c : casi) {
         prova::Finestra altra;
-        TSchedaNTC& s = altra.f.SchedaNTC;
+        TSchedaNTC& s = *altra.f.SchedaNTC;
         bool ok = true;
         altra.finestre.utenteNTC = [&](TForm_OpzioniNTC& d) {
             d.Edit_GammaC.Text = c.gc;
@@ -697,7 +697,7 @@ TEST_F(SchedaNTC, TheCombinationsChartDrawsEveryVerifiedRowInsideTheCurve) {
     ASSERT_TRUE(Verifica("0", "0"));
     const ntc::EsitoFlessioneNTC e0 = t.Risultato()->verifica.flessione;
     const double NMin = e0.NRd_min, NMax = e0.NRd_max;
-    TSchedaCombinazioni& tab = f.SchedaCombinazioni;
+    TSchedaCombinazioni& tab = *f.SchedaCombinazioni;
     tab.Righe.clear();
     for (double quota : {1e-4, 1e-3, 1e-2}) {
         for (double NEd : {NMin + quota * (NMax - NMin), NMax - quota * (NMax - NMin)}) {

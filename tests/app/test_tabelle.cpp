@@ -229,14 +229,14 @@ TEST(Ricomincia, OgniControlloTornaAlPredefinitoDellaSuaRiga) {
         ControlliUguali(TabellaFormMain(), f, nuovo, dove);
         ControlliUguali(TabellaOpzioniPTF(), f.Form_OpzioniPTF, nuovo.Form_OpzioniPTF, dove);
         ControlliUguali(TabellaOpzioniT(), f.Form_OpzioniT, nuovo.Form_OpzioniT, dove);
-        ControlliUguali(TabellaOpzioniNTC(), f.SchedaNTC.Form_OpzioniNTC, nuovo.SchedaNTC.Form_OpzioniNTC, dove);
-        ControlliUguali(TabellaCalcoloAreaCircolare(), f.Form_CalcoloAreaArmLong, nuovo.Form_CalcoloAreaArmLong, dove);
-        ControlliUguali(TabellaCalcoloAreaDoppia(), f.Form_CalcoloAreaArmLongDoppia, nuovo.Form_CalcoloAreaArmLongDoppia,
+        ControlliUguali(TabellaOpzioniNTC(), f.SchedaNTC->Form_OpzioniNTC, nuovo.SchedaNTC->Form_OpzioniNTC, dove);
+        ControlliUguali(TabellaCalcoloAreaCircolare(), *f.Form_CalcoloAreaArmLong, *nuovo.Form_CalcoloAreaArmLong, dove);
+        ControlliUguali(TabellaCalcoloAreaDoppia(), *f.Form_CalcoloAreaArmLongDoppia, *nuovo.Form_CalcoloAreaArmLongDoppia,
                         dove);
         EXPECT_EQ(CasoDa(f), CasoDa(nuovo)) << dove;
         EXPECT_EQ(f.Stato.NumVerifica, nuovo.Stato.NumVerifica);
         EXPECT_EQ(f.Form_OpzioniPTF.SalvCoeffOmog, nuovo.Form_OpzioniPTF.SalvCoeffOmog);
-        EXPECT_EQ(f.SchedaNTC.Form_OpzioniNTC.Opzioni().gamma_c, nuovo.SchedaNTC.Form_OpzioniNTC.Opzioni().gamma_c);
+        EXPECT_EQ(f.SchedaNTC->Form_OpzioniNTC.Opzioni().gamma_c, nuovo.SchedaNTC->Form_OpzioniNTC.Opzioni().gamma_c);
         // Both started alike answer alike.
         for (TFormMain* m : {&f, &nuovo}) {
             m->Avvia();

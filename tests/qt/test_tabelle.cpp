@@ -126,12 +126,12 @@ void TestTabelle::dialoghiDalleLoroTabelle() {
     ControllaVista(ptf, TabellaOpzioniPTF(), p.Modello().Form_OpzioniPTF);
     VistaOpzioniTaglio t(p.Modello().Form_OpzioniT, dialoghi);
     ControllaVista(t, TabellaOpzioniT(), p.Modello().Form_OpzioniT);
-    VistaOpzioniNTC ntc(p.Modello().SchedaNTC.Form_OpzioniNTC, dialoghi);
-    ControllaVista(ntc, TabellaOpzioniNTC(), p.Modello().SchedaNTC.Form_OpzioniNTC);
-    VistaCalcoloAreaDoppia doppia(p.Modello().Form_CalcoloAreaArmLongDoppia, dialoghi);
-    ControllaVista(doppia, TabellaCalcoloAreaDoppia(), p.Modello().Form_CalcoloAreaArmLongDoppia);
-    VistaCalcoloAreaCircolare circolare(p.Modello().Form_CalcoloAreaArmLong, dialoghi);
-    ControllaVista(circolare, TabellaCalcoloAreaCircolare(), p.Modello().Form_CalcoloAreaArmLong);
+    VistaOpzioniNTC ntc(p.Modello().SchedaNTC->Form_OpzioniNTC, dialoghi);
+    ControllaVista(ntc, TabellaOpzioniNTC(), p.Modello().SchedaNTC->Form_OpzioniNTC);
+    VistaCalcoloAreaDoppia doppia(*p.Modello().Form_CalcoloAreaArmLongDoppia, dialoghi);
+    ControllaVista(doppia, TabellaCalcoloAreaDoppia(), *p.Modello().Form_CalcoloAreaArmLongDoppia);
+    VistaCalcoloAreaCircolare circolare(*p.Modello().Form_CalcoloAreaArmLong, dialoghi);
+    ControllaVista(circolare, TabellaCalcoloAreaCircolare(), *p.Modello().Form_CalcoloAreaArmLong);
     // The calculators' boxes take typing.
     QVERIFY(doppia.findChild<QComboBox*>(QStringLiteral("ComboBox_NumPrimoDiamSup"))->isEditable());
 }

@@ -166,7 +166,7 @@ void TestUso::ilTestoDigitatoNelleListeRestaComeDigitato() {
         QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("Edit_AreaArmLongSup"))->text(), QStringLiteral("64,34"));
     });
     b.Clic("Button_CalcoloAreeArmature");
-    QCOMPARE(b.m->Form_CalcoloAreaArmLongDoppia.ComboBox_PrimoDiamSup.Text, std::string("16"));
+    QCOMPARE(b.m->Form_CalcoloAreaArmLongDoppia->ComboBox_PrimoDiamSup.Text, std::string("16"));
     QCOMPARE(b.Testo("Edit_ArmSuperiore"), QStringLiteral("64,34"));
 
     // The circular section's calculator.

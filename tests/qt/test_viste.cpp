@@ -254,7 +254,7 @@ void TestViste::calcolatoreCopiaLeAreeNellaFinestra() {
     });
     b.Clic("Button_CalcoloAreeArmature");
     QCOMPARE(mostrata, QStringLiteral("2,26"));
-    QCOMPARE(b.m->Form_CalcoloAreaArmLongDoppia.ComboBox_NumPrimoDiamInf.Text, std::string("3"));
+    QCOMPARE(b.m->Form_CalcoloAreaArmLongDoppia->ComboBox_NumPrimoDiamInf.Text, std::string("3"));
     QCOMPARE(b.Testo("Edit_ArmInferiore"), QStringLiteral("4,62"));  // 3 Ø14
     QCOMPARE(b.Testo("Edit_ArmSuperiore"), QStringLiteral("2,26"));
 
@@ -901,7 +901,7 @@ void TestViste::schedaNTCVerificaEDisegnaIlDominio() {
     b.Digita("Edit_MSLE", QStringLiteral("100"));
     QCOMPARE(b.Trova<QComboBox>("ComboBox_DiamStaffe")->currentText(), QStringLiteral("8"));
     Scegli(b.Trova<QComboBox>("ComboBox_Ambiente"), 2);
-    QCOMPARE(b.m->SchedaNTC.ComboBox_Ambiente.Text, "molto aggressivo");
+    QCOMPARE(b.m->SchedaNTC->ComboBox_Ambiente.Text, "molto aggressivo");
     b.Clic("Button_VerificaNTC");
     QCOMPARE(b.Testo("Edit_VRdc"), QStringLiteral("99,77"));  // with NEd = 200 kN: + 0,15·1,333·300·460
     QCOMPARE(b.Testo("Edit_EsitoTaglio"), QStringLiteral("non verificata"));
@@ -950,7 +950,7 @@ void TestViste::opzioniNTCRifiutaUnCoefficienteFuoriCampo() {
     QVERIFY(predefinito);
     QCOMPARE(b.dialoghi.avvisi,
              std::vector<std::string>{"Attenzione: il coefficiente \u03b3c deve essere compreso tra 1 e 2"});
-    QCOMPARE(b.m->SchedaNTC.Form_OpzioniNTC.Opzioni().gamma_c, 2.0);
+    QCOMPARE(b.m->SchedaNTC->Form_OpzioniNTC.Opzioni().gamma_c, 2.0);
     QCOMPARE(b.Testo("Edit_fcd"), QStringLiteral("10,63"));
 }
 
@@ -980,14 +980,14 @@ void TestViste::combinazioniIncollateVerificateEDoppioClic() {
     tabella->setCurrentCell(1, 0);
     QTest::keyClick(tabella, Qt::Key_Insert);
     QCOMPARE(tabella->rowCount(), 3);
-    QCOMPARE(b.m->SchedaCombinazioni.RigaCorrente, 2);
+    QCOMPARE(b.m->SchedaCombinazioni->RigaCorrente, 2);
     tabella->item(2, 1)->setText(QStringLiteral("-150"));
-    QTRY_COMPARE(b.m->SchedaCombinazioni.Righe[2].M, std::string("-150"));
+    QTRY_COMPARE(b.m->SchedaCombinazioni->Righe[2].M, std::string("-150"));
     QTest::keyClick(tabella, Qt::Key_Delete);
     QCOMPARE(tabella->rowCount(), 2);
 
     b.Clic("Button_VerificaTutte");
-    QCOMPARE(b.m->SchedaCombinazioni.Risultati.size(), std::size_t{2});
+    QCOMPARE(b.m->SchedaCombinazioni->Risultati.size(), std::size_t{2});
     QCOMPARE(tabella->item(1, 5)->text(), QStringLiteral("13,08"));  // σc sup of Q3, above its limit
     QVERIFY(tabella->item(1, 5)->background().color() == QColor(255, 0, 0));
     QVERIFY(tabella->item(1, 0)->font().bold());  // the governing row
