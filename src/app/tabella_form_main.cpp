@@ -63,6 +63,7 @@ struct Numero {
     const char* chiave;
     const char* campo;
     const char* campoCaso;
+    int posto;  // in the case file
 };
 
 R Campo(const char* nome, const char* padre, Edit F::*m, Predefinito d, Posto p, Gestore g = nullptr, Numero n = {},
@@ -72,6 +73,7 @@ R Campo(const char* nome, const char* padre, Edit F::*m, Predefinito d, Posto p,
              .padre = padre,
              .posto = p,
              .chiave = n.chiave,
+             .postoNelCaso = n.posto,
              .campo = n.campo,
              .campoCaso = n.campoCaso,
              .azione = azione,
@@ -81,9 +83,10 @@ R Campo(const char* nome, const char* padre, Edit F::*m, Predefinito d, Posto p,
             g};
 }
 
-R Elenco(const char* nome, const char* padre, ComboBox F::*m, ComboBox d, Posto p, Gestore g, const char* chiave) {
+R Elenco(const char* nome, const char* padre, ComboBox F::*m, ComboBox d, Posto p, Gestore g, const char* chiave,
+         int postoNelCaso) {
     return {{.nome = nome, .genere = Genere::Elenco, .padre = padre, .posto = p, .chiave = chiave,
-             .predefinito = std::move(d)},
+             .postoNelCaso = postoNelCaso, .predefinito = std::move(d)},
             m,
             g};
 }
@@ -98,9 +101,9 @@ R Pulsante(const char* nome, const char* padre, Button F::*m, Button d, Posto p,
 
 // A radio button whose caption is its key's value.
 R Opzione(const char* nome, const char* padre, RadioButton F::*m, RadioButton d, Posto p, char accesso,
-          const char* chiave, Gestore g = nullptr) {
+          const char* chiave, int postoNelCaso, Gestore g = nullptr) {
     return {{.nome = nome, .genere = Genere::Opzione, .padre = padre, .posto = p, .accesso = accesso, .chiave = chiave,
-             .predefinito = std::move(d)},
+             .postoNelCaso = postoNelCaso, .predefinito = std::move(d)},
             m,
             g};
 }
@@ -122,7 +125,7 @@ Tabella<F> Crea() {
     const char* g = "GroupBox_GeometriaSezione";
     t.push_back(Etichetta("Label_TipoElemento", g, &F::Label_TipoElemento, "Forma della sezione:", {11, 21, 105, 21}));
     t.push_back(Elenco("ComboBox_TipoElemento", g, &F::ComboBox_TipoElemento, Lista(FormeSezione, 0), {120, 21, 161, 21},
-                       &F::ComboBox_TipoElementoChange, "TipoSezione"));
+                       &F::ComboBox_TipoElementoChange, "TipoSezione", 3));
     // A caption, a field and its unit, with their texts as the window is made.
     struct RigaCampo {
         const char *etichetta, *edit, *udm;
@@ -138,18 +141,18 @@ Tabella<F> Crea() {
     for (const RigaCampo& r : {
              RigaCampo{"Label_LarghezzaAnima", "Edit_LarghAnima", "Label_UdMLarghAnima", &F::Label_LarghezzaAnima,
                        &F::Edit_LarghAnima, &F::Label_UdMLarghAnima, &F::Edit_LarghAnimaChange,
-                       {"bo", "Larghezza anima", "Larghezza anima"}, 52, "Larghezza anima:", "cm", Predefinito(Edit{}, 12, G)},
+                       {"bo", "Larghezza anima", "Larghezza anima", 4}, 52, "Larghezza anima:", "cm", Predefinito(Edit{}, 12, G)},
              RigaCampo{"Label_AltezzaAnima", "Edit_AltAnima", "Label_UdMAltAnima", &F::Label_AltezzaAnima,
                        &F::Edit_AltAnima, &F::Label_UdMAltAnima, &F::Edit_AltAnimaChange,
-                       {"h", "Altezza anima", "Altezza anima"}, 79, "Altezza anima:", "cm", Predefinito(Edit{}, 16, G)},
+                       {"h", "Altezza anima", "Altezza anima", 5}, 79, "Altezza anima:", "cm", Predefinito(Edit{}, 16, G)},
              RigaCampo{"Label_LarghezzaAla", "Edit_LarghAla", "Label_UdMLarghAla", &F::Label_LarghezzaAla,
                        &F::Edit_LarghAla, &F::Label_UdMLarghAla, &F::Edit_LarghAlaChange,
-                       {"b", "Larghezza ala", "Larghezza Ala"}, 106, "Larghezza Ala", "cm", Predefinito(Edit{}, 50, G)},
+                       {"b", "Larghezza ala", "Larghezza Ala", 6}, 106, "Larghezza Ala", "cm", Predefinito(Edit{}, 50, G)},
              RigaCampo{"Label_SpessoreAla", "Edit_SpessAla", "Label_UdMSpessAla", &F::Label_SpessoreAla,
                        &F::Edit_SpessAla, &F::Label_UdMSpessAla, &F::Edit_SpessAlaChange,
-                       {"s", "Spessore ala", "Spessore Ala"}, 133, "Spessore Ala", "cm", Predefinito(Edit{}, 4, G)},
+                       {"s", "Spessore ala", "Spessore Ala", 7}, 133, "Spessore Ala", "cm", Predefinito(Edit{}, 4, G)},
              RigaCampo{"Label_Diametro", "Edit_Diametro", "Label_UdMDiametro", &F::Label_Diametro, &F::Edit_Diametro,
-                       &F::Label_UdMDiametro, &F::Edit_DiametroChange, {"Diam", "Diametro", "Diametro"}, 160, "Diametro:", "cm", Predefinito(Edit{}, 25, G)},
+                       &F::Label_UdMDiametro, &F::Edit_DiametroChange, {"Diam", "Diametro", "Diametro", 8}, 160, "Diametro:", "cm", Predefinito(Edit{}, 25, G)},
          }) {
         t.push_back(Etichetta(r.etichetta, g, r.l, r.testo, {11, r.y, 138, 21}));
         t.push_back(Campo(r.edit, g, r.e, r.valore, {152, r.y, 110, 21}, r.g, r.n));
@@ -160,30 +163,30 @@ Tabella<F> Crea() {
     g = "GroupBox_NormativaMateriali";
     t.push_back(Gruppo(g, &F::GroupBox_NormativaMateriali, "Normativa e materiali", {390, 196, 294, 75}, 'N'));
     t.push_back(Elenco("ComboBox_Normativa", g, &F::ComboBox_Normativa, Lista(Normative, 0), {11, 19, 125, 21},
-                       &F::ComboBox_NormativaChange, "Normativa"));
+                       &F::ComboBox_NormativaChange, "Normativa", 9));
     t.push_back(Elenco("ComboBox_CombinazioneAzioni", g, &F::ComboBox_CombinazioneAzioni, Lista(CombinazioniAzioni, 0, false),
                        {141, 19, 140, 21},
-                       &F::ComboBox_CombinazioneAzioniChange, "Combinazione"));
+                       &F::ComboBox_CombinazioneAzioniChange, "Combinazione", 12));
     t.push_back(Etichetta("Label_Materiali", g, &F::Label_Materiali, "Calc. e acciaio:", {11, 46, 88, 21}));
     t.push_back(Etichetta("Label_RckCalcestruzzo", g, &F::Label_RckCalcestruzzo, "    Rck", {100, 46, 40, 21}));
     t.push_back(Elenco("ComboBox_RckCalcestruzzo", g, &F::ComboBox_RckCalcestruzzo,
                        Lista(ClassiCalcestruzzo(Normativa::TA1996), IndiceClasseIniziale(Normativa::TA1996)), {141, 46, 68, 21},
-                       &F::ComboBox_RckCalcestruzzoChange, "Classe"));
+                       &F::ComboBox_RckCalcestruzzoChange, "Classe", 10));
     t.push_back(Elenco("ComboBox_TipoAcciaio", g, &F::ComboBox_TipoAcciaio,
                        Lista(TipiAcciaio(Normativa::TA1996), IndiceAcciaioIniziale(Normativa::TA1996)), {213, 46, 68, 21},
-                       &F::ComboBox_TipoAcciaioChange, "Acciaio"));
+                       &F::ComboBox_TipoAcciaioChange, "Acciaio", 11));
 
     // Design actions: Enter in one runs "Verifica".
     g = "GroupBox_AzioneCalcolo";
     t.push_back(Gruppo(g, &F::GroupBox_AzioneCalcolo, "Azioni di calcolo", {390, 273, 105, 104}, 'A'));
     for (const RigaCampo& r : {
              RigaCampo{"Label_Momento", "Edit_Momento", "Label_UdMMomento", &F::Label_Momento, &F::Edit_Momento,
-                       &F::Label_UdMMomento, &F::Edit_MomentoChange, {"M", "Momento M", "M"}, 21, "M", "kNm", Predefinito(Edit{}, 0, N62)},
+                       &F::Label_UdMMomento, &F::Edit_MomentoChange, {"M", "Momento M", "M", 13}, 21, "M", "kNm", Predefinito(Edit{}, 0, N62)},
              RigaCampo{"Label_AzioneNormale", "Edit_AzioneNormale", "Label_UdMAzioneNormale", &F::Label_AzioneNormale,
                        &F::Edit_AzioneNormale, &F::Label_UdMAzioneNormale, &F::Edit_AzioneNormaleChange,
-                       {"N", "Azione normale N", "N"}, 48, "N", "kN", Predefinito(Edit{}, 0, N62)},
+                       {"N", "Azione normale N", "N", 14}, 48, "N", "kN", Predefinito(Edit{}, 0, N62)},
              RigaCampo{"Label_Taglio", "Edit_Taglio", "Label_UdMTaglio", &F::Label_Taglio, &F::Edit_Taglio,
-                       &F::Label_UdMTaglio, &F::Edit_TaglioChange, {"T", "Taglio T", "T"}, 75, "T", "kN", Predefinito(Edit{}, 0, N62)},
+                       &F::Label_UdMTaglio, &F::Edit_TaglioChange, {"T", "Taglio T", "T", 15}, 75, "T", "kN", Predefinito(Edit{}, 0, N62)},
          }) {
         t.push_back(Etichetta(r.etichetta, g, r.l, r.testo, {11, r.y, 13, 21}));
         t.push_back(Campo(r.edit, g, r.e, r.valore, {25, r.y, 46, 21}, r.g, r.n, true));
@@ -234,18 +237,18 @@ Tabella<F> Crea() {
              RigaArm{"Label_ArmSuperiore", "Edit_ArmSuperiore", "Label_UdMArmSuperiore", "Edit_CoprifSup",
                      "Label_UdMCoprifSup", &F::Label_ArmSuperiore, &F::Edit_ArmSuperiore, &F::Label_UdMArmSuperiore,
                      &F::Edit_CoprifSup, &F::Label_UdMCoprifSup, &F::Edit_ArmSuperioreChange,
-                     &F::Edit_CoprifSupChange, {"Asup", "Armatura superiore", "Arm. superiore"},
-                     {"Csup", "Copriferro superiore", "Coprif. superiore"}, 21, "Arm. e coprif. superiore:", 2.26, 2},
+                     &F::Edit_CoprifSupChange, {"Asup", "Armatura superiore", "Arm. superiore", 16},
+                     {"Csup", "Copriferro superiore", "Coprif. superiore", 17}, 21, "Arm. e coprif. superiore:", 2.26, 2},
              RigaArm{"Label_ArmInferiore", "Edit_ArmInferiore", "Label_UdMArmInferiore", "Edit_CoprifInf",
                      "Label_UdMCoprifInf", &F::Label_ArmInferiore, &F::Edit_ArmInferiore, &F::Label_UdMArmInferiore,
                      &F::Edit_CoprifInf, &F::Label_UdMCoprifInf, &F::Edit_ArmInferioreChange,
-                     &F::Edit_CoprifInfChange, {"Ainf", "Armatura inferiore", "Arm. inferiore"},
-                     {"Cinf", "Copriferro inferiore", "Coprif. inferiore"}, 48, "Arm. e coprif. inferiore:", 2.26, 2},
+                     &F::Edit_CoprifInfChange, {"Ainf", "Armatura inferiore", "Arm. inferiore", 18},
+                     {"Cinf", "Copriferro inferiore", "Coprif. inferiore", 19}, 48, "Arm. e coprif. inferiore:", 2.26, 2},
              RigaArm{"Label_ArmLongit", "Edit_ArmLong", "Label_UdMArmLong", "Edit_CoprifLong",
                      "Label_UdMCoprifArmLong", &F::Label_ArmLongit, &F::Edit_ArmLong, &F::Label_UdMArmLong,
                      &F::Edit_CoprifLong, &F::Label_UdMCoprifArmLong, &F::Edit_ArmLongChange,
-                     &F::Edit_CoprifLongChange, {"Acir", "Armatura longitudinale diffusa", "Arm. long. unif. diffusa"},
-                     {"Ccir", "Copriferro armatura diffusa", "Coprif. arm. long. unif. diffusa"}, 75, "Arm. long. unif. diffusa:", 6.79, 4},
+                     &F::Edit_CoprifLongChange, {"Acir", "Armatura longitudinale diffusa", "Arm. long. unif. diffusa", 20},
+                     {"Ccir", "Copriferro armatura diffusa", "Coprif. arm. long. unif. diffusa", 21}, 75, "Arm. long. unif. diffusa:", 6.79, 4},
          }) {
         t.push_back(Etichetta(r.etichetta, g, r.l, r.testo, {11, r.y, 128, 21}));
         t.push_back(Campo(r.area, g, r.a, Predefinito(Edit{}, r.areaIniziale, G), {140, r.y, 41, 21}, r.ga, r.na));
@@ -258,9 +261,9 @@ Tabella<F> Crea() {
     g = "GroupBox_OpzioniCalcolo";
     t.push_back(Gruppo(g, &F::GroupBox_OpzioniCalcolo, "Opzioni di calcolo", {690, 112, 187, 82}));
     t.push_back(Opzione("RadioButton_PTFlessione", g, &F::RadioButton_PTFlessione,
-                        RadioButton("P.T. Flessione", true), {11, 24, 113, 17}, 'o', "Verifica",
+                        RadioButton("P.T. Flessione", true), {11, 24, 113, 17}, 'o', "Verifica", 22,
                         &F::ScegliPTFlessione));
-    t.push_back(Opzione("RadioButton_Taglio", g, &F::RadioButton_Taglio, RadioButton("Taglio", false), {11, 52, 113, 17}, 'i', "Verifica",
+    t.push_back(Opzione("RadioButton_Taglio", g, &F::RadioButton_Taglio, RadioButton("Taglio", false), {11, 52, 113, 17}, 'i', "Verifica", 22,
                         &F::ScegliTaglio));
     t.push_back(Pulsante("Button_OpzioniPTF", g, &F::Button_OpzioniPTF, Button("Opzioni PTF"), {103, 20, 75, 25}, 'F',
                          &F::Button_OpzioniPTFClick));
@@ -297,10 +300,10 @@ Tabella<F> Crea() {
     t.push_back(Gruppo(g, &F::GroupBox_DatiOutput, "Dati di Output", {690, 357, 294, 51}, 'D'));
     t.push_back(
         Opzione("RadioButton_StampaBreve", g, &F::RadioButton_StampaBreve,
-                RadioButton("Breve", true, false), {11, 23, 54, 17}, 'B', "Stampa"));
+                RadioButton("Breve", true, false), {11, 23, 54, 17}, 'B', "Stampa", 23));
     t.push_back(
         Opzione("RadioButton_StampaEstesa", g, &F::RadioButton_StampaEstesa,
-                RadioButton("Estesa", false, false), {72, 23, 57, 17}, 'E', "Stampa"));
+                RadioButton("Estesa", false, false), {72, 23, 57, 17}, 'E', "Stampa", 23));
     t.push_back(Pulsante("Button_CancellaStampe", g, &F::Button_CancellaStampe,
                          Button("Canc", false, "Cancella le verifiche già stampate"), {150, 19, 60, 25}, 'C',
                          &F::Button_CancellaStampeClick));

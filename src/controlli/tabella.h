@@ -115,6 +115,13 @@ struct Predefinito {
     }
 };
 
+// What a row's case-file key holds, where the row's kind does not tell.
+enum class ValoreChiave {
+    DelGenere,  // a field: a number; a list, a radio button: a caption; a check box: true or false
+    Numero,     // a list of numbers: its item as a number
+    Barre,      // the title of a row of four boxes: count, diameter (mm), count, diameter (mm)
+};
+
 // The control a row names, in a window of type M.
 template <class M>
 using MembroControllo =
@@ -131,6 +138,8 @@ struct DatiControllo {
     Posto posto{};
     char accesso = 0;             // the access key, a letter of the caption
     const char* chiave = nullptr;  // the case file's key of its value, if it has one
+    int postoNelCaso = 0;          // the key's place among the case file's keys, from 1
+    ValoreChiave valore = ValoreChiave::DelGenere;
     const char* campo = nullptr;   // the field's name on the status line, for a text that does not read
     const char* campoCaso = nullptr;  // the field's name when a case cannot be read off the window
     bool azione = false;           // an action: an empty field or a lone minus reads as zero

@@ -29,6 +29,8 @@ struct Righe {
         Label M::*s;
         const char* testo;                    // the title as the window is made
         std::array<const char*, 4> iniziali;  // the boxes' texts as the window is made
+        const char* chiave;                   // the case file's key of the row's four numbers
+        int postoNelCaso;
     };
 
     static void Aggiungi(Tabella<M>& t, const Riga& r, int yTitolo, int y, int yPrimo) {
@@ -36,6 +38,9 @@ struct Righe {
                       .genere = Genere::Etichetta,
                       .padre = Gruppo,
                       .posto = {8, yTitolo, 290, 15},
+                      .chiave = r.chiave,
+                      .postoNelCaso = r.postoNelCaso,
+                      .valore = ValoreChiave::Barre,
                       .predefinito = Label(r.testo)},
                      r.l});
         t.push_back({{.nome = r.simboli,
@@ -61,7 +66,7 @@ struct Righe {
         t.push_back({{.nome = r.area, .genere = Genere::Campo, .padre = Gruppo, .posto = {238, y, 40, 21}}, r.a});
     }
 
-    static Riga Superiore(const char* testo, const char* numero) {
+    static Riga Superiore(const char* testo, const char* numero, const char* chiave, int posto) {
         return {"Label_ArmSuperiore",
                 &M::Label_ArmSuperiore,
                 {"ComboBox_NumPrimoDiamSup", "ComboBox_PrimoDiamSup", "ComboBox_NumSecondoDiamSup",
@@ -75,10 +80,12 @@ struct Righe {
                 "Label_SimboliSup",
                 &M::Label_SimboliSup,
                 testo,
-                {numero, "12", "0", "12"}};
+                {numero, "12", "0", "12"},
+                chiave,
+                posto};
     }
 
-    static Riga Inferiore(const char* testo, const char* numero) {
+    static Riga Inferiore(const char* testo, const char* numero, const char* chiave, int posto) {
         return {"Label_ArmInferiore",
                 &M::Label_ArmInferiore,
                 {"ComboBox_NumPrimoDiamInf", "ComboBox_PrimoDiamInf", "ComboBox_NumSecondoDiamInf",
@@ -92,7 +99,9 @@ struct Righe {
                 "Label_SimboliInf",
                 &M::Label_SimboliInf,
                 testo,
-                {numero, "12", "0", "12"}};
+                {numero, "12", "0", "12"},
+                chiave,
+                posto};
     }
 
     // The frame, then the rows, then Abort, OK and the status line of two lines under them.
@@ -138,7 +147,8 @@ struct Righe {
 const Tabella<TForm_CalcoloAreaArmLongDoppia>& TabellaCalcoloAreaDoppia() {
     using T = Righe<TForm_CalcoloAreaArmLongDoppia>;
     static const Tabella<TForm_CalcoloAreaArmLongDoppia> t =
-        T::Crea("Form_CalcoloAreaArmLongDoppia", 122, {{20, 37, 37}, {66, 83, 83}}, {T::Superiore("Armatura superiore:", "2"), T::Inferiore("Armatura inferiore:", "2")});
+        T::Crea("Form_CalcoloAreaArmLongDoppia", 122, {{20, 37, 37}, {66, 83, 83}}, {T::Superiore("Armatura superiore:", "2", "BarreSup", 53),
+                     T::Inferiore("Armatura inferiore:", "2", "BarreInf", 54)});
     return t;
 }
 
@@ -158,10 +168,13 @@ const Tabella<TForm_CalcoloAreaArmLong>& TabellaCalcoloAreaCircolare() {
                             "Label_SimboliCirc",
                             &M::Label_SimboliCirc,
                             "Armatura circonferenziale unif. diffusa:",
-                            {"6", "12", "0", "12"}};
+                            {"6", "12", "0", "12"},
+                            "BarreCircolare",
+                            57};
     static const Tabella<M> t = T::Crea("Form_CalcoloAreaArmLong", 179, {{20, 37, 37}, {66, 83, 85}, {120, 139, 139}},
-                                        {T::Superiore("Armatura aggiuntiva superiore:", "0"),
-                                         T::Inferiore("Armatura aggiuntiva inferiore:", "0"), circolare});
+                                        {T::Superiore("Armatura aggiuntiva superiore:", "0", "BarreSupCircolare", 55),
+                                         T::Inferiore("Armatura aggiuntiva inferiore:", "0", "BarreInfCircolare", 56),
+                                         circolare});
     return t;
 }
 

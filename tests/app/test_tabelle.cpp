@@ -257,3 +257,30 @@ TEST(Ricomincia, OgniControlloTornaAlPredefinitoDellaSuaRiga) {
 
 }  // namespace
 }  // namespace velmor
+
+namespace velmor {
+namespace {
+
+// The case file's keys come from the windows' tables, each once and in the file's order, which
+// files already saved keep.
+TEST(ChiaviCaso, DalleTabelleNellOrdineDelFile) {
+    const std::vector<std::string> attese = {
+        "formato", "versione", "TipoSezione", "bo", "h", "b", "s", "Diam", "Normativa", "Classe", "Acciaio",
+        "Combinazione", "M", "N", "T", "Asup", "Csup", "Ainf", "Cinf", "Acir", "Ccir", "Verifica", "Stampa",
+        "IpotesiCompCalc", "IpotesiPeriodo", "n", "Csi", "DiamMinArm", "DiamStaffa", "CoprifLaterale",
+        "VerTeoricaFlessione", "ArmatureTaglio", "PercAssorbTaglio", "DiametroStaffe", "DiametroFerriPiegati",
+        "AsseNeutroT", "ClasseNTC", "AcciaioNTC", "gamma_c", "gamma_s", "alpha_cc", "MEd", "NEd", "VEd",
+        "StaffeDiam", "StaffeBracci", "StaffePasso", "M_SLE", "N_SLE", "CombinazioneSLE", "Ambiente", "DiamBarre",
+        "BarreSup", "BarreInf", "BarreSupCircolare", "BarreInfCircolare", "BarreCircolare", "Combinazioni",
+        "Intestazione"};
+    EXPECT_EQ(ChiaviCaso(), attese);
+    // A list of diameters holds a number, a check box a choice, a row of bars four whole numbers.
+    EXPECT_NO_THROW(LeggiCaso(nlohmann::json::parse(R"({"DiamMinArm": 14, "AsseNeutroT": false,
+        "BarreInf": [3, 14, 0, 12], "Classe": "25", "Verifica": "Taglio"})")));
+    for (const char* sbagliato : {R"({"DiamMinArm": "14"})", R"({"AsseNeutroT": 1})", R"({"BarreInf": 3})",
+                                  R"({"Classe": 25})", R"({"bo": "30"})"})
+        EXPECT_THROW(LeggiCaso(nlohmann::json::parse(sbagliato)), ErroreCaso) << sbagliato;
+}
+
+}  // namespace
+}  // namespace velmor
