@@ -62,20 +62,17 @@ void TForm_CalcoloAreaArmLong::BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edit& Edi
 void TForm_CalcoloAreaArmLong::BitBtn_AbortClick() { ModalResult = RisultatoCalcolatore::Abort; }
 
 void TForm_CalcoloAreaArmLong::Conferma() {
-    ControllaRiga(ComboBox_NumPrimoDiamSup, ComboBox_PrimoDiamSup, ComboBox_NumSecondoDiamSup, ComboBox_SecondoDiamSup);
-    ControllaRiga(ComboBox_NumPrimoDiamInf, ComboBox_PrimoDiamInf, ComboBox_NumSecondoDiamInf, ComboBox_SecondoDiamInf);
-    ControllaRiga(ComboBox_NumPrimoDiam, ComboBox_PrimoDiam, ComboBox_NumSecondoDiam, ComboBox_SecondoDiam);
+    PerOgniRigaDiBarre(TabellaCalcoloAreaCircolare(), *this, [](const auto&, const Label&, const auto& box) {
+        ControllaRiga(*box[0], *box[1], *box[2], *box[3]);
+    });
     ModalResult = RisultatoCalcolatore::Ok;
 }
 
 std::vector<CampoNumerico> TForm_CalcoloAreaArmLong::CampiNumerici() {
     std::vector<CampoNumerico> campi;
-    CampiRiga(campi, Label_ArmSuperiore, ComboBox_NumPrimoDiamSup, ComboBox_PrimoDiamSup, ComboBox_NumSecondoDiamSup,
-              ComboBox_SecondoDiamSup);
-    CampiRiga(campi, Label_ArmInferiore, ComboBox_NumPrimoDiamInf, ComboBox_PrimoDiamInf, ComboBox_NumSecondoDiamInf,
-              ComboBox_SecondoDiamInf);
-    CampiRiga(campi, Label_ArmCirc, ComboBox_NumPrimoDiam, ComboBox_PrimoDiam, ComboBox_NumSecondoDiam,
-              ComboBox_SecondoDiam);
+    PerOgniRigaDiBarre(TabellaCalcoloAreaCircolare(), *this, [&](const auto&, const Label& titolo, const auto& box) {
+        CampiRiga(campi, titolo, *box[0], *box[1], *box[2], *box[3]);
+    });
     return campi;
 }
 

@@ -50,17 +50,17 @@ void TForm_CalcoloAreaArmLongDoppia::BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edi
 void TForm_CalcoloAreaArmLongDoppia::BitBtn_AbortClick() { ModalResult = RisultatoCalcolatore::Abort; }
 
 void TForm_CalcoloAreaArmLongDoppia::Conferma() {
-    ControllaRiga(ComboBox_NumPrimoDiamSup, ComboBox_PrimoDiamSup, ComboBox_NumSecondoDiamSup, ComboBox_SecondoDiamSup);
-    ControllaRiga(ComboBox_NumPrimoDiamInf, ComboBox_PrimoDiamInf, ComboBox_NumSecondoDiamInf, ComboBox_SecondoDiamInf);
+    PerOgniRigaDiBarre(TabellaCalcoloAreaDoppia(), *this, [](const auto&, const Label&, const auto& box) {
+        ControllaRiga(*box[0], *box[1], *box[2], *box[3]);
+    });
     ModalResult = RisultatoCalcolatore::Ok;
 }
 
 std::vector<CampoNumerico> TForm_CalcoloAreaArmLongDoppia::CampiNumerici() {
     std::vector<CampoNumerico> campi;
-    CampiRiga(campi, Label_ArmSuperiore, ComboBox_NumPrimoDiamSup, ComboBox_PrimoDiamSup, ComboBox_NumSecondoDiamSup,
-              ComboBox_SecondoDiamSup);
-    CampiRiga(campi, Label_ArmInferiore, ComboBox_NumPrimoDiamInf, ComboBox_PrimoDiamInf, ComboBox_NumSecondoDiamInf,
-              ComboBox_SecondoDiamInf);
+    PerOgniRigaDiBarre(TabellaCalcoloAreaDoppia(), *this, [&](const auto&, const Label& titolo, const auto& box) {
+        CampiRiga(campi, titolo, *box[0], *box[1], *box[2], *box[3]);
+    });
     return campi;
 }
 
