@@ -48,7 +48,8 @@ template <class M>
 void ChiaviDi(const Tabella<M>& tabella, std::vector<Chiave>& chiavi) {
     for (const RigaControllo<M>& r : tabella) {
         if (!r.chiave) continue;
-        if (std::any_of(chiavi.begin(), chiavi.end(), [&](const Chiave& k) { return std::string_view(k.nome) == r.chiave; }))
+        if (std::any_of(chiavi.begin(), chiavi.end(),
+                        [&](const Chiave& k) { return std::string_view(k.nome) == r.chiave; }))
             continue;
         Tipo tipo = Tipo::Testo;
         if (r.valore == ValoreChiave::Barre) tipo = Tipo::Barre;
@@ -156,7 +157,8 @@ RigaBarre LeggiBarre(const std::string& chiave, const json& valore) {
 // optional (an empty name, a zero action); a bad row is named by its number, from 1.
 std::vector<CombinazioneCaso> LeggiCombinazioni(const std::string& chiave, const json& valore) {
     if (!valore.is_array())
-        throw ErroreCaso(chiave, "deve essere un elenco di combinazioni {\"Nome\": ..., \"M\": ..., \"N\": ..., \"T\": ...}");
+        throw ErroreCaso(chiave,
+                         "deve essere un elenco di combinazioni {\"Nome\": ..., \"M\": ..., \"N\": ..., \"T\": ...}");
     std::vector<CombinazioneCaso> righe;
     righe.reserve(valore.size());
     for (std::size_t i = 0; i < valore.size(); ++i) {

@@ -147,8 +147,9 @@ struct Righe {
 const Tabella<TForm_CalcoloAreaArmLongDoppia>& TabellaCalcoloAreaDoppia() {
     using T = Righe<TForm_CalcoloAreaArmLongDoppia>;
     static const Tabella<TForm_CalcoloAreaArmLongDoppia> t =
-        T::Crea("Form_CalcoloAreaArmLongDoppia", 122, {{20, 37, 37}, {66, 83, 83}}, {T::Superiore("Armatura superiore:", "2", "BarreSup", 53),
-                     T::Inferiore("Armatura inferiore:", "2", "BarreInf", 54)});
+        T::Crea("Form_CalcoloAreaArmLongDoppia", 122, {{20, 37, 37}, {66, 83, 83}},
+                {T::Superiore("Armatura superiore:", "2", "BarreSup", 53),
+                 T::Inferiore("Armatura inferiore:", "2", "BarreInf", 54)});
     return t;
 }
 

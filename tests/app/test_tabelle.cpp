@@ -162,8 +162,14 @@ TEST(Tabelle, LeOpzioniSiScrivonoESiLeggonoDalleTabelle) {
     caso.testi = {{"IpotesiCompCalc", "Sezione reagente a trazione"},
                   {"IpotesiPeriodo", "Immediatamente al carico"},
                   {"ArmatureTaglio", "Staffe e ferri piegati"}};
-    caso.numeri = {{"n", 12},          {"Csi", 0.75},           {"DiamMinArm", 16},          {"DiamStaffa", 10},
-                   {"CoprifLaterale", 3}, {"PercAssorbTaglio", 60}, {"DiametroStaffe", 12}, {"DiametroFerriPiegati", 20}};
+    caso.numeri = {{"n", 12},
+                   {"Csi", 0.75},
+                   {"DiamMinArm", 16},
+                   {"DiamStaffa", 10},
+                   {"CoprifLaterale", 3},
+                   {"PercAssorbTaglio", 60},
+                   {"DiametroStaffe", 12},
+                   {"DiametroFerriPiegati", 20}};
     caso.scelte = {{"VerTeoricaFlessione", true}, {"AsseNeutroT", false}};
     ASSERT_TRUE(p.Inserisci(caso));
     const Caso letto = CasoDa(p.FormMain);
@@ -177,7 +183,8 @@ TEST(Tabelle, LeOpzioniSiScrivonoESiLeggonoDalleTabelle) {
 TEST(Disponi, LeAncoreDecidonoSeSpostareOAllargare) {
     const Posto p{10, 20, 100, 50};
     EXPECT_EQ(Disponi(p, 30, 40), p);
-    EXPECT_EQ(Disponi({10, 20, 100, 50, AncoraDestra | AncoraAlto}, 30, 40), (Posto{40, 20, 100, 50, AncoraDestra | AncoraAlto}));
+    EXPECT_EQ(Disponi({10, 20, 100, 50, AncoraDestra | AncoraAlto}, 30, 40),
+              (Posto{40, 20, 100, 50, AncoraDestra | AncoraAlto}));
     EXPECT_EQ(Disponi({10, 20, 100, 50, AncoreTutte}, 30, 40), (Posto{10, 20, 130, 90, AncoreTutte}));
     EXPECT_EQ(Disponi({10, 20, 100, 50, AncoraSinistra | AncoraBasso}, 30, 40),
               (Posto{10, 60, 100, 50, AncoraSinistra | AncoraBasso}));
@@ -230,9 +237,10 @@ TEST(Ricomincia, OgniControlloTornaAlPredefinitoDellaSuaRiga) {
         ControlliUguali(TabellaOpzioniPTF(), f.Form_OpzioniPTF, nuovo.Form_OpzioniPTF, dove);
         ControlliUguali(TabellaOpzioniT(), f.Form_OpzioniT, nuovo.Form_OpzioniT, dove);
         ControlliUguali(TabellaOpzioniNTC(), f.SchedaNTC->Form_OpzioniNTC, nuovo.SchedaNTC->Form_OpzioniNTC, dove);
-        ControlliUguali(TabellaCalcoloAreaCircolare(), *f.Form_CalcoloAreaArmLong, *nuovo.Form_CalcoloAreaArmLong, dove);
-        ControlliUguali(TabellaCalcoloAreaDoppia(), *f.Form_CalcoloAreaArmLongDoppia, *nuovo.Form_CalcoloAreaArmLongDoppia,
+        ControlliUguali(TabellaCalcoloAreaCircolare(), *f.Form_CalcoloAreaArmLong, *nuovo.Form_CalcoloAreaArmLong,
                         dove);
+        ControlliUguali(TabellaCalcoloAreaDoppia(), *f.Form_CalcoloAreaArmLongDoppia,
+                        *nuovo.Form_CalcoloAreaArmLongDoppia, dove);
         EXPECT_EQ(CasoDa(f), CasoDa(nuovo)) << dove;
         EXPECT_EQ(f.Stato.NumVerifica, nuovo.Stato.NumVerifica);
         EXPECT_EQ(f.Form_OpzioniPTF.SalvCoeffOmog, nuovo.Form_OpzioniPTF.SalvCoeffOmog);
