@@ -47,7 +47,8 @@ public:
     TFormMain& operator=(const TFormMain&) = delete;
 
     // Back to the program as it was made, over the same ties: every control from its row's
-    // default, the calculation state and every other window as new.
+    // default, the calculation state and every other window as new (a part never reached for a
+    // change is as new already and is left so).
     void Ricomincia();
 
     TStatoCalcolo Stato;

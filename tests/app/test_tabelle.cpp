@@ -292,3 +292,16 @@ TEST(ChiaviCaso, DalleTabelleNellOrdineDelFile) {
 
 }  // namespace
 }  // namespace velmor
+
+namespace velmor {
+namespace {
+
+// A window whose parts are tied to it is neither copied nor moved; its parts are not copied apart
+// from it; a dialog copies whole.
+static_assert(!std::is_copy_constructible_v<TFormMain> && !std::is_copy_assignable_v<TFormMain>);
+static_assert(!std::is_copy_constructible_v<Sottofinestra<TSchedaNTC>> &&
+              !std::is_copy_assignable_v<Sottofinestra<TSchedaNTC>>);
+static_assert(std::is_copy_assignable_v<TForm_OpzioniPTF> && std::is_copy_assignable_v<TSchedaNTC>);
+
+}  // namespace
+}  // namespace velmor
