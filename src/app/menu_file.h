@@ -41,7 +41,7 @@ public:
 };
 
 inline constexpr const char* DomandaSalvareModifiche = "Salvare le modifiche?";
-inline constexpr const char* TitoloProgramma = "Velmor v.1.0";
+inline constexpr const char* TitoloProgramma = TFormMain::TitoloIniziale;
 inline constexpr const char* EstensioneCaso = ".velmor";
 
 // The main window's model and the message boxes and windows it was made over: the File menu puts
