@@ -49,8 +49,7 @@ void LeggiDaTabella(Caso& c, const M& d, const Tabella<M>& tabella, const Separa
     for (const RigaControllo<M>& r : tabella) {
         if (!r.chiave) continue;
         if (const ComboBox* b = Controllo<ComboBox>(r, d)) {
-            if (caso_interno::ChiaveDiNumero(r.chiave))
-                c.numeri[r.chiave] = Numero(b->Text, r.chiave, r.campoCaso, sep);
+            if (caso_interno::ChiaveDiNumero(r.chiave)) c.numeri[r.chiave] = Numero(b->Text, r.chiave, r.campoCaso, sep);
             else c.testi[r.chiave] = b->Text;
         } else if (const Edit* e = Controllo<Edit>(r, d); e && r.campoCaso) {
             c.numeri[r.chiave] = Numero(e->Text, r.chiave, r.campoCaso, sep);

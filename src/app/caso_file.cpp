@@ -157,8 +157,7 @@ RigaBarre LeggiBarre(const std::string& chiave, const json& valore) {
 // optional (an empty name, a zero action); a bad row is named by its number, from 1.
 std::vector<CombinazioneCaso> LeggiCombinazioni(const std::string& chiave, const json& valore) {
     if (!valore.is_array())
-        throw ErroreCaso(chiave,
-                         "deve essere un elenco di combinazioni {\"Nome\": ..., \"M\": ..., \"N\": ..., \"T\": ...}");
+        throw ErroreCaso(chiave, "deve essere un elenco di combinazioni {\"Nome\": ..., \"M\": ..., \"N\": ..., \"T\": ...}");
     std::vector<CombinazioneCaso> righe;
     righe.reserve(valore.size());
     for (std::size_t i = 0; i < valore.size(); ++i) {

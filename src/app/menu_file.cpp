@@ -262,8 +262,7 @@ bool MenuFile::SalvaSu(const std::string& percorso) {
 bool MenuFile::Salva() { return percorso_.empty() ? SalvaConNome() : SalvaSu(percorso_); }
 
 bool MenuFile::SalvaConNome() {
-    std::string percorso =
-        dialoghi_.FileDaSalvare(percorso_.empty() ? std::string("caso") + EstensioneCaso : percorso_);
+    std::string percorso = dialoghi_.FileDaSalvare(percorso_.empty() ? std::string("caso") + EstensioneCaso : percorso_);
     if (percorso.empty()) return false;
     // A name typed without an extension gets the case's.
     if (std::filesystem::path(percorso).extension().empty()) percorso += EstensioneCaso;

@@ -190,8 +190,7 @@ int ComandoDisegna(std::istream& ingresso, std::string& svg, nlohmann::ordered_j
     TFormMain& f = p.FormMain;
     bool inserito = p.Inserisci(casi[0].caso);
     if (ntc) {
-        inserito =
-            inserito && p.InserisciNTC(casi[0].caso) && f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
+        inserito = inserito && p.InserisciNTC(casi[0].caso) && f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
     } else if (inserito) {
         inserito = f.Esegui([&] { f.Button_VerificaClick(); });
     }

@@ -46,8 +46,8 @@ void TForm_OpzioniT::RipristinaOpzioniT() {
 }
 
 OpzioniTaglio TForm_OpzioniT::Opzioni() const {
-    return {ArmaturaTaglioDa(ComboBox_ArmatureTaglio.Text), ComboBox_DiametroStaffe.Text,
-            ComboBox_DiametroFerriPiegati.Text, Edit_PercAssorbTaglio.Text, CheckBox_AsseNeutroT.Checked};
+    return {ArmaturaTaglioDa(ComboBox_ArmatureTaglio.Text), ComboBox_DiametroStaffe.Text, ComboBox_DiametroFerriPiegati.Text,
+            Edit_PercAssorbTaglio.Text, CheckBox_AsseNeutroT.Checked};
 }
 
 }  // namespace velmor

@@ -91,11 +91,9 @@ Visto Verifica(TFormMain& f, const CanvasRegistrato& area, const DocumentoRelazi
     Visto v;
     // The NTC 2018 tab's check too, on its own panel.
     f.Esegui([&] { f.SchedaNTC->Button_VerificaNTCClick(); });
-    for (TSchedaNTC::Riga* r : f.SchedaNTC->Righe())
-        v.pannello += r->campo.Text + "|" + std::to_string(static_cast<int>(r->campo.Color)) + "\n";
+    for (TSchedaNTC::Riga* r : f.SchedaNTC->Righe()) v.pannello += r->campo.Text + "|" + std::to_string(static_cast<int>(r->campo.Color)) + "\n";
     for (const Edit* e : {&f.Edit_AsseNeutro, &f.Edit_Rigo1, &f.Edit_Rigo2, &f.Edit_Rigo3, &f.Edit_Rigo4})
-        v.pannello +=
-            e->Text + "|" + std::to_string(static_cast<int>(e->Color)) + "|" + (e->Enabled ? "1" : "0") + "\n";
+        v.pannello += e->Text + "|" + std::to_string(static_cast<int>(e->Color)) + "|" + (e->Enabled ? "1" : "0") + "\n";
     for (const Label* l : {&f.Label_UdMAsseNeutro, &f.Label_Rigo1, &f.Label_Rigo2, &f.Label_Rigo3, &f.Label_Rigo4,
                            &f.Label_UdMRigo1, &f.Label_UdMRigo2, &f.Label_UdMRigo3, &f.Label_UdMRigo4})
         v.pannello += l->Caption + "\n";
@@ -119,8 +117,7 @@ protected:
 };
 
 TEST_F(CasiFile, EachExampleSavedAndReopenedVerifiesToTheSamePanelDrawingAndReport) {
-    for (const char* esempio :
-         {"trave_flessione", "trave_t_taglio", "pilastro", "palo_circolare", "trave_ntc", "trave_combinazioni"}) {
+    for (const char* esempio : {"trave_flessione", "trave_t_taglio", "pilastro", "palo_circolare", "trave_ntc", "trave_combinazioni"}) {
         SCOPED_TRACE(esempio);
         const fs::path json = fs::path(VELMOR_ESEMPI) / (std::string(esempio) + ".json");
 
@@ -206,8 +203,7 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     f.RadioButton_StampaEstesa.Checked = true;
     f.RadioButton_StampaBreve.Checked = false;
     // The combinations table: pasted, then a name typed in place and an empty action.
-    ASSERT_TRUE(
-        f.SchedaCombinazioni->Incolla("Nome\tM (kNm)\tN (kN)\tT (kN)\nSLU 1\t12,5\t-3\t4.25\nSisma\t-7\t0\t\n"));
+    ASSERT_TRUE(f.SchedaCombinazioni->Incolla("Nome\tM (kNm)\tN (kN)\tT (kN)\nSLU 1\t12,5\t-3\t4.25\nSisma\t-7\t0\t\n"));
     f.SchedaCombinazioni->CellaChange(1, 0, "Sisma \u00b1X");
     f.Form_DatiOutput.Intestazione = {"Scuola \"Verdi\"", "Comune di Lecco", "Trave T1", "Ing. Rossi", "1/1/2027"};
     const std::string prima = p.Istantanea();
@@ -256,8 +252,7 @@ TEST_F(CasiFile, ABadFileIsRefusedWithItsMessageAndTheWindowUnchanged) {
         {"tronco.velmor", "{\n  \"bo\": 30,\n  \"h\": \n", "riga 4, colonna 1: JSON non valido: testo interrotto"},
         // Read as velmor-cli reads it: a key written twice, or two cases, is no case file.
         {"doppia.velmor", "{" + buono + R"(, "M": 1,
-  "M": 2})",
-         "riga 2, chiave \"M\": chiave ripetuta"},
+  "M": 2})", "riga 2, chiave \"M\": chiave ripetuta"},
         {"due.velmor", "{\"M\": 1}\n{\"M\": 2}\n", "riga 2: un file contiene un solo caso"},
         {"zero.velmor", "{\"M\": 1}\0\n"s, "riga 1, colonna 9: carattere NUL non ammesso"},
         {"elenco.velmor", "[1, 2]", "riga 1: ogni caso deve essere un oggetto JSON"},
@@ -269,8 +264,7 @@ TEST_F(CasiFile, ABadFileIsRefusedWithItsMessageAndTheWindowUnchanged) {
         {"tipo.velmor", "{" + buono + R"(, "bo": "30"})", "riga 1, chiave \"bo\": deve essere un numero"},
         {"forma.velmor", "{" + buono + R"(, "TipoSezione": "Sezione ovale"})",
          "riga 1, chiave \"TipoSezione\": valore non previsto: \"Sezione ovale\""},
-        {"diametro.velmor", "{" + buono + R"(, "DiamStaffa": 9})",
-         "riga 1, chiave \"DiamStaffa\": diametro non previsto: 9"},
+        {"diametro.velmor", "{" + buono + R"(, "DiamStaffa": 9})", "riga 1, chiave \"DiamStaffa\": diametro non previsto: 9"},
         {"barre.velmor", "{" + buono + R"(, "BarreSup": [2, 12, 0]})",
          "riga 1, chiave \"BarreSup\": deve essere un elenco di quattro numeri interi"},
         {"barre_fuori.velmor", "{" + buono + R"(, "BarreInf": [2, 12, 0, 4294967296]})",
@@ -513,8 +507,7 @@ TEST(ProgrammaCasoRicomincia, GivesBackTheProgramAsItWasMade) {
         p.Ricomincia();
         EXPECT_EQ(CasoDa(p.FormMain), CasoDa(nuovo)) << "giro " << giro;
         EXPECT_EQ(ntc.Edit_NEd.Text, nuovo.SchedaNTC->Edit_NEd.Text);
-        EXPECT_EQ(calcolatore.ComboBox_NumSecondoDiam.Text,
-                  nuovo.Form_CalcoloAreaArmLong->ComboBox_NumSecondoDiam.Text);
+        EXPECT_EQ(calcolatore.ComboBox_NumSecondoDiam.Text, nuovo.Form_CalcoloAreaArmLong->ComboBox_NumSecondoDiam.Text);
         EXPECT_TRUE(p.FormMain.SchedaCombinazioni->Righe.empty());
         EXPECT_EQ(p.FormMain.Edit_AsseNeutro.Text, "");
         EXPECT_EQ(p.FormMain.Stato.SchedaCorrente, nuovo.Stato.SchedaCorrente);

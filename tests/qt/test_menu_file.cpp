@@ -168,15 +168,13 @@ void TestMenuFile::ogniEsempioSalvatoERiapertoDaIlMenuSiVerificaUguale() {
         QVERIFY2(primo.file.errori.empty(), esempio);
         const Banco::Visto atteso = primo.Verifica();
         primo.Voce("SalvaConNome")->trigger();
-        QCOMPARE(primo.vista->windowTitle(),
-                 QStringLiteral("Velmor v.1.0 - %1.velmor").arg(QString::fromLatin1(esempio)));
+        QCOMPARE(primo.vista->windowTitle(), QStringLiteral("Velmor v.1.0 - %1.velmor").arg(QString::fromLatin1(esempio)));
 
         Banco secondo;
         secondo.file.nomi = {velmor.toStdString()};
         secondo.Voce("Apri")->trigger();
         QVERIFY2(secondo.file.errori.empty(), esempio);
-        QCOMPARE(secondo.vista->windowTitle(),
-                 QStringLiteral("Velmor v.1.0 - %1.velmor").arg(QString::fromLatin1(esempio)));
+        QCOMPARE(secondo.vista->windowTitle(), QStringLiteral("Velmor v.1.0 - %1.velmor").arg(QString::fromLatin1(esempio)));
         QCOMPARE(secondo.Testo("Edit_LarghAnima"), primo.Testo("Edit_LarghAnima"));
         const Banco::Visto visto = secondo.Verifica();
         QCOMPARE(visto.pannello, atteso.pannello);
