@@ -307,9 +307,16 @@
   }
 
   // A user's input: the control set and its handler run by the model, then the window shown again.
+  let occupato = 0;  // inputs being run (a suspended one included)
   async function evento(f, nome, valore) {
     const t0 = performance.now();
-    const r = JSON.parse(await chiama(api.evento, f.nome, nome, valore));
+    ++occupato;
+    let r;
+    try {
+      r = JSON.parse(await chiama(api.evento, f.nome, nome, valore));
+    } finally {
+      --occupato;
+    }
     if (f.chiudi && r.chiudi) f.chiudi();
     else if (finestre[f.nome] === f || modali.some((m) => m.finestra === f)) mostra(f);
     if (f !== finestre.FormMain) mostra(finestre.FormMain);
@@ -586,7 +593,13 @@
 
   async function comando(nome, percorso) {
     chiudiMenu();
-    const r = JSON.parse(await chiama(api.menu, nome, percorso || ''));
+    ++occupato;
+    let r;
+    try {
+      r = JSON.parse(await chiama(api.menu, nome, percorso || ''));
+    } finally {
+      --occupato;
+    }
     if (r.scarica) {
       // The case saved: kept by the browser for the recent files, and handed over as a download.
       try { localStorage.setItem(CHIAVE_FILE + r.percorso, r.scarica.testo); } catch (e) { /* full */ }
@@ -679,6 +692,19 @@
     mostraRelazione();
   }
   function datiOutput_() { datiOutputMostra(); }
+  // The output window moves with its title bar.
+  datiOutput.querySelector('.titolo').addEventListener('mousedown', (e) => {
+    const r = datiOutput.getBoundingClientRect();
+    const dx = e.clientX - r.left, dy = e.clientY - r.top;
+    const muovi = (m) => {
+      datiOutput.style.left = Math.max(0, m.clientX - dx) + 'px';
+      datiOutput.style.top = Math.max(0, m.clientY - dy) + 'px';
+    };
+    const fine = () => { document.removeEventListener('mousemove', muovi); document.removeEventListener('mouseup', fine); };
+    document.addEventListener('mousemove', muovi);
+    document.addEventListener('mouseup', fine);
+    e.preventDefault();
+  });
   document.getElementById('ChiudiDatiOutput').addEventListener('click', () => { datiOutput.hidden = true; });
   document.getElementById('SalvaRtf').addEventListener('click', () => {
     scarica('relazione.rtf', chiamaSubito(api.rtf), 'application/rtf');
@@ -771,5 +797,12 @@
     tabelle: () => tabelle,
     stato: (nome) => stato(nome),
     separatori,
+    // Resolves once every input has been run or one waits for the user (for the tests).
+    quiete() {
+      return new Promise((risolvi) => {
+        const prova = () => (occupato === 0 || modali.length ? risolvi(modali.length) : setTimeout(prova, 1));
+        prova();
+      });
+    },
   };
 })();
