@@ -276,6 +276,12 @@ test('a case saved as a download opens again from the file picker', async () => 
   assert.deepEqual(await pannello(pagina, Object.keys(prima)), prima);
   assert.match(await pagina.title(), /trave a T\.velmor$/);
   assert.ok(testo.includes('"TipoSezione"'));
+  // The browser remembers it among the recent files, in a later visit too.
+  await pagina.reload();
+  await pagina.evaluate(() => window.velmor.pronto);
+  await pagina.click('#VoceFile');
+  await passo(pagina, () => pagina.click('#Recente1'));
+  assert.deepEqual(await pannello(pagina, Object.keys(prima)), prima);
   assert.deepEqual(pagina.errori, []);
 });
 
@@ -329,4 +335,30 @@ test('figures: load, keystroke, size (reported, not asserted)', async () => {
   const byte = fs.statSync(HTML).size;
   console.log(`velmor.html: ${(byte / 1048576).toFixed(2)} MB; load to interactive ${caricamento.toFixed(0)} ms; ` +
     `keystroke with repaint ${media.toFixed(2)} ms (max ${Math.max(...tempi).toFixed(2)} ms, ${tempi.length} keys)`);
+});
+
+test('keyboard, places on resize and the browser\'s separators', async () => {
+  const pagina = await nuovaPagina();
+  // Tab goes through the fields in the table's order.
+  await pagina.click('#Edit_LarghAnima');
+  await pagina.keyboard.press('Tab');
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'Edit_AltAnima');
+  // The drawing takes the room the window gains; the controls keep their places right of it.
+  const box = (id) => pagina.locator('#' + id).boundingBox();
+  const [d0, v0] = [await box('PaintBox'), await box('Button_Verifica')];
+  await pagina.setViewportSize({ width: 1200, height: 620 });
+  const [d1, v1] = [await box('PaintBox'), await box('Button_Verifica')];
+  assert.deepEqual([d1.width - d0.width, d1.height - d0.height, v1.x - v0.x, v1.y - v0.y], [200, 100, 200, 0]);
+  if (process.env.VELMOR_SCHERMATE) {
+    await inserisci(pagina, { bo: 30, h: 50, Asup: 10, Csup: 4, Ainf: 10, Cinf: 4, M: 100 });
+    await pagina.setViewportSize({ width: 1000, height: 520 });
+    await passo(pagina, () => pagina.click('#Button_Verifica'));
+    await pagina.screenshot({ path: path.join(process.env.VELMOR_SCHERMATE, 'browser.png') });
+  }
+  // Numbers in the browser's locale.
+  const inglese = await (await browser.newContext({ locale: 'en-US' })).newPage();
+  await inglese.goto(URL_PAGINA);
+  await inglese.evaluate(() => window.velmor.pronto);
+  assert.equal(await inglese.locator('#Edit_Momento').inputValue(), '0.00');
+  assert.deepEqual(pagina.errori, []);
 });
