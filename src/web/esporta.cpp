@@ -52,6 +52,10 @@ EMSCRIPTEN_KEEPALIVE const char* vw_relazione() {
     return Risposta(r, programma->Relazione());
 }
 
+EMSCRIPTEN_KEEPALIVE void vw_dati_output(const char* comando, const char* valore) {
+    programma->DatiOutput(comando, valore);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* vw_relazione_rtf() {
     static std::string r;
     return Risposta(r, programma->RelazioneRtf());

@@ -18,6 +18,10 @@ mergeInto(LibraryManager.library, {
   vw_js_file_da_salvare: function (proposto) {
     return Module.vista.fileDaSalvare(UTF8ToString(proposto));
   },
+  vw_js_figura__postset: '_vw_js_figura.attesa = true;',
+  vw_js_figura: function (svg, larghezza, altezza) {
+    return Module.vista.figura(UTF8ToString(svg), larghezza, altezza);
+  },
   vw_js_dati_output: function () {
     Module.vista.datiOutput();
   },

@@ -5,6 +5,7 @@
 #include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "graphics/canvas_svg.h"
+#include "report/riepilogo.h"
 #include "report/rtf.h"
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,9 @@
 // The page's side (libreria.js). Those that wait for the user may suspend the module until the
 // user answers (JavaScript Promise Integration); without it they answer at once.
 extern "C" {
+// The drawing (an SVG document) rendered as PNG: its bytes after their count (4 bytes, little
+// endian), allocated with malloc; none where the browser cannot render it.
+unsigned char* vw_js_figura(const char* svg, int larghezza, int altezza);
 // A message box: "avviso", "domanda", "errore", "salvare" (Sì / No / Annulla), "solalettura"
 // (Sì / No, No the default); the index of the button pressed.
 int vw_js_messaggio(const char* tipo, const char* testo);
@@ -128,6 +132,20 @@ std::string Svg(const CanvasRegistrato& disegno) {
     CanvasSvg svg(disegno.Larghezza(), disegno.Altezza());
     disegno.Riproduci(svg);
     return svg.Documento();
+}
+
+std::string Base64(const std::string& dati) {
+    static constexpr char cifre[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string r;
+    r.reserve((dati.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < dati.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, dati.size() - i);
+        unsigned v = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            v = (v << 8) | (k < n ? static_cast<unsigned char>(dati[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k) r += k <= n ? cifre[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    return r;
 }
 
 // Runs nothing: a control whose input the model only keeps.
@@ -273,10 +291,24 @@ void FinestreWeb::MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia&
 
 void FinestreWeb::MostraDatiOutput() { vw_js_dati_output(); }
 
+std::shared_ptr<const Immagine> FinestreWeb::Figura(const CanvasRegistrato& disegno) {
+    const int w = disegno.Larghezza(), h = disegno.Altezza();
+    if (w <= 0 || h <= 0) return nullptr;
+    unsigned char* png = vw_js_figura(Svg(disegno).c_str(), w, h);
+    if (!png) return nullptr;
+    const std::size_t n = png[0] | (png[1] << 8) | (png[2] << 16) | (std::size_t(png[3]) << 24);
+    auto i = std::make_shared<Immagine>();
+    i->png.assign(reinterpret_cast<const char*>(png + 4), n);
+    i->larghezza = w;
+    i->altezza = h;
+    std::free(png);
+    return i;
+}
+
 // ---- The program --------------------------------------------------------------------------------
 
 ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
-    : finestre_(*this, dialoghi_), disegno_(375, 400), disegnoNTC_(375, 400) {
+    : sep_(sep), finestre_(*this, dialoghi_), disegno_(375, 400), disegnoNTC_(375, 400) {
     modello_ = std::make_unique<TFormMain>(dialoghiCaso_, finestreCaso_, disegno_, disegnoNTC_, relazione_, sep);
     TFormMain& m = *modello_;
     principale_.nome = "FormMain";
@@ -350,7 +382,13 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
                       {"stato", f->stato ? f->stato->Caption : std::string()},
                       {"controlli", std::move(c)},
                       {"disegni", std::move(disegni)}};
-    if (f == &principale_) j["pagina"] = modello_->PageControl_SchedeVerifica;
+    if (f == &principale_) {
+        j["pagina"] = modello_->PageControl_SchedeVerifica;
+        // What closing the page would lose: the case's changes, a report not saved.
+        j["modificato"] = file_ && file_->Modificato();
+        j["relazioneDaSalvare"] = modello_->Form_DatiOutput.DaSalvare;
+        j["figure"] = modello_->Form_DatiOutput.Figure;
+    }
     return j.dump();
 }
 
@@ -455,7 +493,10 @@ std::string ProgrammaWeb::Relazione() const {
     for (const Riga& riga : relazione_.Righe()) {
         ordered_json pezzi = ordered_json::array();
         for (const Pezzo& p : riga) {
-            if (p.immagine) continue;
+            if (p.immagine) {
+                pezzi.push_back({{"png", Base64(p.immagine->png)}, {"l", p.immagine->larghezza}});
+                continue;
+            }
             const Formato& f = p.formato;
             char colore[8];
             std::snprintf(colore, sizeof colore, "#%02x%02x%02x", f.colore.r, f.colore.g, f.colore.b);
@@ -465,6 +506,13 @@ std::string ProgrammaWeb::Relazione() const {
         righe.push_back(std::move(pezzi));
     }
     return righe.dump();
+}
+
+void ProgrammaWeb::DatiOutput(const std::string& comando, const std::string& valore) {
+    TForm_DatiOutput& d = modello_->Form_DatiOutput;
+    if (comando == "Figure") d.Figure = valore == "1";
+    else if (comando == "Riepilogo") ScriviRiepilogo(relazione_, sep_);
+    else if (comando == "Salvata") d.DaSalvare = false;
 }
 
 std::string ProgrammaWeb::RelazioneRtf() const { return Rtf(relazione_, modello_->Form_DatiOutput.Intestazione); }

@@ -54,6 +54,8 @@ public:
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& dialogo) override;
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& dialogo) override;
     void MostraDatiOutput() override;
+    // The drawing rendered by the browser as a PNG picture, for the report.
+    std::shared_ptr<const Immagine> Figura(const CanvasRegistrato& disegno) override;
 
 private:
     // Runs a dialog's handler: an error ends it and goes to the message box. false then.
@@ -102,6 +104,9 @@ public:
     // The report as lines of formatted runs, and as RTF.
     std::string Relazione() const;
     std::string RelazioneRtf() const;
+    // The output window's commands: "Figure" (valore "1" or "0"), "Riepilogo", "Salvata" (the RTF
+    // handed over as a download).
+    void DatiOutput(const std::string& comando, const std::string& valore);
 
     // A modal dialog: bound, shown by the page, waited for, then unbound.
     void Modale(std::unique_ptr<FinestraWeb> finestra);
@@ -110,6 +115,8 @@ public:
 
 private:
     FinestraWeb* Trova(const std::string& nome);
+
+    Separatori sep_;
 
     DialoghiWeb dialoghi_;
     FinestreWeb finestre_;

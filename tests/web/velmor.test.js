@@ -225,6 +225,9 @@ test('a question and a dialog: the model waits for the user\'s answer', async ()
   await passo(pagina, () => pagina.click('#Button_Stampa'));
   const righe = await pagina.locator('#testoRelazione > div').count();
   assert.ok(righe > 10);
+  // The drawing goes into the report as a figure, rendered by the browser, as on the desktop.
+  assert.equal(await pagina.locator('#testoRelazione img').count(), 1);
+  assert.ok((await pagina.locator('#testoRelazione').textContent()).includes('Figura 1 - Sezione e zona compressa'));
   // "Canc" asks first: No keeps the report, Sì empties it.
   const domanda = await passo(pagina, () => pagina.click('#Button_CancellaStampe'), ['No']);
   assert.equal(domanda.length, 1);
@@ -294,6 +297,10 @@ test('the report saved as RTF is velmor-cli\'s, byte for byte', async () => {
   cli(['relazione', '--estesa', '--rtf', atteso, ingresso]);
   const pagina = await nuovaPagina();
   await inserisci(pagina, caso);
+  // As velmor-cli without --figure: the output window's "Figure" off.
+  await pagina.click('#VoceFile');
+  await pagina.click('#MostraDatiOutput');
+  await pagina.locator('#Figure').uncheck();
   await passo(pagina, () => pagina.click('#Button_Verifica'));
   await passo(pagina, () => pagina.click('label[data-nome="RadioButton_StampaEstesa"]'));
   await passo(pagina, () => pagina.click('#Button_Stampa'));

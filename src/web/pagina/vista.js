@@ -363,6 +363,8 @@
     }
     f.aggiorna = (s) => {
       document.title = s.titolo;
+      daPerdere = s.modificato || s.relazioneDaSalvare;
+      figure.checked = s.figure;
       elenco.forEach((e, i) => {
         const c = s.controlli[e.nome];
         if (c && e.linguetta.textContent !== c.c) e.linguetta.textContent = c.c;
@@ -679,6 +681,7 @@
   function righeRelazione(dove) {
     const righe = JSON.parse(chiamaSubito(api.relazione));
     const html = righe.map((pezzi) => '<div>' + pezzi.map((p) => {
+      if (p.png) return '<img alt="" width="' + p.l + '" src="data:image/png;base64,' + p.png + '">';
       let stile = 'font-size:' + p.d + 'pt;color:' + p.c + ';';
       if (p.g) stile += 'font-weight:bold;';
       if (p.o) stile += 'vertical-align:' + (p.o / 20) + 'pt;';
@@ -708,6 +711,54 @@
   document.getElementById('ChiudiDatiOutput').addEventListener('click', () => { datiOutput.hidden = true; });
   document.getElementById('SalvaRtf').addEventListener('click', () => {
     scarica('relazione.rtf', chiamaSubito(api.rtf), 'application/rtf');
+    chiamaSubito(api.datiOutput, 'Salvata', '');
+  });
+  document.getElementById('Riepilogo').addEventListener('click', () => {
+    chiamaSubito(api.datiOutput, 'Riepilogo', '');
+    mostraRelazione();
+  });
+  const figure = document.getElementById('Figure');
+  figure.addEventListener('change', () => chiamaSubito(api.datiOutput, 'Figure', figure.checked ? '1' : '0'));
+  datiOutput.addEventListener('keydown', (e) => {
+    if (!e.altKey || e.ctrlKey) return;
+    const k = e.key.toLowerCase();
+    const b = { s: 'SalvaRtf', t: 'StampaRelazione', r: 'Riepilogo', f: 'Figure' }[k];
+    if (b) { e.preventDefault(); e.stopPropagation(); document.getElementById(b).click(); }
+  });
+
+  // The drawing of a report's figure: the SVG painted on a canvas of its size, kept as PNG.
+  function figura(svg, larghezza, altezza) {
+    if (!JSPI) return 0;
+    return new Promise((risolvi) => {
+      const img = new Image();
+      img.onerror = () => risolvi(0);
+      img.onload = () => {
+        const c = document.createElement('canvas');
+        c.width = larghezza;
+        c.height = altezza;
+        const g = c.getContext('2d');
+        g.fillStyle = '#fff';
+        g.fillRect(0, 0, larghezza, altezza);
+        g.drawImage(img, 0, 0, larghezza, altezza);
+        c.toBlob(async (blob) => {
+          if (!blob) { risolvi(0); return; }
+          const dati = new Uint8Array(await blob.arrayBuffer());
+          const p = M._malloc(dati.length + 4);
+          new DataView(M.HEAPU8.buffer).setUint32(p, dati.length, true);
+          M.HEAPU8.set(dati, p + 4);
+          risolvi(p);
+        }, 'image/png');
+      };
+      img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
+    });
+  }
+
+  // Closing the page would lose the case's changes or a report not saved: the browser asks.
+  let daPerdere = false;
+  window.addEventListener('beforeunload', (e) => {
+    if (!daPerdere) return;
+    e.preventDefault();
+    e.returnValue = '';
   });
   document.getElementById('StampaRelazione').addEventListener('click', () => {
     righeRelazione(document.getElementById('stampa'));
@@ -740,6 +791,7 @@
     finestra,
     fileDaAprire,
     fileDaSalvare,
+    figura,
     datiOutput: datiOutput_,
     stringa,
     recenti: leggiRecenti,
@@ -774,7 +826,7 @@
     api = {
       avvia: promessa('vw_avvia'), evento: promessa('vw_evento'), menu: promessa('vw_menu'),
       tabelle: esportata('vw_tabelle'), stato: esportata('vw_stato'), relazione: esportata('vw_relazione'),
-      rtf: esportata('vw_relazione_rtf'),
+      rtf: esportata('vw_relazione_rtf'), datiOutput: esportata('vw_dati_output'),
     };
     M.FS.mkdirTree('/casi');
     ripristinaFile();
