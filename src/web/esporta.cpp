@@ -2,6 +2,9 @@
 #include "web/programma_web.h"
 
 #include <emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include <exception>
 
 #include <memory>
 #include <string>
@@ -10,9 +13,15 @@ namespace {
 
 std::unique_ptr<velmor::web::ProgrammaWeb> programma;
 
-// Each answer lives until the next call of the same export: the page copies it at once.
-const char* Risposta(std::string& dove, std::string testo) {
-    dove = std::move(testo);
+// Each answer lives until the next call of the same export: the page copies it at once. An error
+// that no handler caught (none should reach here) becomes an answer the page shows as an error.
+template <class F>
+const char* Risposta(std::string& dove, F&& risposta) {
+    try {
+        dove = risposta();
+    } catch (const std::exception& e) {
+        dove = nlohmann::json{{"errore", e.what()}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
     return dove.c_str();
 }
 
@@ -29,27 +38,27 @@ EMSCRIPTEN_KEEPALIVE void vw_avvia(const char* decimale, const char* migliaia) {
 
 EMSCRIPTEN_KEEPALIVE const char* vw_tabelle() {
     static std::string r;
-    return Risposta(r, programma->Tabelle());
+    return Risposta(r, [&] { return programma->Tabelle(); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vw_stato(const char* finestra) {
     static std::string r;
-    return Risposta(r, programma->Stato(finestra));
+    return Risposta(r, [&] { return programma->Stato(finestra); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vw_evento(const char* finestra, const char* nome, const char* valore) {
     static std::string r;
-    return Risposta(r, programma->Evento(finestra, nome, valore));
+    return Risposta(r, [&] { return programma->Evento(finestra, nome, valore); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vw_menu(const char* comando, const char* percorso) {
     static std::string r;
-    return Risposta(r, programma->Menu(comando, percorso));
+    return Risposta(r, [&] { return programma->Menu(comando, percorso); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vw_relazione() {
     static std::string r;
-    return Risposta(r, programma->Relazione());
+    return Risposta(r, [&] { return programma->Relazione(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void vw_dati_output(const char* comando, const char* valore) {
@@ -58,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE void vw_dati_output(const char* comando, const char* valore
 
 EMSCRIPTEN_KEEPALIVE const char* vw_relazione_rtf() {
     static std::string r;
-    return Risposta(r, programma->RelazioneRtf());
+    return Risposta(r, [&] { return programma->RelazioneRtf(); });
 }
 
 }  // extern "C"

@@ -83,26 +83,36 @@ const char* NomeColore(ColoreCampo c) {
     return "";
 }
 
+ordered_json RigaJson(const DatiControllo& r);
+
 template <class M>
 ordered_json Righe(const Tabella<M>& tabella) {
     ordered_json v = ordered_json::array();
-    for (const DatiControllo& r : tabella) {
-        ordered_json j = {{"nome", r.nome},
-                          {"genere", NomeGenere(r.genere)},
-                          {"padre", r.padre ? r.padre : ""},
-                          {"posto", {r.posto.x, r.posto.y, r.posto.larghezza, r.posto.altezza, r.posto.ancore}}};
-        if (r.accesso) j["accesso"] = std::string(1, r.accesso);
-        if (r.invio) j["invio"] = r.invio;
-        if (r.aspetto != Aspetto::Normale) j["aspetto"] = NomeAspetto(r.aspetto);
-        if (r.corpo) j["corpo"] = r.corpo;
-        if (r.primaDelSecondo) j["primaDelSecondo"] = r.primaDelSecondo;
-        if (r.ruolo == Ruolo::Conferma) j["ruolo"] = "conferma";
-        if (r.ruolo == Ruolo::Annulla) j["ruolo"] = "annulla";
-        if (r.digitabile) j["digitabile"] = true;
-        if (r.chiave) j["chiave"] = r.chiave;
-        v.push_back(std::move(j));
-    }
+    for (const DatiControllo& r : tabella) v.push_back(RigaJson(r));
     return v;
+}
+
+ordered_json Righe(const std::vector<ControlloLegato>& controlli) {
+    ordered_json v = ordered_json::array();
+    for (const ControlloLegato& c : controlli) v.push_back(RigaJson(*c.riga));
+    return v;
+}
+
+ordered_json RigaJson(const DatiControllo& r) {
+    ordered_json j = {{"nome", r.nome},
+                      {"genere", NomeGenere(r.genere)},
+                      {"padre", r.padre ? r.padre : ""},
+                      {"posto", {r.posto.x, r.posto.y, r.posto.larghezza, r.posto.altezza, r.posto.ancore}}};
+    if (r.accesso) j["accesso"] = std::string(1, r.accesso);
+    if (r.invio) j["invio"] = r.invio;
+    if (r.aspetto != Aspetto::Normale) j["aspetto"] = NomeAspetto(r.aspetto);
+    if (r.corpo) j["corpo"] = r.corpo;
+    if (r.primaDelSecondo) j["primaDelSecondo"] = r.primaDelSecondo;
+    if (r.ruolo == Ruolo::Conferma) j["ruolo"] = "conferma";
+    if (r.ruolo == Ruolo::Annulla) j["ruolo"] = "annulla";
+    if (r.digitabile) j["digitabile"] = true;
+    if (r.chiave) j["chiave"] = r.chiave;
+    return j;
 }
 
 ordered_json StatoControllo(const ControlloVivo& v) {
@@ -127,6 +137,9 @@ ordered_json StatoControllo(const ControlloVivo& v) {
         },
         v);
 }
+
+// The text of an answer: a byte that is not UTF-8 (from a case file, say) shown as U+FFFD.
+std::string Testo(const ordered_json& j) { return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
 
 std::string Svg(const CanvasRegistrato& disegno) {
     CanvasSvg svg(disegno.Larghezza(), disegno.Altezza());
@@ -191,7 +204,7 @@ std::vector<std::string> RecentiWeb::Leggi() {
 }
 
 void RecentiWeb::Scrivi(const std::vector<std::string>& percorsi) {
-    vw_js_recenti_scrivi(nlohmann::json(percorsi).dump().c_str());
+    vw_js_recenti_scrivi(Testo(ordered_json(percorsi)).c_str());
 }
 
 // ---- Modal dialogs ------------------------------------------------------------------------------
@@ -322,6 +335,8 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
         return modello_->Caption;
     };
     principale_.stato = &m.StatusBar;
+    // The tabs whose models have tables of their own go here, one line each:
+    //     Parte(its name on the page, its table, its model);
     disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}};
     std::filesystem::create_directories(CartellaCasi);
 }
@@ -339,6 +354,8 @@ FinestraWeb* ProgrammaWeb::Trova(const std::string& nome) {
     if (nome == principale_.nome) return &principale_;
     for (auto& f : aperte_)
         if (f->nome == nome) return f.get();
+    for (auto& f : parti_)
+        if (f->nome == nome) return f.get();
     return nullptr;
 }
 
@@ -354,6 +371,7 @@ std::string ProgrammaWeb::Tabelle() const {
     // status line, two lines of text, under the buttons.
     ordered_json j;
     j["FormMain"] = {{"larghezza", 996}, {"altezza", 440}, {"righe", Righe(TabellaFormMain())}};
+    for (const auto& f : parti_) j[f->nome] = {{"ospite", "FormMain"}, {"righe", Righe(f->controlli)}};
     j["Form_OpzioniPTF"] = {{"larghezza", 361}, {"altezza", 323}, {"righe", Righe(TabellaOpzioniPTF())}};
     j["Form_OpzioniT"] = {{"larghezza", 318}, {"altezza", 230}, {"righe", Righe(TabellaOpzioniT())}};
     j["Form_OpzioniNTC"] = {{"larghezza", 330}, {"altezza", 160}, {"righe", Righe(TabellaOpzioniNTC())}};
@@ -361,7 +379,7 @@ std::string ProgrammaWeb::Tabelle() const {
         {"larghezza", 314}, {"altezza", 210 + 30}, {"righe", Righe(TabellaCalcoloAreaCircolare())}};
     j["Form_CalcoloAreaArmLongDoppia"] = {
         {"larghezza", 314}, {"altezza", 154 + 30}, {"righe", Righe(TabellaCalcoloAreaDoppia())}};
-    return j.dump();
+    return Testo(j);
 }
 
 std::string ProgrammaWeb::Stato(const std::string& nome) {
@@ -389,7 +407,7 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
         j["relazioneDaSalvare"] = modello_->Form_DatiOutput.DaSalvare;
         j["figure"] = modello_->Form_DatiOutput.Figure;
     }
-    return j.dump();
+    return Testo(j);
 }
 
 std::string ProgrammaWeb::Evento(const std::string& nome, const std::string& controllo, const std::string& valore) {
@@ -466,7 +484,7 @@ std::string ProgrammaWeb::Evento(const std::string& nome, const std::string& con
         }
         default: break;
     }
-    return ordered_json{{"chiudi", chiudi}}.dump();
+    return Testo(ordered_json{{"chiudi", chiudi}});
 }
 
 std::string ProgrammaWeb::Menu(const std::string& comando, const std::string& percorso) {
@@ -485,7 +503,7 @@ std::string ProgrammaWeb::Menu(const std::string& comando, const std::string& pe
         j["scarica"] = {{"nome", std::filesystem::path(file_->Percorso()).filename().string()},
                         {"testo", testo.str()}};
     }
-    return j.dump();
+    return Testo(j);
 }
 
 std::string ProgrammaWeb::Relazione() const {
@@ -505,7 +523,7 @@ std::string ProgrammaWeb::Relazione() const {
         }
         righe.push_back(std::move(pezzi));
     }
-    return righe.dump();
+    return Testo(righe);
 }
 
 void ProgrammaWeb::DatiOutput(const std::string& comando, const std::string& valore) {

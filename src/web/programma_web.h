@@ -111,6 +111,17 @@ public:
     // A modal dialog: bound, shown by the page, waited for, then unbound.
     void Modale(std::unique_ptr<FinestraWeb> finestra);
 
+    // A tab of the main window whose model has a table of its own (its rows lie in the tab's
+    // page), named nome for the page: bound to that model, its handlers run as the main window's.
+    template <class M>
+    void Parte(const std::string& nome, const Tabella<M>& tabella, M& modello) {
+        auto f = std::make_unique<FinestraWeb>();
+        f->nome = nome;
+        f->controlli = Lega(tabella, modello);
+        f->esegui = [this](const std::function<void()>& g) { modello_->Esegui(g); };
+        parti_.push_back(std::move(f));
+    }
+
     TFormMain& Modello() { return *modello_; }
 
 private:
@@ -132,6 +143,7 @@ private:
     std::unique_ptr<MenuFile> file_;
     FinestraWeb principale_;
     std::vector<std::unique_ptr<FinestraWeb>> aperte_;  // the modal dialogs, the top one last
+    std::vector<std::unique_ptr<FinestraWeb>> parti_;   // the main window's tabs with tables of their own
     std::map<std::string, const CanvasRegistrato*, std::less<>> disegni_;
 };
 

@@ -44,7 +44,13 @@
       p.forEach((x) => M._free(x));
     }
   }
-  const stato = (nome) => JSON.parse(chiamaSubito(api.stato, nome));
+  // An answer of the module; an error no handler caught is shown as one.
+  function risposta(testo) {
+    const r = JSON.parse(testo);
+    if (r && r.errore) throw new Error(r.errore);
+    return r;
+  }
+  const stato = (nome) => risposta(chiamaSubito(api.stato, nome));
 
   // ---- Numbers: the browser's locale, Italian when unknown --------------------------------------
 
@@ -299,9 +305,15 @@
     return s;
   }
 
+  // The main window with the tabs whose models have tables of their own.
+  function mostraPrincipale() {
+    mostra(finestre.FormMain);
+    for (const p of finestre.FormMain.parti) mostra(p);
+  }
+
   // Every window on screen, the bottom one first.
   function mostraTutte() {
-    mostra(finestre.FormMain);
+    mostraPrincipale();
     for (const m of modali) if (m.finestra) mostra(m.finestra);
     if (!datiOutput.hidden) mostraRelazione();
   }
@@ -313,13 +325,13 @@
     ++occupato;
     let r;
     try {
-      r = JSON.parse(await chiama(api.evento, f.nome, nome, valore));
+      r = risposta(await chiama(api.evento, f.nome, nome, valore));
     } finally {
       --occupato;
     }
     if (f.chiudi && r.chiudi) f.chiudi();
-    else if (finestre[f.nome] === f || modali.some((m) => m.finestra === f)) mostra(f);
-    if (f !== finestre.FormMain) mostra(finestre.FormMain);
+    else if (modali.some((m) => m.finestra === f)) mostra(f);
+    mostraPrincipale();
     if (!datiOutput.hidden) mostraRelazione();
     misure.eventi.push(performance.now() - t0);
     return r;
@@ -356,6 +368,8 @@
     }
     const f = costruisci('FormMain', radici, t.righe);
     f.stato = document.getElementById('Label_StatusBar');
+    f.parti = Object.entries(tabelle).filter(([, p]) => p.ospite === 'FormMain')
+      .map(([nome, p]) => (finestre[nome] = costruisci(nome, radici, p.righe)));
     for (const e of elenco) {
       if (!e.pagina.childElementCount) {
         e.pagina.innerHTML = '<div class="vuota">Questa scheda non è ancora disponibile nella versione per il browser.</div>';
@@ -515,8 +529,8 @@
     if (e.altKey && !e.ctrlKey && !e.metaKey && /^[a-z]$/i.test(e.key)) {
       const cima = modali[modali.length - 1];
       if (cima && !cima.finestra) return;
-      const f = cima ? cima.finestra : finestre.FormMain;
-      if (premiAccesso(f, e.key)) { e.preventDefault(); return; }
+      const candidati = cima ? [cima.finestra] : [finestre.FormMain, ...finestre.FormMain.parti];
+      if (candidati.some((f) => premiAccesso(f, e.key))) { e.preventDefault(); return; }
       if (!cima && e.key.toLowerCase() === 'f') { e.preventDefault(); apriMenu(); }
       return;
     }
@@ -598,7 +612,7 @@
     ++occupato;
     let r;
     try {
-      r = JSON.parse(await chiama(api.menu, nome, percorso || ''));
+      r = risposta(await chiama(api.menu, nome, percorso || ''));
     } finally {
       --occupato;
     }
@@ -785,6 +799,17 @@
       }
     } catch (e) { /* no storage */ }
   }
+
+  // A fault of the page or of the module: said once, in Italian, instead of a silent stop.
+  let guasto = false;
+  function segnalaGuasto(e) {
+    if (guasto) return;
+    guasto = true;
+    const t = 'Errore interno della pagina: ' + ((e && e.message) || e) + '\nRicaricare la pagina; i dati non salvati potrebbero andare persi.';
+    if (JSPI) messaggio('errore', t); else window.alert(t);
+  }
+  window.addEventListener('unhandledrejection', (e) => segnalaGuasto(e.reason));
+  window.addEventListener('error', (e) => segnalaGuasto(e.error || e.message));
 
   const vista = {
     messaggio,
