@@ -5,6 +5,7 @@
 #   --test        then runs the page's tests in Debian's chromium (tests/web), against velmor-cli
 #   WEB_DIR=DIR   the WebAssembly build (default build-web)
 #   BUILD_DIR=DIR the Linux build whose velmor-cli the tests compare with (default build)
+#   JOBS=N        build jobs (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --cross
@@ -15,7 +16,7 @@ inizio=$SECONDS
 # that the page needs and nothing else.
 cmake -S . -B "$WEB_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DVELMOR_WEB=ON -DVELMOR_ESCLUDI="qt;cli" -DVELMOR_BUILD_TESTS=OFF -DVELMOR_BUILD_BENCH=OFF -DVELMOR_WERROR=ON > /dev/null
-cmake --build "$WEB_DIR" -j"$(nproc)" --target velmor_web
+cmake --build "$WEB_DIR" -j"${JOBS:-$(nproc)}" --target velmor_web
 
 # One file: the module as base64, the scripts and the style in their places; no "</script" inside
 # a script.
@@ -44,7 +45,7 @@ if [ "${1:-}" = --test ]; then
   BUILD_DIR=${BUILD_DIR:-build}
   if [ ! -x "$BUILD_DIR/src/cli/velmor-cli" ]; then
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-    cmake --build "$BUILD_DIR" -j"$(nproc)" --target velmor-cli
+    cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" --target velmor-cli
   fi
   # playwright-core as the lock file pins it; the browser is Debian's, never downloaded.
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)

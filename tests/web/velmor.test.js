@@ -350,6 +350,12 @@ test('keyboard, places on resize and the browser\'s separators', async () => {
   await pagina.click('#Edit_LarghAnima');
   await pagina.keyboard.press('Tab');
   assert.equal(await pagina.evaluate(() => document.activeElement.id), 'Edit_AltAnima');
+  // The keypad's decimal key types the decimal separator.
+  await pagina.keyboard.press('Control+A');
+  await passo(pagina, () => pagina.keyboard.type('1'));
+  await passo(pagina, () => pagina.keyboard.press('NumpadDecimal'));
+  await passo(pagina, () => pagina.keyboard.type('5'));
+  assert.equal(await pagina.locator('#Edit_AltAnima').inputValue(), '1,5');
   // The drawing takes the room the window gains; the controls keep their places right of it.
   const box = (id) => pagina.locator('#' + id).boundingBox();
   const [d0, v0] = [await box('PaintBox'), await box('Button_Verifica')];

@@ -415,7 +415,8 @@
     if (m.prima && document.contains(m.prima)) m.prima.focus();
   }
 
-  const ICONE = { avviso: '\u26a0\ufe0f', domanda: '\u2753', errore: '\u26d4', salvare: '\u2753', solalettura: '\u2753' };
+  // The icons of the desktop's boxes: warning, question, error (the shear question is a warning).
+  const ICONE = { avviso: '!', domanda: '?', errore: '\u00d7', salvare: '?', solalettura: '?' };
   // The buttons of each kind, the default one, and the one Esc presses.
   const PULSANTI = {
     avviso: [['OK'], 0, 0],
@@ -442,7 +443,9 @@
       d.setAttribute('role', 'alertdialog');
       d.dataset.tipo = tipo;
       d.innerHTML = '<div class="titolo">Velmor</div><div class="corpo"><div class="icona"></div><div class="testo"></div></div><div class="pulsanti"></div>';
-      d.querySelector('.icona').textContent = ICONE[tipo] || '';
+      const icona = d.querySelector('.icona');
+      icona.textContent = ICONE[tipo] || '';
+      icona.classList.add(tipo === 'errore' ? 'errore' : ICONE[tipo] === '?' ? 'domanda' : 'avviso');
       d.querySelector('.testo').textContent = t;
       const m = apriModale(d, null);
       const fine = (i) => { chiudiModale(m); risolvi(i); };
@@ -525,7 +528,16 @@
     return false;
   }
 
+  let sep = { decimale: ',', migliaia: '.' };
   document.addEventListener('keydown', (e) => {
+    // The keypad's decimal key types the separator the numbers use.
+    const t = e.target;
+    if (e.code === 'NumpadDecimal' && t.tagName === 'INPUT' && t.type !== 'checkbox' && t.type !== 'radio' && !t.readOnly) {
+      e.preventDefault();
+      t.setRangeText(sep.decimale, t.selectionStart, t.selectionEnd, 'end');
+      t.dispatchEvent(new Event('input', { bubbles: true }));
+      return;
+    }
     if (e.altKey && !e.ctrlKey && !e.metaKey && /^[a-z]$/i.test(e.key)) {
       const cima = modali[modali.length - 1];
       if (cima && !cima.finestra) return;
@@ -858,7 +870,7 @@
     tabelle = JSON.parse(chiamaSubito(api.tabelle));
     costruisciMenu();
     costruisciPrincipale();
-    const sep = separatori();
+    sep = separatori();
     const pAvvio = chiama(api.avvia, sep.decimale, sep.migliaia);
     document.getElementById('caricamento').hidden = true;
     await pAvvio;
