@@ -271,7 +271,12 @@ test('a case saved as a download opens again from the file picker', async () => 
   const testo = fs.readFileSync(file, 'utf8');
   assert.equal(JSON.parse(cli(['verifica', file])).esito, 'ok');
 
-  await passo(pagina, () => pagina.click('#VoceFile').then(() => pagina.click('#Nuovo')));
+  // A change not saved: "Nuovo" asks first, and Annulla keeps the case.
+  await digita(pagina, '#Edit_Momento', '160');
+  const domanda = await passo(pagina, () => pagina.click('#VoceFile').then(() => pagina.click('#Nuovo')), ['Annulla']);
+  assert.deepEqual(domanda, ['Salvare le modifiche?']);
+  assert.equal(await pagina.locator('#Edit_Momento').inputValue(), '160');
+  await passo(pagina, () => pagina.click('#VoceFile').then(() => pagina.click('#Nuovo')), ['No']);
   assert.equal(await pagina.locator('#Edit_Momento').inputValue(), '0,00');
   await pagina.click('#VoceFile');
   const [scelta] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Apri')]);

@@ -241,7 +241,10 @@
           }
           break;
         case 'campo':
-          if (el.value !== c.t) el.value = c.t;
+          if (el.value !== c.t) {
+            el.value = c.t;
+            if (el !== attivo) el.scrollLeft = 0;  // a text the program sets shows from its start
+          }
           el.disabled = !c.e;
           el.readOnly = c.ro;
           el.tabIndex = c.ro ? -1 : 0;
