@@ -320,7 +320,7 @@ test('without JavaScript Promise Integration the browser\'s own boxes answer', a
   const pagina = await nuovaPagina({ senzaJspi: true });
   assert.equal(await pagina.evaluate(() => window.velmor.jspi), false);
   const visti = [];
-  pagina.on('dialog', (d) => { visti.push([d.type(), d.message()]); d.accept(); });
+  pagina.on('dialog', (d) => { visti.push([d.type(), d.message()]); d.accept(d.type() === 'prompt' ? 'pilastro' : undefined); });
   await inserisci(pagina, { TipoSezione: 'Sezione Rettangolare', bo: 30, h: 30, Asup: 4.52, Csup: 4, Ainf: 4.52, Cinf: 4, N: 1000 });
   await passo(pagina, () => pagina.click('#Button_Verifica'));
   const atteso = JSON.parse(cli(['verifica', path.join(RADICE, 'examples/pilastro.json')]));
@@ -329,6 +329,15 @@ test('without JavaScript Promise Integration the browser\'s own boxes answer', a
   // A modal dialog cannot wait here: a clear message, and it stays closed.
   await passo(pagina, () => pagina.click('#Button_OpzioniPTF'));
   assert.match(visti[visti.length - 1][1], /JavaScript Promise Integration/);
+  assert.equal(await pagina.locator('.dialogo').count(), 0);
+  // A case opens all the same, the file chosen before the question about the changes.
+  await pagina.click('#VoceFile');
+  const [scelta] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Apri')]);
+  await passo(pagina, () => scelta.setFiles(path.join(RADICE, 'examples/trave_flessione.velmor')));
+  // Sì to saving the changes, then the name of the file, in the browser's boxes.
+  assert.deepEqual(visti.slice(-2).map((v) => v[0]), ['confirm', 'prompt']);
+  assert.match(visti[visti.length - 2][1], /^Salvare le modifiche\?/);
+  assert.match(await pagina.title(), /trave_flessione\.velmor$/);
   assert.deepEqual(pagina.errori, []);
 });
 
@@ -344,9 +353,15 @@ test('figures: load, keystroke, size (reported, not asserted)', async () => {
   await pagina.evaluate(() => window.velmor.quiete());
   const tempi = await pagina.evaluate(() => window.velmor.misure.eventi.slice());
   const media = tempi.reduce((a, b) => a + b, 0) / tempi.length;
+  // "Verifica" with the panel's and the drawing's refresh, ten times.
+  await pagina.evaluate(() => { window.velmor.misure.eventi.length = 0; });
+  for (let i = 0; i < 10; ++i) await passo(pagina, () => pagina.click('#Button_Verifica'));
+  const verifiche = await pagina.evaluate(() => window.velmor.misure.eventi.slice());
+  const verifica = verifiche.reduce((a, b) => a + b, 0) / verifiche.length;
   const byte = fs.statSync(HTML).size;
   console.log(`velmor.html: ${(byte / 1048576).toFixed(2)} MB; load to interactive ${caricamento.toFixed(0)} ms; ` +
-    `keystroke with repaint ${media.toFixed(2)} ms (max ${Math.max(...tempi).toFixed(2)} ms, ${tempi.length} keys)`);
+    `keystroke with repaint ${media.toFixed(2)} ms (max ${Math.max(...tempi).toFixed(2)} ms, ${tempi.length} keys); ` +
+    `Verifica with repaint ${verifica.toFixed(2)} ms`);
 });
 
 test('keyboard, places on resize and the browser\'s separators', async () => {

@@ -627,6 +627,12 @@
     ++occupato;
     let r;
     try {
+      if (nome === 'Apri' && !JSPI) {
+        // The module cannot wait for the picker here: the file is chosen first, then opened.
+        percorso = await sceltaFile();
+        if (!percorso) return null;
+        nome = 'Recente';
+      }
       r = risposta(await chiama(api.menu, nome, percorso || ''));
     } finally {
       --occupato;
@@ -644,9 +650,13 @@
     try { return localStorage.getItem(CHIAVE_RECENTI) || '[]'; } catch (e) { return '[]'; }
   }
 
-  // The browser's file picker: the file read into the module's files; its path, or none.
+  // The browser's file picker: the file read into the module's files; its path (in the module's
+  // heap), or none.
   function fileDaAprire() {
     if (!JSPI) return 0;
+    return sceltaFile().then((p) => (p ? stringa(p) : 0));
+  }
+  function sceltaFile() {
     return new Promise((risolvi) => {
       const i = document.createElement('input');
       i.type = 'file';
@@ -664,7 +674,7 @@
         const percorso = CARTELLA + file.name.replace(/\//g, '_');
         M.FS.writeFile(percorso, contenuto);
         try { localStorage.setItem(CHIAVE_FILE + percorso, new TextDecoder().decode(contenuto)); } catch (e) { /* full */ }
-        fine(stringa(percorso));
+        fine(percorso);
       });
       i.click();
     });
