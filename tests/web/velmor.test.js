@@ -395,3 +395,46 @@ test('keyboard, places on resize and the browser\'s separators', async () => {
   assert.equal(await inglese.locator('#Edit_Momento').inputValue(), '0.00');
   assert.deepEqual(pagina.errori, []);
 });
+
+test('the area calculator: counts and diameters typed, OK copies the areas', async () => {
+  const pagina = await nuovaPagina();
+  await passo(pagina, () => pagina.click('#Button_CalcoloAreeArmature'));
+  const d = pagina.locator('.dialogo[data-finestra="Form_CalcoloAreaArmLongDoppia"]');
+  assert.equal(await d.locator('.titolo').textContent(), 'Calcolo area armature');
+  for (const [nome, testo] of [['ComboBox_NumPrimoDiamSup', '4'], ['ComboBox_PrimoDiamSup', '12'],
+    ['ComboBox_NumPrimoDiamInf', '3'], ['ComboBox_PrimoDiamInf', '16'], ['ComboBox_NumSecondoDiamInf', '2'],
+    ['ComboBox_SecondoDiamInf', '14']]) {
+    await digita(pagina, '#' + nome, testo);
+  }
+  assert.equal(await d.locator('#Edit_AreaArmLongSup').inputValue(), '4,52');
+  assert.equal(await d.locator('#Edit_AreaArmLongInf').inputValue(), '9,11');
+  // A count that does not read: marked, named on the status line, no message box.
+  assert.deepEqual(await digita(pagina, '#ComboBox_NumSecondoDiamSup', 'x'), []);
+  assert.ok(await d.locator('#ComboBox_NumSecondoDiamSup.segnato').count());
+  assert.notEqual((await d.locator('#StatusBar').textContent()).trim(), '');
+  await digita(pagina, '#ComboBox_NumSecondoDiamSup', '0');
+  await passo(pagina, () => d.locator('#BitBtn_Ok').click());
+  assert.equal(await d.count(), 0);
+  assert.equal(await pagina.locator('#Edit_ArmSuperiore').inputValue(), '4,52');
+  assert.equal(await pagina.locator('#Edit_ArmInferiore').inputValue(), '9,11');
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('no text typed in any field stops the page or shows a number that is not one', async () => {
+  const pagina = await nuovaPagina();
+  const campi = (await pagina.evaluate(() => window.velmor.tabelle())).FormMain.righe
+    .filter((r) => r.genere === 'campo').map((r) => r.nome);
+  for (const testo of ['x', '-', '1e400', '', '-0,0001', '99999999999999999999']) {
+    for (const nome of campi) {
+      const el = pagina.locator('#' + nome);
+      if (!(await el.isEditable())) continue;
+      await digita(pagina, '#' + nome, testo);
+    }
+    for (const pulsante of ['Button_Verifica', 'Button_Progetta']) {
+      if (await pagina.locator('#' + pulsante).isEnabled()) await passo(pagina, () => pagina.click('#' + pulsante));
+    }
+    const mostrati = await pagina.evaluate(() => [...document.querySelectorAll('input')].map((e) => e.value));
+    for (const v of mostrati) assert.doesNotMatch(v, /\bnan\b|\binf(inity)?\b/i, testo);
+  }
+  assert.deepEqual(pagina.errori, []);
+});
