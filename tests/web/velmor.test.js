@@ -438,3 +438,27 @@ test('no text typed in any field stops the page or shows a number that is not on
   }
   assert.deepEqual(pagina.errori, []);
 });
+
+test('the same page from a static web server', async () => {
+  const http = require('node:http');
+  const server = http.createServer((req, res) => {
+    if (req.url !== '/velmor.html') { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    res.end(fs.readFileSync(HTML));
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  try {
+    const contesto = await browser.newContext({ locale: 'it-IT' });
+    const pagina = await contesto.newPage();
+    const errori = [];
+    pagina.on('pageerror', (e) => errori.push(e.message));
+    await pagina.goto(`http://127.0.0.1:${server.address().port}/velmor.html`);
+    await pagina.evaluate(() => window.velmor.pronto);
+    await digita(pagina, '#Edit_Momento', '10');
+    assert.equal(await pagina.locator('#Edit_Momento').inputValue(), '10');
+    assert.deepEqual(errori, []);
+    await contesto.close();
+  } finally {
+    server.close();
+  }
+});
