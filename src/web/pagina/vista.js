@@ -419,6 +419,16 @@
   }
 
   // The icons of the desktop's boxes: warning, question, error (the shear question is a warning).
+  // While the module waits on something the user does not answer in the page (a figure being
+  // drawn, the browser's file picker), the page takes no input: a suspended call resumes only
+  // once every call made after it has ended.
+  function inAttesa(promessa) {
+    const velo = document.createElement('div');
+    const m = apriModale(velo, null);
+    m.sfondo.classList.add('attesa');
+    return promessa.finally(() => chiudiModale(m));
+  }
+
   const ICONE = { avviso: '!', domanda: '?', errore: '\u00d7', salvare: '?', solalettura: '?' };
   // The buttons of each kind, the default one, and the one Esc presses.
   const PULSANTI = {
@@ -654,7 +664,7 @@
   // heap), or none.
   function fileDaAprire() {
     if (!JSPI) return 0;
-    return sceltaFile().then((p) => (p ? stringa(p) : 0));
+    return inAttesa(sceltaFile()).then((p) => (p ? stringa(p) : 0));
   }
   function sceltaFile() {
     return new Promise((risolvi) => {
@@ -768,7 +778,7 @@
   // The drawing of a report's figure: the SVG painted on a canvas of its size, kept as PNG.
   function figura(svg, larghezza, altezza) {
     if (!JSPI) return 0;
-    return new Promise((risolvi) => {
+    return inAttesa(new Promise((risolvi) => {
       const img = new Image();
       img.onerror = () => risolvi(0);
       img.onload = () => {
@@ -789,7 +799,7 @@
         }, 'image/png');
       };
       img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
-    });
+    }));
   }
 
   // Closing the page would lose the case's changes or a report not saved: the browser asks.
@@ -902,7 +912,8 @@
     // Resolves once every input has been run or one waits for the user (for the tests).
     quiete() {
       return new Promise((risolvi) => {
-        const prova = () => (occupato === 0 || modali.length ? risolvi(modali.length) : setTimeout(prova, 1));
+        const domande = () => modali.filter((m) => !m.sfondo.classList.contains('attesa')).length;
+        const prova = () => (occupato === 0 || domande() ? risolvi(domande()) : setTimeout(prova, 1));
         prova();
       });
     },
