@@ -18,10 +18,10 @@ cmake -S . -B "$WEB_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.
   -DVELMOR_WEB=ON -DVELMOR_ESCLUDI="qt;cli" -DVELMOR_BUILD_TESTS=OFF -DVELMOR_BUILD_BENCH=OFF -DVELMOR_WERROR=ON > /dev/null
 cmake --build "$WEB_DIR" -j"${JOBS:-$(nproc)}" --target velmor_web
 
-# One file: the module as base64, the scripts and the style in their places; no "</script" inside
-# a script.
+# One file: the module compressed, as base64, the scripts and the style in their places; no
+# "</script" inside a script.
 python3 - "$WEB_DIR" <<'PY'
-import base64, pathlib, sys
+import base64, gzip, pathlib, sys
 uscita = pathlib.Path(sys.argv[1])
 pagina = pathlib.Path("src/web/pagina")
 def script(testo):
@@ -29,7 +29,9 @@ def script(testo):
 html = (pagina / "velmor.html").read_text(encoding="utf-8")
 parti = {
     "/*@@STILE@@*/": (pagina / "stile.css").read_text(encoding="utf-8"),
-    "/*@@MODULO_WASM@@*/": base64.b64encode((uscita / "src/web/velmor_modulo.wasm").read_bytes()).decode("ascii"),
+    # The module gzip-compressed (the page unpacks it with the browser's DecompressionStream).
+    "/*@@MODULO_WASM@@*/": base64.b64encode(
+        gzip.compress((uscita / "src/web/velmor_modulo.wasm").read_bytes(), compresslevel=9, mtime=0)).decode("ascii"),
     "/*@@MODULO_JS@@*/": script((uscita / "src/web/velmor_modulo.js").read_text(encoding="utf-8")),
     "/*@@VISTA@@*/": script((pagina / "vista.js").read_text(encoding="utf-8")),
 }

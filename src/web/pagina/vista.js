@@ -859,7 +859,12 @@
   };
 
   const pronto = (async () => {
-    const binario = Uint8Array.from(atob(document.getElementById('velmorWasm').textContent.trim()), (c) => c.charCodeAt(0));
+    const compresso = Uint8Array.from(atob(document.getElementById('velmorWasm').textContent.trim()), (c) => c.charCodeAt(0));
+    if (typeof DecompressionStream !== 'function') {
+      document.getElementById('caricamento').textContent = 'Questo browser è troppo vecchio per Velmor: aggiornarlo.';
+      throw new Error('DecompressionStream');
+    }
+    const binario = await new Response(new Blob([compresso]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
     M = await CreaVelmor({
       vista,
       instantiateWasm(importazioni, riuscito) {
