@@ -313,6 +313,11 @@ test('the report saved as RTF is velmor-cli\'s, byte for byte', async () => {
   const rtf = path.join(cartella, 'pagina.rtf');
   await scaricato.saveAs(rtf);
   assert.ok(fs.readFileSync(rtf).equals(fs.readFileSync(atteso)), 'RTF diverso da quello di velmor-cli');
+  // Printed through the browser: the report alone, on A4 pages.
+  await pagina.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  assert.equal(await pagina.locator('#stampa > div').count(), await pagina.locator('#testoRelazione > div').count());
+  const pdf = (await pagina.pdf({ preferCSSPageSize: true })).toString('latin1');
+  assert.match(pdf, /\/MediaBox \[0 0 594\.9\d* 841\.9\d*\]/);
   assert.deepEqual(pagina.errori, []);
 });
 

@@ -809,10 +809,9 @@
     e.preventDefault();
     e.returnValue = '';
   });
-  document.getElementById('StampaRelazione').addEventListener('click', () => {
-    righeRelazione(document.getElementById('stampa'));
-    window.print();
-  });
+  // What the browser prints, from its own menu too, is the report.
+  window.addEventListener('beforeprint', () => { if (api) righeRelazione(document.getElementById('stampa')); });
+  document.getElementById('StampaRelazione').addEventListener('click', () => window.print());
 
   // ---- Start --------------------------------------------------------------------------------------
 
