@@ -14,7 +14,7 @@
   let M = null;        // the module
   let api = null;      // its exports
   let tabelle = null;  // every window's table
-  const finestre = {}; // the windows built: name -> { radice, elementi, ... }
+  const finestre = {}; // the windows built: name -> { elementi, righe, ... }
   const modali = [];   // the open modal windows, the top one last
   const misure = { caricamento: 0, eventi: [] };
 
@@ -97,7 +97,7 @@
     return c.measureText(t).width;
   }
 
-  // Builds the controls lying, directly or through their groups, in radice (named nomeRadice).
+  // Builds the controls lying, directly or through their groups, in one of radici (by name).
   function costruisci(nomeFinestra, radici, righe) {
     const f = { nome: nomeFinestra, elementi: {}, righe: {}, opzioni: {} };
     const contenitori = Object.assign({}, radici);
@@ -389,8 +389,6 @@
         e.pagina.hidden = i !== s.pagina;
       });
     };
-    f.radice = document.getElementById('finestra');
-    f.pagine = elenco;
     finestre.FormMain = f;
   }
 
@@ -743,7 +741,6 @@
     datiOutput.hidden = false;
     mostraRelazione();
   }
-  function datiOutput_() { datiOutputMostra(); }
   // The output window moves with its title bar.
   datiOutput.querySelector('.titolo').addEventListener('mousedown', (e) => {
     const r = datiOutput.getBoundingClientRect();
@@ -851,7 +848,7 @@
     fileDaAprire,
     fileDaSalvare,
     figura,
-    datiOutput: datiOutput_,
+    datiOutput: datiOutputMostra,
     stringa,
     recenti: leggiRecenti,
     ricordaRecenti(json) { try { localStorage.setItem(CHIAVE_RECENTI, json); } catch (e) { /* no storage */ } },
@@ -905,6 +902,15 @@
     misure.caricamento = performance.now();
     misure.moduloPronto = performance.now() - inizio;
   })();
+
+  // A browser that cannot run the module (no WebAssembly exceptions, say) is told so.
+  pronto.catch((e) => {
+    const c = document.getElementById('caricamento');
+    if (!c.textContent.includes('aggiornarlo')) {
+      c.textContent = 'Velmor non può partire in questo browser (' + ((e && e.message) || e) + '): aggiornarlo.';
+    }
+    c.hidden = false;
+  });
 
   window.velmor = {
     pronto,
