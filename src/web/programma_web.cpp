@@ -131,8 +131,10 @@ ordered_json StatoControllo(const ControlloVivo& v) {
                         {"err", p->Errore}};
             } else if constexpr (std::is_same_v<P, Button*>) {
                 return {{"c", p->Caption}, {"e", p->Enabled}, {"h", p->Hint}};
-            } else {
+            } else if constexpr (std::is_same_v<P, RadioButton*> || std::is_same_v<P, CheckBox*>) {
                 return {{"c", p->Caption}, {"k", p->Checked}, {"e", p->Enabled}};
+            } else {
+                return nullptr;  // a kind of control this view does not show yet
             }
         },
         v);
