@@ -60,8 +60,8 @@ const char* NomeGenere(Genere g) {
         case Genere::Opzione: return "opzione";
         case Genere::Casella: return "casella";
         case Genere::Disegno: return "disegno";
+        default: return "";  // a kind the page does not make yet: left out
     }
-    return "";
 }
 
 const char* NomeAspetto(Aspetto a) {
@@ -70,8 +70,8 @@ const char* NomeAspetto(Aspetto a) {
         case Aspetto::Corsivo: return "corsivo";
         case Aspetto::Righe: return "righe";
         case Aspetto::Propria: return "propria";
+        default: return "";
     }
-    return "";
 }
 
 const char* NomeColore(ColoreCampo c) {
