@@ -369,7 +369,7 @@ test('figures: load, keystroke, size (reported, not asserted)', async () => {
     `Verifica with repaint ${verifica.toFixed(2)} ms`);
 });
 
-test('keyboard, places on resize and the browser\'s separators', async () => {
+test('keyboard, tabs, places on resize and the browser\'s separators', async () => {
   const pagina = await nuovaPagina();
   // Tab goes through the fields in the table's order.
   await pagina.click('#Edit_LarghAnima');
@@ -393,6 +393,13 @@ test('keyboard, places on resize and the browser\'s separators', async () => {
     await passo(pagina, () => pagina.click('#Button_Verifica'));
     await pagina.screenshot({ path: path.join(process.env.VELMOR_SCHERMATE, 'browser.png') });
   }
+  // The tabs: the model's page shown; one without a table yet says so.
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaInformazioni"]'));
+  assert.equal(await pagina.evaluate(() => window.velmor.stato('FormMain').pagina), 3);
+  assert.ok(await pagina.locator('#TabSheet_SchedaInformazioni .vuota').isVisible());
+  assert.ok(!(await pagina.locator('#Button_Verifica').isVisible()));
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaTA"]'));
+  assert.ok(await pagina.locator('#Button_Verifica').isVisible());
   // Numbers in the browser's locale.
   const inglese = await (await browser.newContext({ locale: 'en-US' })).newPage();
   await inglese.goto(URL_PAGINA);
