@@ -338,7 +338,7 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
     };
     principale_.stato = &m.StatusBar;
     // The tabs whose models have tables of their own go here, one line each:
-    //     Parte(its name on the page, its table, its model);
+    //     Parte(its name on the page, Lega(its table, its model));
     disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}};
     std::filesystem::create_directories(CartellaCasi);
 }

@@ -112,12 +112,12 @@ public:
     void Modale(std::unique_ptr<FinestraWeb> finestra);
 
     // A tab of the main window whose model has a table of its own (its rows lie in the tab's
-    // page), named nome for the page: bound to that model, its handlers run as the main window's.
-    template <class M>
-    void Parte(const std::string& nome, const Tabella<M>& tabella, M& modello) {
+    // page), named nome for the page, its rows bound to that model (Lega): its handlers run as the
+    // main window's.
+    void Parte(const std::string& nome, std::vector<ControlloLegato> controlli) {
         auto f = std::make_unique<FinestraWeb>();
         f->nome = nome;
-        f->controlli = Lega(tabella, modello);
+        f->controlli = std::move(controlli);
         f->esegui = [this](const std::function<void()>& g) { modello_->Esegui(g); };
         parti_.push_back(std::move(f));
     }

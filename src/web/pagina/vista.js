@@ -117,6 +117,17 @@
           contenitori[r.nome] = el;
           dimensioni[r.nome] = [r.posto[2], r.posto[3]];
           break;
+        case 'riquadro':    // a plain panel holding controls
+        case 'scorrimento': // an area that scrolls up and down, the panel lying in it
+          el = document.createElement('div');
+          el.className = 'c ' + r.genere;
+          contenitori[r.nome] = el;
+          dimensioni[r.nome] = [r.posto[2], r.posto[3]];
+          break;
+        case 'cornice':     // a sunken frame round other controls
+          el = document.createElement('div');
+          el.className = 'c cornice' + (r.aspetto ? ' ' + r.aspetto : '');
+          break;
         case 'etichetta':
           el = document.createElement('div');
           el.className = 'c etichetta' + (r.aspetto ? ' ' + r.aspetto : '');
