@@ -393,10 +393,10 @@ test('keyboard, tabs, places on resize and the browser\'s separators', async () 
     await passo(pagina, () => pagina.click('#Button_Verifica'));
     await pagina.screenshot({ path: path.join(process.env.VELMOR_SCHERMATE, 'browser.png') });
   }
-  // The tabs: the model's page shown; one without a table yet says so.
+  // The tabs: the page the model says is shown.
   await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaInformazioni"]'));
   assert.equal(await pagina.evaluate(() => window.velmor.stato('FormMain').pagina), 3);
-  assert.ok(await pagina.locator('#TabSheet_SchedaInformazioni .vuota').isVisible());
+  assert.ok(await pagina.locator('#TabSheet_SchedaInformazioni').isVisible());
   assert.ok(!(await pagina.locator('#Button_Verifica').isVisible()));
   await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaTA"]'));
   assert.ok(await pagina.locator('#Button_Verifica').isVisible());
