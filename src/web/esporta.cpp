@@ -29,12 +29,13 @@ const char* Risposta(std::string& dove, F&& risposta) {
 
 extern "C" {
 
-// The program made with the browser's separators and started.
-EMSCRIPTEN_KEEPALIVE void vw_avvia(const char* decimale, const char* migliaia) {
-    velmor::Separatori sep{decimale, migliaia};
-    programma = std::make_unique<velmor::web::ProgrammaWeb>(sep);
-    programma->Avvia();
+// The program made with the browser's separators; then, once the page has built its windows from
+// the tables, started.
+EMSCRIPTEN_KEEPALIVE void vw_crea(const char* decimale, const char* migliaia) {
+    programma = std::make_unique<velmor::web::ProgrammaWeb>(velmor::Separatori{decimale, migliaia});
 }
+
+EMSCRIPTEN_KEEPALIVE void vw_avvia() { programma->Avvia(); }
 
 EMSCRIPTEN_KEEPALIVE const char* vw_tabelle() {
     static std::string r;

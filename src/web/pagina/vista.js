@@ -902,11 +902,12 @@
     };
     M.FS.mkdirTree('/casi');
     ripristinaFile();
+    sep = separatori();
+    chiamaSubito(esportata('vw_crea'), sep.decimale, sep.migliaia);
     tabelle = JSON.parse(chiamaSubito(api.tabelle));
     costruisciMenu();
     costruisciPrincipale();
-    sep = separatori();
-    const pAvvio = chiama(api.avvia, sep.decimale, sep.migliaia);
+    const pAvvio = chiama(api.avvia);
     document.getElementById('caricamento').hidden = true;
     await pAvvio;
     mostraTutte();
