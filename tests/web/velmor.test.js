@@ -65,12 +65,18 @@ async function passo(pagina, azione, risposte = []) {
 // The number as the user types it in the page's (Italian) locale.
 const testoNumero = (v) => String(v).replace('.', ',');
 
-// The case's keys in the windows' tables: window, control and kind.
+// The case's keys of the first tab and its dialogs: window, control and kind.
 async function chiavi(pagina) {
   const tabelle = await pagina.evaluate(() => window.velmor.tabelle());
+  const principale = Object.fromEntries(tabelle.FormMain.righe.map((r) => [r.nome, r]));
+  const nellaPrima = (r) => {
+    for (let p = r.padre; p; p = principale[p] && principale[p].padre) if (p === 'TabSheet_SchedaTA') return true;
+    return false;
+  };
   const m = {};
-  for (const [finestra, t] of Object.entries(tabelle)) {
-    for (const r of t.righe) if (r.chiave && !(r.chiave in m && finestra !== 'FormMain')) {
+  for (const finestra of ['FormMain', 'Form_OpzioniPTF', 'Form_OpzioniT']) {
+    for (const r of tabelle[finestra].righe) {
+      if (!r.chiave || (finestra === 'FormMain' && !nellaPrima(r))) continue;
       (m[r.chiave] = m[r.chiave] || []).push({ finestra, ...r });
     }
   }
