@@ -5,8 +5,8 @@
 # the tests there and gives each fuzzer a short run from the seed corpus; last, scripts/cross.sh
 # builds velmor-cli and the Qt-free tests for Windows and WebAssembly, runs them and compares
 # velmor-cli's outputs with this build's; then scripts/web.sh builds the browser page and runs its
-# tests in Debian's chromium against this build's velmor-cli. Any warning, failure, sanitizer report, finding or
-# difference fails.
+# tests in Debian's chromium against this build's velmor-cli. Any warning, failure, sanitizer
+# report, finding or difference fails.
 #   VELMOR_RELEASE=0   skips the Release build
 #   REL_DIR=DIR        the Release build directory (default build-release)
 #   VELMOR_SANITIZE=0  skips the sanitizer build and the fuzzing
