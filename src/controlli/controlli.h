@@ -38,6 +38,13 @@ struct ComboBox {
         Items = std::move(voci);
         Seleziona(indice);
     }
+    // A text typed into a box that accepts typing: the item it names, if any, is selected.
+    void Digita(const std::string& testo) {
+        Text = testo;
+        ItemIndex = -1;
+        for (std::size_t i = 0; i < Items.size(); ++i)
+            if (Items[i] == testo) ItemIndex = static_cast<int>(i);
+    }
     friend bool operator==(const ComboBox&, const ComboBox&) = default;
 };
 

@@ -236,11 +236,11 @@ template <class M>
 void ImpostaPredefiniti(const Tabella<M>& t, M& m, const Separatori& sep) {
     for (const RigaControllo<M>& r : t)
         std::visit(
-            [&](auto membro) {
-                if constexpr (!std::is_same_v<decltype(membro), std::monostate>)
-                    ImpostaPredefinito(r.predefinito, m.*membro, sep);
+            [&](auto controllo) {
+                if constexpr (!std::is_same_v<decltype(controllo), std::monostate>)
+                    ImpostaPredefinito(r.predefinito, *controllo, sep);
             },
-            r.membro);
+            Vivo(r, m));
 }
 
 // The control of type C a row names in m; none when the row names another kind.
