@@ -2,9 +2,17 @@
 # C++'s own (-fexceptions), node compiles the module synchronously as a command-line program needs
 # (WASM_ASYNC_COMPILATION=0), and NODERAWFS gives the program the machine's files.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
-string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT
-       " -fexceptions -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
+# The browser's page (VELMOR_WEB) instead: WebAssembly's own exceptions, which let the module be
+# suspended while the user answers a dialog (JavaScript Promise Integration), a small optimized
+# module, no files of the machine.
+if(VELMOR_WEB)
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -fwasm-exceptions")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -fwasm-exceptions")
+else()
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT
+         " -fexceptions -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
+endif()
 # The linker's JavaScript optimizer needs acorn, which Debian keeps in /usr/share/nodejs: Debian's
 # node looks there by itself, another node only when told.
 if(EXISTS /usr/share/nodejs/acorn)

@@ -6,7 +6,8 @@
 #                read its PDF, rsvg-convert, a virtual display,
 #                valgrind and bc for scripts/misura.sh
 #   --cross      the cross compilers and their runners: mingw-w64 (Windows, x86_64) with wine,
-#                emscripten (WebAssembly) with node; scripts/cross.sh uses them
+#                emscripten (WebAssembly) with node; scripts/cross.sh uses them; Debian's
+#                chromium for the browser page's tests (scripts/web.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -26,7 +27,7 @@ elif [ "${1:-}" = --cross ]; then
   PACKAGES+=(
     googletest
     g++-mingw-w64-x86-64-posix wine wine64
-    emscripten nodejs
+    emscripten nodejs chromium
   )
 elif [ $# -gt 0 ]; then
   echo "uso: $0 [--test|--cross]" >&2
@@ -39,6 +40,11 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+
+# npm for the browser page's test tools: nodejs of another origin brings its own.
+if [ "${1:-}" = --cross ] && ! command -v npm > /dev/null 2>&1; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

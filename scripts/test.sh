@@ -4,14 +4,16 @@
 # libraries and their tests again with AddressSanitizer + UndefinedBehaviorSanitizer (clang), runs
 # the tests there and gives each fuzzer a short run from the seed corpus; last, scripts/cross.sh
 # builds velmor-cli and the Qt-free tests for Windows and WebAssembly, runs them and compares
-# velmor-cli's outputs with this build's. Any warning, failure, sanitizer report, finding or
-# difference fails.
+# velmor-cli's outputs with this build's; then scripts/web.sh builds the browser page and runs its
+# tests in Debian's chromium against this build's velmor-cli. Any warning, failure, sanitizer
+# report, finding or difference fails.
 #   VELMOR_RELEASE=0   skips the Release build
 #   REL_DIR=DIR        the Release build directory (default build-release)
 #   VELMOR_SANITIZE=0  skips the sanitizer build and the fuzzing
 #   FUZZ_SECONDS=N     seconds per fuzzer (default 75)
 #   SAN_DIR=DIR        the sanitizer build directory (default build-asan)
 #   VELMOR_CROSS=0     skips the Windows and WebAssembly builds
+#   VELMOR_WEB=0       skips the browser page (scripts/web.sh --test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --test
@@ -38,4 +40,8 @@ fi
 
 if [ "${VELMOR_CROSS:-1}" != 0 ]; then
   ./scripts/cross.sh
+fi
+
+if [ "${VELMOR_WEB:-1}" != 0 ]; then
+  BUILD_DIR="${BUILD_DIR:-build}" ./scripts/web.sh --test
 fi

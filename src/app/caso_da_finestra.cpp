@@ -8,6 +8,7 @@
 
 #include "core/formato/formato.h"
 #include "core/progetto/area_barre.h"
+#include "dialogs/tabelle_calcolo_aree.h"
 #include "core/stato/errori.h"
 
 #include <array>
@@ -29,7 +30,7 @@ double Numero(const std::string& testo, const std::string& chiave, const char* c
     }
 }
 
-RigaBarre Barre(const ComboBox* const (&box)[4], const std::string& chiave) {
+RigaBarre Barre(const std::array<const ComboBox*, 4>& box, const std::string& chiave) {
     RigaBarre r{};
     for (std::size_t i = 0; i < 4; ++i) {
         try {
@@ -97,23 +98,11 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
         else if (b) c.testi[r.chiave] = b->Text;
     }
 
-    const TForm_CalcoloAreaArmLongDoppia& d = *f.Form_CalcoloAreaArmLongDoppia;
-    c.barre["BarreSup"] = Barre({&d.ComboBox_NumPrimoDiamSup, &d.ComboBox_PrimoDiamSup, &d.ComboBox_NumSecondoDiamSup,
-                                 &d.ComboBox_SecondoDiamSup},
-                                "BarreSup");
-    c.barre["BarreInf"] = Barre({&d.ComboBox_NumPrimoDiamInf, &d.ComboBox_PrimoDiamInf, &d.ComboBox_NumSecondoDiamInf,
-                                 &d.ComboBox_SecondoDiamInf},
-                                "BarreInf");
-    const TForm_CalcoloAreaArmLong& k = *f.Form_CalcoloAreaArmLong;
-    c.barre["BarreSupCircolare"] = Barre({&k.ComboBox_NumPrimoDiamSup, &k.ComboBox_PrimoDiamSup,
-                                          &k.ComboBox_NumSecondoDiamSup, &k.ComboBox_SecondoDiamSup},
-                                         "BarreSupCircolare");
-    c.barre["BarreInfCircolare"] = Barre({&k.ComboBox_NumPrimoDiamInf, &k.ComboBox_PrimoDiamInf,
-                                          &k.ComboBox_NumSecondoDiamInf, &k.ComboBox_SecondoDiamInf},
-                                         "BarreInfCircolare");
-    c.barre["BarreCircolare"] = Barre(
-        {&k.ComboBox_NumPrimoDiam, &k.ComboBox_PrimoDiam, &k.ComboBox_NumSecondoDiam, &k.ComboBox_SecondoDiam},
-        "BarreCircolare");
+    auto barre = [&](const DatiControllo& r, const Label&, const std::array<const ComboBox*, 4>& box) {
+        c.barre[r.chiave] = Barre(box, r.chiave);
+    };
+    PerOgniRigaDiBarre(TabellaCalcoloAreaDoppia(), *f.Form_CalcoloAreaArmLongDoppia, barre);
+    PerOgniRigaDiBarre(TabellaCalcoloAreaCircolare(), *f.Form_CalcoloAreaArmLong, barre);
     c.intestazione = f.Form_DatiOutput.Intestazione;
     if (ntc.BloccoDuttilita.Attivo()) {
         try {

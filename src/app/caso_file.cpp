@@ -5,6 +5,9 @@
 #include "app/caso_interno.h"
 
 #include "app/citazione.h"
+#include "app/tabella_form_main.h"
+#include "dialogs/tabelle_calcolo_aree.h"
+#include "dialogs/tabelle_opzioni.h"
 
 #include "core/formato/formato.h"
 #include "core/materiali/materiali.h"
@@ -36,78 +39,66 @@ enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Intestazione, Form
 struct Chiave {
     const char* nome;
     Tipo tipo;
+    int posto;  // in the file, from 1
 };
 
-// Every key, in the order of the file. ProgettaTaglio answers a question, it is no input: it is
-// read but never written.
-constexpr Chiave Chiavi[] = {
-    {"formato", Tipo::Formato},
-    {"versione", Tipo::Versione},
-    {"TipoSezione", Tipo::Testo},
-    {"bo", Tipo::Numero},
-    {"h", Tipo::Numero},
-    {"b", Tipo::Numero},
-    {"s", Tipo::Numero},
-    {"Diam", Tipo::Numero},
-    {"Normativa", Tipo::Testo},
-    {"Classe", Tipo::Testo},
-    {"Acciaio", Tipo::Testo},
-    {"Combinazione", Tipo::Testo},
-    {"M", Tipo::Numero},
-    {"N", Tipo::Numero},
-    {"T", Tipo::Numero},
-    {"Asup", Tipo::Numero},
-    {"Csup", Tipo::Numero},
-    {"Ainf", Tipo::Numero},
-    {"Cinf", Tipo::Numero},
-    {"Acir", Tipo::Numero},
-    {"Ccir", Tipo::Numero},
-    {"Verifica", Tipo::Testo},
-    {"Stampa", Tipo::Testo},
-    {"IpotesiCompCalc", Tipo::Testo},
-    {"IpotesiPeriodo", Tipo::Testo},
-    {"n", Tipo::Numero},
-    {"Csi", Tipo::Numero},
-    {"DiamMinArm", Tipo::Numero},
-    {"DiamStaffa", Tipo::Numero},
-    {"CoprifLaterale", Tipo::Numero},
-    {"VerTeoricaFlessione", Tipo::Scelta},
-    {"ArmatureTaglio", Tipo::Testo},
-    {"PercAssorbTaglio", Tipo::Numero},
-    {"DiametroStaffe", Tipo::Numero},
-    {"DiametroFerriPiegati", Tipo::Numero},
-    {"AsseNeutroT", Tipo::Scelta},
-    {"ClasseNTC", Tipo::Testo},
-    {"AcciaioNTC", Tipo::Testo},
-    {"gamma_c", Tipo::Numero},
-    {"gamma_s", Tipo::Numero},
-    {"alpha_cc", Tipo::Numero},
-    {"MEd", Tipo::Numero},
-    {"NEd", Tipo::Numero},
-    {"VEd", Tipo::Numero},
-    {"StaffeDiam", Tipo::Numero},
-    {"StaffeBracci", Tipo::Numero},
-    {"StaffePasso", Tipo::Numero},
-    {"M_SLE", Tipo::Numero},
-    {"N_SLE", Tipo::Numero},
-    {"CombinazioneSLE", Tipo::Testo},
-    {"Ambiente", Tipo::Testo},
-    {"DiamBarre", Tipo::Numero},
-    {"Duttilita", Tipo::Duttilita},
-    {"BarreSup", Tipo::Barre},
-    {"BarreInf", Tipo::Barre},
-    {"BarreSupCircolare", Tipo::Barre},
-    {"BarreInfCircolare", Tipo::Barre},
-    {"BarreCircolare", Tipo::Barre},
-    {"Combinazioni", Tipo::Combinazioni},
-    {"Intestazione", Tipo::Intestazione},
-    {"ProgettaTaglio", Tipo::Scelta},
-};
+// The keys of the rows of a window's table: a field a number, a list or a radio button a caption
+// (a list of diameters a number), a check box true or false, a title of a row of bars its four
+// numbers. Two radio buttons share their key.
+template <class M>
+void ChiaviDi(const Tabella<M>& tabella, std::vector<Chiave>& chiavi) {
+    for (const RigaControllo<M>& r : tabella) {
+        if (!r.chiave) continue;
+        if (std::any_of(chiavi.begin(), chiavi.end(),
+                        [&](const Chiave& k) { return std::string_view(k.nome) == r.chiave; }))
+            continue;
+        Tipo tipo = Tipo::Testo;
+        if (r.valore == ValoreChiave::Barre) tipo = Tipo::Barre;
+        else if (r.valore == ValoreChiave::Numero || r.genere == Genere::Campo) tipo = Tipo::Numero;
+        else if (r.genere == Genere::Casella) tipo = Tipo::Scelta;
+        chiavi.push_back({r.chiave, tipo, r.postoNelCaso});
+    }
+}
 
-constexpr std::size_t NumeroChiavi = std::size(Chiavi);
+// Every key, in the order of the file: those of the windows' tables, and those of no table's row.
+// ProgettaTaglio answers a question, it is no input: it is read but never written.
+const std::vector<Chiave>& Chiavi() {
+    static const std::vector<Chiave> chiavi = [] {
+        std::vector<Chiave> v = {
+            {"formato", Tipo::Formato, 1},
+            {"versione", Tipo::Versione, 2},
+            {"ClasseNTC", Tipo::Testo, 37},
+            {"AcciaioNTC", Tipo::Testo, 38},
+            {"MEd", Tipo::Numero, 42},
+            {"NEd", Tipo::Numero, 43},
+            {"VEd", Tipo::Numero, 44},
+            {"StaffeDiam", Tipo::Numero, 45},
+            {"StaffeBracci", Tipo::Numero, 46},
+            {"StaffePasso", Tipo::Numero, 47},
+            {"M_SLE", Tipo::Numero, 48},
+            {"N_SLE", Tipo::Numero, 49},
+            {"CombinazioneSLE", Tipo::Testo, 50},
+            {"Ambiente", Tipo::Testo, 51},
+            {"DiamBarre", Tipo::Numero, 52},
+            {"Duttilita", Tipo::Duttilita, 53},
+            {"Combinazioni", Tipo::Combinazioni, 59},
+            {"Intestazione", Tipo::Intestazione, 60},
+            {"ProgettaTaglio", Tipo::Scelta, 61},
+        };
+        ChiaviDi(TabellaFormMain(), v);
+        ChiaviDi(TabellaOpzioniPTF(), v);
+        ChiaviDi(TabellaOpzioniT(), v);
+        ChiaviDi(TabellaOpzioniNTC(), v);
+        ChiaviDi(TabellaCalcoloAreaDoppia(), v);
+        ChiaviDi(TabellaCalcoloAreaCircolare(), v);
+        std::stable_sort(v.begin(), v.end(), [](const Chiave& a, const Chiave& b) { return a.posto < b.posto; });
+        return v;
+    }();
+    return chiavi;
+}
 
 const Chiave* TrovaChiave(std::string_view nome) {
-    for (const Chiave& k : Chiavi)
+    for (const Chiave& k : Chiavi())
         if (nome == k.nome) return &k;
     return nullptr;
 }
@@ -301,7 +292,7 @@ void Imposta(ComboBox& c, int valore) {
 const std::vector<std::string>& ChiaviCaso() {
     static const std::vector<std::string> chiavi = [] {
         std::vector<std::string> v;
-        for (const Chiave& c : Chiavi)
+        for (const Chiave& c : Chiavi())
             if (std::string(c.nome) != "ProgettaTaglio") v.emplace_back(c.nome);
         return v;
     }();
@@ -371,8 +362,8 @@ Caso LeggiCaso(const json& o) {
 int CasoPerChiavi::Prendi(std::string_view chiave, int tipi) {
     const Chiave* k = TrovaChiave(chiave);
     if (!k || !(tipi & (1 << static_cast<int>(k->tipo)))) return -1;
-    const auto i = static_cast<std::size_t>(k - Chiavi);
-    if (lette_.empty()) lette_.assign(NumeroChiavi, false);
+    const auto i = static_cast<std::size_t>(k - Chiavi().data());
+    if (lette_.empty()) lette_.assign(Chiavi().size(), false);
     if (lette_[i]) return -1;
     lette_[i] = true;
     return static_cast<int>(i);
@@ -381,23 +372,23 @@ int CasoPerChiavi::Prendi(std::string_view chiave, int tipi) {
 bool CasoPerChiavi::Numero(std::string_view chiave, double valore, bool intero) {
     const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Numero) | 1 << static_cast<int>(Tipo::Versione));
     if (i < 0 || !std::isfinite(valore)) return false;
-    if (Chiavi[i].tipo == Tipo::Versione) return intero && valore == VersioneCaso;
-    caso_.numeri.emplace(Chiavi[i].nome, valore);
+    if (Chiavi()[static_cast<std::size_t>(i)].tipo == Tipo::Versione) return intero && valore == VersioneCaso;
+    caso_.numeri.emplace(Chiavi()[static_cast<std::size_t>(i)].nome, valore);
     return true;
 }
 
 bool CasoPerChiavi::Testo(std::string_view chiave, std::string_view valore) {
     const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Testo) | 1 << static_cast<int>(Tipo::Formato));
     if (i < 0) return false;
-    if (Chiavi[i].tipo == Tipo::Formato) return valore == FormatoCaso;
-    caso_.testi.emplace(Chiavi[i].nome, valore);
+    if (Chiavi()[static_cast<std::size_t>(i)].tipo == Tipo::Formato) return valore == FormatoCaso;
+    caso_.testi.emplace(Chiavi()[static_cast<std::size_t>(i)].nome, valore);
     return true;
 }
 
 bool CasoPerChiavi::Scelta(std::string_view chiave, bool valore) {
     const int i = Prendi(chiave, 1 << static_cast<int>(Tipo::Scelta));
     if (i < 0) return false;
-    caso_.scelte.emplace(Chiavi[i].nome, valore);
+    caso_.scelte.emplace(Chiavi()[static_cast<std::size_t>(i)].nome, valore);
     return true;
 }
 
@@ -409,7 +400,7 @@ bool CasoPerChiavi::Barre(std::string_view chiave, const std::array<long long, 4
         if (valore[n] < std::numeric_limits<int>::min() || valore[n] > std::numeric_limits<int>::max()) return false;
         r[n] = static_cast<int>(valore[n]);
     }
-    caso_.barre.emplace(Chiavi[i].nome, r);
+    caso_.barre.emplace(Chiavi()[static_cast<std::size_t>(i)].nome, r);
     return true;
 }
 
@@ -487,7 +478,7 @@ std::string NumeroJson(double v) {
 std::string TestoCaso(const Caso& caso) {
     std::string out = "{\n  \"formato\": \"" + std::string(FormatoCaso) + "\",\n  \"versione\": " +
                       std::to_string(VersioneCaso);
-    for (const Chiave& k : Chiavi) {
+    for (const Chiave& k : Chiavi()) {
         const std::string nome = k.nome;
         std::string valore;
         if (const auto n = caso.numeri.find(nome); n != caso.numeri.end()) valore = NumeroJson(n->second);

@@ -193,12 +193,6 @@ public:
     // the owner is left as it is, and so are the drawing areas (the owner's too). Whatever the
     // owner hooked on the windows afterwards (a progress callback) is dropped.
     void Ricomincia();
-
-private:
-    Canvas& area_;
-    Canvas* areaNTC_ = nullptr;
-    Relazione& relazioneUsata_;
-    std::unique_ptr<TFormMain> fresco_;  // a program just made, over the same ties, copied back
 };
 
 }  // namespace velmor

@@ -24,16 +24,6 @@
 
 namespace velmor {
 
-namespace {
-
-std::vector<std::string> ElencoDi(const auto& didascalie) {
-    std::vector<std::string> v;
-    for (const auto& d : didascalie) v.emplace_back(d);
-    return v;
-}
-
-}  // namespace
-
 TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Relazione& r, const Separatori& s)
     : TFormMain(d, f, area, nullptr, r, s) {}
 
@@ -49,41 +39,29 @@ TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Canvas* areaNTC, Re
       dialoghi(d),
       finestre(f),
       areaDisegno(area),
+      areaDisegnoNTC(areaNTC),
       relazione(r),
       sep(s) {
-    ComboBox_TipoElemento.Riempi(ElencoDi(FormeSezione), 0);
-    Edit_LarghAnima.Text = FormaGenerale(12, sep);
-    Edit_AltAnima.Text = FormaGenerale(16, sep);
-    Edit_LarghAla.Text = FormaGenerale(50, sep);
-    Edit_SpessAla.Text = FormaGenerale(4, sep);
-    Edit_Diametro.Text = FormaGenerale(25, sep);
+    ImpostaPredefiniti(TabellaFormMain(), *this, sep);
+}
 
-    ComboBox_Normativa.Riempi(ElencoDi(Normative), 0);
-    ComboBox_CombinazioneAzioni.Riempi(ElencoDi(CombinazioniAzioni), 0);
-    ComboBox_CombinazioneAzioni.Enabled = false;
-    ComboBox_RckCalcestruzzo.Riempi(ClassiCalcestruzzo(Normativa::TA1996), IndiceClasseIniziale(Normativa::TA1996));
-    ComboBox_TipoAcciaio.Riempi(TipiAcciaio(Normativa::TA1996), IndiceAcciaioIniziale(Normativa::TA1996));
-
-    Edit_Momento.Text = N62(0);
-    Edit_AzioneNormale.Text = N62(0);
-    Edit_Taglio.Text = N62(0);
-
-    for (Edit* e : {&Edit_TACalcCompr, &Edit_TACalcTeso, &Edit_TauC0Calcestruzzo, &Edit_TauC1Calcestruzzo,
-                    &Edit_TAAcciaio, &Edit_AsseNeutro, &Edit_Rigo1, &Edit_Rigo2, &Edit_Rigo3, &Edit_Rigo4})
-        e->ReadOnly = true;
-    Edit_TACalcCompr.Text = N62(9.75);
-    Edit_TACalcTeso.Text = N62(2.15);
-    Edit_TACalcTeso.Hint = "per il calcolo si considera fctm=0.30*fck^(2/3)";
-    Edit_TauC0Calcestruzzo.Text = N62(0.6);
-    Edit_TauC1Calcestruzzo.Text = N62(1.83);
-    Edit_TAAcciaio.Text = N62(255);
-
-    Edit_ArmSuperiore.Text = FormaGenerale(2.26, sep);
-    Edit_CoprifSup.Text = FormaGenerale(2, sep);
-    Edit_ArmInferiore.Text = FormaGenerale(2.26, sep);
-    Edit_CoprifInf.Text = FormaGenerale(2, sep);
-    Edit_ArmLong.Text = FormaGenerale(6.79, sep);
-    Edit_CoprifLong.Text = FormaGenerale(4, sep);
+void TFormMain::Ricomincia() {
+    Stato = TStatoCalcolo();
+    Form_CalcoloAreaArmLong.Ricomincia([](TForm_CalcoloAreaArmLong& d) { d.Ricomincia(); });
+    Form_DatiOutput = TForm_DatiOutput();
+    Form_CalcoloAreaArmLongDoppia.Ricomincia([](TForm_CalcoloAreaArmLongDoppia& d) { d.Ricomincia(); });
+    Form_OpzioniT.Ricomincia();
+    Form_OpzioniPTF.Ricomincia();
+    Caption = TitoloIniziale;
+    PageControl_SchedeVerifica = 0;
+    ImpostaPredefiniti(TabellaFormMain(), *this, sep);
+    SchedaNTC.Ricomincia([&](TSchedaNTC& t) {
+        t = TSchedaNTC(*this, *dialoghi, *finestre, areaDisegnoNTC.operator->(), *relazione, sep);
+    });
+    SchedaCombinazioni.Ricomincia(
+        [&](TSchedaCombinazioni& t) { t = TSchedaCombinazioni(*this, *dialoghi, *finestre, *relazione, sep); });
+    StatusBar = Label();
+    UltimoEsito = EsitoComando::Nessuno;
 }
 
 void TFormMain::Avvia() {

@@ -32,6 +32,7 @@ class Relazione;
 // How the last command ended.
 enum class EsitoComando { Nessuno, Completato, Rifiutato, Errore };
 
+// Its controls are those of its table, each made from its row's default.
 class TFormMain {
 public:
     // The drawing area's canvas, the message boxes, the other windows and the report belong to
@@ -41,6 +42,14 @@ public:
     // With the drawing area of the "Verifiche NTC 2018" tab too (without it, that tab draws nothing).
     TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, Canvas& areaDisegnoNTC,
               Relazione& relazione, const Separatori& sep = {});
+    // Its parts hold ties to it: it is neither copied nor moved.
+    TFormMain(const TFormMain&) = delete;
+    TFormMain& operator=(const TFormMain&) = delete;
+
+    // Back to the program as it was made, over the same ties: every control from its row's
+    // default, the calculation state and every other window as new (a part never reached for a
+    // change is as new already and is left so).
+    void Ricomincia();
 
     TStatoCalcolo Stato;
     Sottofinestra<TForm_CalcoloAreaArmLong> Form_CalcoloAreaArmLong;
@@ -49,119 +58,120 @@ public:
     TForm_OpzioniT Form_OpzioniT;
     TForm_OpzioniPTF Form_OpzioniPTF;
 
-    std::string Caption = "Velmor v.1.0";
+    static constexpr const char* TitoloIniziale = "Velmor v.1.0";
+    std::string Caption = TitoloIniziale;
     // Active tab: 0 "PTF / Taglio - Calcolo lineare", 1 "Combinazioni", 2 "Verifiche NTC 2018",
     // 3 "Informazioni".
     int PageControl_SchedeVerifica = 0;
-    Label TabSheet_SchedaTA{"PTF / Taglio - Calcolo lineare"};
-    Label TabSheet_SchedaCombinazioni{"Combinazioni"};
-    Label TabSheet_SchedaNTC{"Verifiche NTC 2018"};
-    Label TabSheet_SchedaInformazioni{"Informazioni"};
+    Label TabSheet_SchedaTA;
+    Label TabSheet_SchedaCombinazioni;
+    Label TabSheet_SchedaNTC;
+    Label TabSheet_SchedaInformazioni;
 
-    Label GroupBox_GeometriaSezione{"Geometria sezione"};
-    Label Label_TipoElemento{"Forma della sezione:"};
+    Label GroupBox_GeometriaSezione;
+    Label Label_TipoElemento;
     ComboBox ComboBox_TipoElemento;
-    Label Label_LarghezzaAnima{"Larghezza anima:"};
+    Label Label_LarghezzaAnima;
     Edit Edit_LarghAnima;
-    Label Label_UdMLarghAnima{"cm"};
-    Label Label_AltezzaAnima{"Altezza anima:"};
+    Label Label_UdMLarghAnima;
+    Label Label_AltezzaAnima;
     Edit Edit_AltAnima;
-    Label Label_UdMAltAnima{"cm"};
-    Label Label_LarghezzaAla{"Larghezza Ala"};
+    Label Label_UdMAltAnima;
+    Label Label_LarghezzaAla;
     Edit Edit_LarghAla;
-    Label Label_UdMLarghAla{"cm"};
-    Label Label_SpessoreAla{"Spessore Ala"};
+    Label Label_UdMLarghAla;
+    Label Label_SpessoreAla;
     Edit Edit_SpessAla;
-    Label Label_UdMSpessAla{"cm"};
-    Label Label_Diametro{"Diametro:"};
+    Label Label_UdMSpessAla;
+    Label Label_Diametro;
     Edit Edit_Diametro;
-    Label Label_UdMDiametro{"cm"};
+    Label Label_UdMDiametro;
 
-    Label GroupBox_NormativaMateriali{"Normativa e materiali"};
+    Label GroupBox_NormativaMateriali;
     ComboBox ComboBox_Normativa;
     ComboBox ComboBox_CombinazioneAzioni;
-    Label Label_Materiali{"Calc. e acciaio:"};
-    Label Label_RckCalcestruzzo{"    Rck"};
+    Label Label_Materiali;
+    Label Label_RckCalcestruzzo;
     ComboBox ComboBox_RckCalcestruzzo;
     ComboBox ComboBox_TipoAcciaio;
 
-    Label GroupBox_AzioneCalcolo{"Azioni di calcolo"};
-    Label Label_Momento{"M"};
+    Label GroupBox_AzioneCalcolo;
+    Label Label_Momento;
     Edit Edit_Momento;
-    Label Label_UdMMomento{"kNm"};
-    Label Label_AzioneNormale{"N"};
+    Label Label_UdMMomento;
+    Label Label_AzioneNormale;
     Edit Edit_AzioneNormale;
-    Label Label_UdMAzioneNormale{"kN"};
-    Label Label_Taglio{"T"};
+    Label Label_UdMAzioneNormale;
+    Label Label_Taglio;
     Edit Edit_Taglio;
-    Label Label_UdMTaglio{"kN"};
+    Label Label_UdMTaglio;
 
-    Label GroupBox_TensioniMateriali{"Tensioni limite nei materiali"};
-    Label Label_TACalcCompr{"\u03c3"};  // σ
-    Label Label_TACalcTeso{"f"};
-    Label Label_TACalc{"c,     ctk"};
+    Label GroupBox_TensioniMateriali;
+    Label Label_TACalcCompr;
+    Label Label_TACalcTeso;
+    Label Label_TACalc;
     Edit Edit_TACalcCompr;
     Edit Edit_TACalcTeso;
-    Label Label_TauC0Calcestruzzo{"\u03c4"};  // τ
-    Label Label_TauC1calcestruzzo{"\u03c4"};
-    Label Label_TACalcTau{"co,    c1"};
+    Label Label_TauC0Calcestruzzo;
+    Label Label_TauC1calcestruzzo;
+    Label Label_TACalcTau;
     Edit Edit_TauC0Calcestruzzo;
     Edit Edit_TauC1Calcestruzzo;
-    Label Label_TAAcciaio{"Acciaio:"};
+    Label Label_TAAcciaio;
     Edit Edit_TAAcciaio;
-    Label Label_UdMAcciaio{"N/mm²"};
+    Label Label_UdMAcciaio;
 
-    Button Button_CalcoloAreeArmature{"Calcolo aree armature"};
+    Button Button_CalcoloAreeArmature;
 
-    Label GroupBox_GeometriaArmature{"Geometria armature"};
-    Label Label_ArmSuperiore{"Arm. e coprif. superiore:"};
+    Label GroupBox_GeometriaArmature;
+    Label Label_ArmSuperiore;
     Edit Edit_ArmSuperiore;
-    Label Label_UdMArmSuperiore{"cm²"};
+    Label Label_UdMArmSuperiore;
     Edit Edit_CoprifSup;
-    Label Label_UdMCoprifSup{"cm"};
-    Label Label_ArmInferiore{"Arm. e coprif. inferiore:"};
+    Label Label_UdMCoprifSup;
+    Label Label_ArmInferiore;
     Edit Edit_ArmInferiore;
-    Label Label_UdMArmInferiore{"cm²"};
+    Label Label_UdMArmInferiore;
     Edit Edit_CoprifInf;
-    Label Label_UdMCoprifInf{"cm"};
-    Label Label_ArmLongit{"Arm. long. unif. diffusa:"};
+    Label Label_UdMCoprifInf;
+    Label Label_ArmLongit;
     Edit Edit_ArmLong;
-    Label Label_UdMArmLong{"cm²"};
+    Label Label_UdMArmLong;
     Edit Edit_CoprifLong;
-    Label Label_UdMCoprifArmLong{"cm"};
+    Label Label_UdMCoprifArmLong;
 
-    Label GroupBox_OpzioniCalcolo{"Opzioni di calcolo"};
-    RadioButton RadioButton_PTFlessione{"P.T. Flessione", true};
-    RadioButton RadioButton_Taglio{"Taglio", false};
-    Button Button_OpzioniPTF{"Opzioni PTF"};
-    Button Button_OpzioniT{"Opzioni T", false};
+    Label GroupBox_OpzioniCalcolo;
+    RadioButton RadioButton_PTFlessione;
+    RadioButton RadioButton_Taglio;
+    Button Button_OpzioniPTF;
+    Button Button_OpzioniT;
 
-    Label GroupBox_Calcolo{"Calcolo"};
-    Button Button_Progetta{"Progetta"};
-    Button Button_Verifica{"Verifica"};
+    Label GroupBox_Calcolo;
+    Button Button_Progetta;
+    Button Button_Verifica;
 
-    Label GroupBox_RisultatiCalcolo{"Risultati calcolo"};
-    Label Label_AsseNeutro{"Asse neutro yn:"};
+    Label GroupBox_RisultatiCalcolo;
+    Label Label_AsseNeutro;
     Edit Edit_AsseNeutro;
-    Label Label_UdMAsseNeutro{"cm"};
-    Label Label_Rigo1{"Sforzo calc. bordo sup.:"};
+    Label Label_UdMAsseNeutro;
+    Label Label_Rigo1;
     Edit Edit_Rigo1;
-    Label Label_UdMRigo1{"N/mm²"};
-    Label Label_Rigo2{"Sforzo acciaio bordo sup.:"};
+    Label Label_UdMRigo1;
+    Label Label_Rigo2;
     Edit Edit_Rigo2;
-    Label Label_UdMRigo2{"N/mm²"};
-    Label Label_Rigo3{"Sforzo acciaio bordo inf.:"};
+    Label Label_UdMRigo2;
+    Label Label_Rigo3;
     Edit Edit_Rigo3;
-    Label Label_UdMRigo3{"N/mm²"};
-    Label Label_Rigo4{"Sforzo calc. bordo inf.:"};
+    Label Label_UdMRigo3;
+    Label Label_Rigo4;
     Edit Edit_Rigo4;
-    Label Label_UdMRigo4{"N/mm²"};
+    Label Label_UdMRigo4;
 
-    Label GroupBox_DatiOutput{"Dati di Output"};
-    RadioButton RadioButton_StampaBreve{"Breve", true, false};
-    RadioButton RadioButton_StampaEstesa{"Estesa", false, false};
-    Button Button_CancellaStampe{"Canc", false, "Cancella le verifiche già stampate"};
-    Button Button_Stampa{"Stampa", false};
+    Label GroupBox_DatiOutput;
+    RadioButton RadioButton_StampaBreve;
+    RadioButton RadioButton_StampaEstesa;
+    Button Button_CancellaStampe;
+    Button Button_Stampa;
 
     // The NTC 2018 tab: its own model, reading the section of the controls above.
     Sottofinestra<TSchedaNTC> SchedaNTC;
@@ -278,6 +288,7 @@ private:
     Legame<Dialoghi> dialoghi;
     Legame<Finestre> finestre;
     Legame<Canvas> areaDisegno;
+    Legame<Canvas> areaDisegnoNTC;
     Legame<Relazione> relazione;
     Separatori sep;
 };

@@ -5,6 +5,7 @@
 #include "app/caso_interno.h"
 #include "app/tabella_form_main.h"
 #include "app/tabella_scheda_ntc.h"
+#include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "core/formato/formato.h"
 #include "core/ntc/taglio_ntc.h"
@@ -197,23 +198,13 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
     }
 
     // The calculators' rows as the user left them; nothing else follows from them until "OK".
-    auto barre = [&](const char* chiave, std::array<ComboBox*, 4> box) {
-        if (const auto it = caso.barre.find(chiave); it != caso.barre.end())
-            for (std::size_t i = 0; i < 4; ++i) Imposta(*box[i], it->second[i]);
-    };
     if (!caso.barre.empty()) {
-        TForm_CalcoloAreaArmLongDoppia& d = *f.Form_CalcoloAreaArmLongDoppia;
-        barre("BarreSup", {&d.ComboBox_NumPrimoDiamSup, &d.ComboBox_PrimoDiamSup, &d.ComboBox_NumSecondoDiamSup,
-                           &d.ComboBox_SecondoDiamSup});
-        barre("BarreInf", {&d.ComboBox_NumPrimoDiamInf, &d.ComboBox_PrimoDiamInf, &d.ComboBox_NumSecondoDiamInf,
-                           &d.ComboBox_SecondoDiamInf});
-        TForm_CalcoloAreaArmLong& k = *f.Form_CalcoloAreaArmLong;
-        barre("BarreSupCircolare", {&k.ComboBox_NumPrimoDiamSup, &k.ComboBox_PrimoDiamSup,
-                                    &k.ComboBox_NumSecondoDiamSup, &k.ComboBox_SecondoDiamSup});
-        barre("BarreInfCircolare", {&k.ComboBox_NumPrimoDiamInf, &k.ComboBox_PrimoDiamInf,
-                                    &k.ComboBox_NumSecondoDiamInf, &k.ComboBox_SecondoDiamInf});
-        barre("BarreCircolare",
-              {&k.ComboBox_NumPrimoDiam, &k.ComboBox_PrimoDiam, &k.ComboBox_NumSecondoDiam, &k.ComboBox_SecondoDiam});
+        auto barre = [&](const DatiControllo& r, const Label&, const std::array<ComboBox*, 4>& box) {
+            if (const auto it = caso.barre.find(r.chiave); it != caso.barre.end())
+                for (std::size_t i = 0; i < box.size(); ++i) Imposta(*box[i], it->second[i]);
+        };
+        PerOgniRigaDiBarre(TabellaCalcoloAreaDoppia(), *f.Form_CalcoloAreaArmLongDoppia, barre);
+        PerOgniRigaDiBarre(TabellaCalcoloAreaCircolare(), *f.Form_CalcoloAreaArmLong, barre);
     }
 
     // The combinations table, its actions written as the program writes numbers.
@@ -295,29 +286,19 @@ EsitoInserimento InserisciCasoNTC(TFormMain& f, FinestreCaso& finestre, const Ca
 }
 
 ProgrammaCaso::ProgrammaCaso(Canvas& area)
-    : FormMain(dialoghi, finestre, area, relazione, SeparatoriItaliani()), area_(area), relazioneUsata_(relazione) {}
+    : FormMain(dialoghi, finestre, area, relazione, SeparatoriItaliani()) {}
 
 ProgrammaCaso::ProgrammaCaso(Canvas& area, Relazione& r)
-    : FormMain(dialoghi, finestre, area, r, SeparatoriItaliani()), area_(area), relazioneUsata_(r) {}
+    : FormMain(dialoghi, finestre, area, r, SeparatoriItaliani()) {}
 
 ProgrammaCaso::ProgrammaCaso(Canvas& area, Canvas& areaNTC)
-    : FormMain(dialoghi, finestre, area, areaNTC, relazione, SeparatoriItaliani()),
-      area_(area),
-      areaNTC_(&areaNTC),
-      relazioneUsata_(relazione) {}
+    : FormMain(dialoghi, finestre, area, areaNTC, relazione, SeparatoriItaliani()) {}
 
 void ProgrammaCaso::Ricomincia() {
-    // Copying a window's state keeps each window's own ties, so the copy of a program made over
-    // the same message boxes, dialogs, areas and report is this program as it was made.
-    if (!fresco_) {
-        const Separatori sep = SeparatoriItaliani();
-        fresco_ = areaNTC_ ? std::make_unique<TFormMain>(dialoghi, finestre, area_, *areaNTC_, relazioneUsata_, sep)
-                           : std::make_unique<TFormMain>(dialoghi, finestre, area_, relazioneUsata_, sep);
-    }
     dialoghi = DialoghiCaso();
     finestre = FinestreCaso();
     relazione = DocumentoRelazione();
-    FormMain = *fresco_;
+    FormMain.Ricomincia();
 }
 
 bool ProgrammaCaso::Inserisci(const Caso& caso) { return InserisciCaso(FormMain, dialoghi, finestre, caso).riuscito; }

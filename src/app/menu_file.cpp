@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 namespace velmor {
@@ -120,17 +119,14 @@ std::string MenuFile::Titolo() const {
 
 void MenuFile::AggiornaTitolo() { f_.modello.Caption = Titolo(); }
 
-// A freshly started main window in the place of the old one. The report belongs to the output
+// The main window put back as it was made, then started. The report belongs to the output
 // window, not to the case: its entries and their numbering go on; its header's fields are the case's.
 template <class F>
 void MenuFile::Ricomincia(F&& avvia) {
     TFormMain& m = f_.modello;
-    const Separatori sep = m.Separatori_();
     const int numero = m.Stato.NumVerifica;
     const TForm_DatiOutput uscita = m.Form_DatiOutput;
-    std::destroy_at(&m);
-    if (f_.areaNTC) std::construct_at(&m, f_.dialoghi, f_.finestre, f_.area, *f_.areaNTC, f_.relazione, sep);
-    else std::construct_at(&m, f_.dialoghi, f_.finestre, f_.area, f_.relazione, sep);
+    m.Ricomincia();
     avvia(m);
     m.Stato.NumVerifica = numero;
     // The header's fields belong to the case: the new one's stay.

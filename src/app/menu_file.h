@@ -13,9 +13,6 @@
 
 namespace velmor {
 
-class Canvas;
-class Relazione;
-
 // What the "File" menu asks of the user.
 class DialoghiFile {
 public:
@@ -44,18 +41,15 @@ public:
 };
 
 inline constexpr const char* DomandaSalvareModifiche = "Salvare le modifiche?";
-inline constexpr const char* TitoloProgramma = "Velmor v.1.0";
+inline constexpr const char* TitoloProgramma = TFormMain::TitoloIniziale;
 inline constexpr const char* EstensioneCaso = ".velmor";
 
-// The main window's model and what the program made it over: the File menu starts it afresh in
-// its place, so that every view bound to its controls goes on showing it.
+// The main window's model and the message boxes and windows it was made over: the File menu puts
+// it back to its fresh state in place, so that every view bound to its controls goes on showing it.
 struct FinestraCaso {
     TFormMain& modello;
     DialoghiCaso& dialoghi;
     FinestreCaso& finestre;
-    Canvas& area;
-    Relazione& relazione;
-    Canvas* areaNTC = nullptr;  // the NTC 2018 tab's drawing area, when it has one
 };
 
 // The text of a case file; raises ErroreCaso (no key) with the reason in Italian when it cannot be

@@ -42,7 +42,6 @@ public:
             Canvas& area = osserva_ ? static_cast<Canvas&>(registrato_) : nascosto_;
             if (relazione_) p_.emplace(area, *relazione_);
             else p_.emplace(area);
-            p_->Ricomincia();  // its fresh copy made now, with the program, once for the run
         } else {
             p_->Ricomincia();
             registrato_.Svuota();

@@ -3,7 +3,6 @@
 
 #include "controlli/colore.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,44 +17,13 @@ struct Edit {
     std::string Hint;
     // The conversion message of a typed text that does not read: the field is shown marked.
     std::string Errore;
-};
-
-// A drop-down list's items, replaced whole and never edited in place: copies of a window share them.
-class Voci {
-public:
-    using value_type = std::string;
-    using const_iterator = std::vector<std::string>::const_iterator;
-    using iterator = const_iterator;
-
-    Voci() = default;
-    Voci(std::vector<std::string> voci)
-        : voci_(voci.empty() ? nullptr : std::make_shared<const std::vector<std::string>>(std::move(voci))) {}
-
-    const std::vector<std::string>& Elenco() const { return voci_ ? *voci_ : Nessuna(); }
-    operator const std::vector<std::string>&() const { return Elenco(); }
-    std::size_t size() const { return Elenco().size(); }
-    bool empty() const { return Elenco().empty(); }
-    const std::string& operator[](std::size_t i) const { return Elenco()[i]; }
-    const std::string& front() const { return Elenco().front(); }
-    const std::string& back() const { return Elenco().back(); }
-    const_iterator begin() const { return Elenco().begin(); }
-    const_iterator end() const { return Elenco().end(); }
-
-    friend bool operator==(const Voci& a, const Voci& b) { return a.Elenco() == b.Elenco(); }
-    friend bool operator==(const Voci& a, const std::vector<std::string>& b) { return a.Elenco() == b; }
-
-private:
-    static const std::vector<std::string>& Nessuna() {
-        static const std::vector<std::string> nessuna;
-        return nessuna;
-    }
-    std::shared_ptr<const std::vector<std::string>> voci_;
+    friend bool operator==(const Edit&, const Edit&) = default;
 };
 
 // A drop-down list. Some calculators' combo boxes also accept typed text: Text then differs from the
 // selected item. Selecting an item from code fires no change handler.
 struct ComboBox {
-    Voci Items;
+    std::vector<std::string> Items;
     int ItemIndex = -1;
     std::string Text;  // the shown text: the selected item, or what the user typed
     bool Enabled = true;
@@ -70,12 +38,21 @@ struct ComboBox {
         Items = std::move(voci);
         Seleziona(indice);
     }
+    // A text typed into a box that accepts typing: the item it names, if any, is selected.
+    void Digita(const std::string& testo) {
+        Text = testo;
+        ItemIndex = -1;
+        for (std::size_t i = 0; i < Items.size(); ++i)
+            if (Items[i] == testo) ItemIndex = static_cast<int>(i);
+    }
+    friend bool operator==(const ComboBox&, const ComboBox&) = default;
 };
 
 struct Label {
     std::string Caption;
     Label() = default;
     Label(std::string caption) : Caption(std::move(caption)) {}
+    friend bool operator==(const Label&, const Label&) = default;
 };
 
 struct Button {
@@ -85,6 +62,7 @@ struct Button {
     Button() = default;
     Button(std::string caption, bool enabled = true, std::string hint = {})
         : Caption(std::move(caption)), Enabled(enabled), Hint(std::move(hint)) {}
+    friend bool operator==(const Button&, const Button&) = default;
 };
 
 struct RadioButton {
@@ -94,6 +72,7 @@ struct RadioButton {
     RadioButton() = default;
     RadioButton(std::string caption, bool checked = false, bool enabled = true)
         : Caption(std::move(caption)), Checked(checked), Enabled(enabled) {}
+    friend bool operator==(const RadioButton&, const RadioButton&) = default;
 };
 
 struct CheckBox {
@@ -103,6 +82,7 @@ struct CheckBox {
     CheckBox() = default;
     CheckBox(std::string caption, bool checked = false, bool enabled = true)
         : Caption(std::move(caption)), Checked(checked), Enabled(enabled) {}
+    friend bool operator==(const CheckBox&, const CheckBox&) = default;
 };
 
 }  // namespace velmor

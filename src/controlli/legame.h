@@ -3,16 +3,12 @@
 
 namespace velmor {
 
-// Fixed when the window is made. A window's state copied onto another window (a program put back
-// to its fresh state) carries the controls and the data, while each window keeps its own ties: a
-// tie is never copied nor rebound. A window holding one cannot be copy-constructed.
+// Fixed when the window is made; a copy of the window is tied to the same objects.
 template <class T>
 class Legame {
 public:
     Legame(T& oggetto) : p_(&oggetto) {}
     Legame(T* oggetto) : p_(oggetto) {}  // may be none
-    Legame(const Legame&) = delete;
-    Legame& operator=(const Legame&) { return *this; }
 
     T& operator*() const { return *p_; }
     T* operator->() const { return p_; }

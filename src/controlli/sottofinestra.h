@@ -7,21 +7,14 @@
 namespace velmor {
 
 // Reached through -> or *: a non-const reach marks it, for good, as possibly changed (a reference
-// handed out may be written through later). A window state copied onto another copies this part
-// only when either was ever marked: two parts never marked are both as they were made, and equal.
+// handed out may be written through later). It belongs to its window: it is not copied.
 template <class T>
 class Sottofinestra {
 public:
     template <class... A>
     explicit Sottofinestra(A&&... a) : parte_(std::forward<A>(a)...) {}
     Sottofinestra(const Sottofinestra&) = delete;
-    Sottofinestra& operator=(const Sottofinestra& o) {
-        if (toccata_ || o.toccata_) {
-            parte_ = o.parte_;
-            toccata_ = true;
-        }
-        return *this;
-    }
+    Sottofinestra& operator=(const Sottofinestra&) = delete;
 
     T& operator*() {
         toccata_ = true;
@@ -33,6 +26,14 @@ public:
     }
     const T& operator*() const { return parte_; }
     const T* operator->() const { return &parte_; }
+
+    // The part put back as it was made, by ricomincia, unless it was never reached for a change (it
+    // is then as it was made). The one shortcut of a program's fresh state: velmor-cli puts its
+    // program back before every case, and most cases reach none of these parts.
+    template <class F>
+    void Ricomincia(F&& ricomincia) {
+        if (toccata_) ricomincia(parte_);
+    }
 
 private:
     T parte_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controlli/controlli.h"
+#include "core/formato/formato.h"
 
 #include <algorithm>
 #include <cstring>
@@ -92,6 +93,50 @@ struct InPannello {
     int ordine = 0;
 };
 
+// A control's value, whatever its kind.
+using ValoreControllo = std::variant<std::monostate, Label, Edit, ComboBox, Button, RadioButton, CheckBox>;
+
+// How a number stands in a text.
+enum class FormaNumero {
+    Nessuna,     // the text is the default's own
+    Generale,    // the general form
+    Raggruppata, // N(6, 2): grouped, two decimals
+};
+
+// A control as its window is made. A text that is a number is kept as the number and its form and
+// written in the window's separators; the control holds it written in the Italian ones, which most
+// programs use. None: the control as its kind makes it, empty.
+struct Predefinito {
+    ValoreControllo controllo;
+    double numero = 0;
+    FormaNumero forma = FormaNumero::Nessuna;
+
+    Predefinito() = default;
+    template <class C>
+    Predefinito(C c) : controllo(std::move(c)) {}
+    template <class C>
+    Predefinito(C c, double n, FormaNumero f = FormaNumero::Generale) : numero(n), forma(f) {
+        c.Text = Testo(SeparatoriItaliani());
+        controllo = std::move(c);
+    }
+
+    // The text of the number in those separators.
+    std::string Testo(const Separatori& sep) const {
+        return forma == FormaNumero::Raggruppata ? FormaRaggruppata(numero, 6, 2, sep) : FormaGenerale(numero, sep);
+    }
+    // The number written anew: the window's separators are not the Italian ones.
+    bool DaRiscrivere(const Separatori& sep) const {
+        return forma != FormaNumero::Nessuna && (sep.decimale != "," || sep.migliaia != ".");
+    }
+};
+
+// What a row's case-file key holds, where the row's kind does not tell.
+enum class ValoreChiave {
+    DelGenere,  // a field: a number; a list, a radio button: a caption; a check box: true or false
+    Numero,     // a list of numbers: its item as a number
+    Barre,      // the title of a row of four boxes: count, diameter (mm), count, diameter (mm)
+};
+
 // The control of a row, in one window.
 using ControlloVivo = std::variant<std::monostate, Label*, Edit*, ComboBox*, Button*, RadioButton*, CheckBox*>;
 
@@ -116,6 +161,8 @@ struct DatiControllo {
     Posto posto{};
     char accesso = 0;             // the access key, a letter of the caption
     const char* chiave = nullptr;  // the case file's key of its value, if it has one
+    int postoNelCaso = 0;          // the key's place among the case file's keys, from 1
+    ValoreChiave valore = ValoreChiave::DelGenere;
     const char* campo = nullptr;   // the field's name on the status line, for a text that does not read
     const char* campoCaso = nullptr;  // the field's name when a case cannot be read off the window
     bool azione = false;           // an action: an empty field or a lone minus reads as zero
@@ -131,6 +178,7 @@ struct DatiControllo {
     bool avanzamento = false;
     const char* scorciatoia = nullptr;  // the keys that run a menu's item from anywhere: "Ctrl+S"
     const char* icona = nullptr;        // the picture of a tool bar's button, by name
+    Predefinito predefinito{};
 };
 
 template <class M>
@@ -181,6 +229,31 @@ std::vector<ControlloLegato> Lega(const Tabella<M>& t, M& m) {
         v.push_back({&r, Vivo(r, m), std::move(g), std::move(d), std::move(a)});
     }
     return v;
+}
+
+// The control put back as its window is made.
+template <class C>
+void ImpostaPredefinito(const Predefinito& p, C& controllo, const Separatori& sep) {
+    // Most controls are as made already: copied only when they differ.
+    if (const C* d = std::get_if<C>(&p.controllo)) {
+        if (!(controllo == *d)) controllo = *d;
+    } else if (!(controllo == C{})) {
+        controllo = C{};
+    }
+    if constexpr (requires { controllo.Text; })
+        if (p.DaRiscrivere(sep)) controllo.Text = p.Testo(sep);
+}
+
+// Every control of m's table as the window is made.
+template <class M>
+void ImpostaPredefiniti(const Tabella<M>& t, M& m, const Separatori& sep) {
+    for (const RigaControllo<M>& r : t)
+        std::visit(
+            [&](auto controllo) {
+                if constexpr (!std::is_same_v<decltype(controllo), std::monostate>)
+                    ImpostaPredefinito(r.predefinito, *controllo, sep);
+            },
+            Vivo(r, m));
 }
 
 // The control of type C a row names in m; none when the row names another kind.

@@ -1,22 +1,19 @@
 // Circular-section bar-area calculator: extra top and bottom bars and the uniformly spread ring.
 #include "dialogs/calcolo_area_arm.h"
 
+#include "dialogs/tabelle_calcolo_aree.h"
+
 namespace velmor {
 
+// The extra bars start at none: "0" is not among the first counts and shows as typed text.
 TForm_CalcoloAreaArmLong::TForm_CalcoloAreaArmLong(const Separatori& s) : sep(s) {
-    // The extra bars start at none: "0" is not among the first counts and shows as typed text.
-    ComboBox_NumPrimoDiamSup = BoxConTesto(VociPrimoNumero(), "0");
-    ComboBox_PrimoDiamSup = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumSecondoDiamSup = BoxConTesto(VociSecondoNumero(), "0");
-    ComboBox_SecondoDiamSup = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumPrimoDiamInf = BoxConTesto(VociPrimoNumero(), "0");
-    ComboBox_PrimoDiamInf = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumSecondoDiamInf = BoxConTesto(VociSecondoNumero(), "0");
-    ComboBox_SecondoDiamInf = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumPrimoDiam = BoxConTesto(VociPrimoNumero(), "6");
-    ComboBox_PrimoDiam = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumSecondoDiam = BoxConTesto(VociSecondoNumero(), "0");
-    ComboBox_SecondoDiam = BoxConTesto(VociDiametri(), "12");
+    ImpostaPredefiniti(TabellaCalcoloAreaCircolare(), *this, sep);
+}
+
+void TForm_CalcoloAreaArmLong::Ricomincia() {
+    ImpostaPredefiniti(TabellaCalcoloAreaCircolare(), *this, sep);
+    ModalResult = RisultatoCalcolatore::Nessuno;
+    AreaSup = AreaInf = AreaCirc = 0;
 }
 
 void TForm_CalcoloAreaArmLong::CalcolaAreaSup() {
@@ -65,20 +62,17 @@ void TForm_CalcoloAreaArmLong::BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edit& Edi
 void TForm_CalcoloAreaArmLong::BitBtn_AbortClick() { ModalResult = RisultatoCalcolatore::Abort; }
 
 void TForm_CalcoloAreaArmLong::Conferma() {
-    ControllaRiga(ComboBox_NumPrimoDiamSup, ComboBox_PrimoDiamSup, ComboBox_NumSecondoDiamSup, ComboBox_SecondoDiamSup);
-    ControllaRiga(ComboBox_NumPrimoDiamInf, ComboBox_PrimoDiamInf, ComboBox_NumSecondoDiamInf, ComboBox_SecondoDiamInf);
-    ControllaRiga(ComboBox_NumPrimoDiam, ComboBox_PrimoDiam, ComboBox_NumSecondoDiam, ComboBox_SecondoDiam);
+    PerOgniRigaDiBarre(TabellaCalcoloAreaCircolare(), *this, [](const auto&, const Label&, const auto& box) {
+        ControllaRiga(*box[0], *box[1], *box[2], *box[3]);
+    });
     ModalResult = RisultatoCalcolatore::Ok;
 }
 
 std::vector<CampoNumerico> TForm_CalcoloAreaArmLong::CampiNumerici() {
     std::vector<CampoNumerico> campi;
-    CampiRiga(campi, Label_ArmSuperiore, ComboBox_NumPrimoDiamSup, ComboBox_PrimoDiamSup, ComboBox_NumSecondoDiamSup,
-              ComboBox_SecondoDiamSup);
-    CampiRiga(campi, Label_ArmInferiore, ComboBox_NumPrimoDiamInf, ComboBox_PrimoDiamInf, ComboBox_NumSecondoDiamInf,
-              ComboBox_SecondoDiamInf);
-    CampiRiga(campi, Label_ArmCirc, ComboBox_NumPrimoDiam, ComboBox_PrimoDiam, ComboBox_NumSecondoDiam,
-              ComboBox_SecondoDiam);
+    PerOgniRigaDiBarre(TabellaCalcoloAreaCircolare(), *this, [&](const auto&, const Label& titolo, const auto& box) {
+        CampiRiga(campi, titolo, *box[0], *box[1], *box[2], *box[3]);
+    });
     return campi;
 }
 

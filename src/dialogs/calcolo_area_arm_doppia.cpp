@@ -1,17 +1,18 @@
 // Top/bottom bar-area calculator: two rows of two bar groups each.
 #include "dialogs/calcolo_area_arm_doppia.h"
 
+#include "dialogs/tabelle_calcolo_aree.h"
+
 namespace velmor {
 
 TForm_CalcoloAreaArmLongDoppia::TForm_CalcoloAreaArmLongDoppia(const Separatori& s) : sep(s) {
-    ComboBox_NumPrimoDiamSup = BoxConTesto(VociPrimoNumero(), "2");
-    ComboBox_PrimoDiamSup = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumSecondoDiamSup = BoxConTesto(VociSecondoNumero(), "0");
-    ComboBox_SecondoDiamSup = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumPrimoDiamInf = BoxConTesto(VociPrimoNumero(), "2");
-    ComboBox_PrimoDiamInf = BoxConTesto(VociDiametri(), "12");
-    ComboBox_NumSecondoDiamInf = BoxConTesto(VociSecondoNumero(), "0");
-    ComboBox_SecondoDiamInf = BoxConTesto(VociDiametri(), "12");
+    ImpostaPredefiniti(TabellaCalcoloAreaDoppia(), *this, sep);
+}
+
+void TForm_CalcoloAreaArmLongDoppia::Ricomincia() {
+    ImpostaPredefiniti(TabellaCalcoloAreaDoppia(), *this, sep);
+    ModalResult = RisultatoCalcolatore::Nessuno;
+    AreaSup = AreaInf = 0;
 }
 
 void TForm_CalcoloAreaArmLongDoppia::CalcolaAreaSup() {
@@ -49,17 +50,17 @@ void TForm_CalcoloAreaArmLongDoppia::BitBtn_OkClick(Edit& Edit_ArmSuperiore, Edi
 void TForm_CalcoloAreaArmLongDoppia::BitBtn_AbortClick() { ModalResult = RisultatoCalcolatore::Abort; }
 
 void TForm_CalcoloAreaArmLongDoppia::Conferma() {
-    ControllaRiga(ComboBox_NumPrimoDiamSup, ComboBox_PrimoDiamSup, ComboBox_NumSecondoDiamSup, ComboBox_SecondoDiamSup);
-    ControllaRiga(ComboBox_NumPrimoDiamInf, ComboBox_PrimoDiamInf, ComboBox_NumSecondoDiamInf, ComboBox_SecondoDiamInf);
+    PerOgniRigaDiBarre(TabellaCalcoloAreaDoppia(), *this, [](const auto&, const Label&, const auto& box) {
+        ControllaRiga(*box[0], *box[1], *box[2], *box[3]);
+    });
     ModalResult = RisultatoCalcolatore::Ok;
 }
 
 std::vector<CampoNumerico> TForm_CalcoloAreaArmLongDoppia::CampiNumerici() {
     std::vector<CampoNumerico> campi;
-    CampiRiga(campi, Label_ArmSuperiore, ComboBox_NumPrimoDiamSup, ComboBox_PrimoDiamSup, ComboBox_NumSecondoDiamSup,
-              ComboBox_SecondoDiamSup);
-    CampiRiga(campi, Label_ArmInferiore, ComboBox_NumPrimoDiamInf, ComboBox_PrimoDiamInf, ComboBox_NumSecondoDiamInf,
-              ComboBox_SecondoDiamInf);
+    PerOgniRigaDiBarre(TabellaCalcoloAreaDoppia(), *this, [&](const auto&, const Label& titolo, const auto& box) {
+        CampiRiga(campi, titolo, *box[0], *box[1], *box[2], *box[3]);
+    });
     return campi;
 }
 

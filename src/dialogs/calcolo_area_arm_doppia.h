@@ -13,28 +13,30 @@ namespace velmor {
 class TForm_CalcoloAreaArmLongDoppia {
 public:
     explicit TForm_CalcoloAreaArmLongDoppia(const Separatori& sep = {});
+    // Back to the dialog as it was made: its controls from their rows' defaults, its data as new.
+    void Ricomincia();
 
     std::string Caption = "Calcolo area armature";
-    Label GroupBox_CalcolaAreaArmLong{"Calcolo area armature longitudinali"};
+    Label GroupBox_CalcolaAreaArmLong;
 
-    Label Label_ArmSuperiore{"Armatura superiore:"};
+    Label Label_ArmSuperiore;
     ComboBox ComboBox_NumPrimoDiamSup;
     ComboBox ComboBox_PrimoDiamSup;
     ComboBox ComboBox_NumSecondoDiamSup;
     ComboBox ComboBox_SecondoDiamSup;
     Edit Edit_AreaArmLongSup;
-    Label Label_SimboliSup{SimboliRigaAree};
+    Label Label_SimboliSup;
 
-    Label Label_ArmInferiore{"Armatura inferiore:"};
+    Label Label_ArmInferiore;
     ComboBox ComboBox_NumPrimoDiamInf;
     ComboBox ComboBox_PrimoDiamInf;
     ComboBox ComboBox_NumSecondoDiamInf;
     ComboBox ComboBox_SecondoDiamInf;
     Edit Edit_AreaArmLongInf;
-    Label Label_SimboliInf{SimboliRigaAree};
+    Label Label_SimboliInf;
 
-    Button BitBtn_Abort{"Abort"};
-    Button BitBtn_Ok{"OK"};
+    Button BitBtn_Abort;
+    Button BitBtn_Ok;
 
     RisultatoCalcolatore ModalResult = RisultatoCalcolatore::Nessuno;
     // The status line: a typed count or diameter that does not read, with its box's name.

@@ -1,11 +1,21 @@
 // NTC 2018 options: OK checks and keeps, Annulla and every close put back, Default proposes.
 #include "dialogs/opzioni_ntc.h"
 
+#include "dialogs/tabelle_opzioni.h"
+
 #include "core/stato/errori.h"
 
 namespace velmor {
 
-TForm_OpzioniNTC::TForm_OpzioniNTC(Dialoghi& d, const Separatori& s) : dialoghi(d), sep(s) { Mostra(salvate); }
+TForm_OpzioniNTC::TForm_OpzioniNTC(Dialoghi& d, const Separatori& s) : dialoghi(d), sep(s) {
+    ImpostaPredefiniti(TabellaOpzioniNTC(), *this, sep);
+}
+
+void TForm_OpzioniNTC::Ricomincia() {
+    ImpostaPredefiniti(TabellaOpzioniNTC(), *this, sep);
+    salvate = ntc::OpzioniNTC();
+    Confermato = false;
+}
 
 void TForm_OpzioniNTC::Mostra(const ntc::OpzioniNTC& o) {
     Edit_GammaC.Text = FormaGenerale(o.gamma_c, sep);

@@ -14,18 +14,20 @@ namespace velmor {
 class TForm_OpzioniNTC {
 public:
     TForm_OpzioniNTC(Dialoghi& dialoghi, const Separatori& sep);
+    // Back to the dialog as it was made: its controls from their rows' defaults, its data as new.
+    void Ricomincia();
 
     std::string Caption = "Opzioni di calcolo NTC 2018";
-    Label GroupBox_Coefficienti{"Coefficienti dei materiali"};
-    Label Label_GammaC{"Coeff. parziale calcestruzzo \u03b3c:"};
+    Label GroupBox_Coefficienti;
+    Label Label_GammaC;
     Edit Edit_GammaC;
-    Label Label_GammaS{"Coeff. parziale acciaio \u03b3s:"};
+    Label Label_GammaS;
     Edit Edit_GammaS;
-    Label Label_AlphaCC{"Coeff. effetti di lungo termine \u03b1cc:"};
+    Label Label_AlphaCC;
     Edit Edit_AlphaCC;
-    Button BitBtn_Abort{"Annulla"};
-    Button BitBtn_Ok{"OK"};
-    Button Default{"Default"};
+    Button BitBtn_Abort;
+    Button BitBtn_Ok;
+    Button Default;
 
     void FormCreate();
     // Reads and checks the three values; a text that is not a number or a value out of its range

@@ -1,6 +1,8 @@
 // PTF options: the hypotheses propose n and csi, OK keeps, Abort and close restore.
 #include "dialogs/opzioni_ptf.h"
 
+#include "dialogs/tabelle_opzioni.h"
+
 #include "core/flessione/flessione.h"
 #include "core/stato/controllo_dati.h"
 #include "core/stato/errori.h"
@@ -13,14 +15,16 @@ namespace velmor {
 
 TForm_OpzioniPTF::TForm_OpzioniPTF(TStatoCalcolo& stato, Dialoghi& d, const Separatori& s)
     : st(stato), dialoghi(d), sep(s) {
-    ComboBox_DiamMinArm.Riempi({"12", "14", "16", "18", "20", "22", "24", "26", "28", "30"}, 0);
-    ComboBox_DiamStaffa.Riempi({"8", "10", "12", "14", "16"}, 0);
-    Edit_CoprifLaterale.Text = FormaGenerale(2.5, sep);
-    ComboBox_IpotesiCompCalc.Riempi({"Sezione parzializzata", "Sezione reagente a trazione"}, 0);
-    ComboBox_IpotesiPeriodo.Riempi({"A tempo differito", "Immediatamente al carico"}, 0);
-    Edit_CoeffOmog.Text = FormaRaggruppata(15, 6, 2, sep);
-    Edit_CoeffOmog.Hint = "Per il calcolo di n a t=0 si considera Ec=9500*(fck+8)^(1/3)";
-    Edit_CoeffCsi.Text = FormaRaggruppata(0, 6, 2, sep);
+    ImpostaPredefiniti(TabellaOpzioniPTF(), *this, sep);
+}
+
+void TForm_OpzioniPTF::Ricomincia() {
+    ImpostaPredefiniti(TabellaOpzioniPTF(), *this, sep);
+    SalvIpotesiCompCalc = SalvIpotesiPeriodo = SalvDiamMinArm = SalvDiamStaffa = 0;
+    SalvCoeffOmog.clear();
+    SalvCoeffCsi.clear();
+    SalvCoprifLaterale = 0;
+    SalvVerTeoricaFlessione = false;
 }
 
 void TForm_OpzioniPTF::Salva() {

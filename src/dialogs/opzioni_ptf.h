@@ -15,32 +15,32 @@ namespace velmor {
 class TForm_OpzioniPTF {
 public:
     TForm_OpzioniPTF(TStatoCalcolo& stato, Dialoghi& dialoghi, const Separatori& sep);
+    // Back to the dialog as it was made: its controls from their rows' defaults, its data as new.
+    void Ricomincia();
 
     std::string Caption = "Opzioni di calcolo per la verifica a PTF retta";
-    Label GroupBox_OzioniProgetto{"Opzioni per progetto PTF"};
-    Label Label_DiamMinArm{"Diametro minimo armatura:"};
+    Label GroupBox_OzioniProgetto;
+    Label Label_DiamMinArm;
     ComboBox ComboBox_DiamMinArm;
-    Label Label_DiamStaffa{"Diametro staffa:"};
+    Label Label_DiamStaffa;
     ComboBox ComboBox_DiamStaffa;
-    Label Label_CoprifLaterale{"Copriferro laterale:"};
+    Label Label_CoprifLaterale;
     Edit Edit_CoprifLaterale;
-    Label Label_UdMCoprifLaterale{"cm"};
-    CheckBox CheckBox_AzioneVerTeoricaFlessione{" Verifica teorica flessione (valida solo per sezione parzializzata)"};
-    Label GroupBox_TipologiaVerifica{"Tipologia verifica PTF"};
-    Label Label_IpotesiCompCalc{"Ipotesi comp. calcestruzzo:"};
+    Label Label_UdMCoprifLaterale;
+    CheckBox CheckBox_AzioneVerTeoricaFlessione;
+    Label GroupBox_TipologiaVerifica;
+    Label Label_IpotesiCompCalc;
     ComboBox ComboBox_IpotesiCompCalc;
-    Label Label_IpotesiPeriodo{"Periodo considerato:"};
+    Label Label_IpotesiPeriodo;
     ComboBox ComboBox_IpotesiPeriodo;
-    Label Label_CoeffOmog{"Coeff. di omogeneizzazione:"};
-    Label Label_n{"n"};
+    Label Label_CoeffOmog;
+    Label Label_n;
     Edit Edit_CoeffOmog;
-    Label Label_CoeffCsi{"\u03be"};  // ξ
+    Label Label_CoeffCsi;
     Edit Edit_CoeffCsi;
-    Button BitBtn_Abort{"Abort"};
-    Button BitBtn_Ok{"OK"};
-    Button Default{"Default"};
-
-    // Saved state, put back on Abort and on every close.
+    Button BitBtn_Abort;
+    Button BitBtn_Ok;
+    Button Default;
     int SalvIpotesiCompCalc = 0;
     int SalvIpotesiPeriodo = 0;
     int SalvDiamMinArm = 0;

@@ -1,16 +1,17 @@
 // Shear options: OK keeps, Abort and close restore.
 #include "dialogs/opzioni_taglio.h"
 
+#include "dialogs/tabelle_opzioni.h"
+
 namespace velmor {
 
-TForm_OpzioniT::TForm_OpzioniT() {
-    ComboBox_ArmatureTaglio.Riempi({"Solo staffe", "Staffe e ferri piegati"}, 0);
-    Edit_PercAssorbTaglio.Text = "60";
-    Edit_PercAssorbTaglio.Enabled = false;
-    const std::vector<std::string> diametri{"8", "10", "12", "14", "16", "18", "20", "22", "24", "26"};
-    ComboBox_DiametroStaffe.Riempi(diametri, 0);
-    ComboBox_DiametroFerriPiegati.Riempi(diametri, 2);
-    ComboBox_DiametroFerriPiegati.Enabled = false;
+TForm_OpzioniT::TForm_OpzioniT() { ImpostaPredefiniti(TabellaOpzioniT(), *this, Separatori{}); }
+
+void TForm_OpzioniT::Ricomincia() {
+    ImpostaPredefiniti(TabellaOpzioniT(), *this, Separatori{});
+    SalvArmatureTaglio = SalvDiametroStaffe = SalvDiametroFerriPiegati = 0;
+    SalvPercAssorbTaglio.clear();
+    SalvAsseNeutroT = true;
 }
 
 void TForm_OpzioniT::FormCreate() { SalvaOpzioniT(); }

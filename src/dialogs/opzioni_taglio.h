@@ -11,22 +11,24 @@ namespace velmor {
 class TForm_OpzioniT {
 public:
     TForm_OpzioniT();
+    // Back to the dialog as it was made: its controls from their rows' defaults, its data as new.
+    void Ricomincia();
 
     std::string Caption = "Opzioni per la verifica a Taglio nelle travi";
-    Label GroupBox_GeometriaArmature{"Geometria armature"};
-    Label Label_ArmatureTaglio{"Armatura a taglio"};
+    Label GroupBox_GeometriaArmature;
+    Label Label_ArmatureTaglio;
     ComboBox ComboBox_ArmatureTaglio;
-    Label Label_PercAssorbTaglio{"Perc. assorb. taglio staffe"};
+    Label Label_PercAssorbTaglio;
     Edit Edit_PercAssorbTaglio;
-    Label Label_UdMPercAssorbTaglio{"%"};
-    Label Label_DiametroStaffe{"Diametro staffe"};
+    Label Label_UdMPercAssorbTaglio;
+    Label Label_DiametroStaffe;
     ComboBox ComboBox_DiametroStaffe;
-    Label Label_DiametroFerriPiegati{"Diametro ferri piegati"};
+    Label Label_DiametroFerriPiegati;
     ComboBox ComboBox_DiametroFerriPiegati;
-    CheckBox CheckBox_AsseNeutroT{"Disegna asse neutro", true};
-    Label Label_Info{"( N.B. La verifica a taglio è condotta per sola sez. parzializzata)"};
-    Button BitBtn_Abort{"Abort"};
-    Button BitBtn_Ok{"OK"};
+    CheckBox CheckBox_AsseNeutroT;
+    Label Label_Info;
+    Button BitBtn_Abort;
+    Button BitBtn_Ok;
 
     int SalvArmatureTaglio = 0;
     int SalvDiametroStaffe = 0;

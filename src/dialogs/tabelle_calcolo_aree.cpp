@@ -27,30 +27,46 @@ struct Righe {
         Edit M::*a;
         const char* simboli;
         Label M::*s;
+        const char* testo;                    // the title as the window is made
+        std::array<const char*, 4> iniziali;  // the boxes' texts as the window is made
+        const char* chiave;                   // the case file's key of the row's four numbers
+        int postoNelCaso;
     };
 
     static void Aggiungi(Tabella<M>& t, const Riga& r, int yTitolo, int y, int yPrimo) {
-        t.push_back({{.nome = r.titolo, .genere = Genere::Etichetta, .padre = Gruppo, .posto = {8, yTitolo, 290, 15}},
+        t.push_back({{.nome = r.titolo,
+                      .genere = Genere::Etichetta,
+                      .padre = Gruppo,
+                      .posto = {8, yTitolo, 290, 15},
+                      .chiave = r.chiave,
+                      .postoNelCaso = r.postoNelCaso,
+                      .valore = ValoreChiave::Barre,
+                      .predefinito = Label(r.testo)},
                      r.l});
         t.push_back({{.nome = r.simboli,
                       .genere = Genere::Etichetta,
                       .padre = Gruppo,
                       .posto = {51, y + 4, 251, 13},
-                      .aspetto = Aspetto::Propria},
+                      .aspetto = Aspetto::Propria,
+                      .predefinito = Label(SimboliRigaAree)},
                      r.s});
+        // Counts, then diameters: the first count from 1, the second from 0.
+        const std::vector<std::string> voci[4] = {VociPrimoNumero(), VociDiametri(), VociSecondoNumero(),
+                                                  VociDiametri()};
         constexpr int xs[4] = {8, 63, 126, 181};
         for (std::size_t i = 0; i < 4; ++i)
             t.push_back({{.nome = r.nomi[i],
                           .genere = Genere::Elenco,
                           .padre = Gruppo,
                           .posto = {xs[i], i == 0 ? yPrimo : y, 40, 21},
-                          .digitabile = true},
+                          .digitabile = true,
+                          .predefinito = BoxConTesto(voci[i], r.iniziali[i])},
                          r.box[i],
                          r.gestori[i]});
         t.push_back({{.nome = r.area, .genere = Genere::Campo, .padre = Gruppo, .posto = {238, y, 40, 21}}, r.a});
     }
 
-    static Riga Superiore() {
+    static Riga Superiore(const char* testo, const char* numero, const char* chiave, int posto) {
         return {"Label_ArmSuperiore",
                 &M::Label_ArmSuperiore,
                 {"ComboBox_NumPrimoDiamSup", "ComboBox_PrimoDiamSup", "ComboBox_NumSecondoDiamSup",
@@ -62,10 +78,14 @@ struct Righe {
                 "Edit_AreaArmLongSup",
                 &M::Edit_AreaArmLongSup,
                 "Label_SimboliSup",
-                &M::Label_SimboliSup};
+                &M::Label_SimboliSup,
+                testo,
+                {numero, "12", "0", "12"},
+                chiave,
+                posto};
     }
 
-    static Riga Inferiore() {
+    static Riga Inferiore(const char* testo, const char* numero, const char* chiave, int posto) {
         return {"Label_ArmInferiore",
                 &M::Label_ArmInferiore,
                 {"ComboBox_NumPrimoDiamInf", "ComboBox_PrimoDiamInf", "ComboBox_NumSecondoDiamInf",
@@ -77,7 +97,11 @@ struct Righe {
                 "Edit_AreaArmLongInf",
                 &M::Edit_AreaArmLongInf,
                 "Label_SimboliInf",
-                &M::Label_SimboliInf};
+                &M::Label_SimboliInf,
+                testo,
+                {numero, "12", "0", "12"},
+                chiave,
+                posto};
     }
 
     // The frame, then the rows, then Abort, OK and the status line of two lines under them.
@@ -86,6 +110,7 @@ struct Righe {
         Tabella<M> t;
         t.push_back({{.nome = Gruppo, .genere = Genere::Gruppo, .padre = finestra, .posto = {3, 3, 308, yPulsanti - 9}},
                      &M::GroupBox_CalcolaAreaArmLong});
+        t.back().predefinito = Label("Calcolo area armature longitudinali");
         auto p = posti.begin();
         for (const Riga& r : righe) {
             Aggiungi(t, r, (*p)[0], (*p)[1], (*p)[2]);
@@ -96,14 +121,16 @@ struct Righe {
                       .padre = finestra,
                       .posto = {68, yPulsanti, 81, 25},
                       .accesso = 'A',
-                      .ruolo = Ruolo::Annulla},
+                      .ruolo = Ruolo::Annulla,
+                      .predefinito = Button("Abort")},
                      &M::BitBtn_Abort});
         t.push_back({{.nome = "BitBtn_Ok",
                       .genere = Genere::Pulsante,
                       .padre = finestra,
                       .posto = {155, yPulsanti, 81, 25},
                       .accesso = 'O',
-                      .ruolo = Ruolo::Conferma},
+                      .ruolo = Ruolo::Conferma,
+                      .predefinito = Button("OK")},
                      &M::BitBtn_Ok});
         t.push_back({{.nome = "StatusBar",
                       .genere = Genere::Etichetta,
@@ -120,7 +147,9 @@ struct Righe {
 const Tabella<TForm_CalcoloAreaArmLongDoppia>& TabellaCalcoloAreaDoppia() {
     using T = Righe<TForm_CalcoloAreaArmLongDoppia>;
     static const Tabella<TForm_CalcoloAreaArmLongDoppia> t =
-        T::Crea("Form_CalcoloAreaArmLongDoppia", 122, {{20, 37, 37}, {66, 83, 83}}, {T::Superiore(), T::Inferiore()});
+        T::Crea("Form_CalcoloAreaArmLongDoppia", 122, {{20, 37, 37}, {66, 83, 83}},
+                {T::Superiore("Armatura superiore:", "2", "BarreSup", 54),
+                 T::Inferiore("Armatura inferiore:", "2", "BarreInf", 55)});
     return t;
 }
 
@@ -138,9 +167,15 @@ const Tabella<TForm_CalcoloAreaArmLong>& TabellaCalcoloAreaCircolare() {
                             "Edit_AreaArmLong",
                             &M::Edit_AreaArmLong,
                             "Label_SimboliCirc",
-                            &M::Label_SimboliCirc};
+                            &M::Label_SimboliCirc,
+                            "Armatura circonferenziale unif. diffusa:",
+                            {"6", "12", "0", "12"},
+                            "BarreCircolare",
+                            58};
     static const Tabella<M> t = T::Crea("Form_CalcoloAreaArmLong", 179, {{20, 37, 37}, {66, 83, 85}, {120, 139, 139}},
-                                        {T::Superiore(), T::Inferiore(), circolare});
+                                        {T::Superiore("Armatura aggiuntiva superiore:", "0", "BarreSupCircolare", 56),
+                                         T::Inferiore("Armatura aggiuntiva inferiore:", "0", "BarreInfCircolare", 57),
+                                         circolare});
     return t;
 }
 

@@ -70,6 +70,27 @@ void GrigliaEValori(Canvas& c, const Riquadro& r, const std::vector<Tacca>& x, c
     c.Testo(4, 8, titoloY, AltezzaTesto);
 }
 
+std::vector<Punto> Dominio(Canvas& c, const std::vector<Punto>& vertici) {
+    std::vector<Punto> poligono;
+    for (const Punto& q : vertici)
+        if (poligono.empty() || !(poligono.back() == q)) poligono.push_back(q);
+    c.ColorePenna(Campitura);
+    c.ColorePennello(Campitura);
+    c.ImpostaStilePennello(StilePennello::Pieno);
+    c.Poligono(poligono);
+    return poligono;
+}
+
+void ContornoDominio(Canvas& c, const std::vector<Punto>& poligono) {
+    if (poligono.empty()) return;
+    c.ColorePenna(ContornoBlu);
+    c.SpessorePenna(2);
+    c.SpostaA(poligono.front().x, poligono.front().y);
+    for (std::size_t i = 1; i < poligono.size(); ++i) c.LineaA(poligono[i].x, poligono[i].y);
+    c.LineaA(poligono.front().x, poligono.front().y);
+    c.SpessorePenna(1);
+}
+
 void Cornice(Canvas& c, const Riquadro& r) {
     c.ImpostaStilePennello(StilePennello::Vuoto);
     c.Rettangolo(r.sinistra, r.alto, r.destra + 1, r.basso + 1);

@@ -46,6 +46,16 @@ struct Tacca {
 void GrigliaEValori(Canvas& c, const Riquadro& r, const std::vector<Tacca>& x, const std::vector<Tacca>& y,
                     const Separatori& sep, const std::string& titoloX, const std::string& titoloY);
 
+// A resistance domain: its inside light blue, its outline dark blue.
+constexpr Colore Campitura{214, 232, 255};
+constexpr Colore ContornoBlu{0, 0, 160};
+
+// A domain's inside filled, its vertices given in px; the polygon drawn, without repeated
+// vertices, for its outline once the grid is over it. The brush left full.
+std::vector<Punto> Dominio(Canvas& c, const std::vector<Punto>& vertici);
+// The closed outline of that polygon, 2 px wide; the pen left 1 px wide.
+void ContornoDominio(Canvas& c, const std::vector<Punto>& poligono);
+
 // The box's frame, the brush left empty.
 void Cornice(Canvas& c, const Riquadro& r);
 

@@ -14,8 +14,6 @@ namespace {
 
 using grafico::AltezzaTesto;
 using grafico::Px;
-constexpr Colore Campitura{214, 232, 255};
-constexpr Colore Contorno{0, 0, 160};
 constexpr Colore Dentro{0, 150, 0};
 constexpr Colore Fuori{255, 0, 0};
 
@@ -117,15 +115,9 @@ ScalaDominio DisegnaDominioNTC(Canvas& c, const std::vector<ntc::PuntoNM>& domin
     static_cast<grafico::Riquadro&>(s) = grafico::RiquadroPerValori(c, valoriM, sep);
 
     // The domain's fill first, so the grid shows through it.
-    std::vector<Punto> poligono;
-    for (const auto& p : dominio) {
-        const Punto q{s.X(p.N), s.Y(p.M)};
-        if (poligono.empty() || !(poligono.back() == q)) poligono.push_back(q);
-    }
-    c.ColorePenna(Campitura);
-    c.ColorePennello(Campitura);
-    c.ImpostaStilePennello(StilePennello::Pieno);
-    c.Poligono(poligono);
+    std::vector<Punto> vertici;
+    for (const auto& p : dominio) vertici.push_back({s.X(p.N), s.Y(p.M)});
+    const std::vector<Punto> poligono = grafico::Dominio(c, vertici);
 
     // Grid and values.
     std::vector<grafico::Tacca> taccheN, taccheM;
@@ -139,12 +131,7 @@ ScalaDominio DisegnaDominioNTC(Canvas& c, const std::vector<ntc::PuntoNM>& domin
     grafico::Linea(c, s.sinistra, s.Y(0), s.destra, s.Y(0));
 
     // The domain's outline.
-    c.ColorePenna(Contorno);
-    c.SpessorePenna(2);
-    c.SpostaA(poligono.front().x, poligono.front().y);
-    for (std::size_t i = 1; i < poligono.size(); ++i) c.LineaA(poligono[i].x, poligono[i].y);
-    c.LineaA(poligono.front().x, poligono.front().y);
-    c.SpessorePenna(1);
+    grafico::ContornoDominio(c, poligono);
 
     // The points, the governing one last, larger, ringed and labelled.
     std::vector<const PuntoSollecitazione*> ordine;

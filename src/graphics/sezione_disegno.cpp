@@ -24,7 +24,6 @@ constexpr Colore ZonaCompressa{0, 255, 255};  // the first tab's compressed zone
 constexpr Colore Assi{0, 0, 160};
 constexpr Colore AsseNeutro{200, 0, 0};
 constexpr Colore Segnati{200, 0, 0};  // the most stressed points
-constexpr Colore Campitura{214, 232, 255};
 constexpr Colore Bordo{0, 0, 160};
 constexpr Colore Dentro{0, 150, 0};
 constexpr Colore Fuori{255, 0, 0};
@@ -382,15 +381,9 @@ ScalaMxMy DisegnaContornoMxMy(Canvas& c, const sezione::EsitoSLU& e, double NEd,
         s.basso = s.alto + alto;
     }
 
-    std::vector<velmor::Punto> poligono;
-    for (const auto& p : k) {
-        const velmor::Punto q{s.X(p.Mx), s.Y(p.My)};
-        if (poligono.empty() || !(poligono.back() == q)) poligono.push_back(q);
-    }
-    c.ColorePenna(Campitura);
-    c.ColorePennello(Campitura);
-    c.ImpostaStilePennello(StilePennello::Pieno);
-    c.Poligono(poligono);
+    std::vector<velmor::Punto> vertici;
+    for (const auto& p : k) vertici.push_back({s.X(p.Mx), s.Y(p.My)});
+    const std::vector<velmor::Punto> poligono = grafico::Dominio(c, vertici);
 
     std::vector<grafico::Tacca> tx, ty;
     for (double v : valoriX) tx.push_back({v, s.X(v)});
@@ -402,12 +395,7 @@ ScalaMxMy DisegnaContornoMxMy(Canvas& c, const sezione::EsitoSLU& e, double NEd,
     grafico::Linea(c, s.X(0), s.alto, s.X(0), s.basso);
     grafico::Linea(c, s.sinistra, s.Y(0), s.destra, s.Y(0));
 
-    c.ColorePenna(Bordo);
-    c.SpessorePenna(2);
-    c.SpostaA(poligono.front().x, poligono.front().y);
-    for (std::size_t i = 1; i < poligono.size(); ++i) c.LineaA(poligono[i].x, poligono[i].y);
-    c.LineaA(poligono.front().x, poligono.front().y);
-    c.SpessorePenna(1);
+    grafico::ContornoDominio(c, poligono);
 
     // The ray along MEd to the contour, MRd a square on it.
     if (conMRd) {

@@ -129,12 +129,7 @@ void Mostra(QCheckBox& w, const CheckBox& c, char accesso) {
     w.setEnabled(c.Enabled);
 }
 
-void Digita(ComboBox& c, const std::string& testo) {
-    c.Text = testo;
-    c.ItemIndex = -1;
-    for (std::size_t i = 0; i < c.Items.size(); ++i)
-        if (c.Items[i] == testo) c.ItemIndex = static_cast<int>(i);
-}
+void Digita(ComboBox& c, const std::string& testo) { c.Digita(testo); }
 
 namespace {
 

@@ -36,7 +36,7 @@ Programma::~Programma() = default;
 void Programma::Avvia() {
     modello_->Esegui([this] { modello_->Avvia(); });
     file_ = std::make_unique<MenuFile>(
-        FinestraCaso{*modello_, dialoghiCaso_, finestreCaso_, disegno_, datiOutput_->RelazioneVista(), &disegnoNTC_}, dialoghiFile_,
+        FinestraCaso{*modello_, dialoghiCaso_, finestreCaso_}, dialoghiFile_,
         recenti_);
     new MenuFileQt(*vista_, *file_);
     vista_->Aggiorna();

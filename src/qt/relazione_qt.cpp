@@ -50,14 +50,6 @@ std::shared_ptr<const Immagine> ImmagineDi(const QTextImageFormat& f, const QTex
 
 QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
-void AccodaPezzo(Riga& r, const std::string& testo, const Formato& f) {
-    if (testo.empty()) return;
-    if (!r.empty() && !r.back().immagine && r.back().formato == f)
-        r.back().testo += testo;
-    else
-        r.push_back({testo, f});
-}
-
 }  // namespace
 
 QTextCharFormat FormatoQt(const Formato& f) {

@@ -13,7 +13,9 @@ bool Vuota(const Riga& r) {
     return true;
 }
 
-void Accoda(Riga& r, const std::string& testo, const Formato& f) {
+}  // namespace
+
+void AccodaPezzo(Riga& r, const std::string& testo, const Formato& f) {
     if (testo.empty()) return;
     if (!r.empty() && !r.back().immagine && r.back().formato == f)
         r.back().testo += testo;
@@ -21,22 +23,20 @@ void Accoda(Riga& r, const std::string& testo, const Formato& f) {
         r.push_back({testo, f});
 }
 
-}  // namespace
-
 DocumentoRelazione::DocumentoRelazione(Formato predefinito)
     : predefinito_(std::move(predefinito)), corrente_(predefinito_), righe_(1) {}
 
 void DocumentoRelazione::AggiungiRiga(const std::string& testo) {
     if (Vuota(righe_.back())) {
-        Accoda(righe_.back(), testo, corrente_);
+        AccodaPezzo(righe_.back(), testo, corrente_);
         righe_.emplace_back();
     } else {
         righe_.emplace_back();
-        Accoda(righe_.back(), testo, corrente_);
+        AccodaPezzo(righe_.back(), testo, corrente_);
     }
 }
 
-void DocumentoRelazione::ScriviTesto(const std::string& testo) { Accoda(righe_.back(), testo, corrente_); }
+void DocumentoRelazione::ScriviTesto(const std::string& testo) { AccodaPezzo(righe_.back(), testo, corrente_); }
 
 void DocumentoRelazione::ImpostaFont(const std::string& nome) { corrente_.font = nome; }
 void DocumentoRelazione::ImpostaDimensione(int punti) { corrente_.dimensione = punti; }

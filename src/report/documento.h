@@ -20,6 +20,9 @@ struct Pezzo {
 
 using Riga = std::vector<Pezzo>;
 
+// Appends a run to a line, merged into the last run when that has the same format.
+void AccodaPezzo(Riga& r, const std::string& testo, const Formato& f);
+
 class DocumentoRelazione : public Relazione {
 public:
     explicit DocumentoRelazione(Formato predefinito = {});

@@ -69,7 +69,7 @@ struct Programma {
         archivio.percorsi = std::move(recenti);
         f.Avvia();
         f.PaintBoxPaint();
-        menu = std::make_unique<MenuFile>(FinestraCaso{f, dialoghi, finestre, area, relazione}, file, archivio);
+        menu = std::make_unique<MenuFile>(FinestraCaso{f, dialoghi, finestre}, file, archivio);
     }
     std::string Istantanea() const { return TestoCaso(CasoDa(f)); }
     void Digita(Edit& e, const std::string& testo, void (TFormMain::*gestore)()) {

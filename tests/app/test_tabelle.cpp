@@ -359,8 +359,14 @@ TEST(Tabelle, LeOpzioniSiScrivonoESiLeggonoDalleTabelle) {
     caso.testi = {{"IpotesiCompCalc", "Sezione reagente a trazione"},
                   {"IpotesiPeriodo", "Immediatamente al carico"},
                   {"ArmatureTaglio", "Staffe e ferri piegati"}};
-    caso.numeri = {{"n", 12},          {"Csi", 0.75},           {"DiamMinArm", 16},          {"DiamStaffa", 10},
-                   {"CoprifLaterale", 3}, {"PercAssorbTaglio", 60}, {"DiametroStaffe", 12}, {"DiametroFerriPiegati", 20}};
+    caso.numeri = {{"n", 12},
+                   {"Csi", 0.75},
+                   {"DiamMinArm", 16},
+                   {"DiamStaffa", 10},
+                   {"CoprifLaterale", 3},
+                   {"PercAssorbTaglio", 60},
+                   {"DiametroStaffe", 12},
+                   {"DiametroFerriPiegati", 20}};
     caso.scelte = {{"VerTeoricaFlessione", true}, {"AsseNeutroT", false}};
     ASSERT_TRUE(p.Inserisci(caso));
     const Caso letto = CasoDa(p.FormMain);
@@ -374,11 +380,125 @@ TEST(Tabelle, LeOpzioniSiScrivonoESiLeggonoDalleTabelle) {
 TEST(Disponi, LeAncoreDecidonoSeSpostareOAllargare) {
     const Posto p{10, 20, 100, 50};
     EXPECT_EQ(Disponi(p, 30, 40), p);
-    EXPECT_EQ(Disponi({10, 20, 100, 50, AncoraDestra | AncoraAlto}, 30, 40), (Posto{40, 20, 100, 50, AncoraDestra | AncoraAlto}));
+    EXPECT_EQ(Disponi({10, 20, 100, 50, AncoraDestra | AncoraAlto}, 30, 40),
+              (Posto{40, 20, 100, 50, AncoraDestra | AncoraAlto}));
     EXPECT_EQ(Disponi({10, 20, 100, 50, AncoreTutte}, 30, 40), (Posto{10, 20, 130, 90, AncoreTutte}));
     EXPECT_EQ(Disponi({10, 20, 100, 50, AncoraSinistra | AncoraBasso}, 30, 40),
               (Posto{10, 60, 100, 50, AncoraSinistra | AncoraBasso}));
 }
+
+}  // namespace
+}  // namespace velmor
+
+namespace velmor {
+namespace {
+
+// Every control of the table in a and in b, row by row.
+template <class M>
+void ControlliUguali(const Tabella<M>& t, M& a, M& b, const std::string& dove) {
+    for (const RigaControllo<M>& r : t) {
+        const ControlloVivo x = Vivo(r, a), y = Vivo(r, b);
+        const bool uguali = std::visit(
+            [&](auto p) {
+                if constexpr (std::is_same_v<decltype(p), std::monostate>) return true;
+                else return *p == *std::get<decltype(p)>(y);
+            },
+            x);
+        EXPECT_TRUE(uguali) << dove << ": " << r.nome;
+    }
+}
+
+// A program put back to its fresh state from the tables: after a case, a verification, the NTC tab
+// and every dialog used, each control is its row's default, as in a program just made, with the
+// Italian separators and with others (the numbers written anew in them).
+TEST(Ricomincia, OgniControlloTornaAlPredefinitoDellaSuaRiga) {
+    for (const Separatori& sep : {SeparatoriItaliani(), Separatori{".", ","}}) {
+        CanvasNascosto area, areaNuova;
+        DialoghiCaso dialoghi, dialoghiNuovi;
+        FinestreCaso finestre, finestreNuove;
+        DocumentoRelazione relazione, relazioneNuova;
+        TFormMain f(dialoghi, finestre, area, relazione, sep);
+        TFormMain nuovo(dialoghiNuovi, finestreNuove, areaNuova, relazioneNuova, sep);
+        Caso c;
+        c.testi = {{"TipoSezione", "Sezione Circolare"}, {"Normativa", "SLE D.M. 14/1/2008"},
+                   {"IpotesiPeriodo", "Immediatamente al carico"}, {"ClasseNTC", "C30/37"}};
+        c.numeri = {{"Diam", 50}, {"Acir", 20}, {"M", 100}, {"MEd", 200}, {"gamma_c", 1.6}, {"CoprifLaterale", 3}};
+        c.barre = {{"BarreCircolare", {4, 16, 2, 12}}, {"BarreSup", {3, 14, 1, 12}}};
+        ASSERT_TRUE(InserisciCaso(f, dialoghi, finestre, c).riuscito);
+        ASSERT_TRUE(InserisciCasoNTC(f, finestre, c).riuscito);
+        f.Esegui([&] { f.Button_VerificaClick(); });
+        f.Form_OpzioniT.Edit_PercAssorbTaglio.Text = "40";
+        f.Ricomincia();
+        const std::string dove = sep.decimale;
+        ControlliUguali(TabellaFormMain(), f, nuovo, dove);
+        ControlliUguali(TabellaOpzioniPTF(), f.Form_OpzioniPTF, nuovo.Form_OpzioniPTF, dove);
+        ControlliUguali(TabellaOpzioniT(), f.Form_OpzioniT, nuovo.Form_OpzioniT, dove);
+        ControlliUguali(TabellaOpzioniNTC(), f.SchedaNTC->Form_OpzioniNTC, nuovo.SchedaNTC->Form_OpzioniNTC, dove);
+        ControlliUguali(TabellaCalcoloAreaCircolare(), *f.Form_CalcoloAreaArmLong, *nuovo.Form_CalcoloAreaArmLong,
+                        dove);
+        ControlliUguali(TabellaCalcoloAreaDoppia(), *f.Form_CalcoloAreaArmLongDoppia,
+                        *nuovo.Form_CalcoloAreaArmLongDoppia, dove);
+        EXPECT_EQ(CasoDa(f), CasoDa(nuovo)) << dove;
+        EXPECT_EQ(f.Stato.NumVerifica, nuovo.Stato.NumVerifica);
+        EXPECT_EQ(f.Form_OpzioniPTF.SalvCoeffOmog, nuovo.Form_OpzioniPTF.SalvCoeffOmog);
+        EXPECT_EQ(f.SchedaNTC->Form_OpzioniNTC.Opzioni().gamma_c, nuovo.SchedaNTC->Form_OpzioniNTC.Opzioni().gamma_c);
+        // Both started alike answer alike.
+        for (TFormMain* m : {&f, &nuovo}) {
+            m->Avvia();
+            m->Esegui([&] { m->PaintBoxPaint(); });
+            m->Esegui([&] { m->Button_VerificaClick(); });
+        }
+        ControlliUguali(TabellaFormMain(), f, nuovo, dove + ", avviati");
+    }
+    // The defaults' numbers in the separators of the program.
+    CanvasNascosto area;
+    DialoghiCaso dialoghi;
+    FinestreCaso finestre;
+    DocumentoRelazione relazione;
+    const TFormMain f(dialoghi, finestre, area, relazione, Separatori{".", ","});
+    EXPECT_EQ(f.Edit_ArmSuperiore.Text, "2.26");
+    EXPECT_EQ(f.Edit_TAAcciaio.Text, "255.00");
+}
+
+}  // namespace
+}  // namespace velmor
+
+namespace velmor {
+namespace {
+
+// The case file's keys come from the windows' tables, each once and in the file's order, which
+// files already saved keep.
+TEST(ChiaviCaso, DalleTabelleNellOrdineDelFile) {
+    const std::vector<std::string> attese = {
+        "formato", "versione", "TipoSezione", "bo", "h", "b", "s", "Diam", "Normativa", "Classe", "Acciaio",
+        "Combinazione", "M", "N", "T", "Asup", "Csup", "Ainf", "Cinf", "Acir", "Ccir", "Verifica", "Stampa",
+        "IpotesiCompCalc", "IpotesiPeriodo", "n", "Csi", "DiamMinArm", "DiamStaffa", "CoprifLaterale",
+        "VerTeoricaFlessione", "ArmatureTaglio", "PercAssorbTaglio", "DiametroStaffe", "DiametroFerriPiegati",
+        "AsseNeutroT", "ClasseNTC", "AcciaioNTC", "gamma_c", "gamma_s", "alpha_cc", "MEd", "NEd", "VEd",
+        "StaffeDiam", "StaffeBracci", "StaffePasso", "M_SLE", "N_SLE", "CombinazioneSLE", "Ambiente", "DiamBarre",
+        "Duttilita", "BarreSup", "BarreInf", "BarreSupCircolare", "BarreInfCircolare", "BarreCircolare", "Combinazioni",
+        "Intestazione"};
+    EXPECT_EQ(ChiaviCaso(), attese);
+    // A list of diameters holds a number, a check box a choice, a row of bars four whole numbers.
+    EXPECT_NO_THROW(LeggiCaso(nlohmann::json::parse(R"({"DiamMinArm": 14, "AsseNeutroT": false,
+        "BarreInf": [3, 14, 0, 12], "Classe": "25", "Verifica": "Taglio"})")));
+    for (const char* sbagliato : {R"({"DiamMinArm": "14"})", R"({"AsseNeutroT": 1})", R"({"BarreInf": 3})",
+                                  R"({"Classe": 25})", R"({"bo": "30"})"})
+        EXPECT_THROW(LeggiCaso(nlohmann::json::parse(sbagliato)), ErroreCaso) << sbagliato;
+}
+
+}  // namespace
+}  // namespace velmor
+
+namespace velmor {
+namespace {
+
+// A window whose parts are tied to it is neither copied nor moved; its parts are not copied apart
+// from it; a dialog copies whole.
+static_assert(!std::is_copy_constructible_v<TFormMain> && !std::is_copy_assignable_v<TFormMain>);
+static_assert(!std::is_copy_constructible_v<Sottofinestra<TSchedaNTC>> &&
+              !std::is_copy_assignable_v<Sottofinestra<TSchedaNTC>>);
+static_assert(std::is_copy_assignable_v<TForm_OpzioniPTF> && std::is_copy_assignable_v<TSchedaNTC>);
 
 }  // namespace
 }  // namespace velmor

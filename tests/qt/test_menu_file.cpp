@@ -70,7 +70,7 @@ struct Banco {
         m->Avvia();
         vista = std::make_unique<FinestraMain>(*m, disegno, disegnoNTC);
         menu = std::make_unique<MenuFile>(
-            FinestraCaso{*m, dialoghiCaso, finestreCaso, disegno, datiOutput.RelazioneVista(), &disegnoNTC}, file,
+            FinestraCaso{*m, dialoghiCaso, finestreCaso}, file,
             archivio);
         menuQt = new MenuFileQt(*vista, *menu);
         vista->PrimaDiChiudere([this] { return menu->PuoChiudere(); });

@@ -1,0 +1,943 @@
+// The browser's view of Velmor: builds every window from its table of controls, shows what the
+// models say, and turns each user input into: control set, handler run, model shown again. It
+// decides nothing. A handler that asks the user (a message box, a modal dialog, a file) suspends
+// the module until the answer (JavaScript Promise Integration); a browser without it gets the
+// browser's own message boxes, and the dialogs stay closed with a message.
+'use strict';
+(function () {
+  const inizio = performance.now();
+  const JSPI = typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
+  const CARTELLA = '/casi/';
+  const CHIAVE_RECENTI = 'velmor.recenti';
+  const CHIAVE_FILE = 'velmor.file:';
+
+  let M = null;        // the module
+  let api = null;      // its exports
+  let tabelle = null;  // every window's table
+  const finestre = {}; // the windows built: name -> { elementi, righe, ... }
+  const modali = [];   // the open modal windows, the top one last
+  const misure = { caricamento: 0, eventi: [] };
+
+  // ---- Module calls ---------------------------------------------------------------------------
+
+  function testo(p) { return p ? M.UTF8ToString(p) : ''; }
+  function stringa(s) {
+    const n = M.lengthBytesUTF8(s) + 1;
+    const p = M._malloc(n);
+    M.stringToUTF8(s, p, n);
+    return p;
+  }
+  // Arguments in the module's heap (not its stack: a suspended call keeps its stack), freed after.
+  async function chiama(f, ...argomenti) {
+    const p = argomenti.map(stringa);
+    try {
+      return testo(await f(...p));
+    } finally {
+      p.forEach((x) => M._free(x));
+    }
+  }
+  function chiamaSubito(f, ...argomenti) {
+    const p = argomenti.map(stringa);
+    try {
+      return testo(f(...p));
+    } finally {
+      p.forEach((x) => M._free(x));
+    }
+  }
+  // An answer of the module; an error no handler caught is shown as one.
+  function risposta(testo) {
+    const r = JSON.parse(testo);
+    if (r && r.errore) throw new Error(r.errore);
+    return r;
+  }
+  const stato = (nome) => risposta(chiamaSubito(api.stato, nome));
+
+  // ---- Numbers: the browser's locale, Italian when unknown --------------------------------------
+
+  function separatori() {
+    let lingua = navigator.language || '';
+    if (!lingua || /^(c|posix)$/i.test(lingua)) lingua = 'it-IT';
+    let decimale = ',', migliaia = '.';
+    try {
+      const parti = new Intl.NumberFormat(lingua, { useGrouping: true }).formatToParts(12345.6);
+      for (const p of parti) {
+        if (p.type === 'decimal') decimale = p.value;
+        if (p.type === 'group') migliaia = p.value;
+      }
+    } catch (e) { /* Italian */ }
+    return { decimale, migliaia };
+  }
+
+  // ---- Building a window from its table ---------------------------------------------------------
+
+  const esc = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+  // A caption with its access key underlined: the letter's first occurrence.
+  function conAccesso(caption, lettera) {
+    const i = lettera ? caption.indexOf(lettera) : -1;
+    if (i < 0) return esc(caption);
+    return esc(caption.slice(0, i)) + '<u>' + esc(caption[i]) + '</u>' + esc(caption.slice(i + 1));
+  }
+
+  // Places an element at its rectangle in a parent of size w × h, following the parent's growth
+  // as its anchors say (left 1, top 2, right 4, bottom 8).
+  function piazza(el, posto, w, h) {
+    const [x, y, l, a, ancore] = posto;
+    const s = el.style;
+    if ((ancore & 1) && (ancore & 4)) { s.left = x + 'px'; s.right = (w - x - l) + 'px'; }
+    else if (ancore & 4) { s.right = (w - x - l) + 'px'; s.width = l + 'px'; }
+    else { s.left = x + 'px'; s.width = l + 'px'; }
+    if ((ancore & 2) && (ancore & 8)) { s.top = y + 'px'; s.bottom = (h - y - a) + 'px'; }
+    else if (ancore & 8) { s.bottom = (h - y - a) + 'px'; s.height = a + 'px'; }
+    else { s.top = y + 'px'; s.height = a + 'px'; }
+  }
+
+  function misuraTesto(t, corpo) {
+    const c = misuraTesto.c || (misuraTesto.c = document.createElement('canvas').getContext('2d'));
+    c.font = (corpo || 11) + 'px "Liberation Sans", Arial, sans-serif';
+    return c.measureText(t).width;
+  }
+
+  // Builds the controls lying, directly or through their groups, in one of radici (by name).
+  function costruisci(nomeFinestra, radici, righe) {
+    const f = { nome: nomeFinestra, elementi: {}, righe: {}, opzioni: {} };
+    const contenitori = Object.assign({}, radici);
+    const dimensioni = {};
+    for (const [nome, el] of Object.entries(radici)) dimensioni[nome] = el.dimensione;
+    for (const r of righe) {
+      f.righe[r.nome] = r;
+      const padre = contenitori[r.padre];
+      if (!padre || r.genere === 'pagina') continue;
+      const [pw, ph] = dimensioni[r.padre];
+      let el;
+      switch (r.genere) {
+        case 'gruppo':
+          el = document.createElement('div');
+          el.className = 'c gruppo';
+          el.innerHTML = '<span class="legenda"></span>';
+          contenitori[r.nome] = el;
+          dimensioni[r.nome] = [r.posto[2], r.posto[3]];
+          break;
+        case 'riquadro':    // a plain panel holding controls
+        case 'scorrimento': // an area that scrolls up and down, the panel lying in it
+          el = document.createElement('div');
+          el.className = 'c ' + r.genere;
+          contenitori[r.nome] = el;
+          dimensioni[r.nome] = [r.posto[2], r.posto[3]];
+          break;
+        case 'cornice':     // a sunken frame round other controls
+          el = document.createElement('div');
+          el.className = 'c cornice' + (r.aspetto ? ' ' + r.aspetto : '');
+          break;
+        case 'etichetta':
+          el = document.createElement('div');
+          el.className = 'c etichetta' + (r.aspetto ? ' ' + r.aspetto : '');
+          if (r.corpo) el.style.fontSize = r.corpo + 'px';
+          break;
+        case 'campo':
+          el = document.createElement('input');
+          el.type = 'text';
+          el.className = 'c';
+          el.autocomplete = 'off';
+          el.spellcheck = false;
+          el.addEventListener('input', () => evento(f, r.nome, el.value));
+          if (r.invio) {
+            el.addEventListener('keydown', (e) => {
+              if (e.key !== 'Enter') return;
+              e.preventDefault();
+              const b = f.elementi[r.invio];
+              if (b && !b.disabled) b.click();
+            });
+          }
+          break;
+        case 'elenco':
+          if (r.digitabile) {
+            // A list that takes a typed text: the field with its items to pick from.
+            el = document.createElement('input');
+            el.className = 'c';
+            el.autocomplete = 'off';
+            const lista = document.createElement('datalist');
+            lista.id = 'voci_' + r.nome;
+            el.setAttribute('list', lista.id);
+            padre.appendChild(lista);
+            el.lista = lista;
+            el.addEventListener('input', () => evento(f, r.nome, 't' + el.value));
+          } else {
+            el = document.createElement('select');
+            el.className = 'c';
+            el.addEventListener('change', () => evento(f, r.nome, 'i' + el.selectedIndex));
+          }
+          break;
+        case 'pulsante':
+          el = document.createElement('button');
+          el.type = 'button';
+          el.className = 'c' + (r.ruolo === 'conferma' ? ' predefinito' : '');
+          el.addEventListener('click', () => evento(f, r.nome, ''));
+          break;
+        case 'opzione':
+        case 'casella': {
+          el = document.createElement('label');
+          el.className = 'c';
+          const i = document.createElement('input');
+          i.type = r.genere === 'opzione' ? 'radio' : 'checkbox';
+          i.name = nomeFinestra + '.' + (r.padre || '');
+          i.id = r.nome;
+          el.appendChild(i);
+          el.appendChild(document.createElement('span'));
+          el.input = i;
+          i.addEventListener('click', (e) => {
+            if (r.genere === 'opzione') e.preventDefault();  // the model says which one is checked
+            evento(f, r.nome, i.checked ? '1' : '0');
+          });
+          break;
+        }
+        case 'disegno':
+          el = document.createElement('div');
+          el.className = 'c disegno';
+          break;
+        default:
+          continue;
+      }
+      if (r.genere !== 'opzione' && r.genere !== 'casella') el.id = r.nome;
+      el.dataset.nome = r.nome;
+      piazza(el, r.posto, pw, ph);
+      padre.appendChild(el);
+      f.elementi[r.nome] = el;
+    }
+    return f;
+  }
+
+  // A caption drawn its own way: the symbols of a row of boxes centred in the gaps between them.
+  function simboli(el, caption) {
+    const segni = caption.split(' ').filter((s) => s);
+    if (segni.length !== 5) { el.textContent = caption; return; }
+    const centri = [4.5, 63.5, 122.5, 178.5];
+    el.innerHTML = '';
+    segni.forEach((s, i) => {
+      const span = document.createElement('span');
+      span.textContent = s;
+      span.style.left = (i < 4 ? centri[i] - misuraTesto(s) / 2 : 230) + 'px';
+      el.appendChild(span);
+    });
+  }
+
+  // ---- Showing a window's model -----------------------------------------------------------------
+
+  function mostra(f) {
+    const s = stato(f.nome);
+    if (!s) return null;
+    const attivo = document.activeElement;
+    for (const [nome, c] of Object.entries(s.controlli)) {
+      const el = f.elementi[nome];
+      if (!el) continue;
+      const r = f.righe[nome];
+      switch (r.genere) {
+        case 'gruppo': {
+          const html = conAccesso(c.c, r.accesso);
+          const l = el.firstChild;
+          if (l.innerHTML !== html) l.innerHTML = html;
+          break;
+        }
+        case 'etichetta':
+          if (el.dataset.testo !== c.c) {
+            el.dataset.testo = c.c;
+            if (r.aspetto === 'propria') simboli(el, c.c);
+            else el.textContent = c.c;
+          }
+          // A letter stands just before the second subscript, in the gap of blanks.
+          if (r.primaDelSecondo && s.controlli[r.primaDelSecondo]) {
+            const p = f.righe[r.primaDelSecondo];
+            const t = s.controlli[r.primaDelSecondo].c;
+            const x = p.posto[0] + misuraTesto(t.slice(0, t.lastIndexOf(' ') + 1), p.corpo) - misuraTesto(c.c, r.corpo);
+            el.style.left = Math.round(x) + 'px';
+          }
+          break;
+        case 'campo':
+          if (el.value !== c.t) {
+            el.value = c.t;
+            if (el !== attivo) el.scrollLeft = 0;  // a text the program sets shows from its start
+          }
+          el.disabled = !c.e;
+          el.readOnly = c.ro;
+          el.tabIndex = c.ro ? -1 : 0;
+          el.classList.toggle('rosso', c.col === 'rosso' && !c.err);
+          el.classList.toggle('arancio', c.col === 'arancio' && !c.err);
+          el.classList.toggle('segnato', !!c.err);
+          el.title = c.err || c.h || '';
+          break;
+        case 'elenco': {
+          const voci = c.v.join('\n');
+          if (r.digitabile) {
+            if (el.dataset.voci !== voci) {
+              el.dataset.voci = voci;
+              el.lista.innerHTML = c.v.map((v) => '<option value="' + esc(v) + '">').join('');
+            }
+            if (el.value !== c.t) el.value = c.t;
+            el.classList.toggle('segnato', !!c.err);
+            el.title = c.err || '';
+          } else {
+            if (el.dataset.voci !== voci) {
+              el.dataset.voci = voci;
+              el.innerHTML = c.v.map((v) => '<option>' + esc(v) + '</option>').join('');
+            }
+            if (el.selectedIndex !== c.i) el.selectedIndex = c.i;
+          }
+          el.disabled = !c.e;
+          break;
+        }
+        case 'pulsante': {
+          const html = conAccesso(c.c, r.accesso);
+          if (el.innerHTML !== html) el.innerHTML = html;
+          el.disabled = !c.e;
+          el.title = c.h || '';
+          break;
+        }
+        case 'opzione':
+        case 'casella': {
+          const html = conAccesso(c.c, r.accesso);
+          const span = el.lastChild;
+          if (span.innerHTML !== html) span.innerHTML = html;
+          el.input.checked = c.k;
+          el.input.disabled = !c.e;
+          el.classList.toggle('disabilitato', !c.e);
+          break;
+        }
+      }
+    }
+    for (const [nome, svg] of Object.entries(s.disegni)) {
+      const el = f.elementi[nome];
+      if (el && el.dataset.svg !== svg) {
+        el.dataset.svg = svg;
+        el.innerHTML = svg;
+        const g = el.firstElementChild;
+        if (g) { g.removeAttribute('width'); g.removeAttribute('height'); }
+      }
+    }
+    if (f.titolo) f.titolo.textContent = s.titolo;
+    if (f.stato) f.stato.textContent = s.stato;
+    if (f.aggiorna) f.aggiorna(s);
+    if (attivo && document.activeElement !== attivo && document.contains(attivo)) attivo.focus();
+    return s;
+  }
+
+  // The main window with the tabs whose models have tables of their own.
+  function mostraPrincipale() {
+    mostra(finestre.FormMain);
+    for (const p of finestre.FormMain.parti) mostra(p);
+  }
+
+  // Every window on screen, the bottom one first.
+  function mostraTutte() {
+    mostraPrincipale();
+    for (const m of modali) if (m.finestra) mostra(m.finestra);
+    if (!datiOutput.hidden) mostraRelazione();
+  }
+
+  // A user's input: the control set and its handler run by the model, then the window shown again.
+  let occupato = 0;  // inputs being run (a suspended one included)
+  async function evento(f, nome, valore) {
+    const t0 = performance.now();
+    ++occupato;
+    let r;
+    try {
+      r = risposta(await chiama(api.evento, f.nome, nome, valore));
+    } finally {
+      --occupato;
+    }
+    if (f.chiudi && r.chiudi) f.chiudi();
+    else if (modali.some((m) => m.finestra === f)) mostra(f);
+    mostraPrincipale();
+    if (!datiOutput.hidden) mostraRelazione();
+    misure.eventi.push(performance.now() - t0);
+    return r;
+  }
+
+  // ---- The main window ----------------------------------------------------------------------------
+
+  function costruisciPrincipale() {
+    const t = tabelle.FormMain;
+    const linguette = document.getElementById('linguette');
+    const pagine = document.getElementById('pagine');
+    const radici = {};
+    const elenco = [];
+    // The tabs' client area at the window's first size: 996 × 440 less the tabs' frame.
+    const dimensione = [t.larghezza - 6, t.altezza - 28];
+    for (const r of t.righe) {
+      if (r.genere !== 'pagina') continue;
+      const p = document.createElement('div');
+      p.className = 'pagina';
+      p.id = r.nome;
+      p.dimensione = dimensione;
+      pagine.appendChild(p);
+      radici[r.nome] = p;
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.setAttribute('role', 'tab');
+      b.dataset.nome = r.nome;
+      const indice = elenco.length;
+      b.addEventListener('click', () => {
+        if (b.getAttribute('aria-selected') !== 'true') evento(finestre.FormMain, 'PageControl_SchedeVerifica', String(indice));
+      });
+      linguette.appendChild(b);
+      elenco.push({ nome: r.nome, linguetta: b, pagina: p });
+    }
+    const f = costruisci('FormMain', radici, t.righe);
+    f.stato = document.getElementById('Label_StatusBar');
+    f.parti = Object.entries(tabelle).filter(([, p]) => p.ospite === 'FormMain')
+      .map(([nome, p]) => (finestre[nome] = costruisci(nome, radici, p.righe)));
+    for (const e of elenco) {
+      if (!e.pagina.childElementCount) {
+        e.pagina.innerHTML = '<div class="vuota">Questa scheda non è ancora disponibile nella versione per il browser.</div>';
+      }
+    }
+    f.aggiorna = (s) => {
+      document.title = s.titolo;
+      daPerdere = s.modificato || s.relazioneDaSalvare;
+      figure.checked = s.figure;
+      elenco.forEach((e, i) => {
+        const c = s.controlli[e.nome];
+        if (c && e.linguetta.textContent !== c.c) e.linguetta.textContent = c.c;
+        e.linguetta.setAttribute('aria-selected', String(i === s.pagina));
+        e.pagina.hidden = i !== s.pagina;
+      });
+    };
+    finestre.FormMain = f;
+  }
+
+  // ---- Modal windows ----------------------------------------------------------------------------
+
+  function apriModale(contenuto, finestra) {
+    const sfondo = document.createElement('div');
+    sfondo.className = 'modale';
+    sfondo.appendChild(contenuto);
+    document.body.appendChild(sfondo);
+    const sotto = modali.length ? modali[modali.length - 1].sfondo : document.getElementById('finestra');
+    sotto.inert = true;
+    datiOutput.inert = true;
+    const m = { sfondo, finestra, prima: document.activeElement };
+    modali.push(m);
+    return m;
+  }
+  function chiudiModale(m) {
+    const i = modali.indexOf(m);
+    if (i >= 0) modali.splice(i, 1);
+    m.sfondo.remove();
+    const sotto = modali.length ? modali[modali.length - 1].sfondo : document.getElementById('finestra');
+    sotto.inert = false;
+    if (!modali.length) datiOutput.inert = false;
+    if (m.prima && document.contains(m.prima)) m.prima.focus();
+  }
+
+  // The icons of the desktop's boxes: warning, question, error (the shear question is a warning).
+  // While the module waits on something the user does not answer in the page (a figure being
+  // drawn, the browser's file picker), the page takes no input: a suspended call resumes only
+  // once every call made after it has ended.
+  function inAttesa(promessa) {
+    const velo = document.createElement('div');
+    const m = apriModale(velo, null);
+    m.sfondo.classList.add('attesa');
+    return promessa.finally(() => chiudiModale(m));
+  }
+
+  const ICONE = { avviso: '!', domanda: '?', errore: '\u00d7', salvare: '?', solalettura: '?' };
+  // The buttons of each kind, the default one, and the one Esc presses.
+  const PULSANTI = {
+    avviso: [['OK'], 0, 0],
+    errore: [['OK'], 0, 0],
+    domanda: [['Sì', 'No'], 0, 1],
+    salvare: [['Sì', 'No', 'Annulla'], 0, 2],
+    solalettura: [['Sì', 'No'], 1, 1],
+  };
+
+  // A message box: a modal HTML dialog; the index of the button pressed.
+  function messaggio(tipo, t) {
+    mostraTutte();  // the panel as the command has left it
+    const [nomi, predefinito, esci] = PULSANTI[tipo] || PULSANTI.avviso;
+    if (!JSPI) {
+      // The browser's own boxes: the only ones that can wait here.
+      if (nomi.length === 1) { window.alert(t); return 0; }
+      if (nomi.length === 2) return window.confirm(t) ? 0 : 1;
+      if (window.confirm(t + '\n\n(OK: Sì)')) return 0;
+      return window.confirm('Continuare senza salvare?\n\n(OK: No, Annulla: Annulla)') ? 1 : 2;
+    }
+    return new Promise((risolvi) => {
+      const d = document.createElement('div');
+      d.className = 'dialogo messaggio';
+      d.setAttribute('role', 'alertdialog');
+      d.dataset.tipo = tipo;
+      d.innerHTML = '<div class="titolo">Velmor</div><div class="corpo"><div class="icona"></div><div class="testo"></div></div><div class="pulsanti"></div>';
+      const icona = d.querySelector('.icona');
+      icona.textContent = ICONE[tipo] || '';
+      icona.classList.add(tipo === 'errore' ? 'errore' : ICONE[tipo] === '?' ? 'domanda' : 'avviso');
+      d.querySelector('.testo').textContent = t;
+      const m = apriModale(d, null);
+      const fine = (i) => { chiudiModale(m); risolvi(i); };
+      const pulsanti = nomi.map((n, i) => {
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.innerHTML = '<u>' + esc(n[0]) + '</u>' + esc(n.slice(1));
+        b.dataset.risposta = n;
+        b.addEventListener('click', () => fine(i));
+        d.querySelector('.pulsanti').appendChild(b);
+        return b;
+      });
+      d.addEventListener('keydown', (e) => {
+        if (e.key === 'Escape') { e.preventDefault(); fine(esci); return; }
+        const i = nomi.findIndex((n) => (e.altKey || nomi.length > 1) && e.key.toLowerCase() === n[0].toLowerCase());
+        if (i >= 0 && !e.ctrlKey) { e.preventDefault(); fine(i); }
+      });
+      pulsanti[predefinito].focus();
+    });
+  }
+
+  // A modal dialog of the model: built from its table, shown until OK, Abort or Esc closes it.
+  function finestra(nome) {
+    mostraTutte();
+    const t = tabelle[nome];
+    if (!JSPI || !t) {
+      window.alert('Questo browser non può mostrare la finestra di dialogo: serve un browser con ' +
+        'JavaScript Promise Integration (Chromium 137 o successivo).');
+      return 0;
+    }
+    return new Promise((risolvi) => {
+      const d = document.createElement('div');
+      d.className = 'dialogo';
+      d.dataset.finestra = nome;
+      d.setAttribute('role', 'dialog');
+      d.innerHTML = '<div class="titolo"></div><div class="cliente"></div>';
+      const cliente = d.querySelector('.cliente');
+      cliente.style.width = t.larghezza + 'px';
+      cliente.style.height = t.altezza + 'px';
+      cliente.dimensione = [t.larghezza, t.altezza];
+      const f = costruisci(nome, { [nome]: cliente }, t.righe);
+      f.titolo = d.querySelector('.titolo');
+      const m = apriModale(d, f);
+      f.chiudi = () => { chiudiModale(m); risolvi(0); };
+      // The status line of a calculator lies in its table; a dialog's own title is its caption.
+      d.addEventListener('keydown', (e) => {
+        if (e.key === 'Escape') { e.preventDefault(); f.chiudi(); return; }
+        if (e.key === 'Enter' && !e.defaultPrevented && e.target.tagName !== 'BUTTON') {
+          const ok = Object.values(f.righe).find((r) => r.ruolo === 'conferma');
+          const b = ok && f.elementi[ok.nome];
+          if (b && !b.disabled) { e.preventDefault(); b.click(); }
+        }
+      });
+      mostra(f);
+      const primo = cliente.querySelector('input:not([disabled]):not([readonly]), select:not([disabled]), button:not([disabled])');
+      if (primo) primo.focus();
+    });
+  }
+
+  // ---- Access keys ------------------------------------------------------------------------------
+
+  function premiAccesso(f, lettera) {
+    const l = lettera.toLowerCase();
+    for (const r of Object.values(f.righe)) {
+      if (!r.accesso || r.accesso.toLowerCase() !== l) continue;
+      const el = f.elementi[r.nome];
+      if (!el || el.closest('[hidden]')) continue;
+      if (r.genere === 'pulsante') { if (!el.disabled) { el.focus(); el.click(); } return true; }
+      if (r.genere === 'opzione' || r.genere === 'casella') {
+        if (!el.input.disabled) { el.input.focus(); el.input.click(); }
+        return true;
+      }
+      if (r.genere === 'gruppo') {
+        // A group's access key takes the focus to its first field.
+        const primo = el.querySelector('input:not([disabled]):not([tabindex="-1"]), select:not([disabled])');
+        if (primo) primo.focus();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  let sep = { decimale: ',', migliaia: '.' };
+  document.addEventListener('keydown', (e) => {
+    // The keypad's decimal key types the separator the numbers use.
+    const t = e.target;
+    if (e.code === 'NumpadDecimal' && t.tagName === 'INPUT' && t.type !== 'checkbox' && t.type !== 'radio' && !t.readOnly) {
+      e.preventDefault();
+      t.setRangeText(sep.decimale, t.selectionStart, t.selectionEnd, 'end');
+      t.dispatchEvent(new Event('input', { bubbles: true }));
+      return;
+    }
+    if (e.altKey && !e.ctrlKey && !e.metaKey && /^[a-z]$/i.test(e.key)) {
+      const cima = modali[modali.length - 1];
+      if (cima && !cima.finestra) return;
+      const candidati = cima ? [cima.finestra] : [finestre.FormMain, ...finestre.FormMain.parti];
+      if (candidati.some((f) => premiAccesso(f, e.key))) { e.preventDefault(); return; }
+      if (!cima && e.key.toLowerCase() === 'f') { e.preventDefault(); apriMenu(); }
+      return;
+    }
+    if (modali.length) return;
+    if ((e.ctrlKey || e.metaKey) && !e.altKey) {
+      const k = e.key.toLowerCase();
+      if (k === 'o') { e.preventDefault(); comando('Apri'); }
+      else if (k === 's' && e.shiftKey) { e.preventDefault(); comando('SalvaConNome'); }
+      else if (k === 's') { e.preventDefault(); comando('Salva'); }
+    }
+  });
+
+  // ---- The File menu ----------------------------------------------------------------------------
+
+  let tendina = null;
+  function chiudiMenu() {
+    if (tendina) { tendina.remove(); tendina = null; }
+    const v = document.querySelector('#barraMenu > .voceMenu');
+    if (v) v.classList.remove('aperta');
+  }
+  function apriMenu() {
+    if (tendina) { chiudiMenu(); return; }
+    const v = document.querySelector('#barraMenu > .voceMenu');
+    v.classList.add('aperta');
+    tendina = document.createElement('div');
+    tendina.className = 'tendina';
+    tendina.id = 'MenuFile';
+    tendina.setAttribute('role', 'menu');
+    const voce = (nome, html, tasti, azione) => {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.id = nome;
+      b.setAttribute('role', 'menuitem');
+      b.innerHTML = '<span>' + html + '</span><span class="tasti">' + tasti + '</span>';
+      b.addEventListener('click', () => { chiudiMenu(); azione(); });
+      tendina.appendChild(b);
+    };
+    voce('Nuovo', '<u>N</u>uovo', '', () => comando('Nuovo'));
+    voce('Apri', '<u>A</u>pri...', 'Ctrl+O', () => comando('Apri'));
+    voce('Salva', '<u>S</u>alva', 'Ctrl+S', () => comando('Salva'));
+    voce('SalvaConNome', 'Salva <u>c</u>on nome...', 'Ctrl+Maiusc+S', () => comando('SalvaConNome'));
+    const recenti = JSON.parse(leggiRecenti());
+    if (recenti.length) tendina.appendChild(document.createElement('hr'));
+    recenti.forEach((p, i) => voce('Recente' + (i + 1), '<u>' + (i + 1) + '</u> ' + esc(p.slice(p.lastIndexOf('/') + 1)), '',
+      () => comando('Recente', p)));
+    tendina.appendChild(document.createElement('hr'));
+    voce('MostraDatiOutput', '<u>D</u>ati di Output', '', () => datiOutputMostra());
+    tendina.style.left = v.offsetLeft + 'px';
+    document.getElementById('barraMenu').appendChild(tendina);
+    tendina.addEventListener('keydown', (e) => {
+      const voci = [...tendina.querySelectorAll('button')];
+      const i = voci.indexOf(document.activeElement);
+      if (e.key === 'Escape') { e.preventDefault(); chiudiMenu(); }
+      else if (e.key === 'ArrowDown') { e.preventDefault(); voci[(i + 1) % voci.length].focus(); }
+      else if (e.key === 'ArrowUp') { e.preventDefault(); voci[(i - 1 + voci.length) % voci.length].focus(); }
+      else {
+        const b = voci.find((x) => { const u = x.querySelector('u'); return u && u.textContent.toLowerCase() === e.key.toLowerCase(); });
+        if (b) { e.preventDefault(); b.click(); }
+      }
+    });
+    tendina.querySelector('button').focus();
+  }
+  document.addEventListener('mousedown', (e) => {
+    if (tendina && !tendina.contains(e.target) && !e.target.closest('#barraMenu')) chiudiMenu();
+  });
+
+  function scarica(nome, contenuto, tipo) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([contenuto], { type: tipo }));
+    a.download = nome;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+
+  async function comando(nome, percorso) {
+    chiudiMenu();
+    ++occupato;
+    let r;
+    try {
+      if (nome === 'Apri' && !JSPI) {
+        // The module cannot wait for the picker here: the file is chosen first, then opened.
+        percorso = await sceltaFile();
+        if (!percorso) return null;
+        nome = 'Recente';
+      }
+      r = risposta(await chiama(api.menu, nome, percorso || ''));
+    } finally {
+      --occupato;
+    }
+    if (r.scarica) {
+      // The case saved: kept by the browser for the recent files, and handed over as a download.
+      try { localStorage.setItem(CHIAVE_FILE + r.percorso, r.scarica.testo); } catch (e) { /* full */ }
+      scarica(r.scarica.nome, r.scarica.testo, 'application/json');
+    }
+    mostraTutte();
+    return r;
+  }
+
+  function leggiRecenti() {
+    try { return localStorage.getItem(CHIAVE_RECENTI) || '[]'; } catch (e) { return '[]'; }
+  }
+
+  // The browser's file picker: the file read into the module's files; its path (in the module's
+  // heap), or none.
+  function fileDaAprire() {
+    if (!JSPI) return 0;
+    return inAttesa(sceltaFile()).then((p) => (p ? stringa(p) : 0));
+  }
+  function sceltaFile() {
+    return new Promise((risolvi) => {
+      const i = document.createElement('input');
+      i.type = 'file';
+      i.accept = '.velmor,.json,application/json';
+      i.id = 'SceltaFile';
+      i.style.display = 'none';
+      document.body.appendChild(i);
+      let finito = false;
+      const fine = (v) => { if (!finito) { finito = true; i.remove(); risolvi(v); } };
+      i.addEventListener('cancel', () => fine(0));
+      i.addEventListener('change', async () => {
+        const file = i.files && i.files[0];
+        if (!file) { fine(0); return; }
+        const contenuto = new Uint8Array(await file.arrayBuffer());
+        const percorso = CARTELLA + file.name.replace(/\//g, '_');
+        M.FS.writeFile(percorso, contenuto);
+        try { localStorage.setItem(CHIAVE_FILE + percorso, new TextDecoder().decode(contenuto)); } catch (e) { /* full */ }
+        fine(percorso);
+      });
+      i.click();
+    });
+  }
+
+  // "Salva con nome": the file's name asked in a modal dialog; the download takes it.
+  function fileDaSalvare(proposto) {
+    if (!JSPI) {
+      const n = window.prompt('Salva con nome', proposto);
+      return n ? stringa(CARTELLA + n.replace(/\//g, '_')) : 0;
+    }
+    return new Promise((risolvi) => {
+      const d = document.createElement('div');
+      d.className = 'dialogo nomeFile';
+      d.setAttribute('role', 'dialog');
+      d.id = 'SalvaConNome';
+      d.innerHTML = '<div class="titolo">Salva con nome</div><div class="corpo"><label for="NomeFile">Nome del file:</label>' +
+        '<input id="NomeFile" type="text"></div><div class="pulsanti"><button type="button" id="NomeFileOk"><u>S</u>alva</button>' +
+        '<button type="button" id="NomeFileAnnulla"><u>A</u>nnulla</button></div>';
+      const campo = d.querySelector('input');
+      campo.value = proposto;
+      const m = apriModale(d, null);
+      const fine = (ok) => {
+        const n = campo.value.trim().replace(/\//g, '_');
+        chiudiModale(m);
+        risolvi(ok && n ? stringa(CARTELLA + n) : 0);
+      };
+      d.querySelector('#NomeFileOk').addEventListener('click', () => fine(true));
+      d.querySelector('#NomeFileAnnulla').addEventListener('click', () => fine(false));
+      d.addEventListener('keydown', (e) => {
+        if (e.key === 'Enter') { e.preventDefault(); fine(true); }
+        if (e.key === 'Escape') { e.preventDefault(); fine(false); }
+      });
+      campo.focus();
+      const punto = proposto.lastIndexOf('.');
+      campo.setSelectionRange(0, punto > 0 ? punto : proposto.length);
+    });
+  }
+
+  // ---- The output window and the report -----------------------------------------------------------
+
+  const datiOutput = document.getElementById('datiOutput');
+  function righeRelazione(dove) {
+    const righe = JSON.parse(chiamaSubito(api.relazione));
+    const html = righe.map((pezzi) => '<div>' + pezzi.map((p) => {
+      if (p.png) return '<img alt="" width="' + p.l + '" src="data:image/png;base64,' + p.png + '">';
+      let stile = 'font-size:' + p.d + 'pt;color:' + p.c + ';';
+      if (p.g) stile += 'font-weight:bold;';
+      if (p.o) stile += 'vertical-align:' + (p.o / 20) + 'pt;';
+      return '<span style="' + stile + '">' + esc(p.t) + '</span>';
+    }).join('') + '</div>').join('');
+    if (dove.dataset.html !== html) { dove.dataset.html = html; dove.innerHTML = html; }
+  }
+  function mostraRelazione() { righeRelazione(document.getElementById('testoRelazione')); }
+  function datiOutputMostra() {
+    datiOutput.hidden = false;
+    mostraRelazione();
+  }
+  // The output window moves with its title bar.
+  datiOutput.querySelector('.titolo').addEventListener('mousedown', (e) => {
+    const r = datiOutput.getBoundingClientRect();
+    const dx = e.clientX - r.left, dy = e.clientY - r.top;
+    const muovi = (m) => {
+      datiOutput.style.left = Math.max(0, m.clientX - dx) + 'px';
+      datiOutput.style.top = Math.max(0, m.clientY - dy) + 'px';
+    };
+    const fine = () => { document.removeEventListener('mousemove', muovi); document.removeEventListener('mouseup', fine); };
+    document.addEventListener('mousemove', muovi);
+    document.addEventListener('mouseup', fine);
+    e.preventDefault();
+  });
+  document.getElementById('ChiudiDatiOutput').addEventListener('click', () => { datiOutput.hidden = true; });
+  document.getElementById('SalvaRtf').addEventListener('click', () => {
+    scarica('relazione.rtf', chiamaSubito(api.rtf), 'application/rtf');
+    chiamaSubito(api.datiOutput, 'Salvata', '');
+  });
+  document.getElementById('Riepilogo').addEventListener('click', () => {
+    chiamaSubito(api.datiOutput, 'Riepilogo', '');
+    mostraRelazione();
+  });
+  const figure = document.getElementById('Figure');
+  figure.addEventListener('change', () => chiamaSubito(api.datiOutput, 'Figure', figure.checked ? '1' : '0'));
+  datiOutput.addEventListener('keydown', (e) => {
+    if (!e.altKey || e.ctrlKey) return;
+    const k = e.key.toLowerCase();
+    const b = { s: 'SalvaRtf', t: 'StampaRelazione', r: 'Riepilogo', f: 'Figure' }[k];
+    if (b) { e.preventDefault(); e.stopPropagation(); document.getElementById(b).click(); }
+  });
+
+  // The drawing of a report's figure: the SVG painted on a canvas of its size, kept as PNG.
+  function figura(svg, larghezza, altezza) {
+    if (!JSPI) return 0;
+    return inAttesa(new Promise((risolvi) => {
+      const img = new Image();
+      img.onerror = () => risolvi(0);
+      img.onload = () => {
+        const c = document.createElement('canvas');
+        c.width = larghezza;
+        c.height = altezza;
+        const g = c.getContext('2d');
+        g.fillStyle = '#fff';
+        g.fillRect(0, 0, larghezza, altezza);
+        g.drawImage(img, 0, 0, larghezza, altezza);
+        c.toBlob(async (blob) => {
+          if (!blob) { risolvi(0); return; }
+          const dati = new Uint8Array(await blob.arrayBuffer());
+          const p = M._malloc(dati.length + 4);
+          new DataView(M.HEAPU8.buffer).setUint32(p, dati.length, true);
+          M.HEAPU8.set(dati, p + 4);
+          risolvi(p);
+        }, 'image/png');
+      };
+      img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
+    }));
+  }
+
+  // Closing the page would lose the case's changes or a report not saved: the browser asks.
+  let daPerdere = false;
+  window.addEventListener('beforeunload', (e) => {
+    if (!daPerdere) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+  // What the browser prints, from its own menu too, is the report.
+  window.addEventListener('beforeprint', () => { if (api) righeRelazione(document.getElementById('stampa')); });
+  document.getElementById('StampaRelazione').addEventListener('click', () => window.print());
+
+  // ---- Start --------------------------------------------------------------------------------------
+
+  function costruisciMenu() {
+    const v = document.createElement('div');
+    v.className = 'voceMenu';
+    v.id = 'VoceFile';
+    v.innerHTML = '<u>F</u>ile';
+    v.addEventListener('click', apriMenu);
+    document.getElementById('barraMenu').appendChild(v);
+  }
+
+  // The recent cases kept by the browser, back among the module's files.
+  function ripristinaFile() {
+    try {
+      for (let i = 0; i < localStorage.length; ++i) {
+        const k = localStorage.key(i);
+        if (k && k.startsWith(CHIAVE_FILE)) M.FS.writeFile(k.slice(CHIAVE_FILE.length), localStorage.getItem(k));
+      }
+    } catch (e) { /* no storage */ }
+  }
+
+  // A fault of the page or of the module: said once, in Italian, instead of a silent stop.
+  let guasto = false;
+  function segnalaGuasto(e) {
+    if (guasto) return;
+    guasto = true;
+    const t = 'Errore interno della pagina: ' + ((e && e.message) || e) + '\nRicaricare la pagina; i dati non salvati potrebbero andare persi.';
+    if (JSPI) messaggio('errore', t); else window.alert(t);
+  }
+  window.addEventListener('unhandledrejection', (e) => segnalaGuasto(e.reason));
+  window.addEventListener('error', (e) => segnalaGuasto(e.error || e.message));
+
+  const vista = {
+    messaggio,
+    finestra,
+    fileDaAprire,
+    fileDaSalvare,
+    figura,
+    datiOutput: datiOutputMostra,
+    stringa,
+    recenti: leggiRecenti,
+    ricordaRecenti(json) { try { localStorage.setItem(CHIAVE_RECENTI, json); } catch (e) { /* no storage */ } },
+  };
+
+  const pronto = (async () => {
+    const compresso = Uint8Array.from(atob(document.getElementById('velmorWasm').textContent.trim()), (c) => c.charCodeAt(0));
+    if (typeof DecompressionStream !== 'function') {
+      document.getElementById('caricamento').textContent = 'Questo browser è troppo vecchio per Velmor: aggiornarlo.';
+      throw new Error('DecompressionStream');
+    }
+    const binario = await new Response(new Blob([compresso]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+    M = await CreaVelmor({
+      vista,
+      instantiateWasm(importazioni, riuscito) {
+        // The imports that wait for the user, whatever names the linker gave them.
+        if (JSPI) {
+          for (const modulo of Object.values(importazioni)) {
+            for (const [n, f] of Object.entries(modulo)) {
+              if (typeof f === 'function' && f.attesa) modulo[n] = new WebAssembly.Suspending(f);
+            }
+          }
+        }
+        WebAssembly.instantiate(binario, importazioni).then((r) => riuscito(r.instance, r.module));
+        return {};
+      },
+    });
+    // The module's own export behind each of its wrappers (the linker shortens their names):
+    // JSPI wraps the export itself.
+    const esportata = (nome) => {
+      const f = M['_' + nome];
+      const m = /Module\["asm"\]\["([^"]+)"\]/.exec(String(f));
+      return (m && M.asm[m[1]]) || M.asm[nome] || f;
+    };
+    const promessa = (nome) => (JSPI ? WebAssembly.promising(esportata(nome)) : esportata(nome));
+    api = {
+      avvia: promessa('vw_avvia'), evento: promessa('vw_evento'), menu: promessa('vw_menu'),
+      tabelle: esportata('vw_tabelle'), stato: esportata('vw_stato'), relazione: esportata('vw_relazione'),
+      rtf: esportata('vw_relazione_rtf'), datiOutput: esportata('vw_dati_output'),
+    };
+    M.FS.mkdirTree('/casi');
+    ripristinaFile();
+    sep = separatori();
+    chiamaSubito(esportata('vw_crea'), sep.decimale, sep.migliaia);
+    tabelle = JSON.parse(chiamaSubito(api.tabelle));
+    costruisciMenu();
+    costruisciPrincipale();
+    const pAvvio = chiama(api.avvia);
+    document.getElementById('caricamento').hidden = true;
+    await pAvvio;
+    mostraTutte();
+    misure.caricamento = performance.now();
+    misure.moduloPronto = performance.now() - inizio;
+  })();
+
+  // A browser that cannot run the module (no WebAssembly exceptions, say) is told so.
+  pronto.catch((e) => {
+    const c = document.getElementById('caricamento');
+    if (!c.textContent.includes('aggiornarlo')) {
+      c.textContent = 'Velmor non può partire in questo browser (' + ((e && e.message) || e) + '): aggiornarlo.';
+    }
+    c.hidden = false;
+  });
+
+  window.velmor = {
+    pronto,
+    jspi: JSPI,
+    misure,
+    tabelle: () => tabelle,
+    stato: (nome) => stato(nome),
+    separatori,
+    // Resolves once every input has been run or one waits for the user (for the tests).
+    quiete() {
+      return new Promise((risolvi) => {
+        const domande = () => modali.filter((m) => !m.sfondo.classList.contains('attesa')).length;
+        const prova = () => (occupato === 0 || domande() ? risolvi(domande()) : setTimeout(prova, 1));
+        prova();
+      });
+    },
+  };
+})();

@@ -1,0 +1,150 @@
+// The running program in the browser: the same window models as the desktop's, their tables of
+// controls bound for the page, the modal dialogs and message boxes answered by the page.
+#pragma once
+
+#include "app/caso_file.h"
+#include "app/form_main.h"
+#include "app/menu_file.h"
+#include "controlli/tabella.h"
+#include "core/formato/formato.h"
+#include "graphics/canvas_finestra.h"
+#include "report/documento.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmor::web {
+
+// The message boxes: each waits for the page's answer.
+class DialoghiWeb : public Dialoghi {
+public:
+    void Avviso(const std::string& testo) override;
+    bool Domanda(const std::string& testo) override;
+    void Errore(const std::string& testo) override;
+};
+
+// A window on the page: its table bound to its model, and how its handlers run.
+struct FinestraWeb {
+    std::string nome;  // the table's root, the page's window too
+    std::vector<ControlloLegato> controlli;
+    std::function<void(const std::function<void()>&)> esegui;
+    // A keystroke in a field with a handler; a text typed into, or an item picked from, a list that
+    // takes typing: empty, as any handler.
+    std::function<void(const ControlloLegato&, const std::function<void()>&)> digita, digitaElenco;
+    // A dialog's OK and Abort, after their handlers: true closes it.
+    std::function<bool()> conferma, annulla;
+    std::function<std::string()> titolo;
+    Label* stato = nullptr;  // the status line, if the window has one
+    bool testoSenzaGestore = false;
+    bool chiusa = false;
+};
+
+class ProgrammaWeb;
+
+// The other windows: each modal dialog is shown by the page and waited for.
+class FinestreWeb : public Finestre {
+public:
+    FinestreWeb(ProgrammaWeb& programma, Dialoghi& dialoghi) : p_(programma), dialoghi_(dialoghi) {}
+    void MostraOpzioniPTF(TForm_OpzioniPTF& dialogo) override;
+    void MostraOpzioniT(TForm_OpzioniT& dialogo) override;
+    void MostraOpzioniNTC(TForm_OpzioniNTC& dialogo) override;
+    void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& dialogo) override;
+    void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& dialogo) override;
+    void MostraDatiOutput() override;
+    // The drawing rendered by the browser as a PNG picture, for the report.
+    std::shared_ptr<const Immagine> Figura(const CanvasRegistrato& disegno) override;
+
+private:
+    // Runs a dialog's handler: an error ends it and goes to the message box. false then.
+    bool Esegui(const std::function<void()>& gestore);
+    ProgrammaWeb& p_;
+    Dialoghi& dialoghi_;
+};
+
+// The File menu's questions and file dialogs: a case is opened from the browser's file picker into
+// the module's own files, and saved there to be handed to the browser as a download.
+class DialoghiFileWeb : public DialoghiFile {
+public:
+    Risposta SalvareModifiche() override;
+    std::string FileDaAprire() override;
+    std::string FileDaSalvare(const std::string& proposto) override;
+    void Errore(const std::string& testo) override;
+    bool SostituireSolaLettura(const std::string& domanda) override;
+};
+
+// The recent files, kept by the browser.
+class RecentiWeb : public ArchivioRecenti {
+public:
+    std::vector<std::string> Leggi() override;
+    void Scrivi(const std::vector<std::string>& percorsi) override;
+};
+
+// The folder of the module's files where the cases opened and saved lie.
+inline constexpr const char* CartellaCasi = "/casi";
+
+class ProgrammaWeb {
+public:
+    explicit ProgrammaWeb(const Separatori& sep);
+
+    // The creation handlers in their order, then the first drawing.
+    void Avvia();
+
+    // The windows' tables: rows, places, sizes. The same for the whole run.
+    std::string Tabelle() const;
+    // What the window shows now: every control's state, the title, the status line, the drawings.
+    std::string Stato(const std::string& finestra);
+    // A user's input in a control of a window: the control set, its handler run. The answer tells
+    // whether the window closed.
+    std::string Evento(const std::string& finestra, const std::string& nome, const std::string& valore);
+    // A File menu command ("Nuovo", "Apri", "Salva", "SalvaConNome", "Recente" with its path).
+    std::string Menu(const std::string& comando, const std::string& percorso);
+    // The report as lines of formatted runs, and as RTF.
+    std::string Relazione() const;
+    std::string RelazioneRtf() const;
+    // The output window's commands: "Figure" (valore "1" or "0"), "Riepilogo", "Salvata" (the RTF
+    // handed over as a download).
+    void DatiOutput(const std::string& comando, const std::string& valore);
+
+    // A modal dialog: bound, shown by the page, waited for, then unbound.
+    void Modale(std::unique_ptr<FinestraWeb> finestra);
+
+    // A tab of the main window whose model has a table of its own (its rows lie in the tab's
+    // page), named nome for the page, its rows bound to that model (Lega): its handlers run as the
+    // main window's.
+    void Parte(const std::string& nome, std::vector<ControlloLegato> controlli) {
+        auto f = std::make_unique<FinestraWeb>();
+        f->nome = nome;
+        f->controlli = std::move(controlli);
+        f->esegui = [this](const std::function<void()>& g) { modello_->Esegui(g); };
+        parti_.push_back(std::move(f));
+    }
+
+    TFormMain& Modello() { return *modello_; }
+
+private:
+    FinestraWeb* Trova(const std::string& nome);
+
+    Separatori sep_;
+
+    DialoghiWeb dialoghi_;
+    FinestreWeb finestre_;
+    // A case being opened fills the dialogs itself and keeps its messages back.
+    DialoghiCaso dialoghiCaso_{&dialoghi_};
+    FinestreCaso finestreCaso_{&finestre_};
+    CanvasFinestra disegno_;
+    CanvasFinestra disegnoNTC_;
+    DocumentoRelazione relazione_;
+    std::unique_ptr<TFormMain> modello_;
+    DialoghiFileWeb dialoghiFile_;
+    RecentiWeb recenti_;
+    std::unique_ptr<MenuFile> file_;
+    FinestraWeb principale_;
+    std::vector<std::unique_ptr<FinestraWeb>> aperte_;  // the modal dialogs, the top one last
+    std::vector<std::unique_ptr<FinestraWeb>> parti_;   // the main window's tabs with tables of their own
+    std::map<std::string, const CanvasRegistrato*, std::less<>> disegni_;
+};
+
+}  // namespace velmor::web

@@ -1,0 +1,482 @@
+// The browser page against velmor-cli: velmor.html opened from file:// in Debian's chromium, each
+// example case of the first tab typed as a user types it, the panel compared with velmor-cli's
+// answer; a question and a dialog; a case saved and opened again; the report saved as RTF and
+// compared byte for byte; the fallback of a browser without JavaScript Promise Integration.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const RADICE = path.resolve(__dirname, '../..');
+const HTML = process.env.VELMOR_HTML || path.join(RADICE, 'build-web/velmor.html');
+const CLI = process.env.VELMOR_CLI || path.join(RADICE, 'build/src/cli/velmor-cli');
+const URL_PAGINA = 'file://' + HTML;
+
+let browser;
+let cartella;  // this run's own temporary folder
+before(async () => {
+  cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'velmor-web-'));
+  browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium' });
+});
+after(async () => {
+  if (browser) await browser.close();
+  fs.rmSync(cartella, { recursive: true, force: true });
+});
+
+async function nuovaPagina(opzioni = {}) {
+  const contesto = await browser.newContext({ locale: 'it-IT', viewport: { width: 1000, height: 520 }, acceptDownloads: true });
+  if (opzioni.senzaJspi) {
+    await contesto.addInitScript(() => { delete WebAssembly.Suspending; delete WebAssembly.promising; });
+  }
+  const pagina = await contesto.newPage();
+  const errori = [];
+  pagina.on('pageerror', (e) => errori.push(e.message));
+  pagina.errori = errori;
+  await pagina.goto(URL_PAGINA);
+  await pagina.evaluate(() => window.velmor.pronto);
+  return pagina;
+}
+
+function cli(argomenti, ingresso) {
+  return execFileSync(CLI, argomenti, { input: ingresso, env: { ...process.env, LC_ALL: 'C' } }).toString('utf8');
+}
+
+// Runs an action, then answers every message box it raises (risposte: the buttons, in order; OK
+// or the default otherwise) until the page is idle. The texts of the boxes, in order.
+async function passo(pagina, azione, risposte = []) {
+  const messaggi = [];
+  await azione();
+  for (;;) {
+    const aperte = await pagina.evaluate(() => window.velmor.quiete());
+    const box = pagina.locator('.messaggio').last();
+    if (!aperte || !(await box.count())) break;
+    messaggi.push(await box.locator('.testo').textContent());
+    const r = risposte.shift();
+    if (r) await box.locator(`button[data-risposta="${r}"]`).click();
+    else await box.locator('button').first().click();
+  }
+  return messaggi;
+}
+
+// The number as the user types it in the page's (Italian) locale.
+const testoNumero = (v) => String(v).replace('.', ',');
+
+// The case's keys of the first tab and its dialogs: window, control and kind.
+async function chiavi(pagina) {
+  const tabelle = await pagina.evaluate(() => window.velmor.tabelle());
+  const principale = Object.fromEntries(tabelle.FormMain.righe.map((r) => [r.nome, r]));
+  const nellaPrima = (r) => {
+    for (let p = r.padre; p; p = principale[p] && principale[p].padre) if (p === 'TabSheet_SchedaTA') return true;
+    return false;
+  };
+  const m = {};
+  for (const finestra of ['FormMain', 'Form_OpzioniPTF', 'Form_OpzioniT']) {
+    for (const r of tabelle[finestra].righe) {
+      if (!r.chiave || (finestra === 'FormMain' && !nellaPrima(r))) continue;
+      (m[r.chiave] = m[r.chiave] || []).push({ finestra, ...r });
+    }
+  }
+  return m;
+}
+
+async function digita(pagina, selettore, testo) {
+  const campo = pagina.locator(selettore);
+  await campo.click();
+  await campo.press('Control+A');
+  return passo(pagina, () => (testo === '' ? campo.press('Delete') : campo.pressSequentially(testo)));
+}
+
+async function imposta(pagina, riga, valore) {
+  const sel = '#' + riga.nome;
+  if (riga.genere === 'elenco') {
+    return passo(pagina, () => pagina.locator(sel).selectOption({ label: String(valore) }));
+  }
+  if (riga.genere === 'opzione') {
+    return passo(pagina, () => pagina.click(`label[data-nome="${riga.nome}"]`));
+  }
+  if (riga.genere === 'casella') {
+    const c = pagina.locator(sel);
+    if ((await c.isChecked()) !== valore) return passo(pagina, () => c.click());
+    return [];
+  }
+  return digita(pagina, sel, testoNumero(valore));
+}
+
+// Which rows of a window a key names: a radio button's key holds the caption of the one to check.
+async function rigaPer(pagina, righe, valore) {
+  if (righe[0].genere !== 'opzione') return righe[0];
+  for (const r of righe) {
+    const c = await pagina.locator(`label[data-nome="${r.nome}"] span`).textContent();
+    if (c === valore) return r;
+  }
+  throw new Error('nessuna opzione ' + valore);
+}
+
+// A dialog opened by its button, its keys set, closed with OK.
+async function nelDialogo(pagina, pulsante, finestra, voci) {
+  if (!voci.length) return [];
+  const messaggi = await passo(pagina, () => pagina.click('#' + pulsante));
+  await pagina.locator(`.dialogo[data-finestra="${finestra}"]`).waitFor();
+  for (const [riga, valore] of voci) messaggi.push(...await imposta(pagina, riga, valore));
+  messaggi.push(...await passo(pagina, () => pagina.click(`.dialogo[data-finestra="${finestra}"] #BitBtn_Ok`)));
+  assert.equal(await pagina.locator(`.dialogo[data-finestra="${finestra}"]`).count(), 0);
+  return messaggi;
+}
+
+// Enters a case as a user does: code, class, steel, combination; "Opzioni PTF"; the kind of check
+// and "Opzioni T"; the shape; then the numbers in the window's order.
+async function inserisci(pagina, caso) {
+  const k = await chiavi(pagina);
+  const messaggi = [];
+  const principale = [], ptf = [], taglio = [], numeri = [];
+  let verifica = null, forma = null;
+  for (const [chiave, valore] of Object.entries(caso)) {
+    const righe = k[chiave];
+    assert.ok(righe, 'chiave senza controllo: ' + chiave);
+    const r = await rigaPer(pagina, righe, valore);
+    if (chiave === 'TipoSezione') forma = [r, valore];
+    else if (chiave === 'Verifica') verifica = [r, valore];
+    else if (r.finestra === 'Form_OpzioniPTF') ptf.push([r, valore]);
+    else if (r.finestra === 'Form_OpzioniT') taglio.push([r, valore]);
+    else if (r.genere === 'elenco') principale.push([r, valore]);
+    else numeri.push([r, valore]);
+  }
+  for (const [r, v] of principale) messaggi.push(...await imposta(pagina, r, v));
+  messaggi.push(...await nelDialogo(pagina, 'Button_OpzioniPTF', 'Form_OpzioniPTF', ptf));
+  if (verifica) messaggi.push(...await imposta(pagina, verifica[0], verifica[1]));
+  messaggi.push(...await nelDialogo(pagina, 'Button_OpzioniT', 'Form_OpzioniT', taglio));
+  if (forma) messaggi.push(...await imposta(pagina, forma[0], forma[1]));
+  const ordine = Object.values((await pagina.evaluate(() => window.velmor.tabelle())).FormMain.righe).map((r) => r.nome);
+  numeri.sort((a, b) => ordine.indexOf(a[0].nome) - ordine.indexOf(b[0].nome));
+  for (const [r, v] of numeri) messaggi.push(...await imposta(pagina, r, v));
+  return messaggi;
+}
+
+// The results panel as the page shows it, in velmor-cli's terms.
+async function pannello(pagina, nomi) {
+  return pagina.evaluate((nomi) => {
+    const p = {};
+    for (const n of nomi) {
+      const el = document.getElementById(n);
+      if (el.tagName === 'INPUT') {
+        p[n] = { testo: el.value, colore: el.classList.contains('rosso') ? 'rosso' : el.classList.contains('arancio') ? 'arancio' : null,
+          abilitato: !el.disabled };
+      } else {
+        p[n] = el.textContent;
+      }
+    }
+    return p;
+  }, nomi);
+}
+
+// The panel against velmor-cli's answer for the case.
+async function confrontaPannello(pagina, caso, atteso, nome) {
+  const visto = await pannello(pagina, Object.keys(atteso.pannello));
+  const pannelloAtteso = { ...atteso.pannello };
+  if (!caso.Verifica) {
+    // velmor-cli always chooses the kind of check, whose handler sets row 4's caption without its
+    // colon; a user leaves the button already checked alone, and the window's first caption stays.
+    assert.equal(visto.Label_Rigo4, 'Sforzo calc. bordo inf.:', nome);
+    delete visto.Label_Rigo4;
+    delete pannelloAtteso.Label_Rigo4;
+  }
+  assert.deepEqual(visto, pannelloAtteso, nome);
+}
+
+// The examples of the first tab: every case whose keys all lie in the first tab and its dialogs.
+function esempi() {
+  const casi = [];
+  for (const f of fs.readdirSync(path.join(RADICE, 'examples')).sort()) {
+    const p = path.join(RADICE, 'examples', f);
+    if (f.endsWith('.json')) casi.push([f, JSON.parse(fs.readFileSync(p, 'utf8'))]);
+    if (f.endsWith('.jsonl')) {
+      fs.readFileSync(p, 'utf8').split('\n').filter((l) => l.trim()).forEach((l, i) => casi.push([`${f}:${i + 1}`, JSON.parse(l)]));
+    }
+  }
+  return casi;
+}
+
+test('every example of the first tab typed in the page shows velmor-cli\'s panel and messages', async () => {
+  const pagina = await nuovaPagina();
+  const k = await chiavi(pagina);
+  let provati = 0;
+  for (const [nome, caso] of esempi()) {
+    if (!Object.keys(caso).every((c) => k[c])) continue;  // other tabs' keys
+    const atteso = JSON.parse(cli(['verifica', '-'], JSON.stringify(caso)));
+    await pagina.goto(URL_PAGINA);
+    await pagina.evaluate(() => window.velmor.pronto);
+    const messaggi = await inserisci(pagina, caso);
+    // Enter in an action field runs "Verifica".
+    const m = pagina.locator('#Edit_Momento');
+    await m.click();
+    messaggi.push(...await passo(pagina, () => m.press('Enter')));
+    await confrontaPannello(pagina, caso, atteso, nome);
+    assert.deepEqual(messaggi, atteso.messaggi, nome);
+    ++provati;
+  }
+  assert.ok(provati >= 6, `${provati} esempi provati`);
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('a question and a dialog: the model waits for the user\'s answer', async () => {
+  const pagina = await nuovaPagina();
+  assert.equal(await pagina.evaluate(() => window.velmor.jspi), true);
+  await inserisci(pagina, { bo: 30, h: 50, Asup: 10, Csup: 4, Ainf: 10, Cinf: 4, M: 100 });
+  await passo(pagina, () => pagina.click('#Button_Verifica'));
+  await passo(pagina, () => pagina.click('label[data-nome="RadioButton_StampaEstesa"]'));
+  await passo(pagina, () => pagina.click('#Button_Stampa'));
+  const righe = await pagina.locator('#testoRelazione > div').count();
+  assert.ok(righe > 10);
+  // The drawing goes into the report as a figure, rendered by the browser, as on the desktop.
+  assert.equal(await pagina.locator('#testoRelazione img').count(), 1);
+  assert.ok((await pagina.locator('#testoRelazione').textContent()).includes('Figura 1 - Sezione e zona compressa'));
+  // "Canc" asks first: No keeps the report, Sì empties it.
+  const domanda = await passo(pagina, () => pagina.click('#Button_CancellaStampe'), ['No']);
+  assert.equal(domanda.length, 1);
+  assert.equal(await pagina.locator('#testoRelazione > div').count(), righe);
+  await passo(pagina, () => pagina.click('#Button_CancellaStampe'), ['Sì']);
+  assert.ok(await pagina.locator('#testoRelazione > div').count() < righe);
+
+  // The PTF options: Abort leaves them, a refused value keeps the dialog open with its message.
+  await passo(pagina, () => pagina.click('#Button_OpzioniPTF'));
+  const dialogo = pagina.locator('.dialogo[data-finestra="Form_OpzioniPTF"]');
+  assert.equal(await dialogo.locator('.titolo').textContent(), 'Opzioni di calcolo per la verifica a PTF retta');
+  const csi = (await chiavi(pagina)).Csi[0].nome;
+  await digita(pagina, '#' + csi, '5');
+  const rifiuto = await passo(pagina, () => dialogo.locator('#BitBtn_Ok').click());
+  assert.equal(rifiuto.length, 1);
+  assert.equal(await dialogo.count(), 1);
+  await passo(pagina, () => dialogo.press('Escape'));
+  assert.equal(await dialogo.count(), 0);
+  // The access key of "Opzioni PTF" opens it again, and Abort's closes it.
+  await passo(pagina, () => pagina.keyboard.press('Alt+F'));
+  assert.equal(await dialogo.count(), 1);
+  await passo(pagina, () => pagina.keyboard.press('Alt+A'));
+  assert.equal(await dialogo.count(), 0);
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('a case saved as a download opens again from the file picker', async () => {
+  const pagina = await nuovaPagina();
+  const caso = { TipoSezione: 'Sezione a T', bo: 20, h: 40, b: 80, s: 10, Asup: 5, Csup: 4, Ainf: 15, Cinf: 4, M: 150 };
+  await inserisci(pagina, caso);
+  const prima = await pannello(pagina, ['Edit_LarghAnima', 'Edit_AltAnima', 'Edit_LarghAla', 'Edit_SpessAla', 'Edit_ArmInferiore', 'Edit_Momento']);
+  await pagina.click('#VoceFile');
+  await pagina.click('#SalvaConNome');
+  await pagina.locator('#NomeFile').fill('trave a T');
+  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#NomeFileOk')]);
+  assert.equal(scaricato.suggestedFilename(), 'trave a T.velmor');
+  const file = path.join(cartella, 'trave a T.velmor');
+  await scaricato.saveAs(file);
+  assert.match(await pagina.title(), /^Velmor v\.1\.0 - trave a T\.velmor$/);
+  // The saved case is velmor-cli's input too: the same panel.
+  const testo = fs.readFileSync(file, 'utf8');
+  assert.equal(JSON.parse(cli(['verifica', file])).esito, 'ok');
+
+  // A change not saved: "Nuovo" asks first, and Annulla keeps the case.
+  await digita(pagina, '#Edit_Momento', '160');
+  const domanda = await passo(pagina, () => pagina.click('#VoceFile').then(() => pagina.click('#Nuovo')), ['Annulla']);
+  assert.deepEqual(domanda, ['Salvare le modifiche?']);
+  assert.equal(await pagina.locator('#Edit_Momento').inputValue(), '160');
+  await passo(pagina, () => pagina.click('#VoceFile').then(() => pagina.click('#Nuovo')), ['No']);
+  assert.equal(await pagina.locator('#Edit_Momento').inputValue(), '0,00');
+  await pagina.click('#VoceFile');
+  const [scelta] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Apri')]);
+  await passo(pagina, () => scelta.setFiles(file));
+  assert.deepEqual(await pannello(pagina, Object.keys(prima)), prima);
+  assert.match(await pagina.title(), /trave a T\.velmor$/);
+  assert.ok(testo.includes('"TipoSezione"'));
+  // The browser remembers it among the recent files, in a later visit too.
+  await pagina.reload();
+  await pagina.evaluate(() => window.velmor.pronto);
+  await pagina.click('#VoceFile');
+  await passo(pagina, () => pagina.click('#Recente1'));
+  assert.deepEqual(await pannello(pagina, Object.keys(prima)), prima);
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('the report saved as RTF is velmor-cli\'s, byte for byte', async () => {
+  const caso = { TipoSezione: 'Sezione a T', bo: 20, h: 40, b: 80, s: 10, Asup: 5, Csup: 4, Ainf: 15, Cinf: 4, M: 150, T: 120,
+    Verifica: 'Taglio', ArmatureTaglio: 'Staffe e ferri piegati', PercAssorbTaglio: 60 };
+  const ingresso = path.join(cartella, 'caso.json');
+  const atteso = path.join(cartella, 'atteso.rtf');
+  fs.writeFileSync(ingresso, JSON.stringify(caso));
+  cli(['relazione', '--estesa', '--rtf', atteso, ingresso]);
+  const pagina = await nuovaPagina();
+  await inserisci(pagina, caso);
+  // As velmor-cli without --figure: the output window's "Figure" off.
+  await pagina.click('#VoceFile');
+  await pagina.click('#MostraDatiOutput');
+  await pagina.locator('#Figure').uncheck();
+  await passo(pagina, () => pagina.click('#Button_Verifica'));
+  await passo(pagina, () => pagina.click('label[data-nome="RadioButton_StampaEstesa"]'));
+  await passo(pagina, () => pagina.click('#Button_Stampa'));
+  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#SalvaRtf')]);
+  const rtf = path.join(cartella, 'pagina.rtf');
+  await scaricato.saveAs(rtf);
+  assert.ok(fs.readFileSync(rtf).equals(fs.readFileSync(atteso)), 'RTF diverso da quello di velmor-cli');
+  // Printed through the browser: the report alone, on A4 pages.
+  await pagina.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  assert.equal(await pagina.locator('#stampa > div').count(), await pagina.locator('#testoRelazione > div').count());
+  const pdf = (await pagina.pdf({ preferCSSPageSize: true })).toString('latin1');
+  assert.match(pdf, /\/MediaBox \[0 0 594\.9\d* 841\.9\d*\]/);
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('without JavaScript Promise Integration the browser\'s own boxes answer', async () => {
+  const pagina = await nuovaPagina({ senzaJspi: true });
+  assert.equal(await pagina.evaluate(() => window.velmor.jspi), false);
+  const visti = [];
+  pagina.on('dialog', (d) => { visti.push([d.type(), d.message()]); d.accept(d.type() === 'prompt' ? 'pilastro' : undefined); });
+  await inserisci(pagina, { TipoSezione: 'Sezione Rettangolare', bo: 30, h: 30, Asup: 4.52, Csup: 4, Ainf: 4.52, Cinf: 4, N: 1000 });
+  await passo(pagina, () => pagina.click('#Button_Verifica'));
+  const atteso = JSON.parse(cli(['verifica', path.join(RADICE, 'examples/pilastro.json')]));
+  assert.deepEqual(visti.map((v) => v[1]), atteso.messaggi);
+  await confrontaPannello(pagina, { N: 1000 }, atteso, 'pilastro.json');
+  // A modal dialog cannot wait here: a clear message, and it stays closed.
+  await passo(pagina, () => pagina.click('#Button_OpzioniPTF'));
+  assert.match(visti[visti.length - 1][1], /JavaScript Promise Integration/);
+  assert.equal(await pagina.locator('.dialogo').count(), 0);
+  // A case opens all the same, the file chosen before the question about the changes.
+  await pagina.click('#VoceFile');
+  const [scelta] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Apri')]);
+  await passo(pagina, () => scelta.setFiles(path.join(RADICE, 'examples/trave_flessione.velmor')));
+  // Sì to saving the changes, then the name of the file, in the browser's boxes.
+  assert.deepEqual(visti.slice(-2).map((v) => v[0]), ['confirm', 'prompt']);
+  assert.match(visti[visti.length - 2][1], /^Salvare le modifiche\?/);
+  assert.match(await pagina.title(), /trave_flessione\.velmor$/);
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('figures: load, keystroke, size (reported, not asserted)', async () => {
+  const pagina = await nuovaPagina();
+  const caricamento = await pagina.evaluate(() => window.velmor.misure.caricamento);
+  await inserisci(pagina, { bo: 30, h: 50, Asup: 10, Csup: 4, Ainf: 10, Cinf: 4 });
+  await pagina.evaluate(() => { window.velmor.misure.eventi.length = 0; });
+  const campo = pagina.locator('#Edit_Momento');
+  await campo.click();
+  await campo.press('Control+A');
+  await campo.pressSequentially('123,45');
+  await pagina.evaluate(() => window.velmor.quiete());
+  const tempi = await pagina.evaluate(() => window.velmor.misure.eventi.slice());
+  const media = tempi.reduce((a, b) => a + b, 0) / tempi.length;
+  // "Verifica" with the panel's and the drawing's refresh, ten times.
+  await pagina.evaluate(() => { window.velmor.misure.eventi.length = 0; });
+  for (let i = 0; i < 10; ++i) await passo(pagina, () => pagina.click('#Button_Verifica'));
+  const verifiche = await pagina.evaluate(() => window.velmor.misure.eventi.slice());
+  const verifica = verifiche.reduce((a, b) => a + b, 0) / verifiche.length;
+  const byte = fs.statSync(HTML).size;
+  console.log(`velmor.html: ${(byte / 1048576).toFixed(2)} MB; load to interactive ${caricamento.toFixed(0)} ms; ` +
+    `keystroke with repaint ${media.toFixed(2)} ms (max ${Math.max(...tempi).toFixed(2)} ms, ${tempi.length} keys); ` +
+    `Verifica with repaint ${verifica.toFixed(2)} ms`);
+});
+
+test('keyboard, tabs, places on resize and the browser\'s separators', async () => {
+  const pagina = await nuovaPagina();
+  // Tab goes through the fields in the table's order.
+  await pagina.click('#Edit_LarghAnima');
+  await pagina.keyboard.press('Tab');
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'Edit_AltAnima');
+  // The keypad's decimal key types the decimal separator.
+  await pagina.keyboard.press('Control+A');
+  await passo(pagina, () => pagina.keyboard.type('1'));
+  await passo(pagina, () => pagina.keyboard.press('NumpadDecimal'));
+  await passo(pagina, () => pagina.keyboard.type('5'));
+  assert.equal(await pagina.locator('#Edit_AltAnima').inputValue(), '1,5');
+  // The drawing takes the room the window gains; the controls keep their places right of it.
+  const box = (id) => pagina.locator('#' + id).boundingBox();
+  const [d0, v0] = [await box('PaintBox'), await box('Button_Verifica')];
+  await pagina.setViewportSize({ width: 1200, height: 620 });
+  const [d1, v1] = [await box('PaintBox'), await box('Button_Verifica')];
+  assert.deepEqual([d1.width - d0.width, d1.height - d0.height, v1.x - v0.x, v1.y - v0.y], [200, 100, 200, 0]);
+  if (process.env.VELMOR_SCHERMATE) {
+    await inserisci(pagina, { bo: 30, h: 50, Asup: 10, Csup: 4, Ainf: 10, Cinf: 4, M: 100 });
+    await pagina.setViewportSize({ width: 1000, height: 520 });
+    await passo(pagina, () => pagina.click('#Button_Verifica'));
+    await pagina.screenshot({ path: path.join(process.env.VELMOR_SCHERMATE, 'browser.png') });
+  }
+  // The tabs: the page the model says is shown.
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaInformazioni"]'));
+  assert.equal(await pagina.evaluate(() => window.velmor.stato('FormMain').pagina), 3);
+  assert.ok(await pagina.locator('#TabSheet_SchedaInformazioni').isVisible());
+  assert.ok(!(await pagina.locator('#Button_Verifica').isVisible()));
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaTA"]'));
+  assert.ok(await pagina.locator('#Button_Verifica').isVisible());
+  // Numbers in the browser's locale.
+  const inglese = await (await browser.newContext({ locale: 'en-US' })).newPage();
+  await inglese.goto(URL_PAGINA);
+  await inglese.evaluate(() => window.velmor.pronto);
+  assert.equal(await inglese.locator('#Edit_Momento').inputValue(), '0.00');
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('the area calculator: counts and diameters typed, OK copies the areas', async () => {
+  const pagina = await nuovaPagina();
+  await passo(pagina, () => pagina.click('#Button_CalcoloAreeArmature'));
+  const d = pagina.locator('.dialogo[data-finestra="Form_CalcoloAreaArmLongDoppia"]');
+  assert.equal(await d.locator('.titolo').textContent(), 'Calcolo area armature');
+  for (const [nome, testo] of [['ComboBox_NumPrimoDiamSup', '4'], ['ComboBox_PrimoDiamSup', '12'],
+    ['ComboBox_NumPrimoDiamInf', '3'], ['ComboBox_PrimoDiamInf', '16'], ['ComboBox_NumSecondoDiamInf', '2'],
+    ['ComboBox_SecondoDiamInf', '14']]) {
+    await digita(pagina, '#' + nome, testo);
+  }
+  assert.equal(await d.locator('#Edit_AreaArmLongSup').inputValue(), '4,52');
+  assert.equal(await d.locator('#Edit_AreaArmLongInf').inputValue(), '9,11');
+  // A count that does not read: marked, named on the status line, no message box.
+  assert.deepEqual(await digita(pagina, '#ComboBox_NumSecondoDiamSup', 'x'), []);
+  assert.ok(await d.locator('#ComboBox_NumSecondoDiamSup.segnato').count());
+  assert.notEqual((await d.locator('#StatusBar').textContent()).trim(), '');
+  await digita(pagina, '#ComboBox_NumSecondoDiamSup', '0');
+  await passo(pagina, () => d.locator('#BitBtn_Ok').click());
+  assert.equal(await d.count(), 0);
+  assert.equal(await pagina.locator('#Edit_ArmSuperiore').inputValue(), '4,52');
+  assert.equal(await pagina.locator('#Edit_ArmInferiore').inputValue(), '9,11');
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('no text typed in any field stops the page or shows a number that is not one', async () => {
+  const pagina = await nuovaPagina();
+  const campi = (await pagina.evaluate(() => window.velmor.tabelle())).FormMain.righe
+    .filter((r) => r.genere === 'campo').map((r) => r.nome);
+  for (const testo of ['x', '-', '1e400', '', '-0,0001', '99999999999999999999']) {
+    for (const nome of campi) {
+      const el = pagina.locator('#' + nome);
+      if (!(await el.isEditable())) continue;
+      await digita(pagina, '#' + nome, testo);
+    }
+    for (const pulsante of ['Button_Verifica', 'Button_Progetta']) {
+      if (await pagina.locator('#' + pulsante).isEnabled()) await passo(pagina, () => pagina.click('#' + pulsante));
+    }
+    const mostrati = await pagina.evaluate(() => [...document.querySelectorAll('input')].map((e) => e.value));
+    for (const v of mostrati) assert.doesNotMatch(v, /\bnan\b|\binf(inity)?\b/i, testo);
+  }
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('the same page from a static web server', async () => {
+  const http = require('node:http');
+  const server = http.createServer((req, res) => {
+    if (req.url !== '/velmor.html') { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    res.end(fs.readFileSync(HTML));
+  });
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  try {
+    const contesto = await browser.newContext({ locale: 'it-IT' });
+    const pagina = await contesto.newPage();
+    const errori = [];
+    pagina.on('pageerror', (e) => errori.push(e.message));
+    await pagina.goto(`http://127.0.0.1:${server.address().port}/velmor.html`);
+    await pagina.evaluate(() => window.velmor.pronto);
+    await digita(pagina, '#Edit_Momento', '10');
+    assert.equal(await pagina.locator('#Edit_Momento').inputValue(), '10');
+    assert.deepEqual(errori, []);
+    await contesto.close();
+  } finally {
+    server.close();
+  }
+});
