@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 // The page's side (libreria.js). Those that wait for the user may suspend the module until the
 // user answers (JavaScript Promise Integration); without it they answer at once.
@@ -347,7 +348,8 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
     principale_.stato = &m.StatusBar;
     // The tabs whose models have tables of their own go here, one line each:
     //     Parte(its name on the page, Lega(its table, its model));
-    Parte("SchedaNTC", ControlliSchedaNTC(*m.SchedaNTC));
+    Parte("SchedaNTC", ControlliSchedaNTC(*m.SchedaNTC),
+          [](const std::vector<ControlloLegato>& c) { return DisponiSchedaNTC(c, 0, 0); });
     disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}};
     std::filesystem::create_directories(CartellaCasi);
 }
@@ -398,19 +400,38 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
     if (!f) return "null";
     ordered_json c = ordered_json::object();
     ordered_json disegni = ordered_json::object();
+    ordered_json posti = ordered_json::object(), nascosti = ordered_json::object();
     for (const ControlloLegato& l : f->controlli) {
         if (l.riga->genere == Genere::Disegno) {
-            const auto d = disegni_.find(l.riga->nome);
-            if (d != disegni_.end()) disegni[l.riga->nome] = Svg(*d->second);
+            // A drawing of the area's own model (a block's chart), or one of the window's.
+            if (l.disegna) {
+                CanvasRegistrato proprio(l.riga->posto.larghezza, l.riga->posto.altezza);
+                l.disegna(proprio);
+                disegni[l.riga->nome] = Svg(proprio);
+            } else if (const auto d = disegni_.find(l.riga->nome); d != disegni_.end()) {
+                disegni[l.riga->nome] = Svg(*d->second);
+            }
             continue;
+        }
+        // A group its model makes shorter hides the controls left below its height.
+        if (l.altezza) {
+            const int h = l.altezza();
+            for (const ControlloLegato& k : f->controlli)
+                if (k.riga->padre && std::string_view(k.riga->padre) == l.riga->nome)
+                    nascosti[k.riga->nome] = k.riga->posto.y + k.riga->posto.altezza > h;
         }
         ordered_json s = StatoControllo(l.controllo);
         if (!s.is_null()) c[l.riga->nome] = std::move(s);
     }
+    if (f->posti)
+        for (const PostoDi& p : f->posti(f->controlli))
+            posti[p.nome] = {p.posto.x, p.posto.y, p.posto.larghezza, p.posto.altezza};
     ordered_json j = {{"titolo", f->titolo ? f->titolo() : std::string()},
                       {"stato", f->stato ? f->stato->Caption : std::string()},
                       {"controlli", std::move(c)},
-                      {"disegni", std::move(disegni)}};
+                      {"disegni", std::move(disegni)},
+                      {"posti", std::move(posti)},
+                      {"nascosti", std::move(nascosti)}};
     if (f == &principale_) {
         j["pagina"] = modello_->PageControl_SchedeVerifica;
         // What closing the page would lose: the case's changes, a report not saved.

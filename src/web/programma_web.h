@@ -40,6 +40,9 @@ struct FinestraWeb {
     Label* stato = nullptr;  // the status line, if the window has one
     bool testoSenzaGestore = false;
     bool chiusa = false;
+    // The places its model gives the window's parts now (the page keeps its first size); empty:
+    // each row's own.
+    std::function<std::vector<PostoDi>(const std::vector<ControlloLegato>&)> posti;
 };
 
 class ProgrammaWeb;
@@ -113,11 +116,13 @@ public:
 
     // A tab of the main window whose model has a table of its own (its rows lie in the tab's
     // page), named nome for the page, its rows bound to that model (Lega): its handlers run as the
-    // main window's.
-    void Parte(const std::string& nome, std::vector<ControlloLegato> controlli) {
+    // main window's; posti, where its model places its parts.
+    void Parte(const std::string& nome, std::vector<ControlloLegato> controlli,
+               std::function<std::vector<PostoDi>(const std::vector<ControlloLegato>&)> posti = {}) {
         auto f = std::make_unique<FinestraWeb>();
         f->nome = nome;
         f->controlli = std::move(controlli);
+        f->posti = std::move(posti);
         f->esegui = [this](const std::function<void()>& g) { modello_->Esegui(g); };
         parti_.push_back(std::move(f));
     }

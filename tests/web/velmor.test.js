@@ -414,6 +414,27 @@ test('keyboard, tabs, places on resize and the browser\'s separators', async () 
   assert.deepEqual(pagina.errori, []);
 });
 
+test('the NTC tab\'s ductility block: shut under the other checks, opened by its box, its chart drawn', async () => {
+  const pagina = await nuovaPagina();
+  await inserisci(pagina, { bo: 30, h: 50, Asup: 10, Csup: 4, Ainf: 10, Cinf: 4 });
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaNTC"]'));
+  const box = (id) => pagina.locator('#' + id).boundingBox();
+  const fess = await box('GroupBox_FessurazioneNTC');
+  let dutt = await box('GroupBox_Duttilita');
+  assert.deepEqual([dutt.x, dutt.y, dutt.height], [fess.x, fess.y + fess.height + 6, 42]);
+  assert.ok(!(await pagina.locator('#Edit_q0').isVisible()));
+  await passo(pagina, () => pagina.click('#CheckBox_Duttilita'));
+  dutt = await box('GroupBox_Duttilita');
+  assert.equal(dutt.height, 632);
+  assert.ok(await pagina.locator('#Edit_q0').isVisible());
+  await digita(pagina, '#Edit_MEd', '150');
+  await digita(pagina, '#Edit_NEd', '400');
+  await passo(pagina, () => pagina.click('#Button_VerificaNTC'));
+  assert.notEqual(await pagina.locator('#Edit_Mu').inputValue(), '');
+  assert.ok((await pagina.locator('#PaintBox_Duttilita svg line').count()) > 30);
+  assert.deepEqual(pagina.errori, []);
+});
+
 test('the area calculator: counts and diameters typed, OK copies the areas', async () => {
   const pagina = await nuovaPagina();
   await passo(pagina, () => pagina.click('#Button_CalcoloAreeArmature'));

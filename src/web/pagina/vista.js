@@ -312,6 +312,15 @@
         if (g) { g.removeAttribute('width'); g.removeAttribute('height'); }
       }
     }
+    // Where the model places the parts now, and the controls a shortened group hides.
+    for (const [nome, p] of Object.entries(s.posti || {})) {
+      const el = f.elementi[nome];
+      if (el) piazza(el, [p[0], p[1], p[2], p[3], 3], 0, 0);
+    }
+    for (const [nome, nascosto] of Object.entries(s.nascosti || {})) {
+      const el = f.elementi[nome];
+      if (el) el.style.visibility = nascosto ? 'hidden' : '';
+    }
     if (f.titolo) f.titolo.textContent = s.titolo;
     if (f.stato) f.stato.textContent = s.stato;
     if (f.aggiorna) f.aggiorna(s);
