@@ -231,16 +231,16 @@ void ImpostaPredefinito(const Predefinito& p, C& controllo, const Separatori& se
         if (p.DaRiscrivere(sep)) controllo.Text = p.Testo(sep);
 }
 
-// Every control of m's table as the window is made.
+// Every control of m's table as the window is made: its members and the parts of its members.
 template <class M>
 void ImpostaPredefiniti(const Tabella<M>& t, M& m, const Separatori& sep) {
     for (const RigaControllo<M>& r : t)
         std::visit(
-            [&](auto membro) {
-                if constexpr (!std::is_same_v<decltype(membro), std::monostate>)
-                    ImpostaPredefinito(r.predefinito, m.*membro, sep);
+            [&](auto controllo) {
+                if constexpr (!std::is_same_v<decltype(controllo), std::monostate>)
+                    ImpostaPredefinito(r.predefinito, *controllo, sep);
             },
-            r.membro);
+            Vivo(r, m));
 }
 
 // The control of type C a row names in m; none when the row names another kind.
