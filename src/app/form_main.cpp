@@ -39,7 +39,6 @@ TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Canvas* areaNTC, Re
       dialoghi(d),
       finestre(f),
       areaDisegno(area),
-      areaDisegnoNTC(areaNTC),
       relazione(r),
       sep(s) {
     ImpostaPredefiniti(TabellaFormMain(), *this, sep);
