@@ -202,16 +202,16 @@ Tabella<S> Crea() {
                     "fcd", Tensione},
              Valore{"Label_fctm", "Edit_fctm", "Label_UdMfctm", &S::Label_fctm, &S::Edit_fctm, &S::Label_UdMTensioni,
                     11, 109, "fctm", Tensione},
-             Valore{"Label_Ecm", "Edit_Ecm", "Label_UdMEcm", &S::Label_Ecm, &S::Edit_Ecm, &S::Label_UdMTensioni, 11, 136,
-                    "Ecm", Tensione},
-             Valore{"Label_fyd", "Edit_fyd", "Label_UdMfyd", &S::Label_fyd, &S::Edit_fyd, &S::Label_UdMTensioni, 11, 163,
-                    "fyd", Tensione},
+             Valore{"Label_Ecm", "Edit_Ecm", "Label_UdMEcm", &S::Label_Ecm, &S::Edit_Ecm, &S::Label_UdMTensioni,
+                    11, 136, "Ecm", Tensione},
+             Valore{"Label_fyd", "Edit_fyd", "Label_UdMfyd", &S::Label_fyd, &S::Edit_fyd, &S::Label_UdMTensioni,
+                    11, 163, "fyd", Tensione},
              Valore{"Label_EpsC2", "Edit_EpsC2", "Label_UdMEpsC2", &S::Label_EpsC2, &S::Edit_EpsC2,
-                    &S::Label_UdMDeformazioni, 153, 82, "εc2", Millesimi},
+                    &S::Label_UdMDeformazioni, 153, 82, "\u03b5c2", Millesimi},
              Valore{"Label_EpsCu", "Edit_EpsCu", "Label_UdMEpsCu", &S::Label_EpsCu, &S::Edit_EpsCu,
-                    &S::Label_UdMDeformazioni, 153, 109, "εcu", Millesimi},
+                    &S::Label_UdMDeformazioni, 153, 109, "\u03b5cu", Millesimi},
              Valore{"Label_EpsUd", "Edit_EpsUd", "Label_UdMEpsUd", &S::Label_EpsUd, &S::Edit_EpsUd,
-                    &S::Label_UdMDeformazioni, 153, 136, "εud", Millesimi},
+                    &S::Label_UdMDeformazioni, 153, 136, "\u03b5ud", Millesimi},
          }) {
         t.push_back(Etichetta(v.etichetta, g, v.l, v.testo, {v.x, v.y, 32, 21}));
         t.push_back(Campo(v.edit, g, v.e, SoloLettura(), {v.x + 34, v.y, 58, 21}));
