@@ -57,6 +57,11 @@ EMSCRIPTEN_KEEPALIVE const char* vw_menu(const char* comando, const char* percor
     return Risposta(r, [&] { return programma->Menu(comando, percorso); });
 }
 
+EMSCRIPTEN_KEEPALIVE const char* vw_disponi(const char* finestra, int dw, int dh) {
+    static std::string r;
+    return Risposta(r, [&] { return programma->Disponi(finestra, dw, dh); });
+}
+
 EMSCRIPTEN_KEEPALIVE const char* vw_relazione() {
     static std::string r;
     return Risposta(r, [&] { return programma->Relazione(); });

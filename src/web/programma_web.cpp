@@ -347,7 +347,7 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
     principale_.stato = &m.StatusBar;
     // The tabs whose models have tables of their own go here, one line each:
     //     Parte(its name on the page, Lega(its table, its model));
-    Parte("SchedaNTC", ControlliSchedaNTC(*m.SchedaNTC));
+    Parte("SchedaNTC", ControlliSchedaNTC(*m.SchedaNTC), DisponiSchedaNTC);
     disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}};
     std::filesystem::create_directories(CartellaCasi);
 }
@@ -382,7 +382,10 @@ std::string ProgrammaWeb::Tabelle() const {
     // status line, two lines of text, under the buttons.
     ordered_json j;
     j["FormMain"] = {{"larghezza", 996}, {"altezza", 440}, {"righe", Righe(TabellaFormMain())}};
-    for (const auto& f : parti_) j[f->nome] = {{"ospite", "FormMain"}, {"righe", Righe(f->controlli)}};
+    for (const auto& f : parti_) {
+        j[f->nome] = {{"ospite", "FormMain"}, {"righe", Righe(f->controlli)}};
+        if (f->disponi) j[f->nome]["disponi"] = true;
+    }
     j["Form_OpzioniPTF"] = {{"larghezza", 361}, {"altezza", 323}, {"righe", Righe(TabellaOpzioniPTF())}};
     j["Form_OpzioniT"] = {{"larghezza", 318}, {"altezza", 230}, {"righe", Righe(TabellaOpzioniT())}};
     j["Form_OpzioniNTC"] = {{"larghezza", 330}, {"altezza", 160}, {"righe", Righe(TabellaOpzioniNTC())}};
@@ -515,6 +518,15 @@ std::string ProgrammaWeb::Menu(const std::string& comando, const std::string& pe
                         {"testo", testo.str()}};
     }
     return Testo(j);
+}
+
+std::string ProgrammaWeb::Disponi(const std::string& nome, int dw, int dh) {
+    const FinestraWeb* f = Trova(nome);
+    ordered_json v = ordered_json::array();
+    if (f && f->disponi)
+        for (const PostoDi& p : f->disponi(dw, dh))
+            v.push_back({{"nome", p.nome}, {"posto", {p.posto.x, p.posto.y, p.posto.larghezza, p.posto.altezza}}});
+    return Testo(v);
 }
 
 std::string ProgrammaWeb::Relazione() const {

@@ -38,6 +38,9 @@ struct FinestraWeb {
     std::function<bool()> conferma, annulla;
     std::function<std::string()> titolo;
     Label* stato = nullptr;  // the status line, if the window has one
+    // The places of its parts for a page grown by dw × dh, where they follow a function of the
+    // page's size; empty where the anchors alone place them.
+    std::function<std::vector<PostoDi>(int dw, int dh)> disponi;
     bool testoSenzaGestore = false;
     bool chiusa = false;
 };
@@ -101,6 +104,9 @@ public:
     std::string Evento(const std::string& finestra, const std::string& nome, const std::string& valore);
     // A File menu command ("Nuovo", "Apri", "Salva", "SalvaConNome", "Recente" with its path).
     std::string Menu(const std::string& comando, const std::string& percorso);
+    // The places of a window's parts for a page grown by dw × dh, as the window's function of the
+    // page's size gives them.
+    std::string Disponi(const std::string& finestra, int dw, int dh);
     // The report as lines of formatted runs, and as RTF.
     std::string Relazione() const;
     std::string RelazioneRtf() const;
@@ -113,13 +119,16 @@ public:
 
     // A tab of the main window whose model has a table of its own (its rows lie in the tab's
     // page), named nome for the page, its rows bound to that model (Lega): its handlers run as the
-    // main window's.
-    void Parte(const std::string& nome, std::vector<ControlloLegato> controlli) {
+    // main window's. disponi, if any, places its parts for the page's size.
+    using Disposizione = std::vector<PostoDi> (*)(const std::vector<ControlloLegato>&, int, int);
+    FinestraWeb& Parte(const std::string& nome, std::vector<ControlloLegato> controlli, Disposizione disponi = nullptr) {
         auto f = std::make_unique<FinestraWeb>();
         f->nome = nome;
         f->controlli = std::move(controlli);
         f->esegui = [this](const std::function<void()>& g) { modello_->Esegui(g); };
+        if (disponi) f->disponi = [c = &f->controlli, disponi](int dw, int dh) { return disponi(*c, dw, dh); };
         parti_.push_back(std::move(f));
+        return *parti_.back();
     }
 
     TFormMain& Modello() { return *modello_; }

@@ -480,3 +480,73 @@ test('the same page from a static web server', async () => {
     server.close();
   }
 });
+
+// A number as the tabs write it: Italian separators, thousands grouped, d decimals.
+function italiano(x, d) {
+  const [intera, decimali] = Math.abs(x).toFixed(d).split('.');
+  const segno = x < 0 && Number(Math.abs(x).toFixed(d)) !== 0 ? '-' : '';
+  return segno + intera.replace(/\B(?=(\d{3})+(?!\d))/g, '.') + (decimali ? ',' + decimali : '');
+}
+
+// The rows of a part of the main window (a tab with a table of its own) that hold a case's key.
+async function chiaviParte(pagina, parte) {
+  const righe = (await pagina.evaluate(() => window.velmor.tabelle()))[parte].righe;
+  return Object.fromEntries(righe.filter((r) => r.chiave).map((r) => [r.chiave, r]));
+}
+
+// A case with the NTC tab's keys: the first tab's typed first, then the NTC tab's in its order.
+async function inserisciNTC(pagina, caso) {
+  const ntc = await chiaviParte(pagina, 'SchedaNTC');
+  const primo = Object.fromEntries(Object.entries(caso).filter(([k]) => !ntc[k]));
+  const messaggi = await inserisci(pagina, primo);
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaNTC"]'));
+  for (const r of Object.values(ntc)) if (r.chiave in caso) messaggi.push(...await imposta(pagina, r, caso[r.chiave]));
+  return messaggi;
+}
+
+test('the NTC tab: an example typed in the page shows velmor-cli\'s results; its blocks placed for the page\'s size', async () => {
+  const pagina = await nuovaPagina();
+  const file = fs.readdirSync(path.join(RADICE, 'examples')).find((f) => /ntc.*\.json$/.test(f));
+  const caso = JSON.parse(fs.readFileSync(path.join(RADICE, 'examples', file), 'utf8'));
+  const atteso = JSON.parse(cli(['ntc', '-'], JSON.stringify(caso)));
+  await inserisciNTC(pagina, caso);
+  const messaggi = await passo(pagina, () => pagina.click('#Button_VerificaNTC'));
+  assert.deepEqual(messaggi, atteso.messaggi);
+  const { slu_flessione: f, slu_taglio: t, sle_fessurazione: s } = atteso;
+  const n = (x, d = 2) => (x === null ? '--' : italiano(x, d));
+  const attesi = {
+    Edit_NRdMin: n(f.NRd_min), Edit_NRdMax: n(f.NRd_max), Edit_MRd: n(f.MRd), Edit_Rapporto: n(f.rapporto),
+    Edit_x: n(f.x), Edit_xd: n(f.x_d, 3), Edit_EpsCSup: n(f.eps_c_sup * 1000), Edit_EpsSInf: n(f.eps_s_inf * 1000),
+    Edit_SigmaSSup: n(f.sigma_s_sup), Edit_SigmaSInf: n(f.sigma_s_inf), Edit_Limite: f.limite,
+    Edit_Esito: f.verificata ? 'Verificata' : 'Non verificata',
+    Edit_dTaglio: n(t.d), Edit_bw: n(t.bw), Edit_SigmaCp: n(t.sigma_cp), Edit_VRdc: n(t.VRdc), Edit_CotTheta: n(t.cot_theta),
+    Edit_VRsd: n(t.VRsd), Edit_VRcd: n(t.VRcd), Edit_VRd: n(t.VRd), Edit_RapportoV: n(t.rapporto),
+    Edit_SigmaT: n(s.sigma_t), Edit_Fctm12: n(s.fctm_12), Edit_Fessurata: s.fessurata ? 'sì' : 'no', Edit_Mcr: n(s.Mcr),
+    Edit_SigmaS: n(s.sigma_s), Edit_xFess: n(s.x), Edit_Hceff: n(s.h_c_eff), Edit_RhoEff: n(s.rho_eff, 4),
+    Edit_SrMax: n(s.sr_max, 1), Edit_EpsSmCm: s.eps_sm_cm === null ? '--' : italiano(s.eps_sm_cm * 1000, 3),
+    Edit_wk: n(s.wk, 3), Edit_wlim: n(s.w_lim, 3), Edit_EsitoFess: s.verificata ? 'Verificata' : 'Non verificata',
+  };
+  const visti = await pannello(pagina, Object.keys(attesi));
+  assert.deepEqual(Object.fromEntries(Object.entries(visti).map(([k, v]) => [k, v.testo])), attesi);
+  // A check that fails is red, as on the desktop.
+  assert.equal(visti.Edit_Esito.colore, f.verificata ? null : 'rosso');
+  assert.equal(visti.Edit_EsitoFess.colore, s.verificata ? null : 'rosso');
+
+  // The blocks one under the other in the smallest page; side by side, the drawing narrower, in
+  // a wide one; back as they were.
+  const box = (id) => pagina.locator('#' + id).boundingBox();
+  const [f0, t0, d0] = [await box('GroupBox_RisultatiNTC'), await box('GroupBox_TaglioNTC'), await box('PaintBoxNTC')];
+  assert.equal(t0.x, f0.x);
+  await pagina.setViewportSize({ width: 1700, height: 620 });
+  await pagina.waitForFunction(() => {
+    const a = document.getElementById('GroupBox_RisultatiNTC').getBoundingClientRect();
+    return document.getElementById('GroupBox_TaglioNTC').getBoundingClientRect().x > a.x;
+  });
+  const [f1, t1, d1] = [await box('GroupBox_RisultatiNTC'), await box('GroupBox_TaglioNTC'), await box('PaintBoxNTC')];
+  assert.ok(t1.x >= f1.x + f1.width, 'blocchi affiancati');
+  assert.ok(d1.height > d0.height);
+  await pagina.setViewportSize({ width: 1000, height: 520 });
+  await pagina.waitForFunction((x) => document.getElementById('GroupBox_TaglioNTC').getBoundingClientRect().x === x, f0.x);
+  assert.deepEqual(await box('PaintBoxNTC'), d0);
+  assert.deepEqual(pagina.errori, []);
+});

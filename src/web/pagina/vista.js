@@ -206,6 +206,27 @@
     return f;
   }
 
+  // The places of a window's parts for a page grown by dw × dh, as its model gives them.
+  function riposiziona(f, dw, dh) {
+    const p = stringa(f.nome);
+    let posti;
+    try {
+      posti = risposta(testo(api.disponi(p, dw, dh)));
+    } finally {
+      M._free(p);
+    }
+    for (const { nome, posto } of posti) {
+      const el = f.elementi[nome];
+      if (!el) continue;
+      const s = el.style;
+      s.right = s.bottom = '';
+      s.left = posto[0] + 'px';
+      s.top = posto[1] + 'px';
+      s.width = posto[2] + 'px';
+      s.height = posto[3] + 'px';
+    }
+  }
+
   // A caption drawn its own way: the symbols of a row of boxes centred in the gaps between them.
   function simboli(el, caption) {
     const segni = caption.split(' ').filter((s) => s);
@@ -384,6 +405,16 @@
     f.stato = document.getElementById('Label_StatusBar');
     f.parti = Object.entries(tabelle).filter(([, p]) => p.ospite === 'FormMain')
       .map(([nome, p]) => (finestre[nome] = costruisci(nome, radici, p.righe)));
+    // The parts that the model places for the page's size, placed again as it changes.
+    const disposte = f.parti.filter((p) => tabelle[p.nome].disponi);
+    if (disposte.length) {
+      const disponi = () => {
+        const dw = Math.max(0, pagine.clientWidth - dimensione[0]), dh = Math.max(0, pagine.clientHeight - dimensione[1]);
+        for (const p of disposte) riposiziona(p, dw, dh);
+      };
+      new ResizeObserver(disponi).observe(pagine);
+      disponi();
+    }
     for (const e of elenco) {
       if (!e.pagina.childElementCount) {
         e.pagina.innerHTML = '<div class="vuota">Questa scheda non è ancora disponibile nella versione per il browser.</div>';
@@ -898,7 +929,7 @@
     api = {
       avvia: promessa('vw_avvia'), evento: promessa('vw_evento'), menu: promessa('vw_menu'),
       tabelle: esportata('vw_tabelle'), stato: esportata('vw_stato'), relazione: esportata('vw_relazione'),
-      rtf: esportata('vw_relazione_rtf'), datiOutput: esportata('vw_dati_output'),
+      rtf: esportata('vw_relazione_rtf'), datiOutput: esportata('vw_dati_output'), disponi: esportata('vw_disponi'),
     };
     M.FS.mkdirTree('/casi');
     ripristinaFile();
