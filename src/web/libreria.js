@@ -25,6 +25,10 @@ mergeInto(LibraryManager.library, {
   vw_js_dati_output: function () {
     Module.vista.datiOutput();
   },
+  vw_js_avanzamento__postset: '_vw_js_avanzamento.attesa = true;',
+  vw_js_avanzamento: function (testo) {
+    return Module.vista.avanzamento(UTF8ToString(testo));
+  },
   vw_js_recenti_leggi: function () {
     return Module.vista.stringa(Module.vista.recenti());
   },

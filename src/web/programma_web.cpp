@@ -1,6 +1,7 @@
 // The program in the browser: the windows bound from their tables, the page's answers.
 #include "web/programma_web.h"
 
+#include "app/combinazioni.h"
 #include "app/tabella_form_main.h"
 #include "app/tabella_scheda_ntc.h"
 #include "dialogs/tabelle_calcolo_aree.h"
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -32,6 +34,8 @@ void vw_js_finestra(const char* nome);
 char* vw_js_file_da_aprire();
 char* vw_js_file_da_salvare(const char* proposto);
 void vw_js_dati_output();
+// How far a long command has gone: the progress line's text shown, the page painted meanwhile.
+void vw_js_avanzamento(const char* testo);
 // The recent files as a JSON array (allocated with malloc), and their new list.
 char* vw_js_recenti_leggi();
 void vw_js_recenti_scrivi(const char* json);
@@ -64,6 +68,7 @@ const char* NomeGenere(Genere g) {
         case Genere::Scorrimento: return "scorrimento";
         case Genere::Riquadro: return "riquadro";
         case Genere::Cornice: return "cornice";
+        case Genere::Griglia: return "griglia";
         default: return "";  // a kind the page does not make yet: left out
     }
 }
@@ -118,6 +123,8 @@ ordered_json RigaJson(const DatiControllo& r) {
     if (r.primaDelSecondo) j["primaDelSecondo"] = r.primaDelSecondo;
     if (r.ruolo == Ruolo::Conferma) j["ruolo"] = "conferma";
     if (r.ruolo == Ruolo::Annulla) j["ruolo"] = "annulla";
+    if (r.ruolo == Ruolo::ScegliFile) j["ruolo"] = "sceglifile";
+    if (r.avanzamento) j["avanzamento"] = true;
     if (r.digitabile) j["digitabile"] = true;
     if (r.chiave) j["chiave"] = r.chiave;
     return j;
@@ -169,6 +176,59 @@ std::string Base64(const std::string& dati) {
         for (std::size_t k = 0; k < 4; ++k) r += k <= n ? cifre[(v >> (18 - 6 * k)) & 63] : '=';
     }
     return r;
+}
+
+const char* NomeSfondo(SfondoCella s) {
+    switch (s) {
+        case SfondoCella::Nessuno: return "";
+        case SfondoCella::Rosso: return "rosso";
+        case SfondoCella::Arancio: return "arancio";
+        case SfondoCella::Governante: return "governante";
+    }
+    return "";
+}
+
+// The combinations' table: the typed columns editable, the verdicts wide and left-aligned, the
+// numbers right-aligned.
+GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(const std::function<void()>&)>& esegui) {
+    GrigliaWeb g;
+    g.versione = [&m] { return m.Versione; };
+    g.stato = [&m](bool tutto) {
+        ordered_json j = {{"corrente", m.RigaCorrente}, {"versione", m.Versione}};
+        if (!tutto) return Testo(j);
+        ordered_json larghezze = ordered_json::array(), destra = ordered_json::array();
+        for (int c = 0; c < ColonneTabellaCombinazioni; ++c) {
+            const bool esito = c == ColonnaEsitoCombinazioni || c == ColonnaEsitoNTCCombinazioni;
+            larghezze.push_back(c == 0 ? 90 : esito ? 180 : 70);
+            destra.push_back(c > 0 && !esito);
+        }
+        ordered_json righe = ordered_json::array();
+        for (std::size_t r = 0; r < m.Righe.size(); ++r) {
+            ordered_json celle = ordered_json::array();
+            for (const CellaCombinazioni& c : m.CelleRiga(r)) {
+                ordered_json cella = {{"t", c.Testo}};
+                if (c.Sfondo != SfondoCella::Nessuno) cella["s"] = NomeSfondo(c.Sfondo);
+                if (c.Grassetto) cella["g"] = true;
+                celle.push_back(std::move(cella));
+            }
+            righe.push_back(std::move(celle));
+        }
+        j["intestazioni"] = m.Intestazioni();
+        j["larghezze"] = std::move(larghezze);
+        j["destra"] = std::move(destra);
+        j["modificabili"] = ColonneIngressoCombinazioni;
+        j["righe"] = std::move(righe);
+        return Testo(j);
+    };
+    g.evento = [&m, esegui](const std::string& azione, int riga, int colonna, const std::string& testo) {
+        if (azione == "cella") esegui([&] { m.CellaChange(riga, colonna, testo); });
+        else if (azione == "corrente") esegui([&] { m.RigaCorrenteChange(riga); });
+        else if (azione == "doppio") esegui([&] { m.RigaDoppioClick(riga); });
+        else if (azione == "incolla") esegui([&] { m.Incolla(testo); });
+        else if (azione == "aggiungi") esegui([&] { m.Button_AggiungiRigaClick(); });
+        else if (azione == "rimuovi") esegui([&] { m.Button_RimuoviRigaClick(); });
+    };
+    return g;
 }
 
 // Runs nothing: a control whose input the model only keeps.
@@ -348,6 +408,27 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
     // The tabs whose models have tables of their own go here, one line each:
     //     Parte(its name on the page, Lega(its table, its model));
     Parte("SchedaNTC", ControlliSchedaNTC(*m.SchedaNTC), DisponiSchedaNTC);
+    TSchedaCombinazioni& sc = *m.SchedaCombinazioni;
+    FinestraWeb& combinazioni = Parte("SchedaCombinazioni", Lega(TabellaSchedaCombinazioni(), sc));
+    combinazioni.radice = "Panel_Combinazioni";
+    combinazioni.paginaRadice = "TabSheet_SchedaCombinazioni";
+    combinazioni.griglie["TableWidget_Combinazioni"] = GrigliaCombinazioni(sc, combinazioni.esegui);
+    combinazioni.sceltoFile = [&sc, e = combinazioni.esegui](const ControlloLegato&, const std::string& testo) {
+        e([&] { sc.ImportaCSV(testo); });
+    };
+    // A long "Verifica tutte" shows how far it has gone and lets the page paint, every 50 ms.
+    sc.Avanzamento = [inizio = std::chrono::steady_clock::time_point{}](std::size_t fatte, std::size_t tutte) mutable {
+        const auto adesso = std::chrono::steady_clock::now();
+        if (fatte == 1) inizio = adesso;
+        if (fatte == tutte) {
+            vw_js_avanzamento("");
+            return;
+        }
+        if (adesso - inizio < std::chrono::milliseconds(50)) return;
+        inizio = adesso;
+        vw_js_avanzamento(TSchedaCombinazioni::TestoAvanzamento(fatte, tutte).c_str());
+    };
+    Parte("SchedaInformazioni", Lega(TabellaSchedaInformazioni(), informazioni_));
     disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}};
     std::filesystem::create_directories(CartellaCasi);
 }
@@ -385,6 +466,7 @@ std::string ProgrammaWeb::Tabelle() const {
     for (const auto& f : parti_) {
         j[f->nome] = {{"ospite", "FormMain"}, {"righe", Righe(f->controlli)}};
         if (f->disponi) j[f->nome]["disponi"] = true;
+        if (!f->radice.empty()) j[f->nome]["radice"] = {{"nome", f->radice}, {"pagina", f->paginaRadice}};
     }
     j["Form_OpzioniPTF"] = {{"larghezza", 361}, {"altezza", 323}, {"righe", Righe(TabellaOpzioniPTF())}};
     j["Form_OpzioniT"] = {{"larghezza", 318}, {"altezza", 230}, {"righe", Righe(TabellaOpzioniT())}};
@@ -410,10 +492,19 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
         ordered_json s = StatoControllo(l.controllo);
         if (!s.is_null()) c[l.riga->nome] = std::move(s);
     }
+    // A grid's cells only when they have changed since the page was last given them.
+    ordered_json griglie = ordered_json::object();
+    for (auto& [nome, g] : f->griglie) {
+        const unsigned v = g.versione();
+        griglie[nome] = ordered_json::parse(g.stato(!g.data || v != g.mostrata));
+        g.mostrata = v;
+        g.data = true;
+    }
     ordered_json j = {{"titolo", f->titolo ? f->titolo() : std::string()},
                       {"stato", f->stato ? f->stato->Caption : std::string()},
                       {"controlli", std::move(c)},
-                      {"disegni", std::move(disegni)}};
+                      {"disegni", std::move(disegni)},
+                      {"griglie", std::move(griglie)}};
     if (f == &principale_) {
         j["pagina"] = modello_->PageControl_SchedeVerifica;
         // What closing the page would lose: the case's changes, a report not saved.
@@ -470,6 +561,8 @@ std::string ProgrammaWeb::Evento(const std::string& nome, const std::string& con
         }
         case Genere::Pulsante: {
             if (!std::get<Button*>(c->controllo)->Enabled) break;
+            // A file chosen by the page: its text handed to the model.
+            if (r.ruolo == Ruolo::ScegliFile && f->sceltoFile) f->sceltoFile(*c, valore);
             if (c->gestore) f->esegui(g);
             if (r.ruolo == Ruolo::Conferma && f->conferma) chiudi = f->conferma();
             if (r.ruolo == Ruolo::Annulla && f->annulla) chiudi = f->annulla();
@@ -494,6 +587,13 @@ std::string ProgrammaWeb::Evento(const std::string& nome, const std::string& con
             if (!k.Enabled) break;
             k.Checked = valore == "1";
             if (c->gestore) f->esegui(g);
+            break;
+        }
+        case Genere::Griglia: {
+            const auto i = f->griglie.find(r.nome);
+            const auto e = nlohmann::json::parse(valore, nullptr, false);
+            if (i == f->griglie.end() || !e.is_object()) break;
+            i->second.evento(e.value("a", std::string()), e.value("r", -1), e.value("c", -1), e.value("t", std::string()));
             break;
         }
         default: break;

@@ -5,6 +5,7 @@
 #include "app/caso_file.h"
 #include "app/form_main.h"
 #include "app/menu_file.h"
+#include "app/scheda_informazioni.h"
 #include "controlli/tabella.h"
 #include "core/formato/formato.h"
 #include "graphics/canvas_finestra.h"
@@ -26,6 +27,18 @@ public:
     void Errore(const std::string& testo) override;
 };
 
+// A grid on the page (a control of kind Griglia): what it shows, as JSON, and the user's inputs in
+// it: "cella" (a cell typed), "corrente" (the row selected), "doppio" (a row double-clicked),
+// "incolla" (a block pasted), "aggiungi" and "rimuovi" (the Insert and Delete keys).
+struct GrigliaWeb {
+    // tutto: the cells too, otherwise only the selected row and the version.
+    std::function<std::string(bool tutto)> stato;
+    std::function<unsigned()> versione;
+    std::function<void(const std::string& azione, int riga, int colonna, const std::string& testo)> evento;
+    unsigned mostrata = 0;  // the version the page was last given
+    bool data = false;
+};
+
 // A window on the page: its table bound to its model, and how its handlers run.
 struct FinestraWeb {
     std::string nome;  // the table's root, the page's window too
@@ -38,6 +51,11 @@ struct FinestraWeb {
     std::function<bool()> conferma, annulla;
     std::function<std::string()> titolo;
     Label* stato = nullptr;  // the status line, if the window has one
+    // The panel the rows lie in, filling a tab of the main window, where it is not the tab itself.
+    std::string radice, paginaRadice;
+    std::map<std::string, GrigliaWeb, std::less<>> griglie;
+    // The text of the file the user chose for a push button that asks for one.
+    std::function<void(const ControlloLegato&, const std::string& testo)> sceltoFile;
     // The places of its parts for a page grown by dw × dh, where they follow a function of the
     // page's size; empty where the anchors alone place them.
     std::function<std::vector<PostoDi>(int dw, int dh)> disponi;
@@ -154,6 +172,7 @@ private:
     std::vector<std::unique_ptr<FinestraWeb>> aperte_;  // the modal dialogs, the top one last
     std::vector<std::unique_ptr<FinestraWeb>> parti_;   // the main window's tabs with tables of their own
     std::map<std::string, const CanvasRegistrato*, std::less<>> disegni_;
+    TSchedaInformazioni informazioni_;  // fixed texts
 };
 
 }  // namespace velmor::web

@@ -403,6 +403,7 @@ test('keyboard, tabs, places on resize and the browser\'s separators', async () 
   await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaInformazioni"]'));
   assert.equal(await pagina.evaluate(() => window.velmor.stato('FormMain').pagina), 3);
   assert.ok(await pagina.locator('#TabSheet_SchedaInformazioni').isVisible());
+  assert.match(await pagina.locator('#Label_NomeProgramma').textContent(), /^Velmor/);
   assert.ok(!(await pagina.locator('#Button_Verifica').isVisible()));
   await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaTA"]'));
   assert.ok(await pagina.locator('#Button_Verifica').isVisible());
@@ -548,5 +549,105 @@ test('the NTC tab: an example typed in the page shows velmor-cli\'s results; its
   await pagina.setViewportSize({ width: 1000, height: 520 });
   await pagina.waitForFunction((x) => document.getElementById('GroupBox_TaglioNTC').getBoundingClientRect().x === x, f0.x);
   assert.deepEqual(await box('PaintBoxNTC'), d0);
+  assert.deepEqual(pagina.errori, []);
+});
+
+// The combinations' grid as the page shows it: each row's cells, their text, red and bold.
+function grigliaCombinazioni(pagina) {
+  return pagina.evaluate(() => [...document.querySelectorAll('#TableWidget_Combinazioni tbody tr')].map((tr) =>
+    [...tr.cells].map((td) => ({ t: td.textContent, rosso: td.classList.contains('rosso'), g: td.classList.contains('grassetto') }))));
+}
+
+// A block pasted into the focused grid, as the browser hands over a paste from a spreadsheet.
+function incolla(pagina, testo) {
+  return passo(pagina, () => pagina.evaluate((t) => {
+    const g = document.getElementById('TableWidget_Combinazioni');
+    g.focus();
+    const d = new DataTransfer();
+    d.setData('text/plain', t);
+    g.dispatchEvent(new ClipboardEvent('paste', { clipboardData: d, bubbles: true, cancelable: true }));
+  }, testo));
+}
+
+const bloccoCombinazioni = (righe) => 'Nome\tM (kNm)\tN (kN)\tT (kN)\n' +
+  righe.map((r) => [r.Nome, ...[r.M, r.N, r.T].map(testoNumero)].join('\t')).join('\n');
+
+test('the combinations tab: a block pasted, "Verifica tutte" of both tabs as velmor-cli; cells edited, rows added and removed; a CSV imported', async () => {
+  const pagina = await nuovaPagina();
+  const file = fs.readdirSync(path.join(RADICE, 'examples')).find((f) => /combinazioni.*\.json$/.test(f));
+  const caso = JSON.parse(fs.readFileSync(path.join(RADICE, 'examples', file), 'utf8'));
+  const { Combinazioni: righe, ...resto } = caso;
+  await inserisciNTC(pagina, resto);
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaCombinazioni"]'));
+  assert.deepEqual(await incolla(pagina, bloccoCombinazioni(righe)), []);
+  assert.deepEqual((await grigliaCombinazioni(pagina)).map((r) => r[0].t), righe.map((r) => r.Nome));
+  assert.deepEqual(await passo(pagina, () => pagina.click('#Button_VerificaTutte')), []);
+  const atteso = JSON.parse(cli(['verifica', '-'], JSON.stringify(caso)));
+  let celle = await grigliaCombinazioni(pagina);
+  atteso.combinazioni.forEach(({ Nome, risultato }, i) => {
+    const p = risultato.pannello;
+    const campi = ['Edit_AsseNeutro', 'Edit_Rigo1', 'Edit_Rigo2', 'Edit_Rigo3', 'Edit_Rigo4'];
+    assert.deepEqual(celle[i].slice(4, 9).map((c) => [c.t, c.rosso]), campi.map((k) => [p[k].testo, p[k].colore === 'rosso']), Nome);
+    assert.equal(celle[i][9].t, risultato.messaggi.join(' / '), Nome);
+    // The governing row in bold.
+    assert.equal(celle[i][0].g, i === atteso.governante, Nome);
+  });
+  assert.match(await pagina.locator('#Label_Governante').textContent(), new RegExp(atteso.combinazioni[atteso.governante].Nome));
+
+  // The NTC tab's "Verifica tutte": its columns as velmor-cli's ntc answer.
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaNTC"]'));
+  await passo(pagina, () => pagina.click('#Button_VerificaTutteNTC'));
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaCombinazioni"]'));
+  const ntc = JSON.parse(cli(['ntc', '-'], JSON.stringify(caso)));
+  celle = await grigliaCombinazioni(pagina);
+  ntc.combinazioni.forEach(({ Nome, risultato: { slu_flessione: f, slu_taglio: t, messaggi } }, i) => {
+    assert.equal(celle[i][10].t, f.MRd === null ? '--' : italiano(f.MRd, 2), Nome);
+    assert.equal(celle[i][11].t, f.rapporto === null ? '--' : italiano(f.rapporto, 3), Nome);
+    const esito = f.verificata && t.verificata ? 'Verificata' : 'Non verificata';
+    // velmor-cli adds a note for a check with no actions; the table gives the message boxes only.
+    const finestre = messaggi.filter((m) => !m.startsWith('Nessuna azione di calcolo'));
+    assert.equal(celle[i][14].t, [esito, ...finestre].join(' / '), Nome);
+    assert.equal(celle[i][14].g, i === ntc.governante, Nome);
+  });
+
+  // A cell typed in place, a row added after the selected one with Insert and removed with Delete.
+  await pagina.click('#TableWidget_Combinazioni tbody tr:nth-child(1) td:nth-child(2)');
+  await pagina.keyboard.type('7');
+  await passo(pagina, () => pagina.keyboard.press('Enter'));
+  celle = await grigliaCombinazioni(pagina);
+  assert.equal(celle[0][1].t, '7');
+  assert.equal(celle[0][4].t, '', 'risultati della tabella cambiata');
+  await passo(pagina, () => pagina.keyboard.press('Insert'));
+  assert.equal((await grigliaCombinazioni(pagina)).length, righe.length + 1);
+  await passo(pagina, () => pagina.keyboard.press('Delete'));
+  assert.equal((await grigliaCombinazioni(pagina)).length, righe.length);
+  // A double click copies the row's actions into the first tab and shows it.
+  await passo(pagina, () => pagina.dblclick('#TableWidget_Combinazioni tbody tr:nth-child(1) td:nth-child(1)'));
+  assert.ok(await pagina.locator('#Edit_Momento').isVisible());
+  assert.equal(await pagina.locator('#Edit_Momento').inputValue(), '7');
+
+  // A CSV file from the browser's picker replaces the table, after the question.
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaCombinazioni"]'));
+  const csv = path.join(cartella, 'combinazioni.csv');
+  fs.writeFileSync(csv, 'Nome;M;N;T\nPrima;10,5;0;5\nSeconda;-20;3;0\n');
+  const [scelta] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Button_ImportaCSV')]);
+  const domanda = await passo(pagina, () => scelta.setFiles(csv), ['Sì']);
+  assert.equal(domanda.length, 1);
+  assert.deepEqual((await grigliaCombinazioni(pagina)).map((r) => r.slice(0, 4).map((c) => c.t)),
+    [['Prima', '10,5', '0', '5'], ['Seconda', '-20', '3', '0']]);
+  // A bad block is refused with one message; the table stays.
+  assert.equal((await incolla(pagina, 'x\ty\tz')).length, 1);
+  assert.equal((await grigliaCombinazioni(pagina)).length, 2);
+
+  // "Verifica tutte" on 200 rows (reported, not asserted).
+  const molte = Array.from({ length: 200 }, (_, i) => ({ Nome: 'C' + (i + 1), M: 50 + i, N: i % 7 * 10, T: 30 + i % 11 }));
+  fs.writeFileSync(csv, bloccoCombinazioni(molte).replace(/\t/g, ';'));
+  const [altra] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Button_ImportaCSV')]);
+  assert.deepEqual(await passo(pagina, () => altra.setFiles(csv), ['Sì']), ['La tabella contiene già delle combinazioni: sostituirle con quelle del file?']);
+  assert.equal((await grigliaCombinazioni(pagina)).length, 200);
+  await pagina.evaluate(() => { window.velmor.misure.eventi.length = 0; });
+  await passo(pagina, () => pagina.click('#Button_VerificaTutte'));
+  const tempo = (await pagina.evaluate(() => window.velmor.misure.eventi.slice())).pop();
+  console.log(`"Verifica tutte" on ${(await grigliaCombinazioni(pagina)).length} rows with the table's refresh: ${tempo.toFixed(1)} ms`);
   assert.deepEqual(pagina.errori, []);
 });
