@@ -645,9 +645,9 @@ test('the combinations tab: a block pasted, "Verifica tutte" of both tabs as vel
   const [altra] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Button_ImportaCSV')]);
   assert.deepEqual(await passo(pagina, () => altra.setFiles(csv), ['Sì']), ['La tabella contiene già delle combinazioni: sostituirle con quelle del file?']);
   assert.equal((await grigliaCombinazioni(pagina)).length, 200);
-  await pagina.evaluate(() => { window.velmor.misure.eventi.length = 0; });
   await passo(pagina, () => pagina.click('#Button_VerificaTutte'));
-  const tempo = (await pagina.evaluate(() => window.velmor.misure.eventi.slice())).pop();
-  console.log(`"Verifica tutte" on ${(await grigliaCombinazioni(pagina)).length} rows with the table's refresh: ${tempo.toFixed(1)} ms`);
+  const [tempo, modello] = await pagina.evaluate(() => [window.velmor.misure.eventi.at(-1), window.velmor.misure.modello.at(-1)]);
+  console.log(`"Verifica tutte" on ${(await grigliaCombinazioni(pagina)).length} rows: ${modello.toFixed(1)} ms in the model, ` +
+    `${tempo.toFixed(1)} ms with the table's refresh`);
   assert.deepEqual(pagina.errori, []);
 });

@@ -16,7 +16,7 @@
   let tabelle = null;  // every window's table
   const finestre = {}; // the windows built: name -> { elementi, righe, ... }
   const modali = [];   // the open modal windows, the top one last
-  const misure = { caricamento: 0, eventi: [] };
+  const misure = { caricamento: 0, eventi: [], modello: [] };  // ms: each input in all, its handler alone
 
   // ---- Module calls ---------------------------------------------------------------------------
 
@@ -535,6 +535,7 @@
     let r;
     try {
       r = risposta(await chiama(api.evento, f.nome, nome, valore));
+      misure.modello.push(performance.now() - t0);
     } finally {
       --occupato;
     }
