@@ -67,13 +67,4 @@ EMSCRIPTEN_KEEPALIVE const char* vw_relazione() {
     return Risposta(r, [&] { return programma->Relazione(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void vw_dati_output(const char* comando, const char* valore) {
-    programma->DatiOutput(comando, valore);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* vw_relazione_rtf() {
-    static std::string r;
-    return Risposta(r, [&] { return programma->RelazioneRtf(); });
-}
-
 }  // extern "C"

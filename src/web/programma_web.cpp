@@ -34,6 +34,11 @@ void vw_js_finestra(const char* nome);
 char* vw_js_file_da_aprire();
 char* vw_js_file_da_salvare(const char* proposto);
 void vw_js_dati_output();
+// The report handed to the browser as a download of that name; printed by the browser; the output
+// window hidden.
+void vw_js_scarica(const char* nome, const char* testo, const char* tipo);
+void vw_js_stampa();
+void vw_js_chiudi_dati_output();
 // How far a long command has gone: the progress line's text shown, the page painted meanwhile.
 void vw_js_avanzamento(const char* testo);
 // The recent files as a JSON array (allocated with malloc), and their new list.
@@ -69,6 +74,10 @@ const char* NomeGenere(Genere g) {
         case Genere::Riquadro: return "riquadro";
         case Genere::Cornice: return "cornice";
         case Genere::Griglia: return "griglia";
+        case Genere::Menu: return "menu";
+        case Genere::Voce: return "voce";
+        case Genere::Separatore: return "separatore";
+        case Genere::Strumento: return "strumento";
         default: return "";  // a kind the page does not make yet: left out
     }
 }
@@ -125,6 +134,8 @@ ordered_json RigaJson(const DatiControllo& r) {
     if (r.ruolo == Ruolo::Annulla) j["ruolo"] = "annulla";
     if (r.ruolo == Ruolo::ScegliFile) j["ruolo"] = "sceglifile";
     if (r.avanzamento) j["avanzamento"] = true;
+    if (r.scorciatoia) j["scorciatoia"] = r.scorciatoia;
+    if (r.icona) j["icona"] = r.icona;
     if (r.digitabile) j["digitabile"] = true;
     if (r.chiave) j["chiave"] = r.chiave;
     return j;
@@ -230,6 +241,53 @@ GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(
     };
     return g;
 }
+
+// "Intestazione...": the header's fields, each after its caption, laid out here as a form, with
+// the dialog's OK and Annulla under them.
+struct IntestazioneWeb : TForm_Intestazione {
+    using TForm_Intestazione::TForm_Intestazione;
+    Button BitBtn_Ok{"OK"}, BitBtn_Annulla{"Annulla"};
+};
+constexpr int LargoIntestazione = 356, AltoRigaIntestazione = 27;
+
+const Tabella<IntestazioneWeb>& TabellaIntestazioneWeb() {
+    using I = IntestazioneWeb;
+    static const Tabella<I> t = [] {
+        Tabella<I> v;
+        int y = 12;
+        for (const RigaControllo<TForm_Intestazione>& r : TabellaIntestazione()) {
+            RigaControllo<I> w;
+            static_cast<DatiControllo&>(w) = r;
+            std::visit(
+                [&](auto m) {
+                    using P = decltype(m);
+                    if constexpr (std::is_same_v<P, Label TForm_Intestazione::*>) w.membro = static_cast<Label I::*>(m);
+                    else if constexpr (std::is_same_v<P, Edit TForm_Intestazione::*>) w.membro = static_cast<Edit I::*>(m);
+                },
+                r.membro);
+            const bool campo = r.genere == Genere::Campo;
+            w.posto = campo ? Posto{104, y, LargoIntestazione - 116, 21} : Posto{12, y, 88, 21};
+            if (campo) y += AltoRigaIntestazione;
+            v.push_back(std::move(w));
+        }
+        auto pulsante = [&](const char* nome, Button I::*m, int x, Ruolo ruolo) {
+            RigaControllo<I> b;
+            b.nome = nome;
+            b.genere = Genere::Pulsante;
+            b.padre = "Form_Intestazione";
+            b.posto = {x, y + 8, 80, 25};
+            b.ruolo = ruolo;
+            b.membro = m;
+            v.push_back(std::move(b));
+        };
+        pulsante("BitBtn_Ok", &I::BitBtn_Ok, LargoIntestazione - 184, Ruolo::Conferma);
+        pulsante("BitBtn_Annulla", &I::BitBtn_Annulla, LargoIntestazione - 92, Ruolo::Annulla);
+        return v;
+    }();
+    return t;
+}
+
+int AltezzaIntestazione() { return TabellaIntestazioneWeb().back().posto.y + 25 + 12; }
 
 // Runs nothing: a control whose input the model only keeps.
 const std::function<void()> Nulla = [] {};
@@ -374,6 +432,60 @@ void FinestreWeb::MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia&
 
 void FinestreWeb::MostraDatiOutput() { vw_js_dati_output(); }
 
+// ---- The output window's commands ---------------------------------------------------------------
+
+void ComandiDatiOutputWeb::SalvaConNomeClick() {
+    std::string nome = std::filesystem::path(Preso(vw_js_file_da_salvare("relazione.rtf"))).filename().string();
+    if (nome.empty()) return;
+    if (std::filesystem::path(nome).extension().empty()) nome += ".rtf";
+    TForm_DatiOutput& d = p_.Modello().Form_DatiOutput;
+    vw_js_scarica(nome.c_str(), Rtf(p_.Documento(), d.Intestazione).c_str(), "application/rtf");
+    d.DaSalvare = false;
+}
+
+// The browser chooses the printer in its own print dialog.
+void ComandiDatiOutputWeb::ImpostaStampanteClick() {
+    dialoghi_.Avviso("Nel browser la stampante si sceglie nella finestra di stampa (Stampa).");
+}
+
+void ComandiDatiOutputWeb::StampaClick() { vw_js_stampa(); }
+
+void ComandiDatiOutputWeb::EsciClick() { vw_js_chiudi_dati_output(); }
+
+// The page shows the report without editing it: there is no selection whose face would change.
+void ComandiDatiOutputWeb::CarattereClick() {
+    dialoghi_.Avviso("Nel browser la relazione si legge, si salva e si stampa, ma non si modifica: "
+                     "il carattere resta quello del programma.");
+}
+
+void ComandiDatiOutputWeb::IntestazioneClick() {
+    IntestazioneWeb m(p_.Modello().Form_DatiOutput);
+    m.FormShow();
+    auto f = std::make_unique<FinestraWeb>();
+    f->nome = "Form_Intestazione";
+    f->controlli = Lega(TabellaIntestazioneWeb(), m);
+    f->titolo = [] { return std::string("Intestazione"); };
+    f->testoSenzaGestore = true;
+    f->esegui = [](const std::function<void()>& g) { g(); };
+    f->conferma = [&m] { return m.BitBtn_OkClick(), true; };
+    f->annulla = [&m] { return m.BitBtn_AnnullaClick(), true; };
+    p_.Modale(std::move(f));
+}
+
+void ComandiDatiOutputWeb::RiepilogoClick() { ScriviRiepilogo(p_.Documento(), p_.Separatori_()); }
+
+void ComandiDatiOutputWeb::Informazioni1Click() {
+    TAboutBox box;
+    auto f = std::make_unique<FinestraWeb>();
+    f->nome = "AboutBox";
+    f->controlli = Lega(TabellaAboutBox(), box);
+    f->titolo = [] { return std::string("Dati Output"); };
+    f->esegui = [](const std::function<void()>& g) { g(); };
+    f->conferma = [] { return true; };
+    f->annulla = [] { return true; };
+    p_.Modale(std::move(f));
+}
+
 std::shared_ptr<const Immagine> FinestreWeb::Figura(const CanvasRegistrato& disegno) {
     const int w = disegno.Larghezza(), h = disegno.Altezza();
     if (w <= 0 || h <= 0) return nullptr;
@@ -429,6 +541,20 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
         vw_js_avanzamento(TSchedaCombinazioni::TestoAvanzamento(fatte, tutte).c_str());
     };
     Parte("SchedaInformazioni", Lega(TabellaSchedaInformazioni(), informazioni_));
+    menuDatiOutput_ = std::make_unique<TComandiDatiOutput>(comandiDatiOutput_, m.Form_DatiOutput);
+    datiOutput_.nome = "DatiOutput";
+    datiOutput_.controlli = Lega(TabellaComandiDatiOutput(), *menuDatiOutput_);
+    datiOutput_.titolo = [&m] { return m.Form_DatiOutput.Caption; };
+    datiOutput_.primaDiMostrare = [this] { menuDatiOutput_->Aggiorna(); };
+    // A command's error goes to a message box, as a dialog's does.
+    datiOutput_.esegui = [this](const std::function<void()>& g) {
+        try {
+            g();
+        } catch (const std::exception& e) {
+            dialoghi_.Errore(e.what());
+        }
+        menuDatiOutput_->Aggiorna();
+    };
     disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}};
     std::filesystem::create_directories(CartellaCasi);
 }
@@ -444,6 +570,7 @@ void ProgrammaWeb::Avvia() {
 
 FinestraWeb* ProgrammaWeb::Trova(const std::string& nome) {
     if (nome == principale_.nome) return &principale_;
+    if (nome == datiOutput_.nome) return &datiOutput_;
     for (auto& f : aperte_)
         if (f->nome == nome) return f.get();
     for (auto& f : parti_)
@@ -468,6 +595,10 @@ std::string ProgrammaWeb::Tabelle() const {
         if (f->disponi) j[f->nome]["disponi"] = true;
         if (!f->radice.empty()) j[f->nome]["radice"] = {{"nome", f->radice}, {"pagina", f->paginaRadice}};
     }
+    j["DatiOutput"] = {{"righe", Righe(TabellaComandiDatiOutput())}};
+    j["Form_Intestazione"] = {
+        {"larghezza", LargoIntestazione}, {"altezza", AltezzaIntestazione()}, {"righe", Righe(TabellaIntestazioneWeb())}};
+    j["AboutBox"] = {{"larghezza", 262}, {"altezza", 103}, {"righe", Righe(TabellaAboutBox())}};
     j["Form_OpzioniPTF"] = {{"larghezza", 361}, {"altezza", 323}, {"righe", Righe(TabellaOpzioniPTF())}};
     j["Form_OpzioniT"] = {{"larghezza", 318}, {"altezza", 230}, {"righe", Righe(TabellaOpzioniT())}};
     j["Form_OpzioniNTC"] = {{"larghezza", 330}, {"altezza", 160}, {"righe", Righe(TabellaOpzioniNTC())}};
@@ -481,6 +612,7 @@ std::string ProgrammaWeb::Tabelle() const {
 std::string ProgrammaWeb::Stato(const std::string& nome) {
     FinestraWeb* f = Trova(nome);
     if (!f) return "null";
+    if (f->primaDiMostrare) f->primaDiMostrare();
     ordered_json c = ordered_json::object();
     ordered_json disegni = ordered_json::object();
     for (const ControlloLegato& l : f->controlli) {
@@ -510,7 +642,6 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
         // What closing the page would lose: the case's changes, a report not saved.
         j["modificato"] = file_ && file_->Modificato();
         j["relazioneDaSalvare"] = modello_->Form_DatiOutput.DaSalvare;
-        j["figure"] = modello_->Form_DatiOutput.Figure;
     }
     return Testo(j);
 }
@@ -589,6 +720,18 @@ std::string ProgrammaWeb::Evento(const std::string& nome, const std::string& con
             if (c->gestore) f->esegui(g);
             break;
         }
+        case Genere::Voce:
+        case Genere::Strumento: {
+            // An item that is a choice: the page says whether it is now on.
+            if (CheckBox* k = Controllo<CheckBox>(*c)) {
+                if (!k->Enabled) break;
+                k->Checked = valore == "1";
+            } else if (Button* b = Controllo<Button>(*c); !b || !b->Enabled) {
+                break;
+            }
+            if (c->gestore) f->esegui(g);
+            break;
+        }
         case Genere::Griglia: {
             const auto i = f->griglie.find(r.nome);
             const auto e = nlohmann::json::parse(valore, nullptr, false);
@@ -648,14 +791,5 @@ std::string ProgrammaWeb::Relazione() const {
     }
     return Testo(righe);
 }
-
-void ProgrammaWeb::DatiOutput(const std::string& comando, const std::string& valore) {
-    TForm_DatiOutput& d = modello_->Form_DatiOutput;
-    if (comando == "Figure") d.Figure = valore == "1";
-    else if (comando == "Riepilogo") ScriviRiepilogo(relazione_, sep_);
-    else if (comando == "Salvata") d.DaSalvare = false;
-}
-
-std::string ProgrammaWeb::RelazioneRtf() const { return Rtf(relazione_, modello_->Form_DatiOutput.Intestazione); }
 
 }  // namespace velmor::web

@@ -6,6 +6,7 @@
 #include "app/form_main.h"
 #include "app/menu_file.h"
 #include "app/scheda_informazioni.h"
+#include "dialogs/dati_output.h"
 #include "controlli/tabella.h"
 #include "core/formato/formato.h"
 #include "graphics/canvas_finestra.h"
@@ -51,6 +52,7 @@ struct FinestraWeb {
     std::function<bool()> conferma, annulla;
     std::function<std::string()> titolo;
     Label* stato = nullptr;  // the status line, if the window has one
+    std::function<void()> primaDiMostrare;  // the model's state brought up to date before it is read
     // The panel the rows lie in, filling a tab of the main window, where it is not the tab itself.
     std::string radice, paginaRadice;
     std::map<std::string, GrigliaWeb, std::less<>> griglie;
@@ -81,6 +83,26 @@ public:
 private:
     // Runs a dialog's handler: an error ends it and goes to the message box. false then.
     bool Esegui(const std::function<void()>& gestore);
+    ProgrammaWeb& p_;
+    Dialoghi& dialoghi_;
+};
+
+// The output window's commands, as the page answers them: the report saved as a download under
+// the name the user gives, printed through the browser, the header's dialog and the about box
+// modal, the summary appended.
+class ComandiDatiOutputWeb : public ComandiDatiOutput {
+public:
+    ComandiDatiOutputWeb(ProgrammaWeb& programma, Dialoghi& dialoghi) : p_(programma), dialoghi_(dialoghi) {}
+    void SalvaConNomeClick() override;
+    void ImpostaStampanteClick() override;
+    void StampaClick() override;
+    void EsciClick() override;
+    void CarattereClick() override;
+    void IntestazioneClick() override;
+    void RiepilogoClick() override;
+    void Informazioni1Click() override;
+
+private:
     ProgrammaWeb& p_;
     Dialoghi& dialoghi_;
 };
@@ -125,12 +147,8 @@ public:
     // The places of a window's parts for a page grown by dw × dh, as the window's function of the
     // page's size gives them.
     std::string Disponi(const std::string& finestra, int dw, int dh);
-    // The report as lines of formatted runs, and as RTF.
+    // The report as lines of formatted runs.
     std::string Relazione() const;
-    std::string RelazioneRtf() const;
-    // The output window's commands: "Figure" (valore "1" or "0"), "Riepilogo", "Salvata" (the RTF
-    // handed over as a download).
-    void DatiOutput(const std::string& comando, const std::string& valore);
 
     // A modal dialog: bound, shown by the page, waited for, then unbound.
     void Modale(std::unique_ptr<FinestraWeb> finestra);
@@ -150,6 +168,8 @@ public:
     }
 
     TFormMain& Modello() { return *modello_; }
+    DocumentoRelazione& Documento() { return relazione_; }
+    const Separatori& Separatori_() const { return sep_; }
 
 private:
     FinestraWeb* Trova(const std::string& nome);
@@ -169,6 +189,9 @@ private:
     RecentiWeb recenti_;
     std::unique_ptr<MenuFile> file_;
     FinestraWeb principale_;
+    ComandiDatiOutputWeb comandiDatiOutput_{*this, dialoghi_};
+    std::unique_ptr<TComandiDatiOutput> menuDatiOutput_;
+    FinestraWeb datiOutput_;  // the output window's menus and tool bar
     std::vector<std::unique_ptr<FinestraWeb>> aperte_;  // the modal dialogs, the top one last
     std::vector<std::unique_ptr<FinestraWeb>> parti_;   // the main window's tabs with tables of their own
     std::map<std::string, const CanvasRegistrato*, std::less<>> disegni_;

@@ -311,11 +311,16 @@ test('the report saved as RTF is velmor-cli\'s, byte for byte', async () => {
   // As velmor-cli without --figure: the output window's "Figure" off.
   await pagina.click('#VoceFile');
   await pagina.click('#MostraDatiOutput');
-  await pagina.locator('#Figure').uncheck();
+  await pagina.click('#MenuRelazione');
+  assert.equal(await pagina.locator('#Figure').getAttribute('aria-checked'), 'true');
+  await passo(pagina, () => pagina.click('#Figure'));
   await passo(pagina, () => pagina.click('#Button_Verifica'));
   await passo(pagina, () => pagina.click('label[data-nome="RadioButton_StampaEstesa"]'));
   await passo(pagina, () => pagina.click('#Button_Stampa'));
-  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#SalvaRtf')]);
+  // The tool bar's "Salva con nome": the name asked, then the download.
+  await passo(pagina, () => pagina.click('#ToolButton1'));
+  assert.equal(await pagina.locator('#NomeFile').inputValue(), 'relazione.rtf');
+  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#NomeFileOk')]);
   const rtf = path.join(cartella, 'pagina.rtf');
   await scaricato.saveAs(rtf);
   assert.ok(fs.readFileSync(rtf).equals(fs.readFileSync(atteso)), 'RTF diverso da quello di velmor-cli');
@@ -649,5 +654,60 @@ test('the combinations tab: a block pasted, "Verifica tutte" of both tabs as vel
   const [tempo, modello] = await pagina.evaluate(() => [window.velmor.misure.eventi.at(-1), window.velmor.misure.modello.at(-1)]);
   console.log(`"Verifica tutte" on ${(await grigliaCombinazioni(pagina)).length} rows: ${modello.toFixed(1)} ms in the model, ` +
     `${tempo.toFixed(1)} ms with the table's refresh`);
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('the output window: its menus, items, shortcuts and tool bar from its table run the model\'s commands', async () => {
+  const pagina = await nuovaPagina();
+  await inserisci(pagina, { bo: 30, h: 50, Asup: 10, Csup: 4, Ainf: 10, Cinf: 4, M: 100 });
+  await passo(pagina, () => pagina.click('#Button_Verifica'));
+  // "Stampa" shows the output window.
+  await passo(pagina, () => pagina.click('#Button_Stampa'));
+  assert.ok(await pagina.locator('#datiOutput').isVisible());
+  const tabella = (await pagina.evaluate(() => window.velmor.tabelle())).DatiOutput.righe;
+  // Every menu of the table on the bar, every item of File in its menu with its shortcut.
+  const menu = tabella.filter((r) => r.genere === 'menu').map((r) => r.nome);
+  assert.deepEqual(await pagina.locator('#menuDatiOutput > .voceMenu').evaluateAll((v) => v.map((e) => e.id)), menu);
+  assert.equal(await pagina.locator('#strumentiDatiOutput > button').count(), tabella.filter((r) => r.genere === 'strumento').length);
+  await pagina.click('#File1');
+  const voci = await pagina.locator('.tendina[data-menu="File1"] > button').evaluateAll((b) => b.map((e) => e.textContent));
+  assert.deepEqual(voci, ['Salva con nome...Ctrl+S', 'Imposta stampante', 'StampaCtrl+P', 'EsciCtrl+W']);
+  // "Imposta stampante": the browser chooses the printer when it prints.
+  assert.equal((await passo(pagina, () => pagina.click('#ImpostaStampante'))).length, 1);
+
+  // "Intestazione...": the header's fields in a form; OK keeps them, and the RTF has them.
+  await pagina.keyboard.press('Alt+R');
+  await passo(pagina, () => pagina.click('#Intestazione'));
+  const d = pagina.locator('.dialogo[data-finestra="Form_Intestazione"]');
+  assert.equal(await d.locator('.titolo').textContent(), 'Intestazione');
+  await pagina.keyboard.press('Alt+P');
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'Edit_Progetto');
+  await passo(pagina, () => pagina.keyboard.type('Ponte sul Po'));
+  await passo(pagina, () => d.locator('#BitBtn_Ok').click());
+  assert.equal(await d.count(), 0);
+  // Ctrl+S in the output window saves the report, not the case.
+  await pagina.locator('#testoRelazione').click();
+  await passo(pagina, () => pagina.keyboard.press('Control+S'));
+  await pagina.locator('#NomeFile').fill('trave');
+  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#NomeFileOk')]);
+  assert.equal(scaricato.suggestedFilename(), 'trave.rtf');
+  const rtf = path.join(cartella, 'intestazione.rtf');
+  await scaricato.saveAs(rtf);
+  assert.ok(fs.readFileSync(rtf, 'latin1').includes('Ponte sul Po'));
+
+  // "Riepilogo" appends the table of the checks; "?" shows the about box; "Esci" hides the window.
+  const prima = await pagina.locator('#testoRelazione > div').count();
+  await pagina.click('#MenuRelazione');
+  await passo(pagina, () => pagina.click('#Riepilogo'));
+  assert.ok(await pagina.locator('#testoRelazione > div').count() > prima);
+  await pagina.click('#N4');
+  await passo(pagina, () => pagina.click('#Informazioni1'));
+  const box = pagina.locator('.dialogo[data-finestra="AboutBox"]');
+  assert.match(await box.locator('#Label2').textContent(), /stampare e salvare/);
+  await passo(pagina, () => box.locator('#BitBtn1').click());
+  assert.equal(await box.count(), 0);
+  await pagina.locator('#testoRelazione').click();
+  await passo(pagina, () => pagina.keyboard.press('Control+W'));
+  assert.ok(await pagina.locator('#datiOutput').isHidden());
   assert.deepEqual(pagina.errori, []);
 });

@@ -507,6 +507,18 @@
       const el = f.elementi[nome];
       if (el) mostraGriglia(el, g);
     }
+    if (f.stati) Object.assign(f.stati, s.controlli);  // menu items: shown when their menu opens
+    for (const [nome, c] of Object.entries(s.controlli)) {
+      const r = f.righe[nome], el = f.elementi[nome];
+      if (!r || !el) continue;
+      if (r.genere === 'menu') {
+        const html = conAccesso(c.c, r.accesso);
+        if (el.innerHTML !== html) el.innerHTML = html;
+      } else if (r.genere === 'strumento') {
+        el.title = c.c;
+        el.disabled = !c.e;
+      }
+    }
     if (f.titolo) f.titolo.textContent = s.titolo;
     if (f.stato) f.stato.textContent = s.stato;
     if (f.aggiorna) f.aggiorna(s);
@@ -524,7 +536,7 @@
   function mostraTutte() {
     mostraPrincipale();
     for (const m of modali) if (m.finestra) mostra(m.finestra);
-    if (!datiOutput.hidden) mostraRelazione();
+    if (!datiOutput.hidden) mostraDatiOutput();
   }
 
   // A user's input: the control set and its handler run by the model, then the window shown again.
@@ -542,7 +554,7 @@
     if (f.chiudi && r.chiudi) f.chiudi();
     else if (modali.some((m) => m.finestra === f)) mostra(f);
     mostraPrincipale();
-    if (!datiOutput.hidden) mostraRelazione();
+    if (!datiOutput.hidden) mostraDatiOutput();
     misure.eventi.push(performance.now() - t0);
     return r;
   }
@@ -609,7 +621,6 @@
     f.aggiorna = (s) => {
       document.title = s.titolo;
       daPerdere = s.modificato || s.relazioneDaSalvare;
-      figure.checked = s.figure;
       elenco.forEach((e, i) => {
         const c = s.controlli[e.nome];
         if (c && e.linguetta.textContent !== c.c) e.linguetta.textContent = c.c;
@@ -756,6 +767,14 @@
       if (r.genere === 'opzione' || r.genere === 'casella') {
         if (!el.input.disabled) { el.input.focus(); el.input.click(); }
         return true;
+      }
+      if (r.genere === 'etichetta') {
+        // A caption's access key takes the focus to the field after it.
+        const righe = Object.values(f.righe);
+        const campo = righe.slice(righe.indexOf(r) + 1).find((x) => x.genere === 'campo' || x.genere === 'elenco');
+        const c = campo && f.elementi[campo.nome];
+        if (c && !c.disabled) { c.focus(); if (c.select) c.select(); return true; }
+        continue;
       }
       if (r.genere === 'gruppo') {
         // A group's access key takes the focus to its first field.
@@ -964,10 +983,13 @@
     }).join('') + '</div>').join('');
     if (dove.dataset.html !== html) { dove.dataset.html = html; dove.innerHTML = html; }
   }
-  function mostraRelazione() { righeRelazione(document.getElementById('testoRelazione')); }
+  function mostraDatiOutput() {
+    righeRelazione(document.getElementById('testoRelazione'));
+    mostra(finestre.DatiOutput);
+  }
   function datiOutputMostra() {
     datiOutput.hidden = false;
-    mostraRelazione();
+    mostraDatiOutput();
   }
   // The output window moves with its title bar.
   datiOutput.querySelector('.titolo').addEventListener('mousedown', (e) => {
@@ -983,22 +1005,122 @@
     e.preventDefault();
   });
   document.getElementById('ChiudiDatiOutput').addEventListener('click', () => { datiOutput.hidden = true; });
-  document.getElementById('SalvaRtf').addEventListener('click', () => {
-    scarica('relazione.rtf', chiamaSubito(api.rtf), 'application/rtf');
-    chiamaSubito(api.datiOutput, 'Salvata', '');
+
+  // The output window's menus, items, shortcuts and tool bar from its table; each runs the
+  // model's command.
+  const ICONE_STRUMENTI = {
+    Dischetto: '<path d="M3 3h14l3 3v15H3z" fill="#4a6fa5"/><path d="M6 3h10v6H6z" fill="#e8eef6"/><path d="M6 13h12v8H6z" fill="#fff"/>',
+    Stampante: '<path d="M6 3h12v6H6z" fill="#fff" stroke="#555"/><path d="M3 9h18v8H3z" fill="#888"/><path d="M6 14h12v7H6z" fill="#fff" stroke="#555"/>',
+    LetteraA: '<path d="M5 20L11 4h2l6 16h-3l-1.6-4.5H9.6L8 20zm5.4-7h3.2L12 8.3z" fill="#333"/>',
+  };
+  let tendinaOutput = null;
+  function chiudiMenuOutput() {
+    if (!tendinaOutput) return;
+    tendinaOutput.remove();
+    tendinaOutput = null;
+    for (const v of document.querySelectorAll('#menuDatiOutput > .voceMenu')) v.classList.remove('aperta');
+  }
+  function costruisciDatiOutput() {
+    const t = tabelle.DatiOutput;
+    const f = { nome: 'DatiOutput', elementi: {}, righe: {}, stati: {} };
+    f.titolo = datiOutput.querySelector('.titolo > span');
+    const barra = document.getElementById('menuDatiOutput');
+    const strumenti = document.getElementById('strumentiDatiOutput');
+    for (const r of t.righe) {
+      f.righe[r.nome] = r;
+      if (r.genere === 'menu') {
+        const v = document.createElement('div');
+        v.className = 'voceMenu';
+        v.id = r.nome;
+        v.dataset.nome = r.nome;
+        v.addEventListener('click', () => apriMenuOutput(f, r.nome));
+        barra.appendChild(v);
+        f.elementi[r.nome] = v;
+      } else if (r.genere === 'strumento') {
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.id = r.nome;
+        b.dataset.nome = r.nome;
+        b.innerHTML = '<svg width="20" height="20" viewBox="0 0 24 24">' + (ICONE_STRUMENTI[r.icona] || '') + '</svg>';
+        b.addEventListener('click', () => evento(f, r.nome, ''));
+        strumenti.appendChild(b);
+        f.elementi[r.nome] = b;
+      }
+    }
+    datiOutput.addEventListener('keydown', (e) => {
+      if (modali.length) return;
+      const k = e.key.toLowerCase();
+      if (e.altKey && !e.ctrlKey && /^[a-z?]$/.test(k)) {
+        const m = t.righe.find((r) => r.genere === 'menu' && r.accesso && r.accesso.toLowerCase() === k);
+        if (m) { e.preventDefault(); e.stopPropagation(); apriMenuOutput(f, m.nome); }
+        return;
+      }
+      if ((e.ctrlKey || e.metaKey) && !e.altKey) {
+        const tasti = (e.shiftKey ? 'Ctrl+Shift+' : 'Ctrl+') + e.key.toUpperCase();
+        const v = t.righe.find((r) => r.scorciatoia === tasti);
+        if (v) { e.preventDefault(); e.stopPropagation(); premiVoce(f, v); }
+      }
+    });
+    finestre.DatiOutput = f;
+    return f;
+  }
+  // An item run: a choice turned over, a command run; none while it is disabled.
+  function premiVoce(f, r) {
+    // The window keeps the focus, for its keys, once the command and its boxes are done.
+    if (tendinaOutput && tendinaOutput.contains(document.activeElement)) datiOutput.focus();
+    chiudiMenuOutput();
+    const c = f.stati[r.nome];
+    if (!c || !c.e) return;
+    evento(f, r.nome, 'k' in c ? (c.k ? '0' : '1') : '');
+  }
+  function apriMenuOutput(f, menu) {
+    const era = tendinaOutput && tendinaOutput.dataset.menu === menu;
+    chiudiMenuOutput();
+    if (era) return;
+    const v = f.elementi[menu];
+    v.classList.add('aperta');
+    const d = document.createElement('div');
+    d.className = 'tendina';
+    d.dataset.menu = menu;
+    d.setAttribute('role', 'menu');
+    for (const r of tabelle.DatiOutput.righe) {
+      if (r.padre !== menu) continue;
+      if (r.genere === 'separatore') { d.appendChild(document.createElement('hr')); continue; }
+      if (r.genere !== 'voce') continue;
+      const c = f.stati[r.nome] || { c: r.nome, e: true };
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.id = r.nome;
+      b.dataset.nome = r.nome;
+      b.disabled = !c.e;
+      if ('k' in c) { b.setAttribute('role', 'menuitemcheckbox'); b.setAttribute('aria-checked', String(c.k)); }
+      else b.setAttribute('role', 'menuitem');
+      b.innerHTML = '<span>' + conAccesso(c.c, r.accesso) + '</span><span class="tasti">' + esc(r.scorciatoia || '') + '</span>';
+      b.addEventListener('click', () => premiVoce(f, r));
+      d.appendChild(b);
+    }
+    d.style.left = v.offsetLeft + 'px';
+    document.getElementById('menuDatiOutput').appendChild(d);
+    tendinaOutput = d;
+    d.addEventListener('keydown', (e) => {
+      const voci = [...d.querySelectorAll('button:not(:disabled)')];
+      const i = voci.indexOf(document.activeElement);
+      e.stopPropagation();
+      if (e.key === 'Escape') { e.preventDefault(); chiudiMenuOutput(); datiOutput.focus(); }
+      else if (e.key === 'ArrowDown') { e.preventDefault(); voci[(i + 1) % voci.length].focus(); }
+      else if (e.key === 'ArrowUp') { e.preventDefault(); voci[(i - 1 + voci.length) % voci.length].focus(); }
+      else if (!e.ctrlKey) {
+        const b = voci.find((x) => { const u = x.querySelector('u'); return u && u.textContent.toLowerCase() === e.key.toLowerCase(); });
+        if (b) { e.preventDefault(); b.click(); }
+      }
+    });
+    const primo = d.querySelector('button:not(:disabled)');
+    if (primo) primo.focus();
+  }
+  document.addEventListener('mousedown', (e) => {
+    if (tendinaOutput && !tendinaOutput.contains(e.target) && !e.target.closest('#menuDatiOutput')) chiudiMenuOutput();
   });
-  document.getElementById('Riepilogo').addEventListener('click', () => {
-    chiamaSubito(api.datiOutput, 'Riepilogo', '');
-    mostraRelazione();
-  });
-  const figure = document.getElementById('Figure');
-  figure.addEventListener('change', () => chiamaSubito(api.datiOutput, 'Figure', figure.checked ? '1' : '0'));
-  datiOutput.addEventListener('keydown', (e) => {
-    if (!e.altKey || e.ctrlKey) return;
-    const k = e.key.toLowerCase();
-    const b = { s: 'SalvaRtf', t: 'StampaRelazione', r: 'Riepilogo', f: 'Figure' }[k];
-    if (b) { e.preventDefault(); e.stopPropagation(); document.getElementById(b).click(); }
-  });
+  datiOutput.tabIndex = -1;
 
   // The drawing of a report's figure: the SVG painted on a canvas of its size, kept as PNG.
   function figura(svg, larghezza, altezza) {
@@ -1036,7 +1158,6 @@
   });
   // What the browser prints, from its own menu too, is the report.
   window.addEventListener('beforeprint', () => { if (api) righeRelazione(document.getElementById('stampa')); });
-  document.getElementById('StampaRelazione').addEventListener('click', () => window.print());
 
   // ---- Start --------------------------------------------------------------------------------------
 
@@ -1077,6 +1198,10 @@
     fileDaSalvare,
     figura,
     datiOutput: datiOutputMostra,
+    chiudiDatiOutput() { chiudiMenuOutput(); datiOutput.hidden = true; },
+    scarica,
+    // Printed once the command has ended: the browser's print dialog waits for the user.
+    stampa() { setTimeout(() => window.print(), 0); },
     // How far a long command has gone, on its progress line; the page painted before it goes on.
     avanzamento(t) {
       for (const f of Object.values(finestre)) {
@@ -1126,7 +1251,7 @@
     api = {
       avvia: promessa('vw_avvia'), evento: promessa('vw_evento'), menu: promessa('vw_menu'),
       tabelle: esportata('vw_tabelle'), stato: esportata('vw_stato'), relazione: esportata('vw_relazione'),
-      rtf: esportata('vw_relazione_rtf'), datiOutput: esportata('vw_dati_output'), disponi: esportata('vw_disponi'),
+      disponi: esportata('vw_disponi'),
     };
     M.FS.mkdirTree('/casi');
     ripristinaFile();
@@ -1135,6 +1260,7 @@
     tabelle = JSON.parse(chiamaSubito(api.tabelle));
     costruisciMenu();
     costruisciPrincipale();
+    costruisciDatiOutput();
     const pAvvio = chiama(api.avvia);
     document.getElementById('caricamento').hidden = true;
     await pAvvio;
