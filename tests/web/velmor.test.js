@@ -598,6 +598,9 @@ test('the combinations tab: a block pasted, "Verifica tutte" of both tabs as vel
     assert.equal(celle[i][0].g, i === atteso.governante, Nome);
   });
   assert.match(await pagina.locator('#Label_Governante').textContent(), new RegExp(atteso.combinazioni[atteso.governante].Nome));
+  if (process.env.VELMOR_SCHERMATE) {
+    await pagina.screenshot({ path: path.join(process.env.VELMOR_SCHERMATE, 'browser_combinazioni.png') });
+  }
 
   // The NTC tab's "Verifica tutte": its columns as velmor-cli's ntc answer.
   await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaNTC"]'));
