@@ -653,10 +653,19 @@ test('the combinations tab: a block pasted, "Verifica tutte" of both tabs as vel
   const [altra] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Button_ImportaCSV')]);
   assert.deepEqual(await passo(pagina, () => altra.setFiles(csv), ['Sì']), ['La tabella contiene già delle combinazioni: sostituirle con quelle del file?']);
   assert.equal((await grigliaCombinazioni(pagina)).length, 200);
+  // The progress line's texts as the page paints them meanwhile.
+  await pagina.evaluate(() => {
+    const l = document.getElementById('Label_Avanzamento');
+    window.avanzamenti = [];
+    new MutationObserver(() => window.avanzamenti.push(l.textContent)).observe(l, { childList: true, characterData: true, subtree: true });
+  });
   await passo(pagina, () => pagina.click('#Button_VerificaTutte'));
-  const [tempo, modello] = await pagina.evaluate(() => [window.velmor.misure.eventi.at(-1), window.velmor.misure.modello.at(-1)]);
-  console.log(`"Verifica tutte" on ${(await grigliaCombinazioni(pagina)).length} rows: ${modello.toFixed(1)} ms in the model, ` +
-    `${tempo.toFixed(1)} ms with the table's refresh`);
+  const [tempo, modello, avanzamenti] = await pagina.evaluate(() =>
+    [window.velmor.misure.eventi.at(-1), window.velmor.misure.modello.at(-1), window.avanzamenti.filter((t) => t)]);
+  for (const t of avanzamenti) assert.match(t, /^Verifica in corso: \d+ di 200$/);
+  assert.equal(await pagina.locator('#Label_Avanzamento').textContent(), '');
+  console.log(`"Verifica tutte" on ${(await grigliaCombinazioni(pagina)).length} rows: ${modello.toFixed(1)} ms in the model ` +
+    `(progress shown ${avanzamenti.length} times), ${tempo.toFixed(1)} ms with the table's refresh`);
   assert.deepEqual(pagina.errori, []);
 });
 

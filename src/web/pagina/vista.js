@@ -317,6 +317,7 @@
       i.remove();
       td.textContent = prima;
       el.focus();
+      if (el.daMostrare) mostraGriglia(el, el.daMostrare);
       if (tieni && t !== prima) el.invia('cella', riga, colonna, t);
     };
     i.addEventListener('keydown', (e) => {
@@ -333,7 +334,10 @@
 
   // A grid as its model says: the cells when they have changed, the selected row always.
   function mostraGriglia(el, g) {
-    if (g.righe && !el.editor) {
+    // Cells that come while one is edited are shown once the editing ends.
+    if (g.righe && el.editor) { el.daMostrare = g; return; }
+    if (g.righe) {
+      el.daMostrare = null;
       el.colonne = g.intestazioni.length;
       el.modificabili = g.modificabili;
       el.querySelector('colgroup').innerHTML = g.larghezze.map((l) => '<col style="width:' + l + 'px">').join('');
