@@ -1056,14 +1056,17 @@
       const k = e.key.toLowerCase();
       if (e.altKey && !e.ctrlKey && /^[a-z?]$/.test(k)) {
         const m = t.righe.find((r) => r.genere === 'menu' && r.accesso && r.accesso.toLowerCase() === k);
-        if (m) { e.preventDefault(); e.stopPropagation(); apriMenuOutput(f, m.nome); }
+        if (m) { e.preventDefault(); apriMenuOutput(f, m.nome); }
+        e.stopPropagation();
         return;
       }
       if ((e.ctrlKey || e.metaKey) && !e.altKey) {
         const tasti = (e.shiftKey ? 'Ctrl+Shift+' : 'Ctrl+') + e.key.toUpperCase();
         const v = t.righe.find((r) => r.scorciatoia === tasti);
-        if (v) { e.preventDefault(); e.stopPropagation(); premiVoce(f, v); }
+        if (v) { e.preventDefault(); premiVoce(f, v); }
       }
+      // A window of its own: the main window's keys do not reach it.
+      if (e.ctrlKey || e.metaKey || e.altKey) e.stopPropagation();
     });
     finestre.DatiOutput = f;
     return f;
