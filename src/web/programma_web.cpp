@@ -628,9 +628,9 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
     ordered_json griglie = ordered_json::object();
     for (auto& [nome, g] : f->griglie) {
         const unsigned v = g.versione();
-        griglie[nome] = ordered_json::parse(g.stato(!g.data || v != g.mostrata));
+        griglie[nome] = ordered_json::parse(g.stato(!g.inviata || v != g.mostrata));
         g.mostrata = v;
-        g.data = true;
+        g.inviata = true;
     }
     ordered_json j = {{"titolo", f->titolo ? f->titolo() : std::string()},
                       {"stato", f->stato ? f->stato->Caption : std::string()},

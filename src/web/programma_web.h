@@ -37,7 +37,7 @@ struct GrigliaWeb {
     std::function<unsigned()> versione;
     std::function<void(const std::string& azione, int riga, int colonna, const std::string& testo)> evento;
     unsigned mostrata = 0;  // the version the page was last given
-    bool data = false;
+    bool inviata = false;   // whether the page has been given the cells at all
 };
 
 // A window on the page: its table bound to its model, and how its handlers run.
