@@ -6,6 +6,7 @@
 
 #include "app/citazione.h"
 #include "app/tabella_form_main.h"
+#include "app/tabella_scheda_ntc.h"
 #include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/tabelle_opzioni.h"
 
@@ -60,32 +61,23 @@ void ChiaviDi(const Tabella<M>& tabella, std::vector<Chiave>& chiavi) {
     }
 }
 
-// Every key, in the order of the file: those of the windows' tables, and those of no table's row.
-// ProgettaTaglio answers a question, it is no input: it is read but never written.
+// Every key, in the order of the file: those of the windows' tables, and those of no table's row:
+// the file's own, the NTC tab's ductility block (its inputs one object, read and written whole),
+// the combinations' rows (typed in the tab's grid), the report's heading (a dialog of the output
+// window). ProgettaTaglio answers a question, it is no input: it is read but never
+// written.
 const std::vector<Chiave>& Chiavi() {
     static const std::vector<Chiave> chiavi = [] {
         std::vector<Chiave> v = {
             {"formato", Tipo::Formato, 1},
             {"versione", Tipo::Versione, 2},
-            {"ClasseNTC", Tipo::Testo, 37},
-            {"AcciaioNTC", Tipo::Testo, 38},
-            {"MEd", Tipo::Numero, 42},
-            {"NEd", Tipo::Numero, 43},
-            {"VEd", Tipo::Numero, 44},
-            {"StaffeDiam", Tipo::Numero, 45},
-            {"StaffeBracci", Tipo::Numero, 46},
-            {"StaffePasso", Tipo::Numero, 47},
-            {"M_SLE", Tipo::Numero, 48},
-            {"N_SLE", Tipo::Numero, 49},
-            {"CombinazioneSLE", Tipo::Testo, 50},
-            {"Ambiente", Tipo::Testo, 51},
-            {"DiamBarre", Tipo::Numero, 52},
             {"Duttilita", Tipo::Duttilita, 53},
             {"Combinazioni", Tipo::Combinazioni, 59},
             {"Intestazione", Tipo::Intestazione, 60},
             {"ProgettaTaglio", Tipo::Scelta, 61},
         };
         ChiaviDi(TabellaFormMain(), v);
+        ChiaviDi(TabellaSchedaNTC(), v);
         ChiaviDi(TabellaOpzioniPTF(), v);
         ChiaviDi(TabellaOpzioniT(), v);
         ChiaviDi(TabellaOpzioniNTC(), v);

@@ -137,7 +137,14 @@ Caso CasoCombinazione(const Caso& base, double M, double N, double T, bool ntc) 
 
 TSchedaCombinazioni::TSchedaCombinazioni(TFormMain& p, Dialoghi& d, Finestre& f, Relazione& r, const Separatori& s)
     : principale(p), dialoghi(d), finestre(f), relazione(r), sep(s) {
-    AbilitaComandi();
+    ImpostaPredefiniti(TabellaSchedaCombinazioni(), *this, sep);
+}
+
+void TSchedaCombinazioni::Ricomincia() {
+    ImpostaPredefiniti(TabellaSchedaCombinazioni(), *this, sep);
+    Righe.clear();
+    RigaCorrente = -1;
+    AzzeraRisultati();
 }
 
 TSchedaCombinazioni::~TSchedaCombinazioni() = default;

@@ -157,15 +157,18 @@ public:
     TSchedaCombinazioni(TFormMain& principale, Dialoghi& dialoghi, Finestre& finestre, Relazione& relazione,
                         const Separatori& sep);
     ~TSchedaCombinazioni();
+    // The tab as it is made: its controls, no rows, no results. A view's hooks stay.
+    void Ricomincia();
 
     Label GroupBox_Combinazioni{"Combinazioni di carico"};
     std::vector<Combinazione> Righe;
     int RigaCorrente = -1;  // the selected row, -1 for none
-    Button Button_AggiungiRiga{"Aggiungi riga"};
-    Button Button_RimuoviRiga{"Rimuovi riga", false};
-    Button Button_ImportaCSV{"Importa CSV..."};
-    Button Button_VerificaTutte{"Verifica tutte"};
-    Button Button_StampaCombinazioni{"Stampa", false};
+    // Every control as the tab's table makes it.
+    Button Button_AggiungiRiga;
+    Button Button_RimuoviRiga;
+    Button Button_ImportaCSV;
+    Button Button_VerificaTutte;
+    Button Button_StampaCombinazioni;
     Label Label_Governante;     // the first tab's governing row
     Label Label_GovernanteNTC;  // the NTC 2018 tab's
     Label Label_Avanzamento;    // how far a long "Verifica tutte" has gone, while it runs

@@ -39,7 +39,6 @@ TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Canvas* areaNTC, Re
       dialoghi(d),
       finestre(f),
       areaDisegno(area),
-      areaDisegnoNTC(areaNTC),
       relazione(r),
       sep(s) {
     ImpostaPredefiniti(TabellaFormMain(), *this, sep);
@@ -55,11 +54,8 @@ void TFormMain::Ricomincia() {
     Caption = TitoloIniziale;
     PageControl_SchedeVerifica = 0;
     ImpostaPredefiniti(TabellaFormMain(), *this, sep);
-    SchedaNTC.Ricomincia([&](TSchedaNTC& t) {
-        t = TSchedaNTC(*this, *dialoghi, *finestre, areaDisegnoNTC.operator->(), *relazione, sep);
-    });
-    SchedaCombinazioni.Ricomincia(
-        [&](TSchedaCombinazioni& t) { t = TSchedaCombinazioni(*this, *dialoghi, *finestre, *relazione, sep); });
+    SchedaNTC.Ricomincia([](TSchedaNTC& t) { t.Ricomincia(); });
+    SchedaCombinazioni.Ricomincia([](TSchedaCombinazioni& t) { t.Ricomincia(); });
     StatusBar = Label();
     UltimoEsito = EsitoComando::Nessuno;
 }

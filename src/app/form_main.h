@@ -288,7 +288,6 @@ private:
     Legame<Dialoghi> dialoghi;
     Legame<Finestre> finestre;
     Legame<Canvas> areaDisegno;
-    Legame<Canvas> areaDisegnoNTC;
     Legame<Relazione> relazione;
     Separatori sep;
 };

@@ -4,6 +4,7 @@
 
 #include "app/finestre.h"
 #include "app/form_main.h"
+#include "app/tabella_scheda_ntc.h"
 #include "core/progetto/area_barre.h"
 #include "core/stato/didascalie.h"
 #include "core/stato/errori.h"
@@ -66,23 +67,17 @@ std::string RiepilogoSezione(const ntc::SezioneNTC& z, const Separatori& sep) {
 
 TSchedaNTC::TSchedaNTC(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* area, Relazione& r, const Separatori& s)
     : Form_OpzioniNTC(d, s), BloccoDuttilita(s), principale(p), dialoghi(d), finestre(f), areaDisegno(area), relazione(r), sep(s) {
-    std::vector<std::string> classi(ntc::ClassiCalcestruzzo.begin(), ntc::ClassiCalcestruzzo.end());
-    int iniziale = 0;
-    for (std::size_t i = 0; i < classi.size(); ++i)
-        if (classi[i] == ntc::ClasseIniziale) iniziale = static_cast<int>(i);
-    ComboBox_ClasseNTC.Riempi(classi, iniziale);
-    ComboBox_AcciaioNTC.Riempi({ntc::Acciai.begin(), ntc::Acciai.end()}, 0);
-    for (Edit* e : {&Edit_MEd, &Edit_NEd, &Edit_VEd, &Edit_MSLE, &Edit_NSLE}) e->Text = N62(0);
-    ComboBox_DiamStaffe.Riempi({ntc::DiametriStaffe.begin(), ntc::DiametriStaffe.end()}, 1);  // 8 mm
-    Edit_BracciStaffe.Text = "2";
-    Edit_PassoStaffe.Text = "20";
-    ComboBox_CombinazioneSLE.Riempi({ntc::CombinazioniSLE.begin(), ntc::CombinazioniSLE.end()}, 0);
-    ComboBox_Ambiente.Riempi({ntc::Ambienti.begin(), ntc::Ambienti.end()}, 0);
-    Edit_DiamBarre.Text = "16";
-    for (Edit* e : {&Edit_fcd, &Edit_fctm, &Edit_Ecm, &Edit_fyd, &Edit_EpsC2, &Edit_EpsCu, &Edit_EpsUd})
-        e->ReadOnly = true;
-    for (const auto& righe : {Righe(), RigheTaglio(), RigheFessurazione()})
-        for (Riga* r : righe) r->campo.ReadOnly = true;
+    ImpostaPredefiniti(TabellaSchedaNTC(), *this, sep);
+    AggiornaMateriali();
+}
+
+void TSchedaNTC::Ricomincia() {
+    Form_OpzioniNTC.Ricomincia();
+    ImpostaPredefiniti(TabellaSchedaNTC(), *this, sep);
+    BloccoDuttilita = TBloccoDuttilita(sep);
+    risultato.reset();
+    dominioCombinazioni.clear();
+    puntiCombinazioni.clear();
     AggiornaMateriali();
 }
 

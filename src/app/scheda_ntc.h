@@ -63,126 +63,128 @@ public:
     // The drawing area may be absent (a batch run draws nothing).
     TSchedaNTC(TFormMain& principale, Dialoghi& dialoghi, Finestre& finestre, Canvas* areaDisegno,
                Relazione& relazione, const Separatori& sep);
+    // Every control as the tab is made, no results, the options as their dialog is made.
+    void Ricomincia();
 
     TForm_OpzioniNTC Form_OpzioniNTC;
 
-    Label GroupBox_SezioneNTC{"Sezione (dalla scheda \"PTF / Taglio - Calcolo lineare\")"};
+    Label GroupBox_SezioneNTC;
     Label Label_RiepilogoSezione;
 
-    Label GroupBox_MaterialiNTC{"Materiali NTC 2018"};
-    Label Label_ClasseNTC{"Calcestruzzo:"};
+    Label GroupBox_MaterialiNTC;
+    Label Label_ClasseNTC;
     ComboBox ComboBox_ClasseNTC;
-    Label Label_AcciaioNTC{"Acciaio:"};
+    Label Label_AcciaioNTC;
     ComboBox ComboBox_AcciaioNTC;
-    Button Button_OpzioniNTC{"Opzioni NTC"};
-    Label Label_fcd{"fcd"};
+    Button Button_OpzioniNTC;
+    Label Label_fcd;
     Edit Edit_fcd;
-    Label Label_fctm{"fctm"};
+    Label Label_fctm;
     Edit Edit_fctm;
-    Label Label_Ecm{"Ecm"};
+    Label Label_Ecm;
     Edit Edit_Ecm;
-    Label Label_fyd{"fyd"};
+    Label Label_fyd;
     Edit Edit_fyd;
-    Label Label_EpsC2{"\u03b5c2"};
+    Label Label_EpsC2;
     Edit Edit_EpsC2;
-    Label Label_EpsCu{"\u03b5cu"};
+    Label Label_EpsCu;
     Edit Edit_EpsCu;
-    Label Label_EpsUd{"\u03b5ud"};
+    Label Label_EpsUd;
     Edit Edit_EpsUd;
-    Label Label_UdMTensioni{"N/mm²"};
-    Label Label_UdMDeformazioni{"‰"};
+    Label Label_UdMTensioni;
+    Label Label_UdMDeformazioni;
 
-    Label GroupBox_AzioniNTC{"Azioni di calcolo SLU"};
-    Label Label_MEd{"MEd"};
+    Label GroupBox_AzioniNTC;
+    Label Label_MEd;
     Edit Edit_MEd;
-    Label Label_UdMMEd{"kNm"};
-    Label Label_NEd{"NEd"};
+    Label Label_UdMMEd;
+    Label Label_NEd;
     Edit Edit_NEd;
-    Label Label_UdMNEd{"kN"};
-    Label Label_VEd{"VEd"};
+    Label Label_UdMNEd;
+    Label Label_VEd;
     Edit Edit_VEd;
-    Label Label_UdMVEd{"kN"};
+    Label Label_UdMVEd;
 
     Label GroupBox_StaffeNTC{"Staffe"};
-    Label Label_DiamStaffe{"\u00d8"};
+    Label Label_DiamStaffe;
     ComboBox ComboBox_DiamStaffe;
-    Label Label_UdMDiamStaffe{"mm"};
-    Label Label_BracciStaffe{"Bracci"};
+    Label Label_UdMDiamStaffe;
+    Label Label_BracciStaffe;
     Edit Edit_BracciStaffe;
-    Label Label_PassoStaffe{"Passo"};
+    Label Label_PassoStaffe;
     Edit Edit_PassoStaffe;
-    Label Label_UdMPassoStaffe{"cm"};
+    Label Label_UdMPassoStaffe;
 
     Label GroupBox_AzioniSLE{"Azioni SLE (fessurazione)"};
-    Label Label_MSLE{"M"};
+    Label Label_MSLE;
     Edit Edit_MSLE;
-    Label Label_UdMMSLE{"kNm"};
-    Label Label_NSLE{"N"};
+    Label Label_UdMMSLE;
+    Label Label_NSLE;
     Edit Edit_NSLE;
-    Label Label_UdMNSLE{"kN"};
-    Label Label_CombinazioneSLE{"Combinazione:"};
+    Label Label_UdMNSLE;
+    Label Label_CombinazioneSLE;
     ComboBox ComboBox_CombinazioneSLE;
-    Label Label_Ambiente{"Ambiente:"};
+    Label Label_Ambiente;
     ComboBox ComboBox_Ambiente;
-    Label Label_DiamBarre{"\u00d8 barre tese"};
+    Label Label_DiamBarre;
     Edit Edit_DiamBarre;
-    Label Label_UdMDiamBarre{"mm"};
+    Label Label_UdMDiamBarre;
 
-    Button Button_VerificaNTC{"Verifica"};
-    Button Button_StampaNTC{"Stampa", false};
+    Button Button_VerificaNTC;
+    Button Button_StampaNTC;
     // Every row of the "Combinazioni" table through this tab's check; the governing row named below.
-    Button Button_VerificaTutteNTC{"Verifica tutte"};
+    Button Button_VerificaTutteNTC;
     Label Label_CombinazioniNTC;
 
-    // The results, as label, read-only edit and unit.
+    // The results, as label, read-only edit and unit. Every control as the tab's table makes it.
     struct Riga {
         Label etichetta;
         Edit campo;
         Label udm;
     };
-    Label GroupBox_RisultatiNTC{"SLU pressoflessione retta"};
-    Riga Rigo_NRdMin{{"NRd,min:"}, {}, {"kN"}};
-    Riga Rigo_NRdMax{{"NRd,max:"}, {}, {"kN"}};
-    Riga Rigo_MRd{{"MRd:"}, {}, {"kNm"}};
-    Riga Rigo_Rapporto{{"MEd/MRd:"}, {}, {""}};
-    Riga Rigo_x{{"Asse neutro x:"}, {}, {"cm"}};
-    Riga Rigo_xd{{"x/d:"}, {}, {""}};
-    Riga Rigo_EpsCSup{{"\u03b5c bordo sup.:"}, {}, {"‰"}};
-    Riga Rigo_EpsCInf{{"\u03b5c bordo inf.:"}, {}, {"‰"}};
-    Riga Rigo_EpsSSup{{"\u03b5s acciaio sup.:"}, {}, {"‰"}};
-    Riga Rigo_EpsSInf{{"\u03b5s acciaio inf.:"}, {}, {"‰"}};
-    Riga Rigo_SigmaSSup{{"\u03c3s acciaio sup.:"}, {}, {"N/mm²"}};
-    Riga Rigo_SigmaSInf{{"\u03c3s acciaio inf.:"}, {}, {"N/mm²"}};
-    Riga Rigo_Limite{{"Limite:"}, {}, {""}};
-    Riga Rigo_Esito{{"Esito:"}, {}, {""}};
+    Label GroupBox_RisultatiNTC;
+    Riga Rigo_NRdMin;
+    Riga Rigo_NRdMax;
+    Riga Rigo_MRd;
+    Riga Rigo_Rapporto;
+    Riga Rigo_x;
+    Riga Rigo_xd;
+    Riga Rigo_EpsCSup;
+    Riga Rigo_EpsCInf;
+    Riga Rigo_EpsSSup;
+    Riga Rigo_EpsSInf;
+    Riga Rigo_SigmaSSup;
+    Riga Rigo_SigmaSInf;
+    Riga Rigo_Limite;
+    Riga Rigo_Esito;
 
-    Label GroupBox_TaglioNTC{"SLU taglio"};
-    Riga Rigo_d{{"d:"}, {}, {"cm"}};
-    Riga Rigo_bw{{"bw:"}, {}, {"cm"}};
-    Riga Rigo_SigmaCp{{"\u03c3cp:"}, {}, {"N/mm\u00b2"}};
-    Riga Rigo_VRdc{{"VRd,c:"}, {}, {"kN"}};
-    Riga Rigo_CotTheta{{"cot \u03b8:"}, {}, {""}};
-    Riga Rigo_VRsd{{"VRsd:"}, {}, {"kN"}};
-    Riga Rigo_VRcd{{"VRcd:"}, {}, {"kN"}};
-    Riga Rigo_VRd{{"VRd:"}, {}, {"kN"}};
-    Riga Rigo_RapportoV{{"VEd/VRd:"}, {}, {""}};
-    Riga Rigo_EsitoTaglio{{"Esito:"}, {}, {""}};
+    Label GroupBox_TaglioNTC;
+    Riga Rigo_d;
+    Riga Rigo_bw;
+    Riga Rigo_SigmaCp;
+    Riga Rigo_VRdc;
+    Riga Rigo_CotTheta;
+    Riga Rigo_VRsd;
+    Riga Rigo_VRcd;
+    Riga Rigo_VRd;
+    Riga Rigo_RapportoV;
+    Riga Rigo_EsitoTaglio;
     Label Label_NotaTaglio;  // the circle's convention for bw, d and Asl
 
-    Label GroupBox_FessurazioneNTC{"SLE fessurazione"};
-    Riga Rigo_SigmaT{{"\u03c3t:"}, {}, {"N/mm\u00b2"}};
-    Riga Rigo_Fctm12{{"fctm/1,2:"}, {}, {"N/mm\u00b2"}};
-    Riga Rigo_Fessurata{{"Fessurata:"}, {}, {""}};
-    Riga Rigo_Mcr{{"Mcr:"}, {}, {"kNm"}};
-    Riga Rigo_SigmaS{{"\u03c3s:"}, {}, {"N/mm\u00b2"}};
-    Riga Rigo_xFess{{"x:"}, {}, {"cm"}};
-    Riga Rigo_Hceff{{"hc,eff:"}, {}, {"cm"}};
-    Riga Rigo_RhoEff{{"\u03c1eff:"}, {}, {""}};
-    Riga Rigo_SrMax{{"sr,max:"}, {}, {"mm"}};
-    Riga Rigo_EpsSmCm{{"\u03b5sm\u2212\u03b5cm:"}, {}, {"\u2030"}};
-    Riga Rigo_wk{{"wk:"}, {}, {"mm"}};
-    Riga Rigo_wlim{{"wlim:"}, {}, {"mm"}};
-    Riga Rigo_EsitoFess{{"Esito:"}, {}, {""}};
+    Label GroupBox_FessurazioneNTC;
+    Riga Rigo_SigmaT;
+    Riga Rigo_Fctm12;
+    Riga Rigo_Fessurata;
+    Riga Rigo_Mcr;
+    Riga Rigo_SigmaS;
+    Riga Rigo_xFess;
+    Riga Rigo_Hceff;
+    Riga Rigo_RhoEff;
+    Riga Rigo_SrMax;
+    Riga Rigo_EpsSmCm;
+    Riga Rigo_wk;
+    Riga Rigo_wlim;
+    Riga Rigo_EsitoFess;
     Label Label_NotaFessurazione;  // why a cracked section has no crack width
 
     TBloccoDuttilita BloccoDuttilita;

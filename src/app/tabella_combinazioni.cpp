@@ -151,10 +151,10 @@ constexpr const char* Radice = "Panel_Combinazioni";
 constexpr unsigned InLargo = AncoraSinistra | AncoraDestra | AncoraAlto;
 
 // Buttons with their access keys, none shared with the window's menu.
-RC Pulsante(const char* nome, Button C::*m, int x, int larghezza, char accesso, void (C::*g)(),
+RC Pulsante(const char* nome, Button C::*m, Button d, int x, int larghezza, char accesso, void (C::*g)(),
             Ruolo ruolo = Ruolo::Nessuno) {
     return {{.nome = nome, .genere = Genere::Pulsante, .padre = Radice, .posto = {x, 6, larghezza, 26},
-             .accesso = accesso, .ruolo = ruolo},
+             .accesso = accesso, .ruolo = ruolo, .predefinito = std::move(d)},
             m,
             g};
 }
@@ -167,12 +167,17 @@ RC Riga(const char* nome, Label C::*m, Posto p) {
 
 const Tabella<TSchedaCombinazioni>& TabellaSchedaCombinazioni() {
     static const Tabella<C> t = {
-        Pulsante("Button_AggiungiRiga", &C::Button_AggiungiRiga, 6, 110, 'A', &C::Button_AggiungiRigaClick),
-        Pulsante("Button_RimuoviRiga", &C::Button_RimuoviRiga, 120, 110, 'R', &C::Button_RimuoviRigaClick),
+        // As the tab is made: no rows to remove, check or print.
+        Pulsante("Button_AggiungiRiga", &C::Button_AggiungiRiga, Button("Aggiungi riga"), 6, 110, 'A',
+                 &C::Button_AggiungiRigaClick),
+        Pulsante("Button_RimuoviRiga", &C::Button_RimuoviRiga, Button("Rimuovi riga", false), 120, 110, 'R',
+                 &C::Button_RimuoviRigaClick),
         // A file chosen by the view, its text then imported.
-        Pulsante("Button_ImportaCSV", &C::Button_ImportaCSV, 234, 110, 'I', nullptr, Ruolo::ScegliFile),
-        Pulsante("Button_VerificaTutte", &C::Button_VerificaTutte, 370, 130, 'V', &C::Button_VerificaTutteClick),
-        Pulsante("Button_StampaCombinazioni", &C::Button_StampaCombinazioni, 504, 110, 'S',
+        Pulsante("Button_ImportaCSV", &C::Button_ImportaCSV, Button("Importa CSV..."), 234, 110, 'I', nullptr,
+                 Ruolo::ScegliFile),
+        Pulsante("Button_VerificaTutte", &C::Button_VerificaTutte, Button("Verifica tutte", false), 370, 130, 'V',
+                 &C::Button_VerificaTutteClick),
+        Pulsante("Button_StampaCombinazioni", &C::Button_StampaCombinazioni, Button("Stampa", false), 504, 110, 'S',
                  &C::Button_StampaCombinazioniClick),
         {{.nome = "Label_Avanzamento", .genere = Genere::Etichetta, .padre = Radice, .posto = {620, 6, 364, 26},
           .avanzamento = true},

@@ -244,7 +244,7 @@ void ImpostaPredefinito(const Predefinito& p, C& controllo, const Separatori& se
         if (p.DaRiscrivere(sep)) controllo.Text = p.Testo(sep);
 }
 
-// Every control of m's table as the window is made.
+// Every control of m's table as the window is made: its members and the parts of its members.
 template <class M>
 void ImpostaPredefiniti(const Tabella<M>& t, M& m, const Separatori& sep) {
     for (const RigaControllo<M>& r : t)

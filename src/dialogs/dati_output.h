@@ -61,21 +61,21 @@ public:
 // "Figure" shows and sets the model's choice.
 class TComandiDatiOutput {
 public:
-    explicit TComandiDatiOutput(ComandiDatiOutput& comandi, TForm_DatiOutput& datiOutput)
-        : comandi_(&comandi), datiOutput_(&datiOutput) {}
+    // Every item as the window's table makes it.
+    TComandiDatiOutput(ComandiDatiOutput& comandi, TForm_DatiOutput& datiOutput);
     void Collega(TForm_DatiOutput& datiOutput) { datiOutput_ = &datiOutput; }
 
-    Label File1{"File"}, F{"Formato"}, MenuRelazione{"Relazione"}, N4{"?"};
-    Button Voce_SalvaConNome{"Salva con nome..."};
-    Button Voce_ImpostaStampante{"Imposta stampante"};
-    Button Voce_Stampa{"Stampa"};
-    Button Voce_Esci{"Esci"};
-    Button Voce_Carattere{"Carattere"};
-    Button Voce_Intestazione{"Intestazione..."};
-    Button Voce_Riepilogo{"Riepilogo"};
-    CheckBox Voce_Figure{"Figure", true};
-    Button Voce_Informazioni{"Informazioni"};
-    Button Strumento_Salva{"Salva con nome"}, Strumento_Stampa{"Stampa"}, Strumento_Carattere{"Carattere"};
+    Label File1, F, MenuRelazione, N4;
+    Button Voce_SalvaConNome;
+    Button Voce_ImpostaStampante;
+    Button Voce_Stampa;
+    Button Voce_Esci;
+    Button Voce_Carattere;
+    Button Voce_Intestazione;
+    Button Voce_Riepilogo;
+    CheckBox Voce_Figure;
+    Button Voce_Informazioni;
+    Button Strumento_Salva, Strumento_Stampa, Strumento_Carattere;
 
     void SalvaConNomeClick() { comandi_->SalvaConNomeClick(); }
     void ImpostaStampanteClick() { comandi_->ImpostaStampanteClick(); }

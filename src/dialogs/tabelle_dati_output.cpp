@@ -2,6 +2,7 @@
 #include "dialogs/dati_output.h"
 
 #include <array>
+#include <utility>
 
 namespace velmor {
 
@@ -10,45 +11,63 @@ namespace {
 using C = TComandiDatiOutput;
 using RC = RigaControllo<C>;
 
-RC Menu(const char* nome, Label C::*m, char accesso) {
-    return {{.nome = nome, .genere = Genere::Menu, .accesso = accesso}, m};
+RC Menu(const char* nome, Label C::*m, const char* titolo, char accesso) {
+    return {{.nome = nome, .genere = Genere::Menu, .accesso = accesso, .predefinito = Label(titolo)}, m};
 }
 
+// A command's item, or one that is a choice on and off (a check box), with its caption.
 template <class V>
-RC Voce(const char* nome, const char* menu, V C::*m, char accesso, void (C::*g)(), const char* scorciatoia = nullptr) {
-    return {{.nome = nome, .genere = Genere::Voce, .padre = menu, .accesso = accesso, .scorciatoia = scorciatoia}, m, g};
+RC Voce(const char* nome, const char* menu, V C::*m, V d, char accesso, void (C::*g)(),
+        const char* scorciatoia = nullptr) {
+    return {{.nome = nome, .genere = Genere::Voce, .padre = menu, .accesso = accesso, .scorciatoia = scorciatoia,
+             .predefinito = std::move(d)},
+            m,
+            g};
 }
 
 RC Separatore(const char* nome, const char* menu) {
     return {{.nome = nome, .genere = Genere::Separatore, .padre = menu}, {}};
 }
 
-RC Strumento(const char* nome, Button C::*m, const char* icona, void (C::*g)()) {
-    return {{.nome = nome, .genere = Genere::Strumento, .padre = "ToolBar", .icona = icona}, m, g};
+// A tool bar's button: its caption is its hint.
+RC Strumento(const char* nome, Button C::*m, const char* testo, const char* icona, void (C::*g)()) {
+    return {{.nome = nome, .genere = Genere::Strumento, .padre = "ToolBar", .icona = icona,
+             .predefinito = Button(testo)},
+            m,
+            g};
 }
 
 }  // namespace
 
+TComandiDatiOutput::TComandiDatiOutput(ComandiDatiOutput& comandi, TForm_DatiOutput& datiOutput)
+    : comandi_(&comandi), datiOutput_(&datiOutput) {
+    ImpostaPredefiniti(TabellaComandiDatiOutput(), *this, Separatori{});
+}
+
 const Tabella<TComandiDatiOutput>& TabellaComandiDatiOutput() {
     static const Tabella<C> t = {
-        Menu("File1", &C::File1, 'F'),
-        Voce("SalvaConNome", "File1", &C::Voce_SalvaConNome, 'S', &C::SalvaConNomeClick, "Ctrl+S"),
+        Menu("File1", &C::File1, "File", 'F'),
+        Voce("SalvaConNome", "File1", &C::Voce_SalvaConNome, Button("Salva con nome..."), 'S', &C::SalvaConNomeClick,
+             "Ctrl+S"),
         Separatore("N1", "File1"),
-        Voce("ImpostaStampante", "File1", &C::Voce_ImpostaStampante, 'I', &C::ImpostaStampanteClick),
-        Voce("Stampa", "File1", &C::Voce_Stampa, 'p', &C::StampaClick, "Ctrl+P"),
+        Voce("ImpostaStampante", "File1", &C::Voce_ImpostaStampante, Button("Imposta stampante"), 'I',
+             &C::ImpostaStampanteClick),
+        Voce("Stampa", "File1", &C::Voce_Stampa, Button("Stampa"), 'p', &C::StampaClick, "Ctrl+P"),
         Separatore("N2", "File1"),
-        Voce("Esci", "File1", &C::Voce_Esci, 'c', &C::EsciClick, "Ctrl+W"),
-        Menu("F", &C::F, 'o'),
-        Voce("Carattere", "F", &C::Voce_Carattere, 'C', &C::CarattereClick),
-        Menu("MenuRelazione", &C::MenuRelazione, 'R'),
-        Voce("Intestazione", "MenuRelazione", &C::Voce_Intestazione, 'I', &C::IntestazioneClick),
-        Voce("Riepilogo", "MenuRelazione", &C::Voce_Riepilogo, 'R', &C::RiepilogoClick),
-        Voce("Figure", "MenuRelazione", &C::Voce_Figure, 'F', &C::FigureClick),
-        Menu("N4", &C::N4, '?'),
-        Voce("Informazioni1", "N4", &C::Voce_Informazioni, 'I', &C::Informazioni1Click),
-        Strumento("ToolButton1", &C::Strumento_Salva, "Dischetto", &C::SalvaConNomeClick),
-        Strumento("ToolButton2", &C::Strumento_Stampa, "Stampante", &C::StampaClick),
-        Strumento("ToolButton3", &C::Strumento_Carattere, "LetteraA", &C::CarattereClick),
+        Voce("Esci", "File1", &C::Voce_Esci, Button("Esci"), 'c', &C::EsciClick, "Ctrl+W"),
+        Menu("F", &C::F, "Formato", 'o'),
+        Voce("Carattere", "F", &C::Voce_Carattere, Button("Carattere"), 'C', &C::CarattereClick),
+        Menu("MenuRelazione", &C::MenuRelazione, "Relazione", 'R'),
+        Voce("Intestazione", "MenuRelazione", &C::Voce_Intestazione, Button("Intestazione..."), 'I',
+             &C::IntestazioneClick),
+        Voce("Riepilogo", "MenuRelazione", &C::Voce_Riepilogo, Button("Riepilogo"), 'R', &C::RiepilogoClick),
+        // Drawings added to the report, as a new program's model has it.
+        Voce("Figure", "MenuRelazione", &C::Voce_Figure, CheckBox("Figure", true), 'F', &C::FigureClick),
+        Menu("N4", &C::N4, "?", '?'),
+        Voce("Informazioni1", "N4", &C::Voce_Informazioni, Button("Informazioni"), 'I', &C::Informazioni1Click),
+        Strumento("ToolButton1", &C::Strumento_Salva, "Salva con nome", "Dischetto", &C::SalvaConNomeClick),
+        Strumento("ToolButton2", &C::Strumento_Stampa, "Stampa", "Stampante", &C::StampaClick),
+        Strumento("ToolButton3", &C::Strumento_Carattere, "Carattere", "LetteraA", &C::CarattereClick),
     };
     return t;
 }

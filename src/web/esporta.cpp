@@ -57,18 +57,14 @@ EMSCRIPTEN_KEEPALIVE const char* vw_menu(const char* comando, const char* percor
     return Risposta(r, [&] { return programma->Menu(comando, percorso); });
 }
 
+EMSCRIPTEN_KEEPALIVE const char* vw_disponi(const char* finestra, int dw, int dh) {
+    static std::string r;
+    return Risposta(r, [&] { return programma->Disponi(finestra, dw, dh); });
+}
+
 EMSCRIPTEN_KEEPALIVE const char* vw_relazione() {
     static std::string r;
     return Risposta(r, [&] { return programma->Relazione(); });
-}
-
-EMSCRIPTEN_KEEPALIVE void vw_dati_output(const char* comando, const char* valore) {
-    programma->DatiOutput(comando, valore);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* vw_relazione_rtf() {
-    static std::string r;
-    return Risposta(r, [&] { return programma->RelazioneRtf(); });
 }
 
 }  // extern "C"

@@ -25,6 +25,19 @@ mergeInto(LibraryManager.library, {
   vw_js_dati_output: function () {
     Module.vista.datiOutput();
   },
+  vw_js_avanzamento__postset: '_vw_js_avanzamento.attesa = true;',
+  vw_js_avanzamento: function (testo) {
+    return Module.vista.avanzamento(UTF8ToString(testo));
+  },
+  vw_js_scarica: function (nome, testo, tipo) {
+    Module.vista.scarica(UTF8ToString(nome), UTF8ToString(testo), UTF8ToString(tipo));
+  },
+  vw_js_stampa: function () {
+    Module.vista.stampa();
+  },
+  vw_js_chiudi_dati_output: function () {
+    Module.vista.chiudiDatiOutput();
+  },
   vw_js_recenti_leggi: function () {
     return Module.vista.stringa(Module.vista.recenti());
   },

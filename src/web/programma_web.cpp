@@ -1,6 +1,7 @@
 // The program in the browser: the windows bound from their tables, the page's answers.
 #include "web/programma_web.h"
 
+#include "app/combinazioni.h"
 #include "app/tabella_form_main.h"
 #include "app/tabella_scheda_ntc.h"
 #include "dialogs/tabelle_calcolo_aree.h"
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -33,6 +35,13 @@ void vw_js_finestra(const char* nome);
 char* vw_js_file_da_aprire();
 char* vw_js_file_da_salvare(const char* proposto);
 void vw_js_dati_output();
+// The report handed to the browser as a download of that name; printed by the browser; the output
+// window hidden.
+void vw_js_scarica(const char* nome, const char* testo, const char* tipo);
+void vw_js_stampa();
+void vw_js_chiudi_dati_output();
+// How far a long command has gone: the progress line's text shown, the page painted meanwhile.
+void vw_js_avanzamento(const char* testo);
 // The recent files as a JSON array (allocated with malloc), and their new list.
 char* vw_js_recenti_leggi();
 void vw_js_recenti_scrivi(const char* json);
@@ -65,6 +74,11 @@ const char* NomeGenere(Genere g) {
         case Genere::Scorrimento: return "scorrimento";
         case Genere::Riquadro: return "riquadro";
         case Genere::Cornice: return "cornice";
+        case Genere::Griglia: return "griglia";
+        case Genere::Menu: return "menu";
+        case Genere::Voce: return "voce";
+        case Genere::Separatore: return "separatore";
+        case Genere::Strumento: return "strumento";
         default: return "";  // a kind the page does not make yet: left out
     }
 }
@@ -119,6 +133,10 @@ ordered_json RigaJson(const DatiControllo& r) {
     if (r.primaDelSecondo) j["primaDelSecondo"] = r.primaDelSecondo;
     if (r.ruolo == Ruolo::Conferma) j["ruolo"] = "conferma";
     if (r.ruolo == Ruolo::Annulla) j["ruolo"] = "annulla";
+    if (r.ruolo == Ruolo::ScegliFile) j["ruolo"] = "sceglifile";
+    if (r.avanzamento) j["avanzamento"] = true;
+    if (r.scorciatoia) j["scorciatoia"] = r.scorciatoia;
+    if (r.icona) j["icona"] = r.icona;
     if (r.digitabile) j["digitabile"] = true;
     if (r.chiave) j["chiave"] = r.chiave;
     return j;
@@ -171,6 +189,106 @@ std::string Base64(const std::string& dati) {
     }
     return r;
 }
+
+const char* NomeSfondo(SfondoCella s) {
+    switch (s) {
+        case SfondoCella::Nessuno: return "";
+        case SfondoCella::Rosso: return "rosso";
+        case SfondoCella::Arancio: return "arancio";
+        case SfondoCella::Governante: return "governante";
+    }
+    return "";
+}
+
+// The combinations' table: the typed columns editable, the verdicts wide and left-aligned, the
+// numbers right-aligned.
+GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(const std::function<void()>&)>& esegui) {
+    GrigliaWeb g;
+    g.versione = [&m] { return m.Versione; };
+    g.stato = [&m](bool tutto) {
+        ordered_json j = {{"corrente", m.RigaCorrente}, {"versione", m.Versione}};
+        if (!tutto) return Testo(j);
+        ordered_json larghezze = ordered_json::array(), destra = ordered_json::array();
+        for (int c = 0; c < ColonneTabellaCombinazioni; ++c) {
+            const bool esito = c == ColonnaEsitoCombinazioni || c == ColonnaEsitoNTCCombinazioni;
+            larghezze.push_back(c == 0 ? 90 : esito ? 180 : 70);
+            destra.push_back(c > 0 && !esito);
+        }
+        ordered_json righe = ordered_json::array();
+        for (std::size_t r = 0; r < m.Righe.size(); ++r) {
+            ordered_json celle = ordered_json::array();
+            for (const CellaCombinazioni& c : m.CelleRiga(r)) {
+                ordered_json cella = {{"t", c.Testo}};
+                if (c.Sfondo != SfondoCella::Nessuno) cella["s"] = NomeSfondo(c.Sfondo);
+                if (c.Grassetto) cella["g"] = true;
+                celle.push_back(std::move(cella));
+            }
+            righe.push_back(std::move(celle));
+        }
+        j["intestazioni"] = m.Intestazioni();
+        j["larghezze"] = std::move(larghezze);
+        j["destra"] = std::move(destra);
+        j["modificabili"] = ColonneIngressoCombinazioni;
+        j["righe"] = std::move(righe);
+        return Testo(j);
+    };
+    g.evento = [&m, esegui](const std::string& azione, int riga, int colonna, const std::string& testo) {
+        if (azione == "cella") esegui([&] { m.CellaChange(riga, colonna, testo); });
+        else if (azione == "corrente") esegui([&] { m.RigaCorrenteChange(riga); });
+        else if (azione == "doppio") esegui([&] { m.RigaDoppioClick(riga); });
+        else if (azione == "incolla") esegui([&] { m.Incolla(testo); });
+        else if (azione == "aggiungi") esegui([&] { m.Button_AggiungiRigaClick(); });
+        else if (azione == "rimuovi") esegui([&] { m.Button_RimuoviRigaClick(); });
+    };
+    return g;
+}
+
+// "Intestazione...": the header's fields, each after its caption, laid out here as a form, with
+// the dialog's OK and Annulla under them.
+struct IntestazioneWeb : TForm_Intestazione {
+    using TForm_Intestazione::TForm_Intestazione;
+    Button BitBtn_Ok{"OK"}, BitBtn_Annulla{"Annulla"};
+};
+constexpr int LargoIntestazione = 356, AltoRigaIntestazione = 27;
+
+const Tabella<IntestazioneWeb>& TabellaIntestazioneWeb() {
+    using I = IntestazioneWeb;
+    static const Tabella<I> t = [] {
+        Tabella<I> v;
+        int y = 12;
+        for (const RigaControllo<TForm_Intestazione>& r : TabellaIntestazione()) {
+            RigaControllo<I> w;
+            static_cast<DatiControllo&>(w) = r;
+            std::visit(
+                [&](auto m) {
+                    using P = decltype(m);
+                    if constexpr (std::is_same_v<P, Label TForm_Intestazione::*>) w.membro = static_cast<Label I::*>(m);
+                    else if constexpr (std::is_same_v<P, Edit TForm_Intestazione::*>) w.membro = static_cast<Edit I::*>(m);
+                },
+                r.membro);
+            const bool campo = r.genere == Genere::Campo;
+            w.posto = campo ? Posto{104, y, LargoIntestazione - 116, 21} : Posto{12, y, 88, 21};
+            if (campo) y += AltoRigaIntestazione;
+            v.push_back(std::move(w));
+        }
+        auto pulsante = [&](const char* nome, Button I::*m, int x, Ruolo ruolo) {
+            RigaControllo<I> b;
+            b.nome = nome;
+            b.genere = Genere::Pulsante;
+            b.padre = "Form_Intestazione";
+            b.posto = {x, y + 8, 80, 25};
+            b.ruolo = ruolo;
+            b.membro = m;
+            v.push_back(std::move(b));
+        };
+        pulsante("BitBtn_Ok", &I::BitBtn_Ok, LargoIntestazione - 184, Ruolo::Conferma);
+        pulsante("BitBtn_Annulla", &I::BitBtn_Annulla, LargoIntestazione - 92, Ruolo::Annulla);
+        return v;
+    }();
+    return t;
+}
+
+int AltezzaIntestazione() { return TabellaIntestazioneWeb().back().posto.y + 25 + 12; }
 
 // Runs nothing: a control whose input the model only keeps.
 const std::function<void()> Nulla = [] {};
@@ -315,6 +433,60 @@ void FinestreWeb::MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia&
 
 void FinestreWeb::MostraDatiOutput() { vw_js_dati_output(); }
 
+// ---- The output window's commands ---------------------------------------------------------------
+
+void ComandiDatiOutputWeb::SalvaConNomeClick() {
+    std::string nome = std::filesystem::path(Preso(vw_js_file_da_salvare("relazione.rtf"))).filename().string();
+    if (nome.empty()) return;
+    if (std::filesystem::path(nome).extension().empty()) nome += ".rtf";
+    TForm_DatiOutput& d = p_.Modello().Form_DatiOutput;
+    vw_js_scarica(nome.c_str(), Rtf(p_.Documento(), d.Intestazione).c_str(), "application/rtf");
+    d.DaSalvare = false;
+}
+
+// The browser chooses the printer in its own print dialog.
+void ComandiDatiOutputWeb::ImpostaStampanteClick() {
+    dialoghi_.Avviso("Nel browser la stampante si sceglie nella finestra di stampa (Stampa).");
+}
+
+void ComandiDatiOutputWeb::StampaClick() { vw_js_stampa(); }
+
+void ComandiDatiOutputWeb::EsciClick() { vw_js_chiudi_dati_output(); }
+
+// The page shows the report without editing it: there is no selection whose face would change.
+void ComandiDatiOutputWeb::CarattereClick() {
+    dialoghi_.Avviso("Nel browser la relazione si legge, si salva e si stampa, ma non si modifica: "
+                     "il carattere resta quello del programma.");
+}
+
+void ComandiDatiOutputWeb::IntestazioneClick() {
+    IntestazioneWeb m(p_.Modello().Form_DatiOutput);
+    m.FormShow();
+    auto f = std::make_unique<FinestraWeb>();
+    f->nome = "Form_Intestazione";
+    f->controlli = Lega(TabellaIntestazioneWeb(), m);
+    f->titolo = [] { return std::string("Intestazione"); };
+    f->testoSenzaGestore = true;
+    f->esegui = [](const std::function<void()>& g) { g(); };
+    f->conferma = [&m] { return m.BitBtn_OkClick(), true; };
+    f->annulla = [&m] { return m.BitBtn_AnnullaClick(), true; };
+    p_.Modale(std::move(f));
+}
+
+void ComandiDatiOutputWeb::RiepilogoClick() { ScriviRiepilogo(p_.Documento(), p_.Separatori_()); }
+
+void ComandiDatiOutputWeb::Informazioni1Click() {
+    TAboutBox box;
+    auto f = std::make_unique<FinestraWeb>();
+    f->nome = "AboutBox";
+    f->controlli = Lega(TabellaAboutBox(), box);
+    f->titolo = [] { return std::string("Dati Output"); };
+    f->esegui = [](const std::function<void()>& g) { g(); };
+    f->conferma = [] { return true; };
+    f->annulla = [] { return true; };
+    p_.Modale(std::move(f));
+}
+
 std::shared_ptr<const Immagine> FinestreWeb::Figura(const CanvasRegistrato& disegno) {
     const int w = disegno.Larghezza(), h = disegno.Altezza();
     if (w <= 0 || h <= 0) return nullptr;
@@ -348,8 +520,42 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
     principale_.stato = &m.StatusBar;
     // The tabs whose models have tables of their own go here, one line each:
     //     Parte(its name on the page, Lega(its table, its model));
-    Parte("SchedaNTC", ControlliSchedaNTC(*m.SchedaNTC),
-          [](const std::vector<ControlloLegato>& c) { return DisponiSchedaNTC(c, 0, 0); });
+    Parte("SchedaNTC", ControlliSchedaNTC(*m.SchedaNTC), DisponiSchedaNTC);
+    TSchedaCombinazioni& sc = *m.SchedaCombinazioni;
+    FinestraWeb& combinazioni = Parte("SchedaCombinazioni", Lega(TabellaSchedaCombinazioni(), sc));
+    combinazioni.radice = "Panel_Combinazioni";
+    combinazioni.paginaRadice = "TabSheet_SchedaCombinazioni";
+    combinazioni.griglie["TableWidget_Combinazioni"] = GrigliaCombinazioni(sc, combinazioni.esegui);
+    combinazioni.sceltoFile = [&sc, e = combinazioni.esegui](const ControlloLegato&, const std::string& testo) {
+        e([&] { sc.ImportaCSV(testo); });
+    };
+    // A long "Verifica tutte" shows how far it has gone and lets the page paint, every 50 ms.
+    sc.Avanzamento = [inizio = std::chrono::steady_clock::time_point{}](std::size_t fatte, std::size_t tutte) mutable {
+        const auto adesso = std::chrono::steady_clock::now();
+        if (fatte == 1) inizio = adesso;
+        if (fatte == tutte) {
+            vw_js_avanzamento("");
+            return;
+        }
+        if (adesso - inizio < std::chrono::milliseconds(50)) return;
+        inizio = adesso;
+        vw_js_avanzamento(TSchedaCombinazioni::TestoAvanzamento(fatte, tutte).c_str());
+    };
+    Parte("SchedaInformazioni", Lega(TabellaSchedaInformazioni(), informazioni_));
+    menuDatiOutput_ = std::make_unique<TComandiDatiOutput>(comandiDatiOutput_, m.Form_DatiOutput);
+    datiOutput_.nome = "DatiOutput";
+    datiOutput_.controlli = Lega(TabellaComandiDatiOutput(), *menuDatiOutput_);
+    datiOutput_.titolo = [&m] { return m.Form_DatiOutput.Caption; };
+    datiOutput_.primaDiMostrare = [this] { menuDatiOutput_->Aggiorna(); };
+    // A command's error goes to a message box, as a dialog's does.
+    datiOutput_.esegui = [this](const std::function<void()>& g) {
+        try {
+            g();
+        } catch (const std::exception& e) {
+            dialoghi_.Errore(e.what());
+        }
+        menuDatiOutput_->Aggiorna();
+    };
     disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}};
     std::filesystem::create_directories(CartellaCasi);
 }
@@ -365,6 +571,7 @@ void ProgrammaWeb::Avvia() {
 
 FinestraWeb* ProgrammaWeb::Trova(const std::string& nome) {
     if (nome == principale_.nome) return &principale_;
+    if (nome == datiOutput_.nome) return &datiOutput_;
     for (auto& f : aperte_)
         if (f->nome == nome) return f.get();
     for (auto& f : parti_)
@@ -384,7 +591,15 @@ std::string ProgrammaWeb::Tabelle() const {
     // status line, two lines of text, under the buttons.
     ordered_json j;
     j["FormMain"] = {{"larghezza", 996}, {"altezza", 440}, {"righe", Righe(TabellaFormMain())}};
-    for (const auto& f : parti_) j[f->nome] = {{"ospite", "FormMain"}, {"righe", Righe(f->controlli)}};
+    for (const auto& f : parti_) {
+        j[f->nome] = {{"ospite", "FormMain"}, {"righe", Righe(f->controlli)}};
+        if (f->disponi) j[f->nome]["disponi"] = true;
+        if (!f->radice.empty()) j[f->nome]["radice"] = {{"nome", f->radice}, {"pagina", f->paginaRadice}};
+    }
+    j["DatiOutput"] = {{"righe", Righe(TabellaComandiDatiOutput())}};
+    j["Form_Intestazione"] = {
+        {"larghezza", LargoIntestazione}, {"altezza", AltezzaIntestazione()}, {"righe", Righe(TabellaIntestazioneWeb())}};
+    j["AboutBox"] = {{"larghezza", 262}, {"altezza", 103}, {"righe", Righe(TabellaAboutBox())}};
     j["Form_OpzioniPTF"] = {{"larghezza", 361}, {"altezza", 323}, {"righe", Righe(TabellaOpzioniPTF())}};
     j["Form_OpzioniT"] = {{"larghezza", 318}, {"altezza", 230}, {"righe", Righe(TabellaOpzioniT())}};
     j["Form_OpzioniNTC"] = {{"larghezza", 330}, {"altezza", 160}, {"righe", Righe(TabellaOpzioniNTC())}};
@@ -398,9 +613,10 @@ std::string ProgrammaWeb::Tabelle() const {
 std::string ProgrammaWeb::Stato(const std::string& nome) {
     FinestraWeb* f = Trova(nome);
     if (!f) return "null";
+    if (f->primaDiMostrare) f->primaDiMostrare();
     ordered_json c = ordered_json::object();
     ordered_json disegni = ordered_json::object();
-    ordered_json posti = ordered_json::object(), nascosti = ordered_json::object();
+    ordered_json nascosti = ordered_json::object();
     for (const ControlloLegato& l : f->controlli) {
         if (l.riga->genere == Genere::Disegno) {
             // A drawing of the area's own model (a block's chart), or one of the window's.
@@ -423,21 +639,25 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
         ordered_json s = StatoControllo(l.controllo);
         if (!s.is_null()) c[l.riga->nome] = std::move(s);
     }
-    if (f->posti)
-        for (const PostoDi& p : f->posti(f->controlli))
-            posti[p.nome] = {p.posto.x, p.posto.y, p.posto.larghezza, p.posto.altezza};
+    // A grid's cells only when they have changed since the page was last given them.
+    ordered_json griglie = ordered_json::object();
+    for (auto& [nome, g] : f->griglie) {
+        const unsigned v = g.versione();
+        griglie[nome] = ordered_json::parse(g.stato(!g.inviata || v != g.mostrata));
+        g.mostrata = v;
+        g.inviata = true;
+    }
     ordered_json j = {{"titolo", f->titolo ? f->titolo() : std::string()},
                       {"stato", f->stato ? f->stato->Caption : std::string()},
                       {"controlli", std::move(c)},
                       {"disegni", std::move(disegni)},
-                      {"posti", std::move(posti)},
+                      {"griglie", std::move(griglie)},
                       {"nascosti", std::move(nascosti)}};
     if (f == &principale_) {
         j["pagina"] = modello_->PageControl_SchedeVerifica;
         // What closing the page would lose: the case's changes, a report not saved.
         j["modificato"] = file_ && file_->Modificato();
         j["relazioneDaSalvare"] = modello_->Form_DatiOutput.DaSalvare;
-        j["figure"] = modello_->Form_DatiOutput.Figure;
     }
     return Testo(j);
 }
@@ -488,6 +708,8 @@ std::string ProgrammaWeb::Evento(const std::string& nome, const std::string& con
         }
         case Genere::Pulsante: {
             if (!std::get<Button*>(c->controllo)->Enabled) break;
+            // A file chosen by the page: its text handed to the model.
+            if (r.ruolo == Ruolo::ScegliFile && f->sceltoFile) f->sceltoFile(*c, valore);
             if (c->gestore) f->esegui(g);
             if (r.ruolo == Ruolo::Conferma && f->conferma) chiudi = f->conferma();
             if (r.ruolo == Ruolo::Annulla && f->annulla) chiudi = f->annulla();
@@ -514,6 +736,25 @@ std::string ProgrammaWeb::Evento(const std::string& nome, const std::string& con
             if (c->gestore) f->esegui(g);
             break;
         }
+        case Genere::Voce:
+        case Genere::Strumento: {
+            // An item that is a choice: the page says whether it is now on.
+            if (CheckBox* k = Controllo<CheckBox>(*c)) {
+                if (!k->Enabled) break;
+                k->Checked = valore == "1";
+            } else if (Button* b = Controllo<Button>(*c); !b || !b->Enabled) {
+                break;
+            }
+            if (c->gestore) f->esegui(g);
+            break;
+        }
+        case Genere::Griglia: {
+            const auto i = f->griglie.find(r.nome);
+            const auto e = nlohmann::json::parse(valore, nullptr, false);
+            if (i == f->griglie.end() || !e.is_object()) break;
+            i->second.evento(e.value("a", std::string()), e.value("r", -1), e.value("c", -1), e.value("t", std::string()));
+            break;
+        }
         default: break;
     }
     return Testo(ordered_json{{"chiudi", chiudi}});
@@ -538,6 +779,15 @@ std::string ProgrammaWeb::Menu(const std::string& comando, const std::string& pe
     return Testo(j);
 }
 
+std::string ProgrammaWeb::Disponi(const std::string& nome, int dw, int dh) {
+    const FinestraWeb* f = Trova(nome);
+    ordered_json v = ordered_json::array();
+    if (f && f->disponi)
+        for (const PostoDi& p : f->disponi(dw, dh))
+            v.push_back({{"nome", p.nome}, {"posto", {p.posto.x, p.posto.y, p.posto.larghezza, p.posto.altezza}}});
+    return Testo(v);
+}
+
 std::string ProgrammaWeb::Relazione() const {
     ordered_json righe = ordered_json::array();
     for (const Riga& riga : relazione_.Righe()) {
@@ -557,14 +807,5 @@ std::string ProgrammaWeb::Relazione() const {
     }
     return Testo(righe);
 }
-
-void ProgrammaWeb::DatiOutput(const std::string& comando, const std::string& valore) {
-    TForm_DatiOutput& d = modello_->Form_DatiOutput;
-    if (comando == "Figure") d.Figure = valore == "1";
-    else if (comando == "Riepilogo") ScriviRiepilogo(relazione_, sep_);
-    else if (comando == "Salvata") d.DaSalvare = false;
-}
-
-std::string ProgrammaWeb::RelazioneRtf() const { return Rtf(relazione_, modello_->Form_DatiOutput.Intestazione); }
 
 }  // namespace velmor::web

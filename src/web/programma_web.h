@@ -5,6 +5,8 @@
 #include "app/caso_file.h"
 #include "app/form_main.h"
 #include "app/menu_file.h"
+#include "app/scheda_informazioni.h"
+#include "dialogs/dati_output.h"
 #include "controlli/tabella.h"
 #include "core/formato/formato.h"
 #include "graphics/canvas_finestra.h"
@@ -26,6 +28,18 @@ public:
     void Errore(const std::string& testo) override;
 };
 
+// A grid on the page (a control of kind Griglia): what it shows, as JSON, and the user's inputs in
+// it: "cella" (a cell typed), "corrente" (the row selected), "doppio" (a row double-clicked),
+// "incolla" (a block pasted), "aggiungi" and "rimuovi" (the Insert and Delete keys).
+struct GrigliaWeb {
+    // tutto: the cells too, otherwise only the selected row and the version.
+    std::function<std::string(bool tutto)> stato;
+    std::function<unsigned()> versione;
+    std::function<void(const std::string& azione, int riga, int colonna, const std::string& testo)> evento;
+    unsigned mostrata = 0;  // the version the page was last given
+    bool inviata = false;   // whether the page has been given the cells at all
+};
+
 // A window on the page: its table bound to its model, and how its handlers run.
 struct FinestraWeb {
     std::string nome;  // the table's root, the page's window too
@@ -38,11 +52,17 @@ struct FinestraWeb {
     std::function<bool()> conferma, annulla;
     std::function<std::string()> titolo;
     Label* stato = nullptr;  // the status line, if the window has one
+    std::function<void()> primaDiMostrare;  // the model's state brought up to date before it is read
+    // The panel the rows lie in, filling a tab of the main window, where it is not the tab itself.
+    std::string radice, paginaRadice;
+    std::map<std::string, GrigliaWeb, std::less<>> griglie;
+    // The text of the file the user chose for a push button that asks for one.
+    std::function<void(const ControlloLegato&, const std::string& testo)> sceltoFile;
+    // The places of its parts for a page grown by dw × dh, where they follow a function of the
+    // page's size; empty where the anchors alone place them.
+    std::function<std::vector<PostoDi>(int dw, int dh)> disponi;
     bool testoSenzaGestore = false;
     bool chiusa = false;
-    // The places its model gives the window's parts now (the page keeps its first size); empty:
-    // each row's own.
-    std::function<std::vector<PostoDi>(const std::vector<ControlloLegato>&)> posti;
 };
 
 class ProgrammaWeb;
@@ -63,6 +83,26 @@ public:
 private:
     // Runs a dialog's handler: an error ends it and goes to the message box. false then.
     bool Esegui(const std::function<void()>& gestore);
+    ProgrammaWeb& p_;
+    Dialoghi& dialoghi_;
+};
+
+// The output window's commands, as the page answers them: the report saved as a download under
+// the name the user gives, printed through the browser, the header's dialog and the about box
+// modal, the summary appended.
+class ComandiDatiOutputWeb : public ComandiDatiOutput {
+public:
+    ComandiDatiOutputWeb(ProgrammaWeb& programma, Dialoghi& dialoghi) : p_(programma), dialoghi_(dialoghi) {}
+    void SalvaConNomeClick() override;
+    void ImpostaStampanteClick() override;
+    void StampaClick() override;
+    void EsciClick() override;
+    void CarattereClick() override;
+    void IntestazioneClick() override;
+    void RiepilogoClick() override;
+    void Informazioni1Click() override;
+
+private:
     ProgrammaWeb& p_;
     Dialoghi& dialoghi_;
 };
@@ -104,30 +144,32 @@ public:
     std::string Evento(const std::string& finestra, const std::string& nome, const std::string& valore);
     // A File menu command ("Nuovo", "Apri", "Salva", "SalvaConNome", "Recente" with its path).
     std::string Menu(const std::string& comando, const std::string& percorso);
-    // The report as lines of formatted runs, and as RTF.
+    // The places of a window's parts for a page grown by dw × dh, as the window's function of the
+    // page's size gives them.
+    std::string Disponi(const std::string& finestra, int dw, int dh);
+    // The report as lines of formatted runs.
     std::string Relazione() const;
-    std::string RelazioneRtf() const;
-    // The output window's commands: "Figure" (valore "1" or "0"), "Riepilogo", "Salvata" (the RTF
-    // handed over as a download).
-    void DatiOutput(const std::string& comando, const std::string& valore);
 
     // A modal dialog: bound, shown by the page, waited for, then unbound.
     void Modale(std::unique_ptr<FinestraWeb> finestra);
 
     // A tab of the main window whose model has a table of its own (its rows lie in the tab's
     // page), named nome for the page, its rows bound to that model (Lega): its handlers run as the
-    // main window's; posti, where its model places its parts.
-    void Parte(const std::string& nome, std::vector<ControlloLegato> controlli,
-               std::function<std::vector<PostoDi>(const std::vector<ControlloLegato>&)> posti = {}) {
+    // main window's. disponi, if any, places its parts for the page's size.
+    using Disposizione = std::vector<PostoDi> (*)(const std::vector<ControlloLegato>&, int, int);
+    FinestraWeb& Parte(const std::string& nome, std::vector<ControlloLegato> controlli, Disposizione disponi = nullptr) {
         auto f = std::make_unique<FinestraWeb>();
         f->nome = nome;
         f->controlli = std::move(controlli);
-        f->posti = std::move(posti);
         f->esegui = [this](const std::function<void()>& g) { modello_->Esegui(g); };
+        if (disponi) f->disponi = [c = &f->controlli, disponi](int dw, int dh) { return disponi(*c, dw, dh); };
         parti_.push_back(std::move(f));
+        return *parti_.back();
     }
 
     TFormMain& Modello() { return *modello_; }
+    DocumentoRelazione& Documento() { return relazione_; }
+    const Separatori& Separatori_() const { return sep_; }
 
 private:
     FinestraWeb* Trova(const std::string& nome);
@@ -147,9 +189,13 @@ private:
     RecentiWeb recenti_;
     std::unique_ptr<MenuFile> file_;
     FinestraWeb principale_;
+    ComandiDatiOutputWeb comandiDatiOutput_{*this, dialoghi_};
+    std::unique_ptr<TComandiDatiOutput> menuDatiOutput_;
+    FinestraWeb datiOutput_;  // the output window's menus and tool bar
     std::vector<std::unique_ptr<FinestraWeb>> aperte_;  // the modal dialogs, the top one last
     std::vector<std::unique_ptr<FinestraWeb>> parti_;   // the main window's tabs with tables of their own
     std::map<std::string, const CanvasRegistrato*, std::less<>> disegni_;
+    TSchedaInformazioni informazioni_;  // fixed texts
 };
 
 }  // namespace velmor::web

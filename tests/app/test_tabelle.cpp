@@ -408,9 +408,26 @@ void ControlliUguali(const Tabella<M>& t, M& a, M& b, const std::string& dove) {
     }
 }
 
+// Every bound control in a and in b, row by row: a window's table and the blocks appended to it.
+void ControlliUguali(const std::vector<ControlloLegato>& a, const std::vector<ControlloLegato>& b,
+                     const std::string& dove) {
+    ASSERT_EQ(a.size(), b.size()) << dove;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].riga, b[i].riga) << dove;
+        const bool uguali = std::visit(
+            [&](auto p) {
+                if constexpr (std::is_same_v<decltype(p), std::monostate>) return true;
+                else return *p == *std::get<decltype(p)>(b[i].controllo);
+            },
+            a[i].controllo);
+        EXPECT_TRUE(uguali) << dove << ": " << a[i].riga->nome;
+    }
+}
+
 // A program put back to its fresh state from the tables: after a case, a verification, the NTC tab
-// and every dialog used, each control is its row's default, as in a program just made, with the
-// Italian separators and with others (the numbers written anew in them).
+// and the combinations checked and every dialog used, each control is its row's default, as in a
+// program just made, with the Italian separators and with others (the numbers written anew in
+// them); the tabs hold no results and no rows, the view's hooks stay.
 TEST(Ricomincia, OgniControlloTornaAlPredefinitoDellaSuaRiga) {
     for (const Separatori& sep : {SeparatoriItaliani(), Separatori{".", ","}}) {
         CanvasNascosto area, areaNuova;
@@ -428,6 +445,23 @@ TEST(Ricomincia, OgniControlloTornaAlPredefinitoDellaSuaRiga) {
         ASSERT_TRUE(InserisciCasoNTC(f, finestre, c).riuscito);
         f.Esegui([&] { f.Button_VerificaClick(); });
         f.Form_OpzioniT.Edit_PercAssorbTaglio.Text = "40";
+        TSchedaNTC& ntc = *f.SchedaNTC;
+        TSchedaCombinazioni& comb = *f.SchedaCombinazioni;
+        // The ductility block on, confined by a typed σ2.
+        TBloccoDuttilita& blocco = ntc.BloccoDuttilita;
+        blocco.CheckBox_Duttilita.Checked = true;
+        f.Esegui([&] { blocco.CheckBox_DuttilitaClick(); });
+        blocco.ComboBox_Confinamento.Seleziona(1);
+        f.Esegui([&] { blocco.ComboBox_ConfinamentoChange(); });
+        blocco.Edit_Sigma2.Text = "1";
+        f.Esegui([&] { ntc.Button_VerificaNTCClick(); });
+        ASSERT_TRUE(ntc.Risultato());
+        comb.Avanzamento = [](std::size_t, std::size_t) {};
+        ASSERT_TRUE(comb.Incolla("A;100;0;50\nB;-80;20;10\n"));
+        comb.RigaCorrenteChange(1);
+        f.Esegui([&] { comb.Button_VerificaTutteClick(); });
+        f.Esegui([&] { ntc.Button_VerificaTutteNTCClick(); });
+        ASSERT_FALSE(comb.RisultatiNTC.empty());
         f.Ricomincia();
         const std::string dove = sep.decimale;
         ControlliUguali(TabellaFormMain(), f, nuovo, dove);
@@ -438,6 +472,14 @@ TEST(Ricomincia, OgniControlloTornaAlPredefinitoDellaSuaRiga) {
                         dove);
         ControlliUguali(TabellaCalcoloAreaDoppia(), *f.Form_CalcoloAreaArmLongDoppia,
                         *nuovo.Form_CalcoloAreaArmLongDoppia, dove);
+        ControlliUguali(ControlliSchedaNTC(ntc), ControlliSchedaNTC(*nuovo.SchedaNTC), dove);
+        EXPECT_FALSE(ntc.Risultato()) << dove;
+        TSchedaCombinazioni& combNuova = *nuovo.SchedaCombinazioni;
+        ControlliUguali(TabellaSchedaCombinazioni(), comb, combNuova, dove);
+        EXPECT_TRUE(comb.Righe.empty() && comb.Risultati.empty() && comb.RisultatiNTC.empty()) << dove;
+        EXPECT_EQ(comb.RigaCorrente, combNuova.RigaCorrente) << dove;
+        EXPECT_EQ(comb.Intestazioni(), combNuova.Intestazioni()) << dove;
+        EXPECT_TRUE(comb.Avanzamento) << dove;
         EXPECT_EQ(CasoDa(f), CasoDa(nuovo)) << dove;
         EXPECT_EQ(f.Stato.NumVerifica, nuovo.Stato.NumVerifica);
         EXPECT_EQ(f.Form_OpzioniPTF.SalvCoeffOmog, nuovo.Form_OpzioniPTF.SalvCoeffOmog);
@@ -449,6 +491,12 @@ TEST(Ricomincia, OgniControlloTornaAlPredefinitoDellaSuaRiga) {
             m->Esegui([&] { m->Button_VerificaClick(); });
         }
         ControlliUguali(TabellaFormMain(), f, nuovo, dove + ", avviati");
+        for (TFormMain* m : {&f, &nuovo}) {
+            m->PageControl_SchedeVerifica = 2;
+            m->Esegui([&] { m->PageControl_SchedeVerificaChange(); });
+            m->Esegui([&] { m->SchedaNTC->Button_VerificaNTCClick(); });
+        }
+        ControlliUguali(ControlliSchedaNTC(ntc), ControlliSchedaNTC(*nuovo.SchedaNTC), dove + ", avviati");
     }
     // The defaults' numbers in the separators of the program.
     CanvasNascosto area;

@@ -311,11 +311,16 @@ test('the report saved as RTF is velmor-cli\'s, byte for byte', async () => {
   // As velmor-cli without --figure: the output window's "Figure" off.
   await pagina.click('#VoceFile');
   await pagina.click('#MostraDatiOutput');
-  await pagina.locator('#Figure').uncheck();
+  await pagina.click('#MenuRelazione');
+  assert.equal(await pagina.locator('#Figure').getAttribute('aria-checked'), 'true');
+  await passo(pagina, () => pagina.click('#Figure'));
   await passo(pagina, () => pagina.click('#Button_Verifica'));
   await passo(pagina, () => pagina.click('label[data-nome="RadioButton_StampaEstesa"]'));
   await passo(pagina, () => pagina.click('#Button_Stampa'));
-  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#SalvaRtf')]);
+  // The tool bar's "Salva con nome": the name asked, then the download.
+  await passo(pagina, () => pagina.click('#ToolButton1'));
+  assert.equal(await pagina.locator('#NomeFile').inputValue(), 'relazione.rtf');
+  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#NomeFileOk')]);
   const rtf = path.join(cartella, 'pagina.rtf');
   await scaricato.saveAs(rtf);
   assert.ok(fs.readFileSync(rtf).equals(fs.readFileSync(atteso)), 'RTF diverso da quello di velmor-cli');
@@ -403,6 +408,7 @@ test('keyboard, tabs, places on resize and the browser\'s separators', async () 
   await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaInformazioni"]'));
   assert.equal(await pagina.evaluate(() => window.velmor.stato('FormMain').pagina), 3);
   assert.ok(await pagina.locator('#TabSheet_SchedaInformazioni').isVisible());
+  assert.match(await pagina.locator('#Label_NomeProgramma').textContent(), /^Velmor/);
   assert.ok(!(await pagina.locator('#Button_Verifica').isVisible()));
   await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaTA"]'));
   assert.ok(await pagina.locator('#Button_Verifica').isVisible());
@@ -500,4 +506,241 @@ test('the same page from a static web server', async () => {
   } finally {
     server.close();
   }
+});
+
+// A number as the tabs write it: Italian separators, thousands grouped, d decimals.
+function italiano(x, d) {
+  const [intera, decimali] = Math.abs(x).toFixed(d).split('.');
+  const segno = x < 0 && Number(Math.abs(x).toFixed(d)) !== 0 ? '-' : '';
+  return segno + intera.replace(/\B(?=(\d{3})+(?!\d))/g, '.') + (decimali ? ',' + decimali : '');
+}
+
+// The rows of a part of the main window (a tab with a table of its own) that hold a case's key.
+async function chiaviParte(pagina, parte) {
+  const righe = (await pagina.evaluate(() => window.velmor.tabelle()))[parte].righe;
+  return Object.fromEntries(righe.filter((r) => r.chiave).map((r) => [r.chiave, r]));
+}
+
+// A case with the NTC tab's keys: the first tab's typed first, then the NTC tab's in its order.
+async function inserisciNTC(pagina, caso) {
+  const ntc = await chiaviParte(pagina, 'SchedaNTC');
+  const primo = Object.fromEntries(Object.entries(caso).filter(([k]) => !ntc[k]));
+  const messaggi = await inserisci(pagina, primo);
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaNTC"]'));
+  for (const r of Object.values(ntc)) if (r.chiave in caso) messaggi.push(...await imposta(pagina, r, caso[r.chiave]));
+  return messaggi;
+}
+
+test('the NTC tab: an example typed in the page shows velmor-cli\'s results; its blocks placed for the page\'s size', async () => {
+  const pagina = await nuovaPagina();
+  const file = fs.readdirSync(path.join(RADICE, 'examples')).find((f) => /ntc.*\.json$/.test(f));
+  const caso = JSON.parse(fs.readFileSync(path.join(RADICE, 'examples', file), 'utf8'));
+  const atteso = JSON.parse(cli(['ntc', '-'], JSON.stringify(caso)));
+  await inserisciNTC(pagina, caso);
+  const messaggi = await passo(pagina, () => pagina.click('#Button_VerificaNTC'));
+  assert.deepEqual(messaggi, atteso.messaggi);
+  const { slu_flessione: f, slu_taglio: t, sle_fessurazione: s } = atteso;
+  const n = (x, d = 2) => (x === null ? '--' : italiano(x, d));
+  const attesi = {
+    Edit_NRdMin: n(f.NRd_min), Edit_NRdMax: n(f.NRd_max), Edit_MRd: n(f.MRd), Edit_Rapporto: n(f.rapporto),
+    Edit_x: n(f.x), Edit_xd: n(f.x_d, 3), Edit_EpsCSup: n(f.eps_c_sup * 1000), Edit_EpsSInf: n(f.eps_s_inf * 1000),
+    Edit_SigmaSSup: n(f.sigma_s_sup), Edit_SigmaSInf: n(f.sigma_s_inf), Edit_Limite: f.limite,
+    Edit_Esito: f.verificata ? 'Verificata' : 'Non verificata',
+    Edit_dTaglio: n(t.d), Edit_bw: n(t.bw), Edit_SigmaCp: n(t.sigma_cp), Edit_VRdc: n(t.VRdc), Edit_CotTheta: n(t.cot_theta),
+    Edit_VRsd: n(t.VRsd), Edit_VRcd: n(t.VRcd), Edit_VRd: n(t.VRd), Edit_RapportoV: n(t.rapporto),
+    Edit_SigmaT: n(s.sigma_t), Edit_Fctm12: n(s.fctm_12), Edit_Fessurata: s.fessurata ? 'sì' : 'no', Edit_Mcr: n(s.Mcr),
+    Edit_SigmaS: n(s.sigma_s), Edit_xFess: n(s.x), Edit_Hceff: n(s.h_c_eff), Edit_RhoEff: n(s.rho_eff, 4),
+    Edit_SrMax: n(s.sr_max, 1), Edit_EpsSmCm: s.eps_sm_cm === null ? '--' : italiano(s.eps_sm_cm * 1000, 3),
+    Edit_wk: n(s.wk, 3), Edit_wlim: n(s.w_lim, 3), Edit_EsitoFess: s.verificata ? 'Verificata' : 'Non verificata',
+  };
+  const visti = await pannello(pagina, Object.keys(attesi));
+  assert.deepEqual(Object.fromEntries(Object.entries(visti).map(([k, v]) => [k, v.testo])), attesi);
+  // A check that fails is red, as on the desktop.
+  assert.equal(visti.Edit_Esito.colore, f.verificata ? null : 'rosso');
+  assert.equal(visti.Edit_EsitoFess.colore, s.verificata ? null : 'rosso');
+
+  // The blocks one under the other in the smallest page; side by side, the drawing narrower, in
+  // a wide one; back as they were.
+  const box = (id) => pagina.locator('#' + id).boundingBox();
+  const [f0, t0, d0] = [await box('GroupBox_RisultatiNTC'), await box('GroupBox_TaglioNTC'), await box('PaintBoxNTC')];
+  assert.equal(t0.x, f0.x);
+  await pagina.setViewportSize({ width: 1700, height: 620 });
+  await pagina.waitForFunction(() => {
+    const a = document.getElementById('GroupBox_RisultatiNTC').getBoundingClientRect();
+    return document.getElementById('GroupBox_TaglioNTC').getBoundingClientRect().x > a.x;
+  });
+  const [f1, t1, d1] = [await box('GroupBox_RisultatiNTC'), await box('GroupBox_TaglioNTC'), await box('PaintBoxNTC')];
+  assert.ok(t1.x >= f1.x + f1.width, 'blocchi affiancati');
+  assert.ok(d1.height > d0.height);
+  await pagina.setViewportSize({ width: 1000, height: 520 });
+  await pagina.waitForFunction((x) => document.getElementById('GroupBox_TaglioNTC').getBoundingClientRect().x === x, f0.x);
+  assert.deepEqual(await box('PaintBoxNTC'), d0);
+  assert.deepEqual(pagina.errori, []);
+});
+
+// The combinations' grid as the page shows it: each row's cells, their text, red and bold.
+function grigliaCombinazioni(pagina) {
+  return pagina.evaluate(() => [...document.querySelectorAll('#TableWidget_Combinazioni tbody tr')].map((tr) =>
+    [...tr.cells].map((td) => ({ t: td.textContent, rosso: td.classList.contains('rosso'), g: td.classList.contains('grassetto') }))));
+}
+
+// A block pasted into the focused grid, as the browser hands over a paste from a spreadsheet.
+function incolla(pagina, testo) {
+  return passo(pagina, () => pagina.evaluate((t) => {
+    const g = document.getElementById('TableWidget_Combinazioni');
+    g.focus();
+    const d = new DataTransfer();
+    d.setData('text/plain', t);
+    g.dispatchEvent(new ClipboardEvent('paste', { clipboardData: d, bubbles: true, cancelable: true }));
+  }, testo));
+}
+
+const bloccoCombinazioni = (righe) => 'Nome\tM (kNm)\tN (kN)\tT (kN)\n' +
+  righe.map((r) => [r.Nome, ...[r.M, r.N, r.T].map(testoNumero)].join('\t')).join('\n');
+
+test('the combinations tab: a block pasted, "Verifica tutte" of both tabs as velmor-cli; cells edited, rows added and removed; a CSV imported', async () => {
+  const pagina = await nuovaPagina();
+  const file = fs.readdirSync(path.join(RADICE, 'examples')).find((f) => /combinazioni.*\.json$/.test(f));
+  const caso = JSON.parse(fs.readFileSync(path.join(RADICE, 'examples', file), 'utf8'));
+  const { Combinazioni: righe, ...resto } = caso;
+  await inserisciNTC(pagina, resto);
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaCombinazioni"]'));
+  assert.deepEqual(await incolla(pagina, bloccoCombinazioni(righe)), []);
+  assert.deepEqual((await grigliaCombinazioni(pagina)).map((r) => r[0].t), righe.map((r) => r.Nome));
+  assert.deepEqual(await passo(pagina, () => pagina.click('#Button_VerificaTutte')), []);
+  const atteso = JSON.parse(cli(['verifica', '-'], JSON.stringify(caso)));
+  let celle = await grigliaCombinazioni(pagina);
+  atteso.combinazioni.forEach(({ Nome, risultato }, i) => {
+    const p = risultato.pannello;
+    const campi = ['Edit_AsseNeutro', 'Edit_Rigo1', 'Edit_Rigo2', 'Edit_Rigo3', 'Edit_Rigo4'];
+    assert.deepEqual(celle[i].slice(4, 9).map((c) => [c.t, c.rosso]), campi.map((k) => [p[k].testo, p[k].colore === 'rosso']), Nome);
+    assert.equal(celle[i][9].t, risultato.messaggi.join(' / '), Nome);
+    // The governing row in bold.
+    assert.equal(celle[i][0].g, i === atteso.governante, Nome);
+  });
+  assert.match(await pagina.locator('#Label_Governante').textContent(), new RegExp(atteso.combinazioni[atteso.governante].Nome));
+  if (process.env.VELMOR_SCHERMATE) {
+    await pagina.screenshot({ path: path.join(process.env.VELMOR_SCHERMATE, 'browser_combinazioni.png') });
+  }
+
+  // The NTC tab's "Verifica tutte": its columns as velmor-cli's ntc answer.
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaNTC"]'));
+  await passo(pagina, () => pagina.click('#Button_VerificaTutteNTC'));
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaCombinazioni"]'));
+  const ntc = JSON.parse(cli(['ntc', '-'], JSON.stringify(caso)));
+  celle = await grigliaCombinazioni(pagina);
+  ntc.combinazioni.forEach(({ Nome, risultato: { slu_flessione: f, slu_taglio: t, messaggi } }, i) => {
+    assert.equal(celle[i][10].t, f.MRd === null ? '--' : italiano(f.MRd, 2), Nome);
+    assert.equal(celle[i][11].t, f.rapporto === null ? '--' : italiano(f.rapporto, 3), Nome);
+    const esito = f.verificata && t.verificata ? 'Verificata' : 'Non verificata';
+    // velmor-cli adds a note for a check with no actions; the table gives the message boxes only.
+    const finestre = messaggi.filter((m) => !m.startsWith('Nessuna azione di calcolo'));
+    assert.equal(celle[i][14].t, [esito, ...finestre].join(' / '), Nome);
+    assert.equal(celle[i][14].g, i === ntc.governante, Nome);
+  });
+
+  // A cell typed in place, a row added after the selected one with Insert and removed with Delete.
+  await pagina.click('#TableWidget_Combinazioni tbody tr:nth-child(1) td:nth-child(2)');
+  await pagina.keyboard.type('7');
+  await passo(pagina, () => pagina.keyboard.press('Enter'));
+  celle = await grigliaCombinazioni(pagina);
+  assert.equal(celle[0][1].t, '7');
+  assert.equal(celle[0][4].t, '', 'risultati della tabella cambiata');
+  await passo(pagina, () => pagina.keyboard.press('Insert'));
+  assert.equal((await grigliaCombinazioni(pagina)).length, righe.length + 1);
+  await passo(pagina, () => pagina.keyboard.press('Delete'));
+  assert.equal((await grigliaCombinazioni(pagina)).length, righe.length);
+  // A double click copies the row's actions into the first tab and shows it.
+  await passo(pagina, () => pagina.dblclick('#TableWidget_Combinazioni tbody tr:nth-child(1) td:nth-child(1)'));
+  assert.ok(await pagina.locator('#Edit_Momento').isVisible());
+  assert.equal(await pagina.locator('#Edit_Momento').inputValue(), '7');
+
+  // A CSV file from the browser's picker replaces the table, after the question.
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaCombinazioni"]'));
+  const csv = path.join(cartella, 'combinazioni.csv');
+  fs.writeFileSync(csv, 'Nome;M;N;T\nPrima;10,5;0;5\nSeconda;-20;3;0\n');
+  const [scelta] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Button_ImportaCSV')]);
+  const domanda = await passo(pagina, () => scelta.setFiles(csv), ['Sì']);
+  assert.equal(domanda.length, 1);
+  assert.deepEqual((await grigliaCombinazioni(pagina)).map((r) => r.slice(0, 4).map((c) => c.t)),
+    [['Prima', '10,5', '0', '5'], ['Seconda', '-20', '3', '0']]);
+  // A bad block is refused with one message; the table stays.
+  assert.equal((await incolla(pagina, 'x\ty\tz')).length, 1);
+  assert.equal((await grigliaCombinazioni(pagina)).length, 2);
+
+  // "Verifica tutte" on 200 rows (reported, not asserted).
+  const molte = Array.from({ length: 200 }, (_, i) => ({ Nome: 'C' + (i + 1), M: 50 + i, N: i % 7 * 10, T: 30 + i % 11 }));
+  fs.writeFileSync(csv, bloccoCombinazioni(molte).replace(/\t/g, ';'));
+  const [altra] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Button_ImportaCSV')]);
+  assert.deepEqual(await passo(pagina, () => altra.setFiles(csv), ['Sì']), ['La tabella contiene già delle combinazioni: sostituirle con quelle del file?']);
+  assert.equal((await grigliaCombinazioni(pagina)).length, 200);
+  // The progress line's texts as the page paints them meanwhile.
+  await pagina.evaluate(() => {
+    const l = document.getElementById('Label_Avanzamento');
+    window.avanzamenti = [];
+    new MutationObserver(() => window.avanzamenti.push(l.textContent)).observe(l, { childList: true, characterData: true, subtree: true });
+  });
+  await passo(pagina, () => pagina.click('#Button_VerificaTutte'));
+  const [tempo, modello, avanzamenti] = await pagina.evaluate(() =>
+    [window.velmor.misure.eventi.at(-1), window.velmor.misure.modello.at(-1), window.avanzamenti.filter((t) => t)]);
+  for (const t of avanzamenti) assert.match(t, /^Verifica in corso: \d+ di 200$/);
+  assert.equal(await pagina.locator('#Label_Avanzamento').textContent(), '');
+  console.log(`"Verifica tutte" on ${(await grigliaCombinazioni(pagina)).length} rows: ${modello.toFixed(1)} ms in the model ` +
+    `(progress shown ${avanzamenti.length} times), ${tempo.toFixed(1)} ms with the table's refresh`);
+  assert.deepEqual(pagina.errori, []);
+});
+
+test('the output window: its menus, items, shortcuts and tool bar from its table run the model\'s commands', async () => {
+  const pagina = await nuovaPagina();
+  await inserisci(pagina, { bo: 30, h: 50, Asup: 10, Csup: 4, Ainf: 10, Cinf: 4, M: 100 });
+  await passo(pagina, () => pagina.click('#Button_Verifica'));
+  // "Stampa" shows the output window.
+  await passo(pagina, () => pagina.click('#Button_Stampa'));
+  assert.ok(await pagina.locator('#datiOutput').isVisible());
+  const tabella = (await pagina.evaluate(() => window.velmor.tabelle())).DatiOutput.righe;
+  // Every menu of the table on the bar, every item of File in its menu with its shortcut.
+  const menu = tabella.filter((r) => r.genere === 'menu').map((r) => r.nome);
+  assert.deepEqual(await pagina.locator('#menuDatiOutput > .voceMenu').evaluateAll((v) => v.map((e) => e.id)), menu);
+  assert.equal(await pagina.locator('#strumentiDatiOutput > button').count(), tabella.filter((r) => r.genere === 'strumento').length);
+  await pagina.click('#File1');
+  const voci = await pagina.locator('.tendina[data-menu="File1"] > button').evaluateAll((b) => b.map((e) => e.textContent));
+  assert.deepEqual(voci, ['Salva con nome...Ctrl+S', 'Imposta stampante', 'StampaCtrl+P', 'EsciCtrl+W']);
+  // "Imposta stampante": the browser chooses the printer when it prints.
+  assert.equal((await passo(pagina, () => pagina.click('#ImpostaStampante'))).length, 1);
+
+  // "Intestazione...": the header's fields in a form; OK keeps them, and the RTF has them.
+  await pagina.keyboard.press('Alt+R');
+  await passo(pagina, () => pagina.click('#Intestazione'));
+  const d = pagina.locator('.dialogo[data-finestra="Form_Intestazione"]');
+  assert.equal(await d.locator('.titolo').textContent(), 'Intestazione');
+  await pagina.keyboard.press('Alt+P');
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'Edit_Progetto');
+  await passo(pagina, () => pagina.keyboard.type('Ponte sul Po'));
+  await passo(pagina, () => d.locator('#BitBtn_Ok').click());
+  assert.equal(await d.count(), 0);
+  // Ctrl+S in the output window saves the report, not the case.
+  await pagina.locator('#testoRelazione').click();
+  await passo(pagina, () => pagina.keyboard.press('Control+S'));
+  await pagina.locator('#NomeFile').fill('trave');
+  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#NomeFileOk')]);
+  assert.equal(scaricato.suggestedFilename(), 'trave.rtf');
+  const rtf = path.join(cartella, 'intestazione.rtf');
+  await scaricato.saveAs(rtf);
+  assert.ok(fs.readFileSync(rtf, 'latin1').includes('Ponte sul Po'));
+
+  // "Riepilogo" appends the table of the checks; "?" shows the about box; "Esci" hides the window.
+  const prima = await pagina.locator('#testoRelazione > div').count();
+  await pagina.click('#MenuRelazione');
+  await passo(pagina, () => pagina.click('#Riepilogo'));
+  assert.ok(await pagina.locator('#testoRelazione > div').count() > prima);
+  await pagina.click('#N4');
+  await passo(pagina, () => pagina.click('#Informazioni1'));
+  const box = pagina.locator('.dialogo[data-finestra="AboutBox"]');
+  assert.match(await box.locator('#Label2').textContent(), /stampare e salvare/);
+  await passo(pagina, () => box.locator('#BitBtn1').click());
+  assert.equal(await box.count(), 0);
+  await pagina.locator('#testoRelazione').click();
+  await passo(pagina, () => pagina.keyboard.press('Control+W'));
+  assert.ok(await pagina.locator('#datiOutput').isHidden());
+  assert.deepEqual(pagina.errori, []);
 });

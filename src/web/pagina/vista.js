@@ -16,7 +16,7 @@
   let tabelle = null;  // every window's table
   const finestre = {}; // the windows built: name -> { elementi, righe, ... }
   const modali = [];   // the open modal windows, the top one last
-  const misure = { caricamento: 0, eventi: [] };
+  const misure = { caricamento: 0, eventi: [], modello: [] };  // ms: each input in all, its handler alone
 
   // ---- Module calls ---------------------------------------------------------------------------
 
@@ -171,7 +171,20 @@
           el = document.createElement('button');
           el.type = 'button';
           el.className = 'c' + (r.ruolo === 'conferma' ? ' predefinito' : '');
-          el.addEventListener('click', () => evento(f, r.nome, ''));
+          el.addEventListener('click', async () => {
+            // A button that asks for a file: the browser's picker first, then the file's text.
+            if (r.ruolo !== 'sceglifile') { evento(f, r.nome, ''); return; }
+            const t = await testoDaFile();
+            if (t === null) return;
+            try { evento(f, r.nome, t); } finally { --occupato; }
+          });
+          break;
+        case 'griglia':
+          el = document.createElement('div');
+          el.className = 'c griglia';
+          el.tabIndex = 0;
+          el.innerHTML = '<table><colgroup></colgroup><thead><tr></tr></thead><tbody></tbody></table>';
+          griglia(f, r, el);
           break;
         case 'opzione':
         case 'casella': {
@@ -204,6 +217,189 @@
       f.elementi[r.nome] = el;
     }
     return f;
+  }
+
+  // ---- Grids: rows and columns, the cells edited in place ---------------------------------------
+
+  // The user's inputs in a grid: a cell selected (its row goes to the model), edited by typing, F2,
+  // Enter or a click on the selected cell; a row double-clicked; Insert and Delete; a block pasted.
+  function griglia(f, r, el) {
+    el.cella = { r: -1, c: 0 };
+    const invia = (a, riga = -1, colonna = -1, t = '') => evento(f, r.nome, JSON.stringify({ a, r: riga, c: colonna, t }));
+    el.invia = invia;
+    const cellaDi = (e) => {
+      const td = e.target.closest('tbody td');
+      return td ? [td.parentElement.sectionRowIndex, td.cellIndex] : null;
+    };
+    let attesa = null;  // a click on the selected cell edits it, unless a double click follows
+    el.addEventListener('mousedown', (e) => {
+      const c = cellaDi(e);
+      if (!c || e.target.tagName === 'INPUT') return;
+      const stessa = c[0] === el.cella.r && c[1] === el.cella.c;
+      sposta(el, c[0], c[1]);
+      clearTimeout(attesa);
+      if (stessa && e.detail === 1) attesa = setTimeout(() => modifica(el, null), 400);
+    });
+    el.addEventListener('dblclick', (e) => {
+      const c = cellaDi(e);
+      clearTimeout(attesa);
+      if (c && e.target.tagName !== 'INPUT') invia('doppio', c[0]);
+    });
+    el.addEventListener('keydown', (e) => {
+      if (e.target !== el) return;
+      const { r: riga, c: colonna } = el.cella;
+      const righe = el.querySelector('tbody').rows.length;
+      const mosse = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
+      if (mosse[e.key]) {
+        e.preventDefault();
+        const [dr, dc] = mosse[e.key];
+        if (righe) sposta(el, Math.min(righe - 1, Math.max(0, riga + dr)), Math.min(el.colonne - 1, Math.max(0, colonna + dc)));
+      } else if (e.key === 'F2' || e.key === 'Enter') {
+        e.preventDefault();
+        modifica(el, null);
+      } else if (e.key === 'Insert') {
+        e.preventDefault();
+        invia('aggiungi');
+      } else if (e.key === 'Delete') {
+        e.preventDefault();
+        invia('rimuovi');
+      } else if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey) {
+        // Typing over a cell replaces its text.
+        if (modifica(el, e.key)) e.preventDefault();
+      }
+    });
+    el.addEventListener('paste', (e) => {
+      if (e.target !== el) return;
+      e.preventDefault();
+      invia('incolla', -1, -1, e.clipboardData ? e.clipboardData.getData('text/plain') : '');
+    });
+  }
+
+  // The selected cell; a new row goes to the model.
+  function sposta(el, riga, colonna) {
+    const cambia = riga !== el.cella.r;
+    el.cella = { r: riga, c: colonna };
+    segnaCella(el);
+    if (cambia) el.invia('corrente', riga);
+  }
+  function segnaCella(el) {
+    const righe = el.querySelector('tbody').rows;
+    for (let i = 0; i < righe.length; ++i) {
+      const tr = righe[i];
+      tr.classList.toggle('corrente', i === el.cella.r);
+      for (const td of tr.cells) td.classList.toggle('attiva', i === el.cella.r && td.cellIndex === el.cella.c);
+    }
+    const td = righe[el.cella.r] && righe[el.cella.r].cells[el.cella.c];
+    if (td) td.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  }
+
+  // The selected cell edited in place, if its column takes typing: Enter or leaving it keeps the
+  // text, Esc drops it. iniziale: the text that replaces the cell's; none keeps it.
+  function modifica(el, iniziale) {
+    const { r: riga, c: colonna } = el.cella;
+    const tr = el.querySelector('tbody').rows[riga];
+    if (!tr || colonna >= el.modificabili || el.editor) return false;
+    const td = tr.cells[colonna];
+    const prima = td.textContent;
+    const i = document.createElement('input');
+    i.type = 'text';
+    i.className = 'editor';
+    i.value = iniziale === null ? prima : iniziale;
+    td.textContent = '';
+    td.appendChild(i);
+    el.editor = i;
+    let finito = false;
+    const fine = (tieni) => {
+      if (finito) return;
+      finito = true;
+      el.editor = null;
+      const t = i.value;
+      i.remove();
+      td.textContent = prima;
+      el.focus();
+      if (el.daMostrare) mostraGriglia(el, el.daMostrare);
+      if (tieni && t !== prima) el.invia('cella', riga, colonna, t);
+    };
+    i.addEventListener('keydown', (e) => {
+      e.stopPropagation();
+      if (e.key === 'Enter') { e.preventDefault(); fine(true); }
+      else if (e.key === 'Escape') { e.preventDefault(); fine(false); }
+      else if (e.key === 'Tab') { e.preventDefault(); fine(true); sposta(el, riga, Math.min(el.colonne - 1, colonna + 1)); }
+    });
+    i.addEventListener('blur', () => fine(true));
+    i.focus();
+    if (iniziale !== null) i.setSelectionRange(i.value.length, i.value.length);
+    return true;
+  }
+
+  // A grid as its model says: the cells when they have changed, the selected row always.
+  function mostraGriglia(el, g) {
+    // Cells that come while one is edited are shown once the editing ends.
+    if (g.righe && el.editor) { el.daMostrare = g; return; }
+    if (g.righe) {
+      el.daMostrare = null;
+      el.colonne = g.intestazioni.length;
+      el.modificabili = g.modificabili;
+      el.querySelector('colgroup').innerHTML = g.larghezze.map((l) => '<col style="width:' + l + 'px">').join('');
+      el.querySelector('thead tr').innerHTML = g.intestazioni.map((t) => '<th>' + esc(t) + '</th>').join('');
+      el.querySelector('tbody').innerHTML = g.righe.map((celle) => '<tr>' + celle.map((c, k) => {
+        const classi = [c.s, c.g ? 'grassetto' : '', g.destra[k] ? 'destra' : ''].filter((x) => x).join(' ');
+        return '<td' + (classi ? ' class="' + classi + '"' : '') + (c.t ? ' title="' + esc(c.t).replace(/"/g, '&quot;') + '"' : '') +
+          '>' + esc(c.t) + '</td>';
+      }).join('') + '</tr>').join('');
+    }
+    if (g.corrente !== el.cella.r || g.righe) {
+      el.cella = { r: g.corrente, c: el.cella.c };
+      segnaCella(el);
+    }
+  }
+
+  // The text of a file the user picks in the browser's picker (UTF-8, or else Windows' Western
+  // code page, as spreadsheets save it), or null. A file chosen counts as an input being run
+  // from then on: the caller ends it.
+  function testoDaFile() {
+    return new Promise((risolvi) => {
+      const i = document.createElement('input');
+      i.type = 'file';
+      i.accept = '.csv,.txt,text/csv,text/plain';
+      i.style.display = 'none';
+      document.body.appendChild(i);
+      let finito = false;
+      const fine = (v) => { if (!finito) { finito = true; i.remove(); risolvi(v); } };
+      i.addEventListener('cancel', () => fine(null));
+      i.addEventListener('change', async () => {
+        const file = i.files && i.files[0];
+        if (!file) { fine(null); return; }
+        ++occupato;
+        const dati = new Uint8Array(await file.arrayBuffer());
+        let t;
+        try { t = new TextDecoder('utf-8', { fatal: true }).decode(dati); } catch (e) { t = new TextDecoder('windows-1252').decode(dati); }
+        fine(t);
+      });
+      i.click();
+    });
+  }
+
+  // The places of a window's parts for a page grown by dw × dh, as its model gives them.
+  function riposiziona(f, dw, dh) {
+    f.misura = [dw, dh];
+    const p = stringa(f.nome);
+    let posti;
+    try {
+      posti = risposta(testo(api.disponi(p, dw, dh)));
+    } finally {
+      M._free(p);
+    }
+    for (const { nome, posto } of posti) {
+      const el = f.elementi[nome];
+      if (!el) continue;
+      const s = el.style;
+      s.right = s.bottom = '';
+      s.left = posto[0] + 'px';
+      s.top = posto[1] + 'px';
+      s.width = posto[2] + 'px';
+      s.height = posto[3] + 'px';
+    }
   }
 
   // A caption drawn its own way: the symbols of a row of boxes centred in the gaps between them.
@@ -312,14 +508,27 @@
         if (g) { g.removeAttribute('width'); g.removeAttribute('height'); }
       }
     }
-    // Where the model places the parts now, and the controls a shortened group hides.
-    for (const [nome, p] of Object.entries(s.posti || {})) {
-      const el = f.elementi[nome];
-      if (el) piazza(el, [p[0], p[1], p[2], p[3], 3], 0, 0);
-    }
+    // The controls a shortened group hides; the parts placed again, for a block opened or shut.
     for (const [nome, nascosto] of Object.entries(s.nascosti || {})) {
       const el = f.elementi[nome];
       if (el) el.style.visibility = nascosto ? 'hidden' : '';
+    }
+    if (f.misura) riposiziona(f, f.misura[0], f.misura[1]);
+    for (const [nome, g] of Object.entries(s.griglie || {})) {
+      const el = f.elementi[nome];
+      if (el) mostraGriglia(el, g);
+    }
+    if (f.stati) Object.assign(f.stati, s.controlli);  // menu items: shown when their menu opens
+    for (const [nome, c] of Object.entries(s.controlli)) {
+      const r = f.righe[nome], el = f.elementi[nome];
+      if (!r || !el) continue;
+      if (r.genere === 'menu') {
+        const html = conAccesso(c.c, r.accesso);
+        if (el.innerHTML !== html) el.innerHTML = html;
+      } else if (r.genere === 'strumento') {
+        el.title = c.c;
+        el.disabled = !c.e;
+      }
     }
     if (f.titolo) f.titolo.textContent = s.titolo;
     if (f.stato) f.stato.textContent = s.stato;
@@ -338,7 +547,7 @@
   function mostraTutte() {
     mostraPrincipale();
     for (const m of modali) if (m.finestra) mostra(m.finestra);
-    if (!datiOutput.hidden) mostraRelazione();
+    if (!datiOutput.hidden) mostraDatiOutput();
   }
 
   // A user's input: the control set and its handler run by the model, then the window shown again.
@@ -349,13 +558,14 @@
     let r;
     try {
       r = risposta(await chiama(api.evento, f.nome, nome, valore));
+      misure.modello.push(performance.now() - t0);
     } finally {
       --occupato;
     }
     if (f.chiudi && r.chiudi) f.chiudi();
     else if (modali.some((m) => m.finestra === f)) mostra(f);
     mostraPrincipale();
-    if (!datiOutput.hidden) mostraRelazione();
+    if (!datiOutput.hidden) mostraDatiOutput();
     misure.eventi.push(performance.now() - t0);
     return r;
   }
@@ -391,8 +601,29 @@
     }
     const f = costruisci('FormMain', radici, t.righe);
     f.stato = document.getElementById('Label_StatusBar');
+    // A part whose rows lie in a panel of their own: the panel fills its tab.
+    const radiciDi = (p) => {
+      if (!p.radice) return radici;
+      const el = document.createElement('div');
+      el.className = 'c riquadro';
+      el.id = p.radice.nome;
+      el.style.inset = '0';
+      el.dimensione = dimensione;
+      radici[p.radice.pagina].appendChild(el);
+      return { ...radici, [p.radice.nome]: el };
+    };
     f.parti = Object.entries(tabelle).filter(([, p]) => p.ospite === 'FormMain')
-      .map(([nome, p]) => (finestre[nome] = costruisci(nome, radici, p.righe)));
+      .map(([nome, p]) => (finestre[nome] = costruisci(nome, radiciDi(p), p.righe)));
+    // The parts that the model places for the page's size, placed again as it changes.
+    const disposte = f.parti.filter((p) => tabelle[p.nome].disponi);
+    if (disposte.length) {
+      const disponi = () => {
+        const dw = Math.max(0, pagine.clientWidth - dimensione[0]), dh = Math.max(0, pagine.clientHeight - dimensione[1]);
+        for (const p of disposte) riposiziona(p, dw, dh);
+      };
+      new ResizeObserver(disponi).observe(pagine);
+      disponi();
+    }
     for (const e of elenco) {
       if (!e.pagina.childElementCount) {
         e.pagina.innerHTML = '<div class="vuota">Questa scheda non è ancora disponibile nella versione per il browser.</div>';
@@ -401,7 +632,6 @@
     f.aggiorna = (s) => {
       document.title = s.titolo;
       daPerdere = s.modificato || s.relazioneDaSalvare;
-      figure.checked = s.figure;
       elenco.forEach((e, i) => {
         const c = s.controlli[e.nome];
         if (c && e.linguetta.textContent !== c.c) e.linguetta.textContent = c.c;
@@ -548,6 +778,14 @@
       if (r.genere === 'opzione' || r.genere === 'casella') {
         if (!el.input.disabled) { el.input.focus(); el.input.click(); }
         return true;
+      }
+      if (r.genere === 'etichetta') {
+        // A caption's access key takes the focus to the field after it.
+        const righe = Object.values(f.righe);
+        const campo = righe.slice(righe.indexOf(r) + 1).find((x) => x.genere === 'campo' || x.genere === 'elenco');
+        const c = campo && f.elementi[campo.nome];
+        if (c && !c.disabled) { c.focus(); if (c.select) c.select(); return true; }
+        continue;
       }
       if (r.genere === 'gruppo') {
         // A group's access key takes the focus to its first field.
@@ -756,10 +994,13 @@
     }).join('') + '</div>').join('');
     if (dove.dataset.html !== html) { dove.dataset.html = html; dove.innerHTML = html; }
   }
-  function mostraRelazione() { righeRelazione(document.getElementById('testoRelazione')); }
+  function mostraDatiOutput() {
+    righeRelazione(document.getElementById('testoRelazione'));
+    mostra(finestre.DatiOutput);
+  }
   function datiOutputMostra() {
     datiOutput.hidden = false;
-    mostraRelazione();
+    mostraDatiOutput();
   }
   // The output window moves with its title bar.
   datiOutput.querySelector('.titolo').addEventListener('mousedown', (e) => {
@@ -775,22 +1016,125 @@
     e.preventDefault();
   });
   document.getElementById('ChiudiDatiOutput').addEventListener('click', () => { datiOutput.hidden = true; });
-  document.getElementById('SalvaRtf').addEventListener('click', () => {
-    scarica('relazione.rtf', chiamaSubito(api.rtf), 'application/rtf');
-    chiamaSubito(api.datiOutput, 'Salvata', '');
+
+  // The output window's menus, items, shortcuts and tool bar from its table; each runs the
+  // model's command.
+  const ICONE_STRUMENTI = {
+    Dischetto: '<path d="M3 3h14l3 3v15H3z" fill="#4a6fa5"/><path d="M6 3h10v6H6z" fill="#e8eef6"/><path d="M6 13h12v8H6z" fill="#fff"/>',
+    Stampante: '<path d="M6 3h12v6H6z" fill="#fff" stroke="#555"/><path d="M3 9h18v8H3z" fill="#888"/><path d="M6 14h12v7H6z" fill="#fff" stroke="#555"/>',
+    LetteraA: '<path d="M5 20L11 4h2l6 16h-3l-1.6-4.5H9.6L8 20zm5.4-7h3.2L12 8.3z" fill="#333"/>',
+  };
+  let tendinaOutput = null;
+  function chiudiMenuOutput() {
+    if (!tendinaOutput) return;
+    tendinaOutput.remove();
+    tendinaOutput = null;
+    for (const v of document.querySelectorAll('#menuDatiOutput > .voceMenu')) v.classList.remove('aperta');
+  }
+  function costruisciDatiOutput() {
+    const t = tabelle.DatiOutput;
+    const f = { nome: 'DatiOutput', elementi: {}, righe: {}, stati: {} };
+    f.titolo = datiOutput.querySelector('.titolo > span');
+    const barra = document.getElementById('menuDatiOutput');
+    const strumenti = document.getElementById('strumentiDatiOutput');
+    for (const r of t.righe) {
+      f.righe[r.nome] = r;
+      if (r.genere === 'menu') {
+        const v = document.createElement('div');
+        v.className = 'voceMenu';
+        v.id = r.nome;
+        v.dataset.nome = r.nome;
+        v.addEventListener('click', () => apriMenuOutput(f, r.nome));
+        barra.appendChild(v);
+        f.elementi[r.nome] = v;
+      } else if (r.genere === 'strumento') {
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.id = r.nome;
+        b.dataset.nome = r.nome;
+        b.innerHTML = '<svg width="20" height="20" viewBox="0 0 24 24">' + (ICONE_STRUMENTI[r.icona] || '') + '</svg>';
+        b.addEventListener('click', () => evento(f, r.nome, ''));
+        strumenti.appendChild(b);
+        f.elementi[r.nome] = b;
+      }
+    }
+    datiOutput.addEventListener('keydown', (e) => {
+      if (modali.length) return;
+      const k = e.key.toLowerCase();
+      if (e.altKey && !e.ctrlKey && /^[a-z?]$/.test(k)) {
+        const m = t.righe.find((r) => r.genere === 'menu' && r.accesso && r.accesso.toLowerCase() === k);
+        if (m) { e.preventDefault(); apriMenuOutput(f, m.nome); }
+        e.stopPropagation();
+        return;
+      }
+      if ((e.ctrlKey || e.metaKey) && !e.altKey) {
+        const tasti = (e.shiftKey ? 'Ctrl+Shift+' : 'Ctrl+') + e.key.toUpperCase();
+        const v = t.righe.find((r) => r.scorciatoia === tasti);
+        if (v) { e.preventDefault(); premiVoce(f, v); }
+      }
+      // A window of its own: the main window's keys do not reach it.
+      if (e.ctrlKey || e.metaKey || e.altKey) e.stopPropagation();
+    });
+    finestre.DatiOutput = f;
+    return f;
+  }
+  // An item run: a choice turned over, a command run; none while it is disabled.
+  function premiVoce(f, r) {
+    // The window keeps the focus, for its keys, once the command and its boxes are done.
+    if (tendinaOutput && tendinaOutput.contains(document.activeElement)) datiOutput.focus();
+    chiudiMenuOutput();
+    const c = f.stati[r.nome];
+    if (!c || !c.e) return;
+    evento(f, r.nome, 'k' in c ? (c.k ? '0' : '1') : '');
+  }
+  function apriMenuOutput(f, menu) {
+    const era = tendinaOutput && tendinaOutput.dataset.menu === menu;
+    chiudiMenuOutput();
+    if (era) return;
+    const v = f.elementi[menu];
+    v.classList.add('aperta');
+    const d = document.createElement('div');
+    d.className = 'tendina';
+    d.dataset.menu = menu;
+    d.setAttribute('role', 'menu');
+    for (const r of tabelle.DatiOutput.righe) {
+      if (r.padre !== menu) continue;
+      if (r.genere === 'separatore') { d.appendChild(document.createElement('hr')); continue; }
+      if (r.genere !== 'voce') continue;
+      const c = f.stati[r.nome] || { c: r.nome, e: true };
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.id = r.nome;
+      b.dataset.nome = r.nome;
+      b.disabled = !c.e;
+      if ('k' in c) { b.setAttribute('role', 'menuitemcheckbox'); b.setAttribute('aria-checked', String(c.k)); }
+      else b.setAttribute('role', 'menuitem');
+      b.innerHTML = '<span>' + conAccesso(c.c, r.accesso) + '</span><span class="tasti">' + esc(r.scorciatoia || '') + '</span>';
+      b.addEventListener('click', () => premiVoce(f, r));
+      d.appendChild(b);
+    }
+    d.style.left = v.offsetLeft + 'px';
+    document.getElementById('menuDatiOutput').appendChild(d);
+    tendinaOutput = d;
+    d.addEventListener('keydown', (e) => {
+      const voci = [...d.querySelectorAll('button:not(:disabled)')];
+      const i = voci.indexOf(document.activeElement);
+      e.stopPropagation();
+      if (e.key === 'Escape') { e.preventDefault(); chiudiMenuOutput(); datiOutput.focus(); }
+      else if (e.key === 'ArrowDown') { e.preventDefault(); voci[(i + 1) % voci.length].focus(); }
+      else if (e.key === 'ArrowUp') { e.preventDefault(); voci[(i - 1 + voci.length) % voci.length].focus(); }
+      else if (!e.ctrlKey) {
+        const b = voci.find((x) => { const u = x.querySelector('u'); return u && u.textContent.toLowerCase() === e.key.toLowerCase(); });
+        if (b) { e.preventDefault(); b.click(); }
+      }
+    });
+    const primo = d.querySelector('button:not(:disabled)');
+    if (primo) primo.focus();
+  }
+  document.addEventListener('mousedown', (e) => {
+    if (tendinaOutput && !tendinaOutput.contains(e.target) && !e.target.closest('#menuDatiOutput')) chiudiMenuOutput();
   });
-  document.getElementById('Riepilogo').addEventListener('click', () => {
-    chiamaSubito(api.datiOutput, 'Riepilogo', '');
-    mostraRelazione();
-  });
-  const figure = document.getElementById('Figure');
-  figure.addEventListener('change', () => chiamaSubito(api.datiOutput, 'Figure', figure.checked ? '1' : '0'));
-  datiOutput.addEventListener('keydown', (e) => {
-    if (!e.altKey || e.ctrlKey) return;
-    const k = e.key.toLowerCase();
-    const b = { s: 'SalvaRtf', t: 'StampaRelazione', r: 'Riepilogo', f: 'Figure' }[k];
-    if (b) { e.preventDefault(); e.stopPropagation(); document.getElementById(b).click(); }
-  });
+  datiOutput.tabIndex = -1;
 
   // The drawing of a report's figure: the SVG painted on a canvas of its size, kept as PNG.
   function figura(svg, larghezza, altezza) {
@@ -828,7 +1172,6 @@
   });
   // What the browser prints, from its own menu too, is the report.
   window.addEventListener('beforeprint', () => { if (api) righeRelazione(document.getElementById('stampa')); });
-  document.getElementById('StampaRelazione').addEventListener('click', () => window.print());
 
   // ---- Start --------------------------------------------------------------------------------------
 
@@ -869,6 +1212,21 @@
     fileDaSalvare,
     figura,
     datiOutput: datiOutputMostra,
+    chiudiDatiOutput() { chiudiMenuOutput(); datiOutput.hidden = true; },
+    scarica,
+    // Printed once the command has ended: the browser's print dialog waits for the user.
+    stampa() { setTimeout(() => window.print(), 0); },
+    // How far a long command has gone, on its progress line; the page painted before it goes on.
+    avanzamento(t) {
+      for (const f of Object.values(finestre)) {
+        for (const r of Object.values(f.righe)) {
+          const el = r.avanzamento && f.elementi[r.nome];
+          if (el) { el.textContent = t; el.dataset.testo = t; }
+        }
+      }
+      if (!t || !JSPI) return 0;
+      return inAttesa(new Promise((fatto) => requestAnimationFrame(() => setTimeout(fatto, 0)))).then(() => 0);
+    },
     stringa,
     recenti: leggiRecenti,
     ricordaRecenti(json) { try { localStorage.setItem(CHIAVE_RECENTI, json); } catch (e) { /* no storage */ } },
@@ -907,7 +1265,7 @@
     api = {
       avvia: promessa('vw_avvia'), evento: promessa('vw_evento'), menu: promessa('vw_menu'),
       tabelle: esportata('vw_tabelle'), stato: esportata('vw_stato'), relazione: esportata('vw_relazione'),
-      rtf: esportata('vw_relazione_rtf'), datiOutput: esportata('vw_dati_output'),
+      disponi: esportata('vw_disponi'),
     };
     M.FS.mkdirTree('/casi');
     ripristinaFile();
@@ -916,6 +1274,7 @@
     tabelle = JSON.parse(chiamaSubito(api.tabelle));
     costruisciMenu();
     costruisciPrincipale();
+    costruisciDatiOutput();
     const pAvvio = chiama(api.avvia);
     document.getElementById('caricamento').hidden = true;
     await pAvvio;
