@@ -9,6 +9,7 @@
 #include "app/combinazioni.h"
 #include "app/finestre.h"
 #include "app/scheda_ntc.h"
+#include "app/scheda_sezione.h"
 #include "core/flessione/flessione.h"
 #include "core/formato/formato.h"
 #include "core/stato/controllo_dati.h"
@@ -41,6 +42,9 @@ public:
     // With the drawing area of the "Verifiche NTC 2018" tab too (without it, that tab draws nothing).
     TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, Canvas& areaDisegnoNTC,
               Relazione& relazione, const Separatori& sep = {});
+    // With the drawing area of the "Sezione generica" tab too.
+    TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, Canvas& areaDisegnoNTC,
+              Canvas& areaDisegnoSezione, Relazione& relazione, const Separatori& sep = {});
 
     TStatoCalcolo Stato;
     Sottofinestra<TForm_CalcoloAreaArmLong> Form_CalcoloAreaArmLong;
@@ -51,11 +55,12 @@ public:
 
     std::string Caption = "Velmor v.1.0";
     // Active tab: 0 "PTF / Taglio - Calcolo lineare", 1 "Combinazioni", 2 "Verifiche NTC 2018",
-    // 3 "Informazioni".
+    // 3 "Sezione generica", 4 "Informazioni".
     int PageControl_SchedeVerifica = 0;
     Label TabSheet_SchedaTA{"PTF / Taglio - Calcolo lineare"};
     Label TabSheet_SchedaCombinazioni{"Combinazioni"};
     Label TabSheet_SchedaNTC{"Verifiche NTC 2018"};
+    Label TabSheet_SchedaSezione{"Sezione generica"};
     Label TabSheet_SchedaInformazioni{"Informazioni"};
 
     Label GroupBox_GeometriaSezione{"Geometria sezione"};
@@ -167,6 +172,8 @@ public:
     Sottofinestra<TSchedaNTC> SchedaNTC;
     // The load combinations: one table, run through the first tab's or the NTC tab's check.
     Sottofinestra<TSchedaCombinazioni> SchedaCombinazioni;
+    // Any section under N, Mx, My: its own data, taking the first tab's section only when asked.
+    Sottofinestra<TSchedaSezione> SchedaSezione;
 
     // Creation of the seven windows, in their order, each running its creation handler.
     void Avvia();
@@ -267,7 +274,7 @@ public:
     const Separatori& Separatori_() const { return sep; }
 
 private:
-    TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, Canvas* areaDisegnoNTC,
+    TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, Canvas* areaDisegnoNTC, Canvas* areaDisegnoSezione,
               Relazione& relazione, const Separatori& sep);
     void Rifiuta(const std::string& messaggio);
     void MostraAsseNeutro(const EsitoAsseNeutro& asse);

@@ -23,6 +23,7 @@ enum class Genere {
     Opzione,    // a radio button: one of those of its parent
     Casella,    // a check box
     Disegno,    // a drawing area, painted by the view from the window's drawing
+    Griglia,    // a grid of cells edited in place: its handler reads the grid's event
 };
 
 // How a control follows its parent's growth, as a desktop form's anchors: tied to the left and top
@@ -80,10 +81,12 @@ struct InPannello {
 // The control a row names, in a window of type M.
 template <class M>
 using MembroControllo =
-    std::variant<std::monostate, Label M::*, Edit M::*, ComboBox M::*, Button M::*, RadioButton M::*, CheckBox M::*>;
+    std::variant<std::monostate, Label M::*, Edit M::*, ComboBox M::*, Button M::*, RadioButton M::*, CheckBox M::*,
+                 Griglia M::*>;
 
 // The control of a row, in one window.
-using ControlloVivo = std::variant<std::monostate, Label*, Edit*, ComboBox*, Button*, RadioButton*, CheckBox*>;
+using ControlloVivo =
+    std::variant<std::monostate, Label*, Edit*, ComboBox*, Button*, RadioButton*, CheckBox*, Griglia*>;
 
 // The data of a row that does not depend on the window's type.
 struct DatiControllo {

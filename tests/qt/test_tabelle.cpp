@@ -13,6 +13,7 @@
 #include "dialogs/tabelle_opzioni.h"
 
 #include <QCheckBox>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,6 +44,7 @@ bool DelGenere(const QWidget* w, Genere g) {
         case Genere::Opzione: return qobject_cast<const QRadioButton*>(w);
         case Genere::Casella: return qobject_cast<const QCheckBox*>(w);
         case Genere::Disegno: return true;
+        case Genere::Griglia: return qobject_cast<const QTableWidget*>(w);
     }
     return false;
 }

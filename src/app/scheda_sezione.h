@@ -1,0 +1,284 @@
+// Model of the "Sezione generica" tab: any section as regions, holes and bars edited as grids (with
+// paste, undo and redo), the NTC materials, the ultimate check under NEd, MEdx, MEdy, the stresses
+// under N, Mx, My, a table of combinations, the drawing and the report entry.
+#pragma once
+
+#include "app/caso_sezione.h"
+#include "controlli/controlli.h"
+#include "controlli/legame.h"
+#include "core/formato/formato.h"
+#include "core/sezione/geometria.h"
+#include "core/sezione/sle_sezione.h"
+#include "core/sezione/slu_sezione.h"
+#include "core/stato/dialoghi.h"
+#include "dialogs/opzioni_ntc.h"
+#include "report/scrivi_sezione.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+class Canvas;
+class Finestre;
+class Relazione;
+class TFormMain;
+
+// The grids' columns, as the tab and its messages name them.
+inline constexpr const char* ColonneRegioni[] = {"Regione", "x (cm)", "y (cm)", "D (cm)"};
+inline constexpr const char* ColonneFori[] = {"Regione", "Foro", "x (cm)", "y (cm)", "D (cm)"};
+inline constexpr const char* ColonneBarre[] = {"x (cm)", "y (cm)", "\u00d8 (mm)"};
+inline constexpr const char* ColonneCombinazioniSezione[] = {"Nome",       "NEd (kN)",   "MEdx (kNm)", "MEdy (kNm)",
+                                                             "MRdx (kNm)", "MRdy (kNm)", "MEd/MRd",    "Esito"};
+inline constexpr int ColonneIngressoCombinazioniSezione = 4;
+
+// The section of the grids: a region is the rows of one number (an empty number: the row
+// above's), a polygon of their vertices in order, or a circle when its one row gives D; a hole the
+// same, by region and hole. Bars: x, y, Ø. Rows left wholly empty are skipped. ErroreCalcolo
+// naming the grid, the row (from 1) and the column of a text that is not a number, a number of
+// region or hole that is not a whole positive one, a hole of a region that does not exist, a circle
+// sharing its number with other rows.
+sezione::Sezione SezioneDelleGriglie(const Griglia& regioni, const Griglia& fori, const Griglia& barre,
+                                     const Separatori& sep);
+
+// The grids' rows of a section: regions and holes numbered from 1, circles on one row with D,
+// bars with Ø from their area.
+void GriglieDellaSezione(const sezione::Sezione& s, Griglia& regioni, Griglia& fori, Griglia& barre,
+                         const Separatori& sep);
+
+// The last check of the tab, what the panel, the drawing and the report read. Emptied by every change.
+struct RisultatoSezione {
+    CasoSezione caso;  // what was checked
+    VerificaSezione verifica;
+};
+
+// One combination's outcome in the tab's table.
+struct EsitoCombinazioneSezione {
+    std::optional<sezione::EsitoSLU> slu;
+    std::string errore;
+};
+
+// Which combination governs: an error or NEd outside the domain, then a failed check without a
+// ratio, then the largest ratio; the first of equals. None for no rows.
+double PesoCombinazioneSezione(const EsitoCombinazioneSezione& e);
+std::optional<std::size_t> GovernanteSezione(const std::vector<EsitoCombinazioneSezione>& righe);
+
+class TSchedaSezione {
+public:
+    // The drawing area may be absent (a batch run draws nothing).
+    TSchedaSezione(TFormMain& principale, Dialoghi& dialoghi, Finestre& finestre, Canvas* areaDisegno,
+                   Relazione& relazione, const Separatori& sep);
+
+    TForm_OpzioniNTC Form_OpzioniNTC;
+
+    Label GroupBox_GeometriaSezione{"Sezione"};
+    Label Label_Regioni{"Regioni (vertici o cerchio):"};
+    Griglia Griglia_Regioni;
+    Label Label_Fori{"Fori:"};
+    Griglia Griglia_Fori;
+    Label Label_Barre{"Barre:"};
+    Griglia Griglia_Barre;
+    Button Button_ModelloSezione{"Modello..."};
+    Button Button_DallaSchedaPTF{"Dalla scheda PTF"};
+    Button Button_Annulla{"Annulla", false, "Annulla l'ultima modifica della sezione (Ctrl+Z)"};
+    Button Button_Ripeti{"Ripeti", false, "Ripete la modifica annullata (Ctrl+Y)"};
+    Label Label_Proprieta;  // area, centroid and steel of the section as typed, or why it cannot be read
+
+    Label GroupBox_MaterialiSezione{"Materiali NTC 2018"};
+    Label Label_ClasseSezione{"Calcestruzzo:"};
+    ComboBox ComboBox_ClasseSezione;
+    Label Label_AcciaioSezione{"Acciaio:"};
+    ComboBox ComboBox_AcciaioSezione;
+    Button Button_OpzioniNTCSezione{"Opzioni NTC"};
+    Label Label_MaterialiSezione;  // fcd, fyd and the strains of the materials
+
+    Label GroupBox_AzioniSLU{"Azioni di calcolo SLU"};
+    Label Label_NEd{"NEd"};
+    Edit Edit_NEd;
+    Label Label_UdMNEd{"kN"};
+    Label Label_MEdx{"MEdx"};
+    Edit Edit_MEdx;
+    Label Label_UdMMEdx{"kNm"};
+    Label Label_MEdy{"MEdy"};
+    Edit Edit_MEdy;
+    Label Label_UdMMEdy{"kNm"};
+
+    Label GroupBox_AzioniTensioni{"Verifica delle tensioni"};
+    Label Label_N{"N"};
+    Edit Edit_N;
+    Label Label_UdMN{"kN"};
+    Label Label_Mx{"Mx"};
+    Edit Edit_Mx;
+    Label Label_UdMMx{"kNm"};
+    Label Label_My{"My"};
+    Edit Edit_My;
+    Label Label_UdMMy{"kNm"};
+    Label Label_NormativaSezione{"Normativa:"};
+    ComboBox ComboBox_NormativaSezione;
+    Label Label_MaterialiTA{"Rck / acciaio:"};
+    ComboBox ComboBox_ClasseTA;
+    ComboBox ComboBox_AcciaioTA;
+    Label Label_CombinazioneSLESezione{"Combinazione:"};
+    ComboBox ComboBox_CombinazioneSLESezione;
+    Label Label_nSezione{"n"};
+    Edit Edit_nSezione;
+
+    Button Button_VerificaSezione{"Verifica"};
+    Button Button_StampaSezione{"Stampa", false};
+
+    Label GroupBox_CombinazioniSezione{"Combinazioni"};
+    Griglia Griglia_Combinazioni;
+    Button Button_VerificaTutteSezione{"Verifica tutte"};
+    Label Label_GovernanteSezione;
+
+    // The results: caption, read-only field, unit.
+    Label GroupBox_RisultatiSLU{"SLU pressoflessione deviata"};
+    Label Label_NRdMin{"NRd,min:"};
+    Edit Edit_NRdMin;
+    Label Label_UdMNRdMin{"kN"};
+    Label Label_NRdMax{"NRd,max:"};
+    Edit Edit_NRdMax;
+    Label Label_UdMNRdMax{"kN"};
+    Label Label_MRdx{"MRdx:"};
+    Edit Edit_MRdx;
+    Label Label_UdMMRdx{"kNm"};
+    Label Label_MRdy{"MRdy:"};
+    Edit Edit_MRdy;
+    Label Label_UdMMRdy{"kNm"};
+    Label Label_Rapporto{"MEd/MRd:"};
+    Edit Edit_Rapporto;
+    Label Label_UdMRapporto{""};
+    Label Label_AngoloAsse{"Asse neutro, angolo:"};
+    Edit Edit_AngoloAsse;
+    Label Label_UdMAngoloAsse{"\u00b0"};
+    Label Label_DistanzaAsse{"distanza da G:"};
+    Edit Edit_DistanzaAsse;
+    Label Label_UdMDistanzaAsse{"cm"};
+    Label Label_x{"x:"};
+    Edit Edit_x;
+    Label Label_UdMx{"cm"};
+    Label Label_EpsC{"\u03b5c:"};
+    Edit Edit_EpsC;
+    Label Label_UdMEpsC{"\u2030"};
+    Label Label_EpsSMin{"\u03b5s min:"};
+    Edit Edit_EpsSMin;
+    Label Label_UdMEpsSMin{"\u2030"};
+    Label Label_EpsSMax{"\u03b5s max:"};
+    Edit Edit_EpsSMax;
+    Label Label_UdMEpsSMax{"\u2030"};
+    Label Label_Limite{"Limite:"};
+    Edit Edit_Limite;
+    Label Label_UdMLimite{""};
+    Label Label_Semplificata{"[4.1.19]:"};
+    Edit Edit_Semplificata;
+    Label Label_UdMSemplificata{""};
+    Label Label_Esito{"Esito:"};
+    Edit Edit_Esito;
+    Label Label_UdMEsito{""};
+    Label GroupBox_RisultatiTensioni{"Tensioni"};
+    Label Label_SigmaC{"\u03c3c,max:"};
+    Edit Edit_SigmaC;
+    Label Label_UdMSigmaC{"N/mm\u00b2"};
+    Label Label_SigmaSMin{"\u03c3s min:"};
+    Edit Edit_SigmaSMin;
+    Label Label_UdMSigmaSMin{"N/mm\u00b2"};
+    Label Label_SigmaSMax{"\u03c3s max:"};
+    Edit Edit_SigmaSMax;
+    Label Label_UdMSigmaSMax{"N/mm\u00b2"};
+    Label Label_LimitiTensioni{"Limiti \u03c3c / \u03c3s:"};
+    Edit Edit_LimitiTensioni;
+    Label Label_UdMLimitiTensioni{"N/mm\u00b2"};
+    Label Label_EsitoTensioni{"Esito:"};
+    Edit Edit_EsitoTensioni;
+    Label Label_UdMEsitoTensioni{""};
+
+private:
+    template <class S>
+    static auto RigheSLUDi(S& s) {
+        return std::vector{&s.Edit_NRdMin, &s.Edit_NRdMax, &s.Edit_MRdx, &s.Edit_MRdy, &s.Edit_Rapporto, &s.Edit_AngoloAsse, &s.Edit_DistanzaAsse, &s.Edit_x, &s.Edit_EpsC, &s.Edit_EpsSMin, &s.Edit_EpsSMax, &s.Edit_Limite, &s.Edit_Semplificata, &s.Edit_Esito};
+    }
+    template <class S>
+    static auto RigheTensioniDi(S& s) {
+        return std::vector{&s.Edit_SigmaC, &s.Edit_SigmaSMin, &s.Edit_SigmaSMax, &s.Edit_LimitiTensioni, &s.Edit_EsitoTensioni};
+    }
+
+public:
+    // The result fields of each group, in their order on the panel.
+    std::vector<Edit*> RigheSLU() { return RigheSLUDi(*this); }
+    std::vector<Edit*> RigheTensioni() { return RigheTensioniDi(*this); }
+    std::vector<const Edit*> RigheSLU() const { return RigheSLUDi(*this); }
+    std::vector<const Edit*> RigheTensioni() const { return RigheTensioniDi(*this); }
+
+    // Event handlers. A grid's handler reads its event (Griglia::Evento).
+    void Griglia_RegioniEvento();
+    void Griglia_ForiEvento();
+    void Griglia_BarreEvento();
+    void Griglia_CombinazioniEvento();
+    void Button_ModelloSezioneClick();
+    void Button_DallaSchedaPTFClick();
+    void Button_AnnullaClick();
+    void Button_RipetiClick();
+    void ComboBox_ClasseSezioneChange();
+    void ComboBox_AcciaioSezioneChange();
+    void Button_OpzioniNTCSezioneClick();
+    void ComboBox_NormativaSezioneChange();
+    // Any action, n, or a material of the stresses' check: the results emptied.
+    void AzioneChange();
+    void Button_VerificaSezioneClick();
+    void Button_VerificaTutteSezioneClick();
+    void Button_StampaSezioneClick();
+
+    // The section replaced as one edit that can be undone (the "Modello..." dialog's, the first tab's).
+    void SostituisciSezione(const sezione::Sezione& s);
+    // The case the tab holds: its section read off the grids, its actions, materials and
+    // combinations. ErroreCalcolo (a grid's bad cell) or ErroreConversione (an action's text).
+    CasoSezione Caso() const;
+    // A case's data into the tab (a case file opened): the undo history starts again.
+    void ImpostaCaso(const CasoSezione& caso);
+
+    // Results and drawing emptied.
+    void AzzeraRisultati();
+    // The section's summary and drawing after a change.
+    void Aggiorna();
+    void Disegna();
+    void Disegna(Canvas& area) const;
+
+    const std::optional<RisultatoSezione>& Risultato() const { return risultato; }
+    const std::vector<EsitoCombinazioneSezione>& RisultatiCombinazioni() const { return combinazioni; }
+    std::optional<std::size_t> GovernanteCombinazioni() const { return governante; }
+    // The materials of the combo boxes and the confirmed options.
+    ntc::MaterialiNTC Materiali() const;
+
+private:
+    // The section's grids as one state, for undo and redo.
+    struct StatoGriglie {
+        std::vector<std::vector<std::string>> regioni, fori, barre;
+        bool operator==(const StatoGriglie&) const = default;
+    };
+    StatoGriglie Griglie() const;
+    void Ripristina(const StatoGriglie& s);
+    // The event of one of the section's grids applied, as an edit that can be undone.
+    void EventoSezione(Griglia& g, int quale);  // 0 regions, 1 holes, 2 bars
+    void Registra(const StatoGriglie& prima);
+    void AbilitaAnnulla();
+    void AbilitaMateriali();
+    void MostraRisultati();
+    void MostraCombinazioni();
+    std::string N62(double v) const { return FormaRaggruppata(v, 6, 2, sep); }
+    std::string Millesimi(double eps) const { return FormaRaggruppata(eps * 1000, 6, 2, sep); }
+
+    Legame<TFormMain> principale;
+    Legame<Dialoghi> dialoghi;
+    Legame<Finestre> finestre;
+    Legame<Canvas> areaDisegno;  // none: the tab draws nothing
+    Legame<Relazione> relazione;
+    Separatori sep;
+    std::vector<StatoGriglie> annullabili, ripetibili;
+    std::optional<RisultatoSezione> risultato;
+    std::vector<EsitoCombinazioneSezione> combinazioni;
+    std::optional<std::size_t> governante;
+};
+
+}  // namespace velmor

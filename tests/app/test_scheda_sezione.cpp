@@ -1,0 +1,324 @@
+// The "Sezione generica" tab on its model: the grids read into a section and back, their edits,
+// pastes, undo and redo, the first tab's section taken over, the checks with their verdicts and
+// colours, the combinations and the governing row, the report entry.
+#include "finestra_prova.h"
+
+#include "app/tabella_scheda_sezione.h"
+#include "core/sezione/generatori.h"
+#include "report/testo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <variant>
+#include <string>
+#include <vector>
+
+using namespace velmor;
+
+namespace {
+
+using T = EventoGriglia::Tipo;
+
+class SchedaSezione : public ::testing::Test {
+protected:
+    prova::Finestra w;
+    TFormMain& f = w.f;
+    TSchedaSezione& t = *w.f.SchedaSezione;
+
+    bool Evento(Griglia& g, void (TSchedaSezione::*gestore)(), EventoGriglia e) {
+        g.Evento = std::move(e);
+        return f.Esegui([&] { (t.*gestore)(); });
+    }
+    bool Regioni(EventoGriglia e) { return Evento(t.Griglia_Regioni, &TSchedaSezione::Griglia_RegioniEvento, std::move(e)); }
+    bool Barre(EventoGriglia e) { return Evento(t.Griglia_Barre, &TSchedaSezione::Griglia_BarreEvento, std::move(e)); }
+    bool Combinazioni(EventoGriglia e) {
+        return Evento(t.Griglia_Combinazioni, &TSchedaSezione::Griglia_CombinazioniEvento, std::move(e));
+    }
+    bool Digita(Edit& e, const std::string& testo) {
+        e.Text = testo;
+        return f.Esegui([&] { t.AzioneChange(); });
+    }
+    bool Verifica() { return f.Esegui([&] { t.Button_VerificaSezioneClick(); }); }
+    std::vector<std::vector<std::string>> Testi(const Griglia& g) { return g.Testi(); }
+};
+
+Griglia GrigliaDi(const std::vector<std::string>& colonne, const std::vector<std::vector<std::string>>& righe) {
+    Griglia g;
+    g.Colonne = colonne;
+    g.Imposta(righe);
+    return g;
+}
+
+const std::vector<std::string> CR(std::begin(ColonneRegioni), std::end(ColonneRegioni));
+const std::vector<std::string> CF(std::begin(ColonneFori), std::end(ColonneFori));
+const std::vector<std::string> CB(std::begin(ColonneBarre), std::end(ColonneBarre));
+
+TEST(GriglieSezione, RegioniForiECerchiLettiEScrittiDiNuovo) {
+    const Separatori sep = SeparatoriItaliani();
+    // A box 100 × 60 with a hole, and a circle beside it; the region number left empty follows the row above.
+    const Griglia r = GrigliaDi(CR, {{"1", "0", "0", ""},
+                                     {"", "100", "0", ""},
+                                     {"", "100", "60", ""},
+                                     {"", "0", "60", ""},
+                                     {"", "", "", ""},
+                                     {"2", "150", "30", "40,5"}});
+    const Griglia h = GrigliaDi(CF, {{"1", "1", "20", "20", ""}, {"", "", "80", "20", ""}, {"", "", "80", "40", ""}, {"", "", "20", "40", ""}});
+    const Griglia b = GrigliaDi(CB, {{"5", "5", "16"}, {"150", "30", "20"}});
+    const sezione::Sezione s = SezioneDelleGriglie(r, h, b, sep);
+    ASSERT_EQ(s.regioni.size(), 2u);
+    EXPECT_EQ(s.regioni[0].contorno.vertici.size(), 4u);
+    ASSERT_EQ(s.regioni[0].fori.size(), 1u);
+    EXPECT_EQ(s.regioni[0].fori[0].vertici.size(), 4u);
+    EXPECT_FALSE(s.regioni[1].contorno.EPoligono());
+    EXPECT_DOUBLE_EQ(s.regioni[1].contorno.raggio, 20.25);
+    ASSERT_EQ(s.barre.size(), 2u);
+    EXPECT_DOUBLE_EQ(s.barre[0].area, sezione::AreaBarra(16));
+
+    Griglia r2 = r, h2 = h, b2 = b;
+    GriglieDellaSezione(s, r2, h2, b2, sep);
+    EXPECT_EQ(r2.Testi().at(4), (std::vector<std::string>{"2", "150", "30", "40,5"}));
+    EXPECT_EQ(h2.Testi()[0], (std::vector<std::string>{"1", "1", "20", "20", ""}));
+    EXPECT_EQ(b2.Testi()[1], (std::vector<std::string>{"150", "30", "20"}));
+    const sezione::Sezione s2 = SezioneDelleGriglie(r2, h2, b2, sep);
+    EXPECT_EQ(s2.regioni.size(), 2u);
+    EXPECT_DOUBLE_EQ(s2.barre[0].area, s.barre[0].area);
+}
+
+TEST(GriglieSezione, UnaCellaSbagliataNominaGrigliaRigaEColonna) {
+    const Separatori sep = SeparatoriItaliani();
+    const Griglia ok = GrigliaDi(CR, {{"1", "0", "0", ""}, {"", "30", "0", ""}, {"", "30", "50", ""}});
+    const Griglia nessuno = GrigliaDi(CF, {});
+    struct Caso {
+        Griglia r, h, b;
+        std::string messaggio;
+    };
+    const Caso casi[] = {
+        {GrigliaDi(CR, {{"1", "0", "0", ""}, {"", "3x", "0", ""}}), nessuno, GrigliaDi(CB, {}),
+         "Attenzione: Regioni, riga 2, colonna \"x (cm)\": '3x' non \u00e8 un numero"},
+        {GrigliaDi(CR, {{"1,5", "0", "0", ""}}), nessuno, GrigliaDi(CB, {}),
+         "Attenzione: Regioni, riga 1, colonna \"Regione\": deve essere un numero intero da 1 a 1000"},
+        {GrigliaDi(CR, {{"1", "0", "0", ""}, {"", "30", "0", "20"}}), nessuno, GrigliaDi(CB, {}),
+         "Attenzione: Regioni, riga 2: un cerchio (D) \u00e8 la sola riga del suo contorno"},
+        {ok, GrigliaDi(CF, {{"2", "1", "1", "1", "5"}}), GrigliaDi(CB, {}), "Attenzione: Fori, riga 1: la regione 2 non esiste"},
+        {ok, nessuno, GrigliaDi(CB, {{"5", "5", ""}}), "Attenzione: Barre, riga 1: manca \"\u00d8 (mm)\""},
+    };
+    for (const Caso& c : casi) {
+        try {
+            SezioneDelleGriglie(c.r, c.h, c.b, sep);
+            ADD_FAILURE() << c.messaggio;
+        } catch (const ErroreCalcolo& e) {
+            EXPECT_EQ(std::string(e.what()), c.messaggio);
+        }
+    }
+}
+
+TEST_F(SchedaSezione, ModificheDellaGrigliaAnnullateERipetute) {
+    const auto iniziale = Testi(t.Griglia_Barre);
+    EXPECT_FALSE(t.Button_Annulla.Enabled);
+    ASSERT_TRUE(Barre({T::Cella, 0, 2, "20"}));
+    EXPECT_EQ(t.Griglia_Barre.Righe[0][2].Testo, "20");
+    ASSERT_TRUE(Barre({T::Inserisci, 0, 0, {}}));
+    EXPECT_EQ(t.Griglia_Barre.Righe.size(), iniziale.size() + 1);
+    EXPECT_EQ(t.Griglia_Barre.Riga, 1);
+    ASSERT_TRUE(Barre({T::Elimina, 3, 0, {}}));
+    EXPECT_EQ(t.Griglia_Barre.Righe.size(), iniziale.size());
+    EXPECT_TRUE(t.Button_Annulla.Enabled);
+    // Three edits back with Ctrl+Z: the grid as it was; Ctrl+Y forward again.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Barre({T::Annulla, -1, -1, {}}));
+    EXPECT_EQ(Testi(t.Griglia_Barre), iniziale);
+    EXPECT_FALSE(t.Button_Annulla.Enabled);
+    EXPECT_TRUE(t.Button_Ripeti.Enabled);
+    ASSERT_TRUE(Barre({T::Ripeti, -1, -1, {}}));
+    EXPECT_EQ(t.Griglia_Barre.Righe[0][2].Testo, "20");
+    // A new edit drops what could be repeated.
+    ASSERT_TRUE(Regioni({T::Cella, 0, 1, "1"}));
+    EXPECT_FALSE(t.Button_Ripeti.Enabled);
+    // Undo spans the grids: the region's vertex goes back first, then the bar.
+    f.Esegui([&] { t.Button_AnnullaClick(); });
+    EXPECT_EQ(t.Griglia_Regioni.Righe[0][1].Testo, "0");
+    f.Esegui([&] { t.Button_AnnullaClick(); });
+    EXPECT_EQ(Testi(t.Griglia_Barre), iniziale);
+    // A result column of the combinations takes no typing.
+    ASSERT_TRUE(Combinazioni({T::Inserisci, -1, 0, {}}));
+    ASSERT_TRUE(Combinazioni({T::Cella, 0, 6, "1"}));
+    EXPECT_EQ(t.Griglia_Combinazioni.Righe[0][6].Testo, "");
+}
+
+TEST_F(SchedaSezione, BloccoIncollatoComeQuelloDelleCombinazioni) {
+    const std::size_t n = t.Griglia_Regioni.Righe.size();
+    ASSERT_TRUE(Regioni({T::Incolla, 0, 0, "x\ty\n0\t0\n40\t0\n40,5\t30\n"}));
+    EXPECT_TRUE(w.dialoghi.avvisi.empty());
+    ASSERT_EQ(t.Griglia_Regioni.Righe.size(), n + 3);
+    EXPECT_EQ(t.Griglia_Regioni.Righe[n + 2][1].Testo, "40,5");
+    EXPECT_EQ(t.Griglia_Regioni.Righe[n + 2][0].Testo, "");  // the row above's region
+    ASSERT_TRUE(Regioni({T::Annulla, -1, -1, {}}));
+    EXPECT_EQ(t.Griglia_Regioni.Righe.size(), n);
+
+    const auto prima = Testi(t.Griglia_Barre);
+    ASSERT_TRUE(Barre({T::Incolla, 0, 0, "1\t2\tabc\n1\t2\n"}));
+    ASSERT_EQ(w.dialoghi.avvisi.size(), 1u);
+    EXPECT_EQ(w.dialoghi.avvisi[0],
+              "Attenzione: dati non validi, la tabella non \u00e8 stata modificata:\n"
+              "riga 1, colonna \"\u00d8 (mm)\": 'abc' non \u00e8 un numero\n"
+              "riga 2: 2 colonne, attese 3 (x, y, \u00d8)");
+    EXPECT_EQ(Testi(t.Griglia_Barre), prima);
+    EXPECT_FALSE(t.Button_Annulla.Enabled);
+
+    ASSERT_TRUE(Combinazioni({T::Incolla, 0, 0, "Nome;NEd;MEdx;MEdy\nSLU 1;1200;140;95\n600;-160;40\n"}));
+    ASSERT_EQ(t.Griglia_Combinazioni.Righe.size(), 2u);
+    EXPECT_EQ(t.Griglia_Combinazioni.Righe[0][0].Testo, "SLU 1");
+    EXPECT_EQ(t.Griglia_Combinazioni.Righe[1][0].Testo, "C2");
+    EXPECT_EQ(t.Griglia_Combinazioni.Righe[1][2].Testo, "-160");
+}
+
+TEST_F(SchedaSezione, DallaSchedaPTFComeLaSchedaNTC) {
+    w.Rettangolo30x50();
+    ASSERT_TRUE(f.Esegui([&] { t.Button_DallaSchedaPTFClick(); }));
+    EXPECT_EQ(t.Griglia_Regioni.Righe.size(), 4u);
+    ASSERT_EQ(t.Griglia_Barre.Righe.size(), 2u);
+    EXPECT_EQ(t.Griglia_Barre.Righe[0][1].Testo, "46");
+    EXPECT_TRUE(t.Button_Annulla.Enabled);
+    // Bent in one plane it gives the NTC tab's resistance.
+    TSchedaNTC& n = *f.SchedaNTC;
+    n.Edit_MEd.Text = "150";
+    n.Edit_NEd.Text = "300";
+    ASSERT_TRUE(f.Esegui([&] { n.Button_VerificaNTCClick(); }));
+    ASSERT_TRUE(n.Risultato() && n.Risultato()->verifica.flessione.MRd);
+    Digita(t.Edit_NEd, "300");
+    Digita(t.Edit_MEdx, "150");
+    ASSERT_TRUE(Verifica());
+    ASSERT_TRUE(t.Risultato() && t.Risultato()->verifica.slu && t.Risultato()->verifica.slu->MRdx);
+    EXPECT_NEAR(*t.Risultato()->verifica.slu->MRdx, *n.Risultato()->verifica.flessione.MRd,
+                1e-8 * *n.Risultato()->verifica.flessione.MRd);
+    EXPECT_EQ(t.Edit_MRdx.Text, n.Rigo_MRd.campo.Text);
+    // Taken over as one edit.
+    ASSERT_TRUE(f.Esegui([&] { t.Button_AnnullaClick(); }));
+    EXPECT_EQ(t.Griglia_Barre.Righe.size(), 4u);
+}
+
+TEST_F(SchedaSezione, EsitiEColoriDelleVerifiche) {
+    struct Caso {
+        std::string NEd, MEdx, MEdy, N, Mx;
+        std::string esito, esitoTensioni;
+        ColoreCampo colore, coloreTensioni;
+    };
+    const Caso casi[] = {
+        {"300", "40", "20", "300", "20", "Verificata", "Verificata", ColoreCampo::Finestra, ColoreCampo::Finestra},
+        {"300", "400", "200", "300", "400", "Non verificata", "Non verificata", ColoreCampo::Rosso, ColoreCampo::Rosso},
+        {"0", "0", "0", "0", "0", NessunaAzione, NessunaAzione, ColoreCampo::Finestra, ColoreCampo::Finestra},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.MEdx);
+        w.dialoghi.Svuota();
+        Digita(t.Edit_NEd, c.NEd);
+        Digita(t.Edit_MEdx, c.MEdx);
+        Digita(t.Edit_MEdy, c.MEdy);
+        Digita(t.Edit_N, c.N);
+        Digita(t.Edit_Mx, c.Mx);
+        ASSERT_TRUE(Verifica());
+        EXPECT_EQ(t.Edit_Esito.Text, c.esito);
+        EXPECT_EQ(t.Edit_Esito.Color, c.colore);
+        EXPECT_EQ(t.Edit_MRdx.Color, c.colore);
+        EXPECT_EQ(t.Edit_EsitoTensioni.Text, c.esitoTensioni);
+        EXPECT_EQ(t.Edit_EsitoTensioni.Color, c.coloreTensioni);
+        EXPECT_TRUE(t.Button_StampaSezione.Enabled);
+        for (const Edit* e : t.RigheSLU()) EXPECT_FALSE(e->Text.empty());
+        // Above the limits, the box names them.
+        EXPECT_EQ(!w.dialoghi.avvisi.empty(), c.coloreTensioni == ColoreCampo::Rosso);
+        // Any change empties the panel.
+        Digita(t.Edit_My, "0");
+        EXPECT_EQ(t.Edit_Esito.Text, "");
+        EXPECT_FALSE(t.Button_StampaSezione.Enabled);
+    }
+    // The rectangle has the simplified check beside the exact one.
+    Digita(t.Edit_NEd, "300");
+    Digita(t.Edit_MEdx, "40");
+    ASSERT_TRUE(Verifica());
+    EXPECT_NE(t.Edit_Semplificata.Text.find("verificata"), std::string::npos);
+}
+
+TEST_F(SchedaSezione, SezioneRifiutataONumeroIllegibile) {
+    w.dialoghi.Svuota();
+    ASSERT_TRUE(Barre({T::Cella, 0, 0, "-100"}));
+    EXPECT_EQ(t.Label_Proprieta.Caption.rfind("Attenzione: la barra 1", 0), 0u) << t.Label_Proprieta.Caption;
+    ASSERT_TRUE(Verifica());
+    ASSERT_EQ(w.dialoghi.avvisi.size(), 1u);
+    EXPECT_EQ(w.dialoghi.avvisi[0].rfind("Attenzione: la barra 1", 0), 0u);
+    EXPECT_EQ(f.UltimoEsito, EsitoComando::Rifiutato);
+    EXPECT_FALSE(t.Risultato());
+    ASSERT_TRUE(Barre({T::Annulla, -1, -1, {}}));
+    t.Edit_NEd.Text = "12a";
+    EXPECT_FALSE(Verifica());
+    EXPECT_EQ(w.dialoghi.errori.back(), "'12a' is not a valid floating point value");
+}
+
+TEST_F(SchedaSezione, CombinazioniEGovernante) {
+    ASSERT_TRUE(Combinazioni({T::Incolla, 0, 0, "A;300;40;20\nB;300;400;200\nC;300;60;0\n"}));
+    ASSERT_TRUE(f.Esegui([&] { t.Button_VerificaTutteSezioneClick(); }));
+    ASSERT_EQ(t.RisultatiCombinazioni().size(), 3u);
+    ASSERT_EQ(t.GovernanteCombinazioni(), std::optional<std::size_t>(1));
+    const auto& r = t.Griglia_Combinazioni.Righe;
+    EXPECT_EQ(r[0][7].Testo, "Verificata");
+    EXPECT_EQ(r[1][7].Testo, "Non verificata");
+    EXPECT_EQ(r[1][7].Color, ColoreCampo::Rosso);
+    EXPECT_TRUE(r[1][0].Grassetto);
+    EXPECT_FALSE(r[0][0].Grassetto);
+    EXPECT_EQ(t.Label_GovernanteSezione.Caption.rfind("Combinazione governante: B (MEd/MRd = ", 0), 0u);
+    // A row edited: the results go.
+    ASSERT_TRUE(Combinazioni({T::Cella, 2, 1, "100"}));
+    EXPECT_EQ(r[1][7].Testo, "");
+    EXPECT_FALSE(r[1][0].Grassetto);
+    EXPECT_EQ(t.Label_GovernanteSezione.Caption, "");
+    // NEd outside the domain governs before any ratio.
+    const auto esito = [](bool entro, std::optional<double> rapporto, bool verificata) {
+        sezione::EsitoSLU e;
+        e.N_entro = entro;
+        e.rapporto = rapporto;
+        e.verificata = verificata;
+        return EsitoCombinazioneSezione{e, ""};
+    };
+    const std::vector<EsitoCombinazioneSezione> righe = {esito(true, 0.9, true), esito(false, {}, false),
+                                                         esito(true, 1.5, false)};
+    EXPECT_EQ(GovernanteSezione(righe), std::optional<std::size_t>(1));
+}
+
+TEST_F(SchedaSezione, StampaUnaVoceNumerata) {
+    Digita(t.Edit_NEd, "300");
+    Digita(t.Edit_MEdx, "400");
+    Digita(t.Edit_N, "300");
+    Digita(t.Edit_Mx, "20");
+    ASSERT_TRUE(Verifica());
+    ASSERT_TRUE(f.Esegui([&] { t.Button_StampaSezioneClick(); }));
+    const std::string testo = TestoSemplice(w.relazione);
+    for (const char* riga : {"VERIFICA n\u00b01 - Sezione generica NTC 2018", "Regione 1: poligono di 4 vertici (cm):",
+                             "Barra 4:", "Verifica SLU a pressoflessione deviata", "NON VERIFICATA",
+                             "Verifica delle tensioni (SLE NTC 2018)", "VERIFICATA"})
+        EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+    EXPECT_EQ(w.finestre.datiOutputMostrati, 1);
+}
+
+TEST(TabellaSchedaSezione, OgniControlloUnaVolta) {
+    prova::Finestra w;
+    std::set<std::string> nomi{PaginaSezione};
+    std::set<const void*> membri;
+    for (const RigaControllo<TSchedaSezione>& r : TabellaSchedaSezione()) {
+        SCOPED_TRACE(r.nome);
+        EXPECT_TRUE(nomi.insert(r.nome).second);
+        EXPECT_TRUE(nomi.count(r.padre));
+        const ControlloVivo c = Vivo(r, *w.f.SchedaSezione);
+        const void* m = std::visit(
+            [](auto q) -> const void* {
+                if constexpr (std::is_pointer_v<decltype(q)>) return q;
+                else return nullptr;
+            },
+            c);
+        if (m) {
+            EXPECT_TRUE(membri.insert(m).second);
+        }
+        EXPECT_EQ(r.genere == Genere::Griglia, std::holds_alternative<Griglia*>(c));
+    }
+}
+
+}  // namespace
