@@ -117,8 +117,11 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
         {&k.ComboBox_NumPrimoDiam, &k.ComboBox_PrimoDiam, &k.ComboBox_NumSecondoDiam, &k.ComboBox_SecondoDiam},
         "BarreCircolare");
     c.intestazione = f.Form_DatiOutput.Intestazione;
-    if (tabella)
+    if (tabella) {
         for (const auto& r : f.SchedaCombinazioni->RigheNumeri()) c.combinazioni.push_back({r.Nome, r.M, r.N, r.T});
+        // The generic section's tab, once it holds something of its own.
+        if (std::optional<nlohmann::json> j = f.SchedaSezione->JsonCaso()) c.sezione = std::move(*j);
+    }
     return c;
 }
 

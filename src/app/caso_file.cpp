@@ -2,6 +2,7 @@
 #include "app/caso_file.h"
 
 #include "app/caso_interno.h"
+#include "app/caso_sezione.h"
 
 #include "app/citazione.h"
 
@@ -30,7 +31,7 @@ namespace {
 
 using json = nlohmann::json;
 
-enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Intestazione, Formato, Versione };
+enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Intestazione, Formato, Versione, Sezione };
 
 struct Chiave {
     const char* nome;
@@ -98,6 +99,7 @@ constexpr Chiave Chiavi[] = {
     {"BarreInfCircolare", Tipo::Barre},
     {"BarreCircolare", Tipo::Barre},
     {"Combinazioni", Tipo::Combinazioni},
+    {"SezioneGenerica", Tipo::Sezione},
     {"Intestazione", Tipo::Intestazione},
     {"ProgettaTaglio", Tipo::Scelta},
 };
@@ -337,6 +339,15 @@ Caso LeggiCaso(const json& o) {
             case Tipo::Intestazione:
                 c.intestazione = LeggiIntestazione(chiave, valore);
                 break;
+            case Tipo::Sezione:
+                // Checked by the one reader of its keys, the command sezione's; kept as given.
+                try {
+                    LeggiCasoSezione(valore);
+                } catch (const ErroreCaso& e) {
+                    throw ErroreCaso(chiave, (e.Chiave().empty() ? "" : Citazione(e.Chiave()) + ": ") + e.what());
+                }
+                c.sezione = valore;
+                break;
             case Tipo::Formato:
                 if (!valore.is_string() || valore.get<std::string>() != FormatoCaso)
                     throw ErroreCaso(chiave, "formato non riconosciuto: " + valore.dump() + " (atteso \"" +
@@ -455,6 +466,8 @@ Scheda "Verifiche NTC 2018" (comandi ntc e disegna --ntc; la sezione e' quella d
   Ambiente        "ordinario" | "aggressivo" | "molto aggressivo" (iniziale "ordinario")
   DiamBarre       diametro delle barre tese (mm; iniziale 16); n e' quello delle Opzioni PTF
   formato, versione                      "velmor-caso" e 1 nei file .velmor
+Scheda "Sezione generica":
+  SezioneGenerica {...}                  le chiavi del comando sezione (velmor-cli sezione --help)
 I numeri sono numeri JSON; chiavi sconosciute, tipi errati e valori non previsti sono errori.
 )";
 }
@@ -490,6 +503,8 @@ std::string TestoCaso(const Caso& caso) {
                           NumeroJson(r.M) + ", \"N\": " + NumeroJson(r.N) + ", \"T\": " + NumeroJson(r.T) + "}";
             }
             valore += "\n  ]";
+        } else if (k.tipo == Tipo::Sezione && !caso.sezione.is_null()) {
+            valore = caso.sezione.dump();
         } else if (k.tipo == Tipo::Intestazione && !caso.intestazione.Vuota()) {
             valore = "{";
             for (const auto& [campo, testo] : CampiIntestazione(caso.intestazione))

@@ -58,6 +58,8 @@ struct Caso {
     std::map<std::string, RigaBarre, std::less<>> barre;     // the area calculators' rows
     std::vector<CombinazioneCaso> combinazioni; // the "Combinazioni" table; empty when the case has none
     IntestazioneRelazione intestazione;         // the report's header; empty when the case has none
+    // The "Sezione generica" tab: an object of velmor-cli sezione's keys; null when the case has none.
+    nlohmann::json sezione;
     friend bool operator==(const Caso&, const Caso&) = default;
 };
 

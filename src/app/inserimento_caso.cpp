@@ -228,6 +228,10 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
     f.Form_DatiOutput.Intestazione = caso.intestazione;
     // Short or extended report: the radio buttons have no event of their own.
     scegliOpzione("Stampa", false);
+    // The generic section's tab, as a case file of its own fills it.
+    if (!caso.sezione.is_null() &&
+        !f.Esegui([&] { f.SchedaSezione->ImpostaCaso(LeggiCasoSezione(caso.sezione)); }))
+        return fine("SezioneGenerica");
     f.UltimoEsito = EsitoComando::Nessuno;
     return {};
 }

@@ -3,6 +3,7 @@
 #include "app/scheda_sezione.h"
 
 #include "app/blocco_celle.h"
+#include "app/caso_file.h"
 #include "app/finestre.h"
 #include "app/form_main.h"
 #include "app/scheda_ntc.h"
@@ -212,10 +213,11 @@ TSchedaSezione::TSchedaSezione(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* a
     for (const auto& righe : {RigheSLU(), RigheTensioni()})
         for (Edit* q : righe) q->ReadOnly = true;
     // A first section to start from: the first tab's initial rectangle with a bar at each corner.
-    sezione::Sezione iniziale_{{sezione::Rettangolo(30, 50)}, sezione::BarreLati(sezione::Rettangolo(30, 50).contorno.vertici, 4, 100, 16)};
-    GriglieDellaSezione(iniziale_, Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep);
+    sezione::Sezione prima{{sezione::Rettangolo(30, 50)}, sezione::BarreLati(sezione::Rettangolo(30, 50).contorno.vertici, 4, 100, 16)};
+    GriglieDellaSezione(prima, Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep);
     AbilitaMateriali();
     Aggiorna();
+    casoIniziale = JsonCasoSezione(Caso());
 }
 
 ntc::MaterialiNTC TSchedaSezione::Materiali() const {
@@ -550,6 +552,19 @@ void TSchedaSezione::ImpostaCaso(const CasoSezione& c) {
     AbilitaMateriali();
     AzzeraRisultati();
     Aggiorna();
+}
+
+std::optional<nlohmann::json> TSchedaSezione::JsonCaso() const {
+    nlohmann::json j;
+    try {
+        j = JsonCasoSezione(Caso());
+    } catch (const ErroreCalcolo& e) {
+        throw ErroreCaso("SezioneGenerica", e.what());
+    } catch (const ErroreConversione& e) {
+        throw ErroreCaso("SezioneGenerica", e.what());
+    }
+    if (j == casoIniziale) return std::nullopt;
+    return j;
 }
 
 // ---- Checks ------------------------------------------------------------------------------------

@@ -237,6 +237,9 @@ public:
     CasoSezione Caso() const;
     // A case's data into the tab (a case file opened): the undo history starts again.
     void ImpostaCaso(const CasoSezione& caso);
+    // The tab as a case file keeps it (velmor-cli sezione's keys); none while it holds what it held
+    // when made. ErroreCaso naming "SezioneGenerica" and the cell or field that cannot be read.
+    std::optional<nlohmann::json> JsonCaso() const;
 
     // Results and drawing emptied.
     void AzzeraRisultati();
@@ -279,6 +282,7 @@ private:
     std::optional<RisultatoSezione> risultato;
     std::vector<EsitoCombinazioneSezione> combinazioni;
     std::optional<std::size_t> governante;
+    nlohmann::json casoIniziale;  // the case of the tab as made
 };
 
 }  // namespace velmor

@@ -3,6 +3,7 @@
 // colours, the combinations and the governing row, the report entry.
 #include "finestra_prova.h"
 
+#include "app/caso_file.h"
 #include "app/tabella_scheda_sezione.h"
 #include "core/sezione/generatori.h"
 #include "report/testo.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <variant>
 #include <string>
@@ -319,6 +321,71 @@ TEST(TabellaSchedaSezione, OgniControlloUnaVolta) {
         }
         EXPECT_EQ(r.genere == Genere::Griglia, std::holds_alternative<Griglia*>(c));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every line of the examples of the command sezione, opened as a case file: the tab holds it, checks
+// it, and saves it again to the same text. The tab keeps no ductility block and no reference point.
+TEST(CasoSezioneGenerica, GliEsempiSiApronoNellaScheda) {
+    int casi = 0;
+    for (const char* nome : {"parete.jsonl", "pila_cassone.jsonl", "pilastro_L.jsonl", "pilastro_staffato.jsonl"}) {
+        std::ifstream in(std::string(VELMOR_ESEMPI) + "/sezione/" + nome);
+        ASSERT_TRUE(in) << nome;
+        std::string riga;
+        while (std::getline(in, riga)) {
+            if (riga.empty()) continue;
+            SCOPED_TRACE(std::string(nome) + ": " + riga.substr(0, 60));
+            nlohmann::json j = nlohmann::json::parse(riga);
+            j.erase("Duttilita");
+            const CasoSezione atteso = LeggiCasoSezione(j);
+            Caso caso;
+            caso.sezione = j;
+            const std::string testo = TestoCaso(caso);
+            CanvasRegistrato area;
+            ProgrammaCaso p(area);
+            p.FormMain.Avvia();
+            ASSERT_TRUE(p.Inserisci(LeggiTestoCaso(testo)));
+            TSchedaSezione& t = *p.FormMain.SchedaSezione;
+            const CasoSezione letto = t.Caso();
+            EXPECT_EQ(letto.sezione.regioni.size(), atteso.sezione.regioni.size());
+            ASSERT_EQ(letto.sezione.barre.size(), atteso.sezione.barre.size());
+            for (std::size_t i = 0; i < letto.sezione.barre.size(); ++i)
+                EXPECT_NEAR(letto.sezione.barre[i].area, atteso.sezione.barre[i].area, 1e-12);
+            EXPECT_EQ(letto.ClasseNTC, atteso.ClasseNTC);
+            EXPECT_EQ(letto.Combinazioni.size(), atteso.Combinazioni.size());
+            // Saved, it reads back to the same tab.
+            const std::string salvato = TestoCaso(CasoDa(p.FormMain));
+            CanvasRegistrato area2;
+            ProgrammaCaso q(area2);
+            q.FormMain.Avvia();
+            ASSERT_TRUE(q.Inserisci(LeggiTestoCaso(salvato)));
+            EXPECT_EQ(TestoCaso(CasoDa(q.FormMain)), salvato);
+            p.FormMain.Esegui([&] { t.Button_VerificaSezioneClick(); });
+            EXPECT_EQ(p.FormMain.UltimoEsito, EsitoComando::Completato);
+            EXPECT_TRUE(t.Risultato() && t.Risultato()->verifica.slu);
+            ++casi;
+        }
+    }
+    EXPECT_EQ(casi, 9);
+}
+
+TEST(CasoSezioneGenerica, UnaSchedaFrescaNonScriveLaChiaveEUnaSbagliataLaNomina) {
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    p.FormMain.Avvia();
+    EXPECT_TRUE(CasoDa(p.FormMain).sezione.is_null());
+    try {
+        LeggiTestoCaso("{\"SezioneGenerica\": {\"barre\": [{\"x\": 1}]}}");
+        ADD_FAILURE();
+    } catch (const ErroreCaso& e) {
+        EXPECT_EQ(e.Chiave(), "SezioneGenerica");
+        EXPECT_EQ(std::string(e.what()), "riga 1, chiave \"SezioneGenerica\": \"barre\": barra 1: mancano \"x\" e \"y\"");
+    }
+    p.FormMain.SchedaSezione->Griglia_Barre.Righe[0][0].Testo = "x";
+    EXPECT_THROW(CasoDa(p.FormMain), ErroreCaso);
 }
 
 }  // namespace
