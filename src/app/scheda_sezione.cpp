@@ -208,7 +208,7 @@ TSchedaSezione::TSchedaSezione(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* a
     ComboBox_ClasseTA.Riempi(classiTA, static_cast<int>(std::find(classiTA.begin(), classiTA.end(), fresco.Classe) - classiTA.begin()));
     ComboBox_AcciaioTA.Riempi(acciaiTA, static_cast<int>(std::find(acciaiTA.begin(), acciaiTA.end(), fresco.Acciaio) - acciaiTA.begin()));
     ComboBox_CombinazioneSLESezione.Riempi({CombinazioniAzioni.begin(), CombinazioniAzioni.end()}, 0);
-    for (Edit* e : {&Edit_NEd, &Edit_MEdx, &Edit_MEdy, &Edit_N, &Edit_Mx, &Edit_My}) e->Text = N62(0);
+    for (Edit* e : {&Edit_NEdSez, &Edit_MEdxSez, &Edit_MEdySez, &Edit_NSez, &Edit_MxSez, &Edit_MySez}) e->Text = N62(0);
     Edit_nSezione.Text = FormaGenerale(fresco.n, sep);
     for (const auto& righe : {RigheSLU(), RigheTensioni()})
         for (Edit* q : righe) q->ReadOnly = true;
@@ -486,12 +486,12 @@ CasoSezione TSchedaSezione::Caso() const {
     c.alpha_cc = o.alpha_cc;
     // An empty field or a lone minus reads as zero, as in the other tabs.
     auto numero = [&](const std::string& t) { return t.empty() || t == "-" ? 0.0 : LeggiNumero(t, sep); };
-    c.NEd = numero(Edit_NEd.Text);
-    c.MEdx = numero(Edit_MEdx.Text);
-    c.MEdy = numero(Edit_MEdy.Text);
-    c.N = numero(Edit_N.Text);
-    c.Mx = numero(Edit_Mx.Text);
-    c.My = numero(Edit_My.Text);
+    c.NEd = numero(Edit_NEdSez.Text);
+    c.MEdx = numero(Edit_MEdxSez.Text);
+    c.MEdy = numero(Edit_MEdySez.Text);
+    c.N = numero(Edit_NSez.Text);
+    c.Mx = numero(Edit_MxSez.Text);
+    c.My = numero(Edit_MySez.Text);
     c.n = LeggiNumero(Edit_nSezione.Text, sep);
     c.slu = c.sle = true;
     c.Normativa = ComboBox_NormativaSezione.Text;
@@ -536,12 +536,12 @@ void TSchedaSezione::ImpostaCaso(const CasoSezione& c) {
     Form_OpzioniNTC.Edit_AlphaCC.Text = E(c.alpha_cc);
     Form_OpzioniNTC.BitBtn_OkClick();
     Form_OpzioniNTC.FormClose();
-    Edit_NEd.Text = E(c.NEd);
-    Edit_MEdx.Text = E(c.MEdx);
-    Edit_MEdy.Text = E(c.MEdy);
-    Edit_N.Text = E(c.N);
-    Edit_Mx.Text = E(c.Mx);
-    Edit_My.Text = E(c.My);
+    Edit_NEdSez.Text = E(c.NEd);
+    Edit_MEdxSez.Text = E(c.MEdx);
+    Edit_MEdySez.Text = E(c.MEdy);
+    Edit_NSez.Text = E(c.N);
+    Edit_MxSez.Text = E(c.Mx);
+    Edit_MySez.Text = E(c.My);
     Edit_nSezione.Text = E(c.n);
     std::vector<std::vector<std::string>> k;
     for (const CombinazioneSezione& r : c.Combinazioni) k.push_back({r.Nome, E(r.NEd), E(r.MEdx), E(r.MEdy)});
@@ -731,72 +731,72 @@ void TSchedaSezione::MostraRisultati() {
     const VerificaSezione& c = r;
     if (!r.slu) {
         for (Edit* q : RigheSLU()) Nessuno(*q);
-        Edit_Esito.Text = r.erroreSLU;
-        Edit_Esito.Enabled = true;
-        Rosso(Edit_Esito, true);
+        Edit_EsitoSez.Text = r.erroreSLU;
+        Edit_EsitoSez.Enabled = true;
+        Rosso(Edit_EsitoSez, true);
     } else {
         const sezione::EsitoSLU& e = *r.slu;
         const bool senzaAzioni = c.NEd == 0 && c.MEdx == 0 && c.MEdy == 0;
-        Edit_NRdMin.Text = N62(e.NRd_min);
-        Edit_NRdMax.Text = N62(e.NRd_max);
-        Rosso(Edit_NRdMin, c.NEd < e.NRd_min);
-        Rosso(Edit_NRdMax, c.NEd > e.NRd_max);
+        Edit_NRdMinSez.Text = N62(e.NRd_min);
+        Edit_NRdMaxSez.Text = N62(e.NRd_max);
+        Rosso(Edit_NRdMinSez, c.NEd < e.NRd_min);
+        Rosso(Edit_NRdMaxSez, c.NEd > e.NRd_max);
         const auto facoltativo = [&](Edit& q, const std::optional<double>& v) {
             if (v && std::isfinite(*v)) q.Text = N62(*v);
             else Nessuno(q);
         };
-        facoltativo(Edit_MRdx, e.MRdx);
-        facoltativo(Edit_MRdy, e.MRdy);
-        facoltativo(Edit_Rapporto, e.rapporto);
-        for (Edit* q : {&Edit_MRdx, &Edit_MRdy, &Edit_Rapporto}) Rosso(*q, !senzaAzioni && !e.verificata);
+        facoltativo(Edit_MRdxSez, e.MRdx);
+        facoltativo(Edit_MRdySez, e.MRdy);
+        facoltativo(Edit_RapportoSez, e.rapporto);
+        for (Edit* q : {&Edit_MRdxSez, &Edit_MRdySez, &Edit_RapportoSez}) Rosso(*q, !senzaAzioni && !e.verificata);
         if (e.governante) {
             const sezione::ConfigurazioneUltima& g = *e.governante;
-            Edit_AngoloAsse.Text = N62(AngoloAsseNeutro(g));
-            facoltativo(Edit_DistanzaAsse, DistanzaAsseNeutro(g));
-            Edit_x.Text = N62(g.x);
-            Edit_EpsC.Text = Millesimi(g.eps_c);
-            Edit_EpsSMin.Text = Millesimi(g.eps_s_min);
-            Edit_EpsSMax.Text = Millesimi(g.eps_s_max);
-            Edit_Limite.Text = g.limite == sezione::Limite::Calcestruzzo ? "calcestruzzo" : "acciaio";
+            Edit_AngoloAsseSez.Text = N62(AngoloAsseNeutro(g));
+            facoltativo(Edit_DistanzaAsseSez, DistanzaAsseNeutro(g));
+            Edit_xSez.Text = N62(g.x);
+            Edit_EpsCSez.Text = Millesimi(g.eps_c);
+            Edit_EpsSMinSez.Text = Millesimi(g.eps_s_min);
+            Edit_EpsSMaxSez.Text = Millesimi(g.eps_s_max);
+            Edit_LimiteSez.Text = g.limite == sezione::Limite::Calcestruzzo ? "calcestruzzo" : "acciaio";
         } else {
-            for (Edit* q : {&Edit_AngoloAsse, &Edit_DistanzaAsse, &Edit_x, &Edit_EpsC, &Edit_EpsSMin, &Edit_EpsSMax,
-                            &Edit_Limite})
+            for (Edit* q : {&Edit_AngoloAsseSez, &Edit_DistanzaAsseSez, &Edit_xSez, &Edit_EpsCSez, &Edit_EpsSMinSez, &Edit_EpsSMaxSez,
+                            &Edit_LimiteSez})
                 Nessuno(*q);
         }
         if (e.semplificata) {
             const sezione::Semplificata& s = *e.semplificata;
-            Edit_Semplificata.Text = FormaRaggruppata(s.valore, 6, 3, sep) + " (\u03b1 = " +
+            Edit_SemplificataSez.Text = FormaRaggruppata(s.valore, 6, 3, sep) + " (\u03b1 = " +
                                            FormaRaggruppata(s.alfa, 6, 2, sep) + "): " +
                                            (s.verificata ? "verificata" : "non verificata");
-            Rosso(Edit_Semplificata, !senzaAzioni && !s.verificata);
+            Rosso(Edit_SemplificataSez, !senzaAzioni && !s.verificata);
         } else {
-            Nessuno(Edit_Semplificata);
+            Nessuno(Edit_SemplificataSez);
         }
-        Edit_Esito.Text = senzaAzioni ? NessunaAzione : e.verificata ? "Verificata" : "Non verificata";
-        Rosso(Edit_Esito, !senzaAzioni && !e.verificata);
+        Edit_EsitoSez.Text = senzaAzioni ? NessunaAzione : e.verificata ? "Verificata" : "Non verificata";
+        Rosso(Edit_EsitoSez, !senzaAzioni && !e.verificata);
     }
     if (!r.sle) {
         for (Edit* q : RigheTensioni()) Nessuno(*q);
-        Edit_EsitoTensioni.Text = r.erroreSLE;
-        Edit_EsitoTensioni.Enabled = true;
-        Rosso(Edit_EsitoTensioni, true);
+        Edit_EsitoTensioniSez.Text = r.erroreSLE;
+        Edit_EsitoTensioniSez.Enabled = true;
+        Rosso(Edit_EsitoTensioniSez, true);
         return;
     }
     const sezione::EsitoElastico& e = *r.sle;
     const bool senzaAzioni = c.N == 0 && c.Mx == 0 && c.My == 0;
-    Edit_SigmaC.Text = N62(e.sigma_c_max);
-    Rosso(Edit_SigmaC, e.sigma_c_max > r.sigma_c_lim);
+    Edit_SigmaCSez.Text = N62(e.sigma_c_max);
+    Rosso(Edit_SigmaCSez, e.sigma_c_max > r.sigma_c_lim);
     const auto barra = [&](Edit& q, int i) {
         if (i < 0) return Nessuno(q);
         const double s = e.sigma_s[static_cast<std::size_t>(i)];
         q.Text = N62(s) + " (barra " + std::to_string(i + 1) + ")";
         Rosso(q, r.sigma_s_lim && std::fabs(s) > *r.sigma_s_lim);
     };
-    barra(Edit_SigmaSMin, e.barra_tesa);
-    barra(Edit_SigmaSMax, e.barra_compressa);
-    Edit_LimitiTensioni.Text = N62(r.sigma_c_lim) + " / " + (r.sigma_s_lim ? N62(*r.sigma_s_lim) : "--");
-    Edit_EsitoTensioni.Text = senzaAzioni ? NessunaAzione : r.sleVerificata ? "Verificata" : "Non verificata";
-    Rosso(Edit_EsitoTensioni, !senzaAzioni && !r.sleVerificata);
+    barra(Edit_SigmaSMinSez, e.barra_tesa);
+    barra(Edit_SigmaSMaxSez, e.barra_compressa);
+    Edit_LimitiTensioniSez.Text = N62(r.sigma_c_lim) + " / " + (r.sigma_s_lim ? N62(*r.sigma_s_lim) : "--");
+    Edit_EsitoTensioniSez.Text = senzaAzioni ? NessunaAzione : r.sleVerificata ? "Verificata" : "Non verificata";
+    Rosso(Edit_EsitoTensioniSez, !senzaAzioni && !r.sleVerificata);
 }
 
 void TSchedaSezione::AzzeraRisultati() {

@@ -73,7 +73,7 @@ public:
 
     TForm_OpzioniNTC Form_OpzioniNTC;
 
-    Label GroupBox_GeometriaSezione{"Sezione"};
+    Label GroupBox_SezioneGenerica{"Sezione"};
     Label Label_Regioni{"Regioni (vertici o cerchio):"};
     Griglia Griglia_Regioni;
     Label Label_Fori{"Fori:"};
@@ -95,26 +95,26 @@ public:
     Label Label_MaterialiSezione;  // fcd, fyd and the strains of the materials
 
     Label GroupBox_AzioniSLU{"Azioni di calcolo SLU"};
-    Label Label_NEd{"NEd"};
-    Edit Edit_NEd;
-    Label Label_UdMNEd{"kN"};
-    Label Label_MEdx{"MEdx"};
-    Edit Edit_MEdx;
-    Label Label_UdMMEdx{"kNm"};
-    Label Label_MEdy{"MEdy"};
-    Edit Edit_MEdy;
-    Label Label_UdMMEdy{"kNm"};
+    Label Label_NEdSez{"NEd"};
+    Edit Edit_NEdSez;
+    Label Label_UdMNEdSez{"kN"};
+    Label Label_MEdxSez{"MEdx"};
+    Edit Edit_MEdxSez;
+    Label Label_UdMMEdxSez{"kNm"};
+    Label Label_MEdySez{"MEdy"};
+    Edit Edit_MEdySez;
+    Label Label_UdMMEdySez{"kNm"};
 
     Label GroupBox_AzioniTensioni{"Verifica delle tensioni"};
-    Label Label_N{"N"};
-    Edit Edit_N;
-    Label Label_UdMN{"kN"};
-    Label Label_Mx{"Mx"};
-    Edit Edit_Mx;
-    Label Label_UdMMx{"kNm"};
-    Label Label_My{"My"};
-    Edit Edit_My;
-    Label Label_UdMMy{"kNm"};
+    Label Label_NSez{"N"};
+    Edit Edit_NSez;
+    Label Label_UdMNSez{"kN"};
+    Label Label_MxSez{"Mx"};
+    Edit Edit_MxSez;
+    Label Label_UdMMxSez{"kNm"};
+    Label Label_MySez{"My"};
+    Edit Edit_MySez;
+    Label Label_UdMMySez{"kNm"};
     Label Label_NormativaSezione{"Normativa:"};
     ComboBox ComboBox_NormativaSezione;
     Label Label_MaterialiTA{"Rck / acciaio:"};
@@ -135,73 +135,73 @@ public:
 
     // The results: caption, read-only field, unit.
     Label GroupBox_RisultatiSLU{"SLU pressoflessione deviata"};
-    Label Label_NRdMin{"NRd,min:"};
-    Edit Edit_NRdMin;
-    Label Label_UdMNRdMin{"kN"};
-    Label Label_NRdMax{"NRd,max:"};
-    Edit Edit_NRdMax;
-    Label Label_UdMNRdMax{"kN"};
-    Label Label_MRdx{"MRdx:"};
-    Edit Edit_MRdx;
-    Label Label_UdMMRdx{"kNm"};
-    Label Label_MRdy{"MRdy:"};
-    Edit Edit_MRdy;
-    Label Label_UdMMRdy{"kNm"};
-    Label Label_Rapporto{"MEd/MRd:"};
-    Edit Edit_Rapporto;
-    Label Label_UdMRapporto{""};
-    Label Label_AngoloAsse{"Asse neutro, angolo:"};
-    Edit Edit_AngoloAsse;
-    Label Label_UdMAngoloAsse{"\u00b0"};
-    Label Label_DistanzaAsse{"distanza da G:"};
-    Edit Edit_DistanzaAsse;
-    Label Label_UdMDistanzaAsse{"cm"};
-    Label Label_x{"x:"};
-    Edit Edit_x;
-    Label Label_UdMx{"cm"};
-    Label Label_EpsC{"\u03b5c:"};
-    Edit Edit_EpsC;
-    Label Label_UdMEpsC{"\u2030"};
-    Label Label_EpsSMin{"\u03b5s min:"};
-    Edit Edit_EpsSMin;
-    Label Label_UdMEpsSMin{"\u2030"};
-    Label Label_EpsSMax{"\u03b5s max:"};
-    Edit Edit_EpsSMax;
-    Label Label_UdMEpsSMax{"\u2030"};
-    Label Label_Limite{"Limite:"};
-    Edit Edit_Limite;
-    Label Label_UdMLimite{""};
-    Label Label_Semplificata{"[4.1.19]:"};
-    Edit Edit_Semplificata;
-    Label Label_UdMSemplificata{""};
-    Label Label_Esito{"Esito:"};
-    Edit Edit_Esito;
-    Label Label_UdMEsito{""};
+    Label Label_NRdMinSez{"NRd,min:"};
+    Edit Edit_NRdMinSez;
+    Label Label_UdMNRdMinSez{"kN"};
+    Label Label_NRdMaxSez{"NRd,max:"};
+    Edit Edit_NRdMaxSez;
+    Label Label_UdMNRdMaxSez{"kN"};
+    Label Label_MRdxSez{"MRdx:"};
+    Edit Edit_MRdxSez;
+    Label Label_UdMMRdxSez{"kNm"};
+    Label Label_MRdySez{"MRdy:"};
+    Edit Edit_MRdySez;
+    Label Label_UdMMRdySez{"kNm"};
+    Label Label_RapportoSez{"MEd/MRd:"};
+    Edit Edit_RapportoSez;
+    Label Label_UdMRapportoSez{""};
+    Label Label_AngoloAsseSez{"Asse neutro, angolo:"};
+    Edit Edit_AngoloAsseSez;
+    Label Label_UdMAngoloAsseSez{"\u00b0"};
+    Label Label_DistanzaAsseSez{"distanza da G:"};
+    Edit Edit_DistanzaAsseSez;
+    Label Label_UdMDistanzaAsseSez{"cm"};
+    Label Label_xSez{"x:"};
+    Edit Edit_xSez;
+    Label Label_UdMxSez{"cm"};
+    Label Label_EpsCSez{"\u03b5c:"};
+    Edit Edit_EpsCSez;
+    Label Label_UdMEpsCSez{"\u2030"};
+    Label Label_EpsSMinSez{"\u03b5s min:"};
+    Edit Edit_EpsSMinSez;
+    Label Label_UdMEpsSMinSez{"\u2030"};
+    Label Label_EpsSMaxSez{"\u03b5s max:"};
+    Edit Edit_EpsSMaxSez;
+    Label Label_UdMEpsSMaxSez{"\u2030"};
+    Label Label_LimiteSez{"Limite:"};
+    Edit Edit_LimiteSez;
+    Label Label_UdMLimiteSez{""};
+    Label Label_SemplificataSez{"[4.1.19]:"};
+    Edit Edit_SemplificataSez;
+    Label Label_UdMSemplificataSez{""};
+    Label Label_EsitoSez{"Esito:"};
+    Edit Edit_EsitoSez;
+    Label Label_UdMEsitoSez{""};
     Label GroupBox_RisultatiTensioni{"Tensioni"};
-    Label Label_SigmaC{"\u03c3c,max:"};
-    Edit Edit_SigmaC;
-    Label Label_UdMSigmaC{"N/mm\u00b2"};
-    Label Label_SigmaSMin{"\u03c3s min:"};
-    Edit Edit_SigmaSMin;
-    Label Label_UdMSigmaSMin{"N/mm\u00b2"};
-    Label Label_SigmaSMax{"\u03c3s max:"};
-    Edit Edit_SigmaSMax;
-    Label Label_UdMSigmaSMax{"N/mm\u00b2"};
-    Label Label_LimitiTensioni{"Limiti \u03c3c / \u03c3s:"};
-    Edit Edit_LimitiTensioni;
-    Label Label_UdMLimitiTensioni{"N/mm\u00b2"};
-    Label Label_EsitoTensioni{"Esito:"};
-    Edit Edit_EsitoTensioni;
-    Label Label_UdMEsitoTensioni{""};
+    Label Label_SigmaCSez{"\u03c3c,max:"};
+    Edit Edit_SigmaCSez;
+    Label Label_UdMSigmaCSez{"N/mm\u00b2"};
+    Label Label_SigmaSMinSez{"\u03c3s min:"};
+    Edit Edit_SigmaSMinSez;
+    Label Label_UdMSigmaSMinSez{"N/mm\u00b2"};
+    Label Label_SigmaSMaxSez{"\u03c3s max:"};
+    Edit Edit_SigmaSMaxSez;
+    Label Label_UdMSigmaSMaxSez{"N/mm\u00b2"};
+    Label Label_LimitiTensioniSez{"Limiti \u03c3c / \u03c3s:"};
+    Edit Edit_LimitiTensioniSez;
+    Label Label_UdMLimitiTensioniSez{"N/mm\u00b2"};
+    Label Label_EsitoTensioniSez{"Esito:"};
+    Edit Edit_EsitoTensioniSez;
+    Label Label_UdMEsitoTensioniSez{""};
 
 private:
     template <class S>
     static auto RigheSLUDi(S& s) {
-        return std::vector{&s.Edit_NRdMin, &s.Edit_NRdMax, &s.Edit_MRdx, &s.Edit_MRdy, &s.Edit_Rapporto, &s.Edit_AngoloAsse, &s.Edit_DistanzaAsse, &s.Edit_x, &s.Edit_EpsC, &s.Edit_EpsSMin, &s.Edit_EpsSMax, &s.Edit_Limite, &s.Edit_Semplificata, &s.Edit_Esito};
+        return std::vector{&s.Edit_NRdMinSez, &s.Edit_NRdMaxSez, &s.Edit_MRdxSez, &s.Edit_MRdySez, &s.Edit_RapportoSez, &s.Edit_AngoloAsseSez, &s.Edit_DistanzaAsseSez, &s.Edit_xSez, &s.Edit_EpsCSez, &s.Edit_EpsSMinSez, &s.Edit_EpsSMaxSez, &s.Edit_LimiteSez, &s.Edit_SemplificataSez, &s.Edit_EsitoSez};
     }
     template <class S>
     static auto RigheTensioniDi(S& s) {
-        return std::vector{&s.Edit_SigmaC, &s.Edit_SigmaSMin, &s.Edit_SigmaSMax, &s.Edit_LimitiTensioni, &s.Edit_EsitoTensioni};
+        return std::vector{&s.Edit_SigmaCSez, &s.Edit_SigmaSMinSez, &s.Edit_SigmaSMaxSez, &s.Edit_LimitiTensioniSez, &s.Edit_EsitoTensioniSez};
     }
 
 public:

@@ -80,6 +80,7 @@ Tabella<F> Crea() {
         Pagina("TabSheet_SchedaTA", &F::TabSheet_SchedaTA),
         Pagina("TabSheet_SchedaCombinazioni", &F::TabSheet_SchedaCombinazioni),
         Pagina("TabSheet_SchedaNTC", &F::TabSheet_SchedaNTC),
+        Pagina("TabSheet_SchedaSezione", &F::TabSheet_SchedaSezione),
         Pagina("TabSheet_SchedaInformazioni", &F::TabSheet_SchedaInformazioni),
         {{.nome = "PaintBox", .genere = Genere::Disegno, .padre = TA, .posto = {3, 8, 375, 400, AncoreTutte}}, {}},
 

@@ -51,9 +51,9 @@ R Tabella_(const char* nome, const char* padre, Griglia S::*m, Posto p, Gestore 
 Tabella<S> Crea() {
     Tabella<S> t = {
         {{.nome = "PaintBox_Sezione", .genere = Genere::Disegno, .padre = P, .posto = {3, 8, 330, 400, AncoreTutte}}, {}},
-        Gruppo("GroupBox_GeometriaSezione", &S::GroupBox_GeometriaSezione, {340, 3, 330, 300}),
+        Gruppo("GroupBox_SezioneGenerica", &S::GroupBox_SezioneGenerica, {340, 3, 330, 300}),
     };
-    const char* g = "GroupBox_GeometriaSezione";
+    const char* g = "GroupBox_SezioneGenerica";
     t.push_back(Etichetta("Label_Regioni", g, &S::Label_Regioni, {8, 16, 300, 16}));
     t.push_back(Tabella_("Griglia_Regioni", g, &S::Griglia_Regioni, {8, 33, 314, 82}, &S::Griglia_RegioniEvento));
     t.push_back(Etichetta("Label_Fori", g, &S::Label_Fori, {8, 118, 300, 16}));
@@ -91,9 +91,9 @@ Tabella<S> Crea() {
     t.push_back(Gruppo(g, &S::GroupBox_AzioniSLU, {676, 3, 150, 96}));
     int y = 18;
     for (const RigaAzione& r : {
-             RigaAzione{"Label_NEd", "Edit_NEd", "Label_UdMNEd", "NEd", &S::Label_NEd, &S::Edit_NEd, &S::Label_UdMNEd},
-             RigaAzione{"Label_MEdx", "Edit_MEdx", "Label_UdMMEdx", "MEdx", &S::Label_MEdx, &S::Edit_MEdx, &S::Label_UdMMEdx},
-             RigaAzione{"Label_MEdy", "Edit_MEdy", "Label_UdMMEdy", "MEdy", &S::Label_MEdy, &S::Edit_MEdy, &S::Label_UdMMEdy},
+             RigaAzione{"Label_NEdSez", "Edit_NEdSez", "Label_UdMNEdSez", "NEd", &S::Label_NEdSez, &S::Edit_NEdSez, &S::Label_UdMNEdSez},
+             RigaAzione{"Label_MEdxSez", "Edit_MEdxSez", "Label_UdMMEdxSez", "MEdx", &S::Label_MEdxSez, &S::Edit_MEdxSez, &S::Label_UdMMEdxSez},
+             RigaAzione{"Label_MEdySez", "Edit_MEdySez", "Label_UdMMEdySez", "MEdy", &S::Label_MEdySez, &S::Edit_MEdySez, &S::Label_UdMMEdySez},
          }) {
         t.push_back(Etichetta(r.etichetta, g, r.l, {8, y, 38, 21}));
         t.push_back(Campo(r.edit, g, r.e, {48, y, 62, 21}, &S::AzioneChange, r.campo, true));
@@ -104,9 +104,9 @@ Tabella<S> Crea() {
     t.push_back(Gruppo(g, &S::GroupBox_AzioniTensioni, {676, 102, 150, 200}));
     y = 18;
     for (const RigaAzione& r : {
-             RigaAzione{"Label_N", "Edit_N", "Label_UdMN", "N", &S::Label_N, &S::Edit_N, &S::Label_UdMN},
-             RigaAzione{"Label_Mx", "Edit_Mx", "Label_UdMMx", "Mx", &S::Label_Mx, &S::Edit_Mx, &S::Label_UdMMx},
-             RigaAzione{"Label_My", "Edit_My", "Label_UdMMy", "My", &S::Label_My, &S::Edit_My, &S::Label_UdMMy},
+             RigaAzione{"Label_NSez", "Edit_NSez", "Label_UdMNSez", "N", &S::Label_NSez, &S::Edit_NSez, &S::Label_UdMNSez},
+             RigaAzione{"Label_MxSez", "Edit_MxSez", "Label_UdMMxSez", "Mx", &S::Label_MxSez, &S::Edit_MxSez, &S::Label_UdMMxSez},
+             RigaAzione{"Label_MySez", "Edit_MySez", "Label_UdMMySez", "My", &S::Label_MySez, &S::Edit_MySez, &S::Label_UdMMySez},
          }) {
         t.push_back(Etichetta(r.etichetta, g, r.l, {8, y, 38, 21}));
         t.push_back(Campo(r.edit, g, r.e, {48, y, 62, 21}, &S::AzioneChange, r.campo, true));
@@ -149,20 +149,20 @@ Tabella<S> Crea() {
     t.push_back(Gruppo(g, &S::GroupBox_RisultatiSLU, {832, 3, 166, 300}));
     y = 16;
     for (const RigaRisultato& r : {
-             RigaRisultato{"Label_NRdMin", "Edit_NRdMin", "Label_UdMNRdMin", &S::Label_NRdMin, &S::Edit_NRdMin, &S::Label_UdMNRdMin},
-             RigaRisultato{"Label_NRdMax", "Edit_NRdMax", "Label_UdMNRdMax", &S::Label_NRdMax, &S::Edit_NRdMax, &S::Label_UdMNRdMax},
-             RigaRisultato{"Label_MRdx", "Edit_MRdx", "Label_UdMMRdx", &S::Label_MRdx, &S::Edit_MRdx, &S::Label_UdMMRdx},
-             RigaRisultato{"Label_MRdy", "Edit_MRdy", "Label_UdMMRdy", &S::Label_MRdy, &S::Edit_MRdy, &S::Label_UdMMRdy},
-             RigaRisultato{"Label_Rapporto", "Edit_Rapporto", "Label_UdMRapporto", &S::Label_Rapporto, &S::Edit_Rapporto, &S::Label_UdMRapporto},
-             RigaRisultato{"Label_AngoloAsse", "Edit_AngoloAsse", "Label_UdMAngoloAsse", &S::Label_AngoloAsse, &S::Edit_AngoloAsse, &S::Label_UdMAngoloAsse},
-             RigaRisultato{"Label_DistanzaAsse", "Edit_DistanzaAsse", "Label_UdMDistanzaAsse", &S::Label_DistanzaAsse, &S::Edit_DistanzaAsse, &S::Label_UdMDistanzaAsse},
-             RigaRisultato{"Label_x", "Edit_x", "Label_UdMx", &S::Label_x, &S::Edit_x, &S::Label_UdMx},
-             RigaRisultato{"Label_EpsC", "Edit_EpsC", "Label_UdMEpsC", &S::Label_EpsC, &S::Edit_EpsC, &S::Label_UdMEpsC},
-             RigaRisultato{"Label_EpsSMin", "Edit_EpsSMin", "Label_UdMEpsSMin", &S::Label_EpsSMin, &S::Edit_EpsSMin, &S::Label_UdMEpsSMin},
-             RigaRisultato{"Label_EpsSMax", "Edit_EpsSMax", "Label_UdMEpsSMax", &S::Label_EpsSMax, &S::Edit_EpsSMax, &S::Label_UdMEpsSMax},
-             RigaRisultato{"Label_Limite", "Edit_Limite", "Label_UdMLimite", &S::Label_Limite, &S::Edit_Limite, &S::Label_UdMLimite},
-             RigaRisultato{"Label_Semplificata", "Edit_Semplificata", "Label_UdMSemplificata", &S::Label_Semplificata, &S::Edit_Semplificata, &S::Label_UdMSemplificata},
-             RigaRisultato{"Label_Esito", "Edit_Esito", "Label_UdMEsito", &S::Label_Esito, &S::Edit_Esito, &S::Label_UdMEsito},
+             RigaRisultato{"Label_NRdMinSez", "Edit_NRdMinSez", "Label_UdMNRdMinSez", &S::Label_NRdMinSez, &S::Edit_NRdMinSez, &S::Label_UdMNRdMinSez},
+             RigaRisultato{"Label_NRdMaxSez", "Edit_NRdMaxSez", "Label_UdMNRdMaxSez", &S::Label_NRdMaxSez, &S::Edit_NRdMaxSez, &S::Label_UdMNRdMaxSez},
+             RigaRisultato{"Label_MRdxSez", "Edit_MRdxSez", "Label_UdMMRdxSez", &S::Label_MRdxSez, &S::Edit_MRdxSez, &S::Label_UdMMRdxSez},
+             RigaRisultato{"Label_MRdySez", "Edit_MRdySez", "Label_UdMMRdySez", &S::Label_MRdySez, &S::Edit_MRdySez, &S::Label_UdMMRdySez},
+             RigaRisultato{"Label_RapportoSez", "Edit_RapportoSez", "Label_UdMRapportoSez", &S::Label_RapportoSez, &S::Edit_RapportoSez, &S::Label_UdMRapportoSez},
+             RigaRisultato{"Label_AngoloAsseSez", "Edit_AngoloAsseSez", "Label_UdMAngoloAsseSez", &S::Label_AngoloAsseSez, &S::Edit_AngoloAsseSez, &S::Label_UdMAngoloAsseSez},
+             RigaRisultato{"Label_DistanzaAsseSez", "Edit_DistanzaAsseSez", "Label_UdMDistanzaAsseSez", &S::Label_DistanzaAsseSez, &S::Edit_DistanzaAsseSez, &S::Label_UdMDistanzaAsseSez},
+             RigaRisultato{"Label_xSez", "Edit_xSez", "Label_UdMxSez", &S::Label_xSez, &S::Edit_xSez, &S::Label_UdMxSez},
+             RigaRisultato{"Label_EpsCSez", "Edit_EpsCSez", "Label_UdMEpsCSez", &S::Label_EpsCSez, &S::Edit_EpsCSez, &S::Label_UdMEpsCSez},
+             RigaRisultato{"Label_EpsSMinSez", "Edit_EpsSMinSez", "Label_UdMEpsSMinSez", &S::Label_EpsSMinSez, &S::Edit_EpsSMinSez, &S::Label_UdMEpsSMinSez},
+             RigaRisultato{"Label_EpsSMaxSez", "Edit_EpsSMaxSez", "Label_UdMEpsSMaxSez", &S::Label_EpsSMaxSez, &S::Edit_EpsSMaxSez, &S::Label_UdMEpsSMaxSez},
+             RigaRisultato{"Label_LimiteSez", "Edit_LimiteSez", "Label_UdMLimiteSez", &S::Label_LimiteSez, &S::Edit_LimiteSez, &S::Label_UdMLimiteSez},
+             RigaRisultato{"Label_SemplificataSez", "Edit_SemplificataSez", "Label_UdMSemplificataSez", &S::Label_SemplificataSez, &S::Edit_SemplificataSez, &S::Label_UdMSemplificataSez},
+             RigaRisultato{"Label_EsitoSez", "Edit_EsitoSez", "Label_UdMEsitoSez", &S::Label_EsitoSez, &S::Edit_EsitoSez, &S::Label_UdMEsitoSez},
          }) {
         t.push_back(Etichetta(r.etichetta, g, r.l, {6, y, 66, 19}));
         t.push_back(Risultato(r.edit, g, r.e, {72, y, 62, 19}, ++ordine));
@@ -173,11 +173,11 @@ Tabella<S> Crea() {
     t.push_back(Gruppo(g, &S::GroupBox_RisultatiTensioni, {832, 305, 166, 109}));
     y = 16;
     for (const RigaRisultato& r : {
-             RigaRisultato{"Label_SigmaC", "Edit_SigmaC", "Label_UdMSigmaC", &S::Label_SigmaC, &S::Edit_SigmaC, &S::Label_UdMSigmaC},
-             RigaRisultato{"Label_SigmaSMin", "Edit_SigmaSMin", "Label_UdMSigmaSMin", &S::Label_SigmaSMin, &S::Edit_SigmaSMin, &S::Label_UdMSigmaSMin},
-             RigaRisultato{"Label_SigmaSMax", "Edit_SigmaSMax", "Label_UdMSigmaSMax", &S::Label_SigmaSMax, &S::Edit_SigmaSMax, &S::Label_UdMSigmaSMax},
-             RigaRisultato{"Label_LimitiTensioni", "Edit_LimitiTensioni", "Label_UdMLimitiTensioni", &S::Label_LimitiTensioni, &S::Edit_LimitiTensioni, &S::Label_UdMLimitiTensioni},
-             RigaRisultato{"Label_EsitoTensioni", "Edit_EsitoTensioni", "Label_UdMEsitoTensioni", &S::Label_EsitoTensioni, &S::Edit_EsitoTensioni, &S::Label_UdMEsitoTensioni},
+             RigaRisultato{"Label_SigmaCSez", "Edit_SigmaCSez", "Label_UdMSigmaCSez", &S::Label_SigmaCSez, &S::Edit_SigmaCSez, &S::Label_UdMSigmaCSez},
+             RigaRisultato{"Label_SigmaSMinSez", "Edit_SigmaSMinSez", "Label_UdMSigmaSMinSez", &S::Label_SigmaSMinSez, &S::Edit_SigmaSMinSez, &S::Label_UdMSigmaSMinSez},
+             RigaRisultato{"Label_SigmaSMaxSez", "Edit_SigmaSMaxSez", "Label_UdMSigmaSMaxSez", &S::Label_SigmaSMaxSez, &S::Edit_SigmaSMaxSez, &S::Label_UdMSigmaSMaxSez},
+             RigaRisultato{"Label_LimitiTensioniSez", "Edit_LimitiTensioniSez", "Label_UdMLimitiTensioniSez", &S::Label_LimitiTensioniSez, &S::Edit_LimitiTensioniSez, &S::Label_UdMLimitiTensioniSez},
+             RigaRisultato{"Label_EsitoTensioniSez", "Edit_EsitoTensioniSez", "Label_UdMEsitoTensioniSez", &S::Label_EsitoTensioniSez, &S::Edit_EsitoTensioniSez, &S::Label_UdMEsitoTensioniSez},
          }) {
         t.push_back(Etichetta(r.etichetta, g, r.l, {6, y, 66, 19}));
         t.push_back(Risultato(r.edit, g, r.e, {72, y, 62, 19}, ++ordine));

@@ -188,13 +188,13 @@ TEST_F(SchedaSezione, DallaSchedaPTFComeLaSchedaNTC) {
     n.Edit_NEd.Text = "300";
     ASSERT_TRUE(f.Esegui([&] { n.Button_VerificaNTCClick(); }));
     ASSERT_TRUE(n.Risultato() && n.Risultato()->verifica.flessione.MRd);
-    Digita(t.Edit_NEd, "300");
-    Digita(t.Edit_MEdx, "150");
+    Digita(t.Edit_NEdSez, "300");
+    Digita(t.Edit_MEdxSez, "150");
     ASSERT_TRUE(Verifica());
     ASSERT_TRUE(t.Risultato() && t.Risultato()->verifica.slu && t.Risultato()->verifica.slu->MRdx);
     EXPECT_NEAR(*t.Risultato()->verifica.slu->MRdx, *n.Risultato()->verifica.flessione.MRd,
                 1e-8 * *n.Risultato()->verifica.flessione.MRd);
-    EXPECT_EQ(t.Edit_MRdx.Text, n.Rigo_MRd.campo.Text);
+    EXPECT_EQ(t.Edit_MRdxSez.Text, n.Rigo_MRd.campo.Text);
     // Taken over as one edit.
     ASSERT_TRUE(f.Esegui([&] { t.Button_AnnullaClick(); }));
     EXPECT_EQ(t.Griglia_Barre.Righe.size(), 4u);
@@ -214,31 +214,31 @@ TEST_F(SchedaSezione, EsitiEColoriDelleVerifiche) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.MEdx);
         w.dialoghi.Svuota();
-        Digita(t.Edit_NEd, c.NEd);
-        Digita(t.Edit_MEdx, c.MEdx);
-        Digita(t.Edit_MEdy, c.MEdy);
-        Digita(t.Edit_N, c.N);
-        Digita(t.Edit_Mx, c.Mx);
+        Digita(t.Edit_NEdSez, c.NEd);
+        Digita(t.Edit_MEdxSez, c.MEdx);
+        Digita(t.Edit_MEdySez, c.MEdy);
+        Digita(t.Edit_NSez, c.N);
+        Digita(t.Edit_MxSez, c.Mx);
         ASSERT_TRUE(Verifica());
-        EXPECT_EQ(t.Edit_Esito.Text, c.esito);
-        EXPECT_EQ(t.Edit_Esito.Color, c.colore);
-        EXPECT_EQ(t.Edit_MRdx.Color, c.colore);
-        EXPECT_EQ(t.Edit_EsitoTensioni.Text, c.esitoTensioni);
-        EXPECT_EQ(t.Edit_EsitoTensioni.Color, c.coloreTensioni);
+        EXPECT_EQ(t.Edit_EsitoSez.Text, c.esito);
+        EXPECT_EQ(t.Edit_EsitoSez.Color, c.colore);
+        EXPECT_EQ(t.Edit_MRdxSez.Color, c.colore);
+        EXPECT_EQ(t.Edit_EsitoTensioniSez.Text, c.esitoTensioni);
+        EXPECT_EQ(t.Edit_EsitoTensioniSez.Color, c.coloreTensioni);
         EXPECT_TRUE(t.Button_StampaSezione.Enabled);
         for (const Edit* e : t.RigheSLU()) EXPECT_FALSE(e->Text.empty());
         // Above the limits, the box names them.
         EXPECT_EQ(!w.dialoghi.avvisi.empty(), c.coloreTensioni == ColoreCampo::Rosso);
         // Any change empties the panel.
-        Digita(t.Edit_My, "0");
-        EXPECT_EQ(t.Edit_Esito.Text, "");
+        Digita(t.Edit_MySez, "0");
+        EXPECT_EQ(t.Edit_EsitoSez.Text, "");
         EXPECT_FALSE(t.Button_StampaSezione.Enabled);
     }
     // The rectangle has the simplified check beside the exact one.
-    Digita(t.Edit_NEd, "300");
-    Digita(t.Edit_MEdx, "40");
+    Digita(t.Edit_NEdSez, "300");
+    Digita(t.Edit_MEdxSez, "40");
     ASSERT_TRUE(Verifica());
-    EXPECT_NE(t.Edit_Semplificata.Text.find("verificata"), std::string::npos);
+    EXPECT_NE(t.Edit_SemplificataSez.Text.find("verificata"), std::string::npos);
 }
 
 TEST_F(SchedaSezione, SezioneRifiutataONumeroIllegibile) {
@@ -251,7 +251,7 @@ TEST_F(SchedaSezione, SezioneRifiutataONumeroIllegibile) {
     EXPECT_EQ(f.UltimoEsito, EsitoComando::Rifiutato);
     EXPECT_FALSE(t.Risultato());
     ASSERT_TRUE(Barre({T::Annulla, -1, -1, {}}));
-    t.Edit_NEd.Text = "12a";
+    t.Edit_NEdSez.Text = "12a";
     EXPECT_FALSE(Verifica());
     EXPECT_EQ(w.dialoghi.errori.back(), "'12a' is not a valid floating point value");
 }
@@ -287,10 +287,10 @@ TEST_F(SchedaSezione, CombinazioniEGovernante) {
 }
 
 TEST_F(SchedaSezione, StampaUnaVoceNumerata) {
-    Digita(t.Edit_NEd, "300");
-    Digita(t.Edit_MEdx, "400");
-    Digita(t.Edit_N, "300");
-    Digita(t.Edit_Mx, "20");
+    Digita(t.Edit_NEdSez, "300");
+    Digita(t.Edit_MEdxSez, "400");
+    Digita(t.Edit_NSez, "300");
+    Digita(t.Edit_MxSez, "20");
     ASSERT_TRUE(Verifica());
     ASSERT_TRUE(f.Esegui([&] { t.Button_StampaSezioneClick(); }));
     const std::string testo = TestoSemplice(w.relazione);
