@@ -13,6 +13,7 @@
 #include "core/stato/didascalie.h"
 #include "core/stato/errori.h"
 #include "report/comandi.h"
+#include "report/riepilogo.h"
 #include "report/scrivi_ntc.h"
 #include "report/scrivi_sezione.h"
 
@@ -168,7 +169,8 @@ void GriglieDellaSezione(const sezione::Sezione& s, Griglia& regioni, Griglia& f
 double PesoCombinazioneSezione(const EsitoCombinazioneSezione& e) {
     if (!e.errore.empty() || !e.slu) return std::numeric_limits<double>::infinity();
     const sezione::EsitoSLU& s = *e.slu;
-    if (!s.N_entro) return std::numeric_limits<double>::max();
+    // NEd outside the domain: no resistance and no configuration.
+    if (!s.N_entro || (!s.MRdx && !s.governante && !s.verificata)) return std::numeric_limits<double>::max();
     if (s.rapporto) return *s.rapporto;
     return s.verificata ? -1.0 : std::numeric_limits<double>::max() / 2;
 }
@@ -840,6 +842,9 @@ void TSchedaSezione::Button_StampaSezioneClick() {
     if (!risultato) return;
     NuovaVoce(relazione, principale->Stato, principale->Form_DatiOutput.Intestazione);
     ScriviVerificaSezione(relazione, principale->Stato, risultato->verifica, sep);
+    for (VerificaRiepilogo& v : VerificheDi(principale->Stato.NumVerifica, risultato->verifica,
+                                            principale->Form_DatiOutput.Intestazione.Elemento, sep))
+        relazione->Riepilogo.push_back(std::move(v));
     principale->Button_CancellaStampe.Enabled = true;
     finestre->MostraDatiOutput();
 }

@@ -299,6 +299,14 @@ TEST_F(SchedaSezione, StampaUnaVoceNumerata) {
                              "Verifica delle tensioni (SLE NTC 2018)", "VERIFICATA"})
         EXPECT_NE(testo.find(riga), std::string::npos) << riga;
     EXPECT_EQ(w.finestre.datiOutputMostrati, 1);
+    // The summary: the ultimate check failed, the stresses within their limits.
+    ASSERT_EQ(w.relazione.Riepilogo.size(), 3u);
+    EXPECT_EQ(w.relazione.Riepilogo[0].verifica, "SLU press. deviata");
+    EXPECT_EQ(w.relazione.Riepilogo[0].valore, "400,00");
+    EXPECT_TRUE(w.relazione.Riepilogo[0].superata);
+    EXPECT_EQ(w.relazione.Riepilogo[1].verifica, "Tensioni cls");
+    EXPECT_FALSE(w.relazione.Riepilogo[1].superata);
+    EXPECT_EQ(w.relazione.Riepilogo[2].verifica, "Tensioni acciaio");
 }
 
 TEST(TabellaSchedaSezione, OgniControlloUnaVolta) {
