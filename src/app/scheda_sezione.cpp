@@ -767,9 +767,10 @@ void TSchedaSezione::MostraRisultati() {
         }
         if (e.semplificata) {
             const sezione::Semplificata& s = *e.semplificata;
-            Edit_SemplificataSez.Text = FormaRaggruppata(s.valore, 6, 3, sep) + " (\u03b1 = " +
-                                           FormaRaggruppata(s.alfa, 6, 2, sep) + "): " +
-                                           (s.verificata ? "verificata" : "non verificata");
+            // The sum against 1, with its exponent; red when above.
+            Edit_SemplificataSez.Text =
+                FormaRaggruppata(s.valore, 6, 3, sep) + " (\u03b1 " + FormaRaggruppata(s.alfa, 6, 2, sep) + ")";
+            Edit_SemplificataSez.Hint = s.verificata ? "verificata" : "non verificata";
             Rosso(Edit_SemplificataSez, !senzaAzioni && !s.verificata);
         } else {
             Nessuno(Edit_SemplificataSez);
@@ -791,7 +792,8 @@ void TSchedaSezione::MostraRisultati() {
     const auto barra = [&](Edit& q, int i) {
         if (i < 0) return Nessuno(q);
         const double s = e.sigma_s[static_cast<std::size_t>(i)];
-        q.Text = N62(s) + " (barra " + std::to_string(i + 1) + ")";
+        q.Text = N62(s);
+        q.Hint = "barra " + std::to_string(i + 1);
         Rosso(q, r.sigma_s_lim && std::fabs(s) > *r.sigma_s_lim);
     };
     barra(Edit_SigmaSMinSez, e.barra_tesa);
@@ -808,6 +810,7 @@ void TSchedaSezione::AzzeraRisultati() {
             q->Text.clear();
             q->Enabled = true;
             q->Color = ColoreCampo::Finestra;
+            q->Hint.clear();
         }
     Button_StampaSezione.Enabled = false;
     Disegna();

@@ -150,10 +150,10 @@ public:
     Label Label_RapportoSez{"MEd/MRd:"};
     Edit Edit_RapportoSez;
     Label Label_UdMRapportoSez{""};
-    Label Label_AngoloAsseSez{"Asse neutro, angolo:"};
+    Label Label_AngoloAsseSez{"Angolo asse:"};
     Edit Edit_AngoloAsseSez;
     Label Label_UdMAngoloAsseSez{"\u00b0"};
-    Label Label_DistanzaAsseSez{"distanza da G:"};
+    Label Label_DistanzaAsseSez{"Dist. da G:"};
     Edit Edit_DistanzaAsseSez;
     Label Label_UdMDistanzaAsseSez{"cm"};
     Label Label_xSez{"x:"};
@@ -187,7 +187,7 @@ public:
     Label Label_SigmaSMaxSez{"\u03c3s max:"};
     Edit Edit_SigmaSMaxSez;
     Label Label_UdMSigmaSMaxSez{"N/mm\u00b2"};
-    Label Label_LimitiTensioniSez{"Limiti \u03c3c / \u03c3s:"};
+    Label Label_LimitiTensioniSez{"Limiti \u03c3c/\u03c3s:"};
     Edit Edit_LimitiTensioniSez;
     Label Label_UdMLimitiTensioniSez{"N/mm\u00b2"};
     Label Label_EsitoTensioniSez{"Esito:"};

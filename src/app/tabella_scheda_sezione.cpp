@@ -2,6 +2,8 @@
 // takes the room the window gains, the grids and fields keep their places on its right.
 #include "app/tabella_scheda_sezione.h"
 
+#include <string_view>
+
 namespace velmor {
 
 namespace {
@@ -50,7 +52,7 @@ R Tabella_(const char* nome, const char* padre, Griglia S::*m, Posto p, Gestore 
 
 Tabella<S> Crea() {
     Tabella<S> t = {
-        {{.nome = "PaintBox_Sezione", .genere = Genere::Disegno, .padre = P, .posto = {3, 8, 330, 400, AncoreTutte}}, {}},
+        {{.nome = "PaintBox_Sezione", .genere = Genere::Disegno, .padre = P, .posto = {3, 8, 330, 268, AncoreTutte}}, {}},
         Gruppo("GroupBox_SezioneGenerica", &S::GroupBox_SezioneGenerica, {340, 3, 330, 300}),
     };
     const char* g = "GroupBox_SezioneGenerica";
@@ -124,18 +126,20 @@ Tabella<S> Crea() {
     t.push_back(Etichetta("Label_nSezione", g, &S::Label_nSezione, {106, 171, 8, 21}));
     t.push_back(Campo("Edit_nSezione", g, &S::Edit_nSezione, {116, 171, 26, 21}, &S::AzioneChange, "n", false));
 
-    t.push_back(Pulsante("Button_VerificaSezione", P, &S::Button_VerificaSezione, {676, 305, 72, 25}, 'V',
+    t.push_back(Pulsante("Button_VerificaSezione", P, &S::Button_VerificaSezione, {676, 312, 72, 25}, 'V',
                          &S::Button_VerificaSezioneClick));
-    t.push_back(Pulsante("Button_StampaSezione", P, &S::Button_StampaSezione, {754, 305, 72, 25}, 'S',
+    t.push_back(Pulsante("Button_StampaSezione", P, &S::Button_StampaSezione, {754, 312, 72, 25}, 'S',
                          &S::Button_StampaSezioneClick));
 
+    // The combinations under the drawing: they follow its bottom edge and widen with it.
     g = "GroupBox_CombinazioniSezione";
-    t.push_back(Gruppo(g, &S::GroupBox_CombinazioniSezione, {676, 332, 150, 82}));
-    t.push_back(Tabella_("Griglia_Combinazioni", g, &S::Griglia_Combinazioni, {6, 16, 138, 36},
+    Posto pc{3, 280, 330, 134, AncoraSinistra | AncoraBasso | AncoraDestra};
+    t.push_back({{.nome = g, .genere = Genere::Gruppo, .padre = P, .posto = pc}, &S::GroupBox_CombinazioniSezione});
+    t.push_back(Tabella_("Griglia_Combinazioni", g, &S::Griglia_Combinazioni, {6, 16, 318, 86},
                          &S::Griglia_CombinazioniEvento));
-    t.push_back(Pulsante("Button_VerificaTutteSezione", g, &S::Button_VerificaTutteSezione, {6, 54, 80, 23}, 't',
+    t.push_back(Pulsante("Button_VerificaTutteSezione", g, &S::Button_VerificaTutteSezione, {6, 105, 90, 24}, 't',
                          &S::Button_VerificaTutteSezioneClick));
-    t.push_back(Etichetta("Label_GovernanteSezione", g, &S::Label_GovernanteSezione, {88, 54, 58, 23}, Aspetto::Righe));
+    t.push_back(Etichetta("Label_GovernanteSezione", g, &S::Label_GovernanteSezione, {102, 105, 222, 24}));
 
     // Results: caption, field, unit.
     int ordine = 0;
@@ -146,7 +150,7 @@ Tabella<S> Crea() {
         Label S::*u;
     };
     g = "GroupBox_RisultatiSLU";
-    t.push_back(Gruppo(g, &S::GroupBox_RisultatiSLU, {832, 3, 166, 300}));
+    t.push_back(Gruppo(g, &S::GroupBox_RisultatiSLU, {830, 3, 164, 286}));
     y = 16;
     for (const RigaRisultato& r : {
              RigaRisultato{"Label_NRdMinSez", "Edit_NRdMinSez", "Label_UdMNRdMinSez", &S::Label_NRdMinSez, &S::Edit_NRdMinSez, &S::Label_UdMNRdMinSez},
@@ -164,13 +168,17 @@ Tabella<S> Crea() {
              RigaRisultato{"Label_SemplificataSez", "Edit_SemplificataSez", "Label_UdMSemplificataSez", &S::Label_SemplificataSez, &S::Edit_SemplificataSez, &S::Label_UdMSemplificataSez},
              RigaRisultato{"Label_EsitoSez", "Edit_EsitoSez", "Label_UdMEsitoSez", &S::Label_EsitoSez, &S::Edit_EsitoSez, &S::Label_UdMEsitoSez},
          }) {
-        t.push_back(Etichetta(r.etichetta, g, r.l, {6, y, 66, 19}));
-        t.push_back(Risultato(r.edit, g, r.e, {72, y, 62, 19}, ++ordine));
-        t.push_back(Etichetta(r.udm, g, r.u, {136, y, 28, 19}));
-        y += 20;
+        // A verdict or a text takes the unit's room too.
+        const std::string_view n = r.edit;
+        const bool largo = n == "Edit_LimiteSez" || n == "Edit_SemplificataSez" || n == "Edit_EsitoSez" ||
+                           n == "Edit_LimitiTensioniSez" || n == "Edit_EsitoTensioniSez";
+        t.push_back(Etichetta(r.etichetta, g, r.l, {5, y, 70, 19}));
+        t.push_back(Risultato(r.edit, g, r.e, {75, y, largo ? 84 : 60, 19}, ++ordine));
+        t.push_back(Etichetta(r.udm, g, r.u, {largo ? 159 : 137, y, largo ? 0 : 26, 19}));
+        y += 19;
     }
     g = "GroupBox_RisultatiTensioni";
-    t.push_back(Gruppo(g, &S::GroupBox_RisultatiTensioni, {832, 305, 166, 109}));
+    t.push_back(Gruppo(g, &S::GroupBox_RisultatiTensioni, {830, 292, 164, 116}));
     y = 16;
     for (const RigaRisultato& r : {
              RigaRisultato{"Label_SigmaCSez", "Edit_SigmaCSez", "Label_UdMSigmaCSez", &S::Label_SigmaCSez, &S::Edit_SigmaCSez, &S::Label_UdMSigmaCSez},
@@ -179,10 +187,14 @@ Tabella<S> Crea() {
              RigaRisultato{"Label_LimitiTensioniSez", "Edit_LimitiTensioniSez", "Label_UdMLimitiTensioniSez", &S::Label_LimitiTensioniSez, &S::Edit_LimitiTensioniSez, &S::Label_UdMLimitiTensioniSez},
              RigaRisultato{"Label_EsitoTensioniSez", "Edit_EsitoTensioniSez", "Label_UdMEsitoTensioniSez", &S::Label_EsitoTensioniSez, &S::Edit_EsitoTensioniSez, &S::Label_UdMEsitoTensioniSez},
          }) {
-        t.push_back(Etichetta(r.etichetta, g, r.l, {6, y, 66, 19}));
-        t.push_back(Risultato(r.edit, g, r.e, {72, y, 62, 19}, ++ordine));
-        t.push_back(Etichetta(r.udm, g, r.u, {136, y, 28, 19}));
-        y += 20;
+        // A verdict or a text takes the unit's room too.
+        const std::string_view n = r.edit;
+        const bool largo = n == "Edit_LimiteSez" || n == "Edit_SemplificataSez" || n == "Edit_EsitoSez" ||
+                           n == "Edit_LimitiTensioniSez" || n == "Edit_EsitoTensioniSez";
+        t.push_back(Etichetta(r.etichetta, g, r.l, {5, y, 70, 19}));
+        t.push_back(Risultato(r.edit, g, r.e, {75, y, largo ? 84 : 60, 19}, ++ordine));
+        t.push_back(Etichetta(r.udm, g, r.u, {largo ? 159 : 137, y, largo ? 0 : 26, 19}));
+        y += 19;
     }
     return t;
 }

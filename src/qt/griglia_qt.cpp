@@ -13,7 +13,8 @@ namespace velmor::qt {
 TabellaGriglia::TabellaGriglia(Griglia& g, std::function<void()> gestore, Esecutore esegui, QWidget* padre)
     : QTableWidget(padre), griglia_(g), gestore_(std::move(gestore)), esegui_(std::move(esegui)) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setMinimumSectionSize(24);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);

@@ -238,7 +238,8 @@ TEST_F(SchedaSezione, EsitiEColoriDelleVerifiche) {
     Digita(t.Edit_NEdSez, "300");
     Digita(t.Edit_MEdxSez, "40");
     ASSERT_TRUE(Verifica());
-    EXPECT_NE(t.Edit_SemplificataSez.Text.find("verificata"), std::string::npos);
+    EXPECT_EQ(t.Edit_SemplificataSez.Hint, "verificata");
+    EXPECT_EQ(t.Edit_SemplificataSez.Color, ColoreCampo::Finestra);
 }
 
 TEST_F(SchedaSezione, SezioneRifiutataONumeroIllegibile) {
