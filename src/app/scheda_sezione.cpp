@@ -486,15 +486,24 @@ CasoSezione TSchedaSezione::Caso() const {
     c.gamma_c = o.gamma_c;
     c.gamma_s = o.gamma_s;
     c.alpha_cc = o.alpha_cc;
-    // An empty field or a lone minus reads as zero, as in the other tabs.
-    auto numero = [&](const std::string& t) { return t.empty() || t == "-" ? 0.0 : LeggiNumero(t, sep); };
-    c.NEd = numero(Edit_NEdSez.Text);
-    c.MEdx = numero(Edit_MEdxSez.Text);
-    c.MEdy = numero(Edit_MEdySez.Text);
-    c.N = numero(Edit_NSez.Text);
-    c.Mx = numero(Edit_MxSez.Text);
-    c.My = numero(Edit_MySez.Text);
-    c.n = LeggiNumero(Edit_nSezione.Text, sep);
+    // An action's empty field or lone minus reads as zero, as in the other tabs; a text that is no
+    // number is refused naming its field.
+    auto numero = [&](const char* campo, const std::string& t, bool azione = true) {
+        if (azione && (t.empty() || t == "-")) return 0.0;
+        try {
+            const double v = LeggiNumero(t, sep);
+            if (std::isfinite(v)) return v;
+        } catch (const ErroreConversione&) {
+        }
+        throw ErroreCalcolo(std::string("Attenzione: ") + campo + ": '" + t + "' non \u00e8 un numero");
+    };
+    c.NEd = numero("NEd", Edit_NEdSez.Text);
+    c.MEdx = numero("MEdx", Edit_MEdxSez.Text);
+    c.MEdy = numero("MEdy", Edit_MEdySez.Text);
+    c.N = numero("N", Edit_NSez.Text);
+    c.Mx = numero("Mx", Edit_MxSez.Text);
+    c.My = numero("My", Edit_MySez.Text);
+    c.n = numero("n", Edit_nSezione.Text, false);
     c.slu = c.sle = true;
     c.Normativa = ComboBox_NormativaSezione.Text;
     c.Classe = ComboBox_ClasseTA.Text;
@@ -561,8 +570,6 @@ std::optional<nlohmann::json> TSchedaSezione::JsonCaso() const {
     try {
         j = JsonCasoSezione(Caso());
     } catch (const ErroreCalcolo& e) {
-        throw ErroreCaso("SezioneGenerica", e.what());
-    } catch (const ErroreConversione& e) {
         throw ErroreCaso("SezioneGenerica", e.what());
     }
     if (j == casoIniziale) return std::nullopt;
@@ -681,7 +688,7 @@ void TSchedaSezione::MostraCombinazioni() {
         auto& v = g.Righe[i];
         for (CellaGriglia& k : v) {
             k.Color = ColoreCampo::Finestra;
-            k.Grassetto = governante && *governante == i && i < combinazioni.size();
+            k.Grassetto = false;
         }
         for (std::size_t c = ColonneIngressoCombinazioniSezione; c < v.size(); ++c) v[c].Testo.clear();
     }

@@ -233,7 +233,7 @@ public:
     // The section replaced as one edit that can be undone (the "Modello..." dialog's, the first tab's).
     void SostituisciSezione(const sezione::Sezione& s);
     // The case the tab holds: its section read off the grids, its actions, materials and
-    // combinations. ErroreCalcolo (a grid's bad cell) or ErroreConversione (an action's text).
+    // combinations. ErroreCalcolo naming a grid's bad cell or a field whose text is no number.
     CasoSezione Caso() const;
     // A case's data into the tab (a case file opened): the undo history starts again.
     void ImpostaCaso(const CasoSezione& caso);

@@ -252,9 +252,12 @@ TEST_F(SchedaSezione, SezioneRifiutataONumeroIllegibile) {
     EXPECT_EQ(f.UltimoEsito, EsitoComando::Rifiutato);
     EXPECT_FALSE(t.Risultato());
     ASSERT_TRUE(Barre({T::Annulla, -1, -1, {}}));
-    t.Edit_NEdSez.Text = "12a";
-    EXPECT_FALSE(Verifica());
-    EXPECT_EQ(w.dialoghi.errori.back(), "'12a' is not a valid floating point value");
+    w.dialoghi.Svuota();
+    Digita(t.Edit_NEdSez, "12a");
+    ASSERT_TRUE(Verifica());
+    ASSERT_EQ(w.dialoghi.avvisi.size(), 1u);
+    EXPECT_EQ(w.dialoghi.avvisi[0], "Attenzione: NEd: '12a' non \u00e8 un numero");
+    EXPECT_EQ(f.UltimoEsito, EsitoComando::Rifiutato);
 }
 
 TEST_F(SchedaSezione, CombinazioniEGovernante) {
