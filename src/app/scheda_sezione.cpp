@@ -192,6 +192,7 @@ std::optional<std::size_t> GovernanteSezione(const std::vector<EsitoCombinazione
 
 TSchedaSezione::TSchedaSezione(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* area, Relazione& r, const Separatori& s)
     : Form_OpzioniNTC(d, s), principale(p), dialoghi(d), finestre(f), areaDisegno(area), relazione(r), sep(s) {
+    ComboBox_DisegnoSezione.Riempi({"Sezione", "Dominio Mx-My", "Curva N-M"}, 0);
     Griglia_Regioni.Colonne = Intestazioni(ColonneRegioni);
     Griglia_Fori.Colonne = Intestazioni(ColonneFori);
     Griglia_Barre.Colonne = Intestazioni(ColonneBarre);
@@ -837,6 +838,8 @@ void TSchedaSezione::Aggiorna() {
     }
     Disegna();
 }
+
+void TSchedaSezione::ComboBox_DisegnoSezioneChange() { Disegna(); }
 
 void TSchedaSezione::Disegna() {
     if (areaDisegno) Disegna(*areaDisegno);

@@ -73,6 +73,10 @@ public:
 
     TForm_OpzioniNTC Form_OpzioniNTC;
 
+    // Which drawing the area shows: the section, the Mx–My contour at NEd, the meridian N–M curve.
+    Label Label_DisegnoSezione{"Disegno:"};
+    ComboBox ComboBox_DisegnoSezione;
+
     Label GroupBox_SezioneGenerica{"Sezione"};
     Label Label_Regioni{"Regioni (vertici o cerchio):"};
     Griglia Griglia_Regioni;
@@ -212,6 +216,7 @@ public:
     std::vector<const Edit*> RigheTensioni() const { return RigheTensioniDi(*this); }
 
     // Event handlers. A grid's handler reads its event (Griglia::Evento).
+    void ComboBox_DisegnoSezioneChange();
     void Griglia_RegioniEvento();
     void Griglia_ForiEvento();
     void Griglia_BarreEvento();

@@ -52,7 +52,12 @@ R Tabella_(const char* nome, const char* padre, Griglia S::*m, Posto p, Gestore 
 
 Tabella<S> Crea() {
     Tabella<S> t = {
-        {{.nome = "PaintBox_Sezione", .genere = Genere::Disegno, .padre = P, .posto = {3, 8, 330, 268, AncoreTutte}}, {}},
+        {{.nome = "Label_DisegnoSezione", .genere = Genere::Etichetta, .padre = P, .posto = {3, 6, 50, 21}},
+         &S::Label_DisegnoSezione},
+        {{.nome = "ComboBox_DisegnoSezione", .genere = Genere::Elenco, .padre = P, .posto = {55, 6, 120, 21}},
+         &S::ComboBox_DisegnoSezione,
+         &S::ComboBox_DisegnoSezioneChange},
+        {{.nome = "PaintBox_Sezione", .genere = Genere::Disegno, .padre = P, .posto = {3, 31, 330, 245, AncoreTutte}}, {}},
         Gruppo("GroupBox_SezioneGenerica", &S::GroupBox_SezioneGenerica, {340, 3, 330, 300}),
     };
     const char* g = "GroupBox_SezioneGenerica";
