@@ -28,7 +28,8 @@ struct Scheda {
     Scheda() {
         f.Avvia();
         std::vector<sezione::Punto> v;
-        for (int i = 0; i < 20; ++i) v.push_back({40 * std::cos(i * std::numbers::pi / 10), 40 * std::sin(i * std::numbers::pi / 10)});
+        for (int i = 0; i < 20; ++i)
+            v.push_back({40 * std::cos(i * std::numbers::pi / 10), 40 * std::sin(i * std::numbers::pi / 10)});
         sezione::Sezione s{{{sezione::Contorno::Poligono(v), {}}}, sezione::BarreCerchio({0, 0}, 34, 40, 20)};
         t.SostituisciSezione(s);
         t.Edit_NEdSez.Text = "2000";

@@ -76,9 +76,12 @@ std::optional<double> NumeroCella(const std::string& cella, bool virgolaDecimale
 std::vector<RigaBlocco> LeggiBlocco(const std::string& testo, const FormatoBlocco& formato, const Separatori& sep,
                                     bool csv) {
     char separatore = 0;
-    if (testo.find('\t') != std::string::npos) separatore = '\t';
-    else if (testo.find(';') != std::string::npos) separatore = ';';
-    else if (csv) separatore = ',';
+    if (testo.find('\t') != std::string::npos)
+        separatore = '\t';
+    else if (testo.find(';') != std::string::npos)
+        separatore = ';';
+    else if (csv)
+        separatore = ',';
     const bool virgolaDecimale = separatore != ',';
     std::size_t larghezza = 0;
     for (const auto& f : formato.forme) larghezza = std::max(larghezza, f.size());

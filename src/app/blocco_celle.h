@@ -23,7 +23,7 @@ struct FormatoBlocco {
     // The widths a line may have, each with the columns its cells fill in order.
     std::vector<std::vector<std::size_t>> forme;
     std::vector<std::size_t> testuali;  // columns of text; every other column holds a number
-    std::string attese;  // the widths as the message names them: "4 (Nome, M, N, T) o 3 (M, N, T)"
+    std::string attese;                 // the widths as the message names them: "4 (Nome, M, N, T) o 3 (M, N, T)"
 };
 
 // One line of a block: as wide as the headings; the columns the line did not give are empty and

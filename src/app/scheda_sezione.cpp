@@ -46,7 +46,9 @@ struct Lettore {
     const char* nome;
     const Separatori& sep;
 
-    std::string Dove(std::size_t r) const { return std::string("Attenzione: ") + nome + ", riga " + std::to_string(r + 1); }
+    std::string Dove(std::size_t r) const {
+        return std::string("Attenzione: ") + nome + ", riga " + std::to_string(r + 1);
+    }
     bool Data(std::size_t r, std::size_t c) const { return c < g.Righe[r].size() && !g.Righe[r][c].Testo.empty(); }
     double Numero(std::size_t r, std::size_t c) const {
         if (!Data(r, c)) throw ErroreCalcolo(Dove(r) + ": manca \"" + g.Colonne[c] + "\"");
@@ -63,7 +65,8 @@ struct Lettore {
         if (!Data(r, c)) return sopra;
         const double v = Numero(r, c);
         if (!(v >= 1 && v <= 1000 && v == std::floor(v)))
-            throw ErroreCalcolo(Dove(r) + ", colonna \"" + g.Colonne[c] + "\": deve essere un numero intero da 1 a 1000");
+            throw ErroreCalcolo(Dove(r) + ", colonna \"" + g.Colonne[c] +
+                                "\": deve essere un numero intero da 1 a 1000");
         return static_cast<int>(v);
     }
 };
@@ -80,7 +83,8 @@ std::map<K, Contorno> Contorni(const Lettore& l, const std::vector<std::pair<K, 
         if (cerchio != rr.end()) {
             if (rr.size() > 1)
                 throw ErroreCalcolo(l.Dove(*cerchio) + ": un cerchio (D) \u00e8 la sola riga del suo contorno");
-            contorni[k] = Contorno::Cerchio({l.Numero(*cerchio, cx), l.Numero(*cerchio, cx + 1)}, l.Numero(*cerchio, cx + 2));
+            contorni[k] =
+                Contorno::Cerchio({l.Numero(*cerchio, cx), l.Numero(*cerchio, cx + 1)}, l.Numero(*cerchio, cx + 2));
             continue;
         }
         std::vector<sezione::Punto> v;
@@ -126,8 +130,7 @@ sezione::Sezione SezioneDelleGriglie(const Griglia& regioni, const Griglia& fori
         const int nf = lf.Intero(r, 1, nr == reg ? foro : 1);
         reg = nr;
         foro = nf;
-        if (!indice.count(reg))
-            throw ErroreCalcolo(lf.Dove(r) + ": la regione " + std::to_string(reg) + " non esiste");
+        if (!indice.count(reg)) throw ErroreCalcolo(lf.Dove(r) + ": la regione " + std::to_string(reg) + " non esiste");
         righeFori.push_back({{reg, foro}, r});
     }
     for (const auto& [k, c] : Contorni(lf, righeFori, 2)) s.regioni[indice.at(k.first)].fori.push_back(c);
@@ -142,7 +145,8 @@ sezione::Sezione SezioneDelleGriglie(const Griglia& regioni, const Griglia& fori
 void GriglieDellaSezione(const sezione::Sezione& s, Griglia& regioni, Griglia& fori, Griglia& barre,
                          const Separatori& sep) {
     const auto E = [&](double v) { return FormaEsatta(v, sep); };
-    const auto righe = [&](const Contorno& c, std::vector<std::string> prima, std::vector<std::vector<std::string>>& t) {
+    const auto righe = [&](const Contorno& c, std::vector<std::string> prima,
+                           std::vector<std::vector<std::string>>& t) {
         if (!c.EPoligono()) {
             prima.insert(prima.end(), {E(c.centro.x), E(c.centro.y), E(2 * c.raggio)});
             t.push_back(prima);
@@ -158,7 +162,8 @@ void GriglieDellaSezione(const sezione::Sezione& s, Griglia& regioni, Griglia& f
     for (std::size_t i = 0; i < s.regioni.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         righe(s.regioni[i].contorno, {n}, tr);
-        for (std::size_t j = 0; j < s.regioni[i].fori.size(); ++j) righe(s.regioni[i].fori[j], {n, std::to_string(j + 1)}, tf);
+        for (std::size_t j = 0; j < s.regioni[i].fori.size(); ++j)
+            righe(s.regioni[i].fori[j], {n, std::to_string(j + 1)}, tf);
     }
     for (const Barra& b : s.barre) tb.push_back({E(b.x), E(b.y), E(DiametroDi(b.area))});
     regioni.Imposta(tr);
@@ -208,15 +213,18 @@ TSchedaSezione::TSchedaSezione(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* a
     const std::vector<std::string> classiTA = ClassiCalcestruzzo(Normativa::TA1996);
     const std::vector<std::string> acciaiTA = TipiAcciaio(Normativa::TA1996);
     const CasoSezione fresco;
-    ComboBox_ClasseTA.Riempi(classiTA, static_cast<int>(std::find(classiTA.begin(), classiTA.end(), fresco.Classe) - classiTA.begin()));
-    ComboBox_AcciaioTA.Riempi(acciaiTA, static_cast<int>(std::find(acciaiTA.begin(), acciaiTA.end(), fresco.Acciaio) - acciaiTA.begin()));
+    ComboBox_ClasseTA.Riempi(
+        classiTA, static_cast<int>(std::find(classiTA.begin(), classiTA.end(), fresco.Classe) - classiTA.begin()));
+    ComboBox_AcciaioTA.Riempi(
+        acciaiTA, static_cast<int>(std::find(acciaiTA.begin(), acciaiTA.end(), fresco.Acciaio) - acciaiTA.begin()));
     ComboBox_CombinazioneSLESezione.Riempi({CombinazioniAzioni.begin(), CombinazioniAzioni.end()}, 0);
     for (Edit* e : {&Edit_NEdSez, &Edit_MEdxSez, &Edit_MEdySez, &Edit_NSez, &Edit_MxSez, &Edit_MySez}) e->Text = N62(0);
     Edit_nSezione.Text = FormaGenerale(fresco.n, sep);
     for (const auto& righe : {RigheSLU(), RigheTensioni()})
         for (Edit* q : righe) q->ReadOnly = true;
     // A first section to start from: the first tab's initial rectangle with a bar at each corner.
-    sezione::Sezione prima{{sezione::Rettangolo(30, 50)}, sezione::BarreLati(sezione::Rettangolo(30, 50).contorno.vertici, 4, 100, 16)};
+    sezione::Sezione prima{{sezione::Rettangolo(30, 50)},
+                           sezione::BarreLati(sezione::Rettangolo(30, 50).contorno.vertici, 4, 100, 16)};
     GriglieDellaSezione(prima, Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep);
     AbilitaMateriali();
     Aggiorna();
@@ -288,7 +296,8 @@ bool ApplicaEvento(Griglia& g, const FormatoBlocco& formato, const Separatori& s
             if (e.riga < 0 || e.riga >= n || !g.Modificabile(e.colonna) ||
                 e.colonna >= static_cast<int>(g.Righe[static_cast<std::size_t>(e.riga)].size()))
                 return false;
-            if (g.Righe[static_cast<std::size_t>(e.riga)][static_cast<std::size_t>(e.colonna)].Testo == e.testo) return false;
+            if (g.Righe[static_cast<std::size_t>(e.riga)][static_cast<std::size_t>(e.colonna)].Testo == e.testo)
+                return false;
             g.Righe[static_cast<std::size_t>(e.riga)][static_cast<std::size_t>(e.colonna)].Testo = e.testo;
             g.Riga = e.riga;
             g.Colonna = e.colonna;
@@ -324,7 +333,8 @@ bool ApplicaEvento(Griglia& g, const FormatoBlocco& formato, const Separatori& s
             return false;
         case EventoGriglia::Tipo::Nessuno:
         case EventoGriglia::Tipo::Annulla:
-        case EventoGriglia::Tipo::Ripeti: return false;
+        case EventoGriglia::Tipo::Ripeti:
+            return false;
     }
     ++g.Versione;
     return true;
@@ -336,15 +346,22 @@ void TSchedaSezione::EventoSezione(Griglia& g, int quale) {
     const EventoGriglia::Tipo tipo = g.Evento.tipo;
     if (tipo == EventoGriglia::Tipo::Annulla || tipo == EventoGriglia::Tipo::Ripeti) {
         g.Evento = {};
-        if (tipo == EventoGriglia::Tipo::Annulla) Button_AnnullaClick();
-        else Button_RipetiClick();
+        if (tipo == EventoGriglia::Tipo::Annulla)
+            Button_AnnullaClick();
+        else
+            Button_RipetiClick();
         return;
     }
     // The widths a pasted line may have: the number of its region (and hole) may be left out, and
     // the diameter of a circle.
     static const FormatoBlocco formati[] = {
-        {Intestazioni(ColonneRegioni), {{0, 1, 2, 3}, {0, 1, 2}, {1, 2}}, {}, "4 (Regione, x, y, D), 3 (Regione, x, y) o 2 (x, y)"},
-        {Intestazioni(ColonneFori), {{0, 1, 2, 3, 4}, {0, 1, 2, 3}, {2, 3}}, {},
+        {Intestazioni(ColonneRegioni),
+         {{0, 1, 2, 3}, {0, 1, 2}, {1, 2}},
+         {},
+         "4 (Regione, x, y, D), 3 (Regione, x, y) o 2 (x, y)"},
+        {Intestazioni(ColonneFori),
+         {{0, 1, 2, 3, 4}, {0, 1, 2, 3}, {2, 3}},
+         {},
          "5 (Regione, Foro, x, y, D), 4 (Regione, Foro, x, y) o 2 (x, y)"},
         {Intestazioni(ColonneBarre), {{0, 1, 2}}, {}, "3 (x, y, \u00d8)"},
     };
@@ -368,8 +385,10 @@ void TSchedaSezione::Griglia_ForiEvento() { EventoSezione(Griglia_Fori, 1); }
 void TSchedaSezione::Griglia_BarreEvento() { EventoSezione(Griglia_Barre, 2); }
 
 void TSchedaSezione::Griglia_CombinazioniEvento() {
-    static const FormatoBlocco formato{
-        Intestazioni(ColonneCombinazioniSezione), {{0, 1, 2, 3}, {1, 2, 3}}, {0}, "4 (Nome, NEd, MEdx, MEdy) o 3 (NEd, MEdx, MEdy)"};
+    static const FormatoBlocco formato{Intestazioni(ColonneCombinazioniSezione),
+                                       {{0, 1, 2, 3}, {1, 2, 3}},
+                                       {0},
+                                       "4 (Nome, NEd, MEdx, MEdy) o 3 (NEd, MEdx, MEdy)"};
     bool cambiata = false;
     try {
         cambiata = ApplicaEvento(Griglia_Combinazioni, formato, sep,
@@ -407,7 +426,9 @@ void TSchedaSezione::Button_DallaSchedaPTFClick() {
     const double H = z.Altezza();
     double larghezza = z.bo;
     switch (z.forma) {
-        case FormaSezione::Rettangolare: s.regioni = {sezione::Rettangolo(z.bo, z.h)}; break;
+        case FormaSezione::Rettangolare:
+            s.regioni = {sezione::Rettangolo(z.bo, z.h)};
+            break;
         case FormaSezione::T:
         case FormaSezione::TRovescia:
             if (z.s > 0) {
@@ -449,9 +470,9 @@ void TSchedaSezione::AbilitaMateriali() {
     ComboBox_AcciaioTA.Enabled = ta;
     ComboBox_CombinazioneSLESezione.Enabled = !ta;
     const ntc::MaterialiNTC m = Materiali();
-    Label_MaterialiSezione.Caption = "fcd = " + N62(m.fcd) + " N/mm\u00b2; fyd = " + N62(m.fyd) +
-                                     " N/mm\u00b2; \u03b5c2 = " + Millesimi(m.eps_c2) + " \u2030; \u03b5cu = " +
-                                     Millesimi(m.eps_cu) + " \u2030; \u03b5ud = " + Millesimi(m.eps_ud) + " \u2030";
+    Label_MaterialiSezione.Caption =
+        "fcd = " + N62(m.fcd) + " N/mm\u00b2; fyd = " + N62(m.fyd) + " N/mm\u00b2; \u03b5c2 = " + Millesimi(m.eps_c2) +
+        " \u2030; \u03b5cu = " + Millesimi(m.eps_cu) + " \u2030; \u03b5ud = " + Millesimi(m.eps_ud) + " \u2030";
 }
 
 void TSchedaSezione::ComboBox_ClasseSezioneChange() {
@@ -604,9 +625,9 @@ void TSchedaSezione::Button_VerificaSezioneClick() {
     v.My = c.My;
     v.n = c.n;
     v.normativa = c.Normativa;
-    v.materialiTensioni = c.Normativa == NormativaTASezione ? "Rck " + c.Classe + ", " + c.Acciaio
-                                                             : v.materiali.classe + ", " + v.materiali.acciaio + ", " +
-                                                                   c.CombinazioneSLE;
+    v.materialiTensioni = c.Normativa == NormativaTASezione
+                              ? "Rck " + c.Classe + ", " + c.Acciaio
+                              : v.materiali.classe + ", " + v.materiali.acciaio + ", " + c.CombinazioneSLE;
     try {
         const sezione::SLUSezione slu(sezione::Prepara(v.sezione, true), v.materiali, c.PuntoRiferimento);
         v.slu = slu.Verifica(c.NEd, c.MEdx, c.MEdy, true, true, true, sep);
@@ -752,8 +773,10 @@ void TSchedaSezione::MostraRisultati() {
         Rosso(Edit_NRdMinSez, c.NEd < e.NRd_min);
         Rosso(Edit_NRdMaxSez, c.NEd > e.NRd_max);
         const auto facoltativo = [&](Edit& q, const std::optional<double>& v) {
-            if (v && std::isfinite(*v)) q.Text = N62(*v);
-            else Nessuno(q);
+            if (v && std::isfinite(*v))
+                q.Text = N62(*v);
+            else
+                Nessuno(q);
         };
         facoltativo(Edit_MRdxSez, e.MRdx);
         facoltativo(Edit_MRdySez, e.MRdy);
@@ -769,8 +792,8 @@ void TSchedaSezione::MostraRisultati() {
             Edit_EpsSMaxSez.Text = Millesimi(g.eps_s_max);
             Edit_LimiteSez.Text = g.limite == sezione::Limite::Calcestruzzo ? "calcestruzzo" : "acciaio";
         } else {
-            for (Edit* q : {&Edit_AngoloAsseSez, &Edit_DistanzaAsseSez, &Edit_xSez, &Edit_EpsCSez, &Edit_EpsSMinSez, &Edit_EpsSMaxSez,
-                            &Edit_LimiteSez})
+            for (Edit* q : {&Edit_AngoloAsseSez, &Edit_DistanzaAsseSez, &Edit_xSez, &Edit_EpsCSez, &Edit_EpsSMinSez,
+                            &Edit_EpsSMaxSez, &Edit_LimiteSez})
                 Nessuno(*q);
         }
         if (e.semplificata) {
@@ -826,7 +849,8 @@ void TSchedaSezione::AzzeraRisultati() {
 
 void TSchedaSezione::Aggiorna() {
     try {
-        const sezione::Sezione s = sezione::Prepara(SezioneDelleGriglie(Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep), false);
+        const sezione::Sezione s =
+            sezione::Prepara(SezioneDelleGriglie(Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep), false);
         const sezione::Proprieta p = sezione::ProprietaLorde(s);
         double As = 0;
         for (const Barra& b : s.barre) As += b.area;

@@ -201,11 +201,15 @@ public:
 private:
     template <class S>
     static auto RigheSLUDi(S& s) {
-        return std::vector{&s.Edit_NRdMinSez, &s.Edit_NRdMaxSez, &s.Edit_MRdxSez, &s.Edit_MRdySez, &s.Edit_RapportoSez, &s.Edit_AngoloAsseSez, &s.Edit_DistanzaAsseSez, &s.Edit_xSez, &s.Edit_EpsCSez, &s.Edit_EpsSMinSez, &s.Edit_EpsSMaxSez, &s.Edit_LimiteSez, &s.Edit_SemplificataSez, &s.Edit_EsitoSez};
+        return std::vector{&s.Edit_NRdMinSez,       &s.Edit_NRdMaxSez,     &s.Edit_MRdxSez,         &s.Edit_MRdySez,
+                           &s.Edit_RapportoSez,     &s.Edit_AngoloAsseSez, &s.Edit_DistanzaAsseSez, &s.Edit_xSez,
+                           &s.Edit_EpsCSez,         &s.Edit_EpsSMinSez,    &s.Edit_EpsSMaxSez,      &s.Edit_LimiteSez,
+                           &s.Edit_SemplificataSez, &s.Edit_EsitoSez};
     }
     template <class S>
     static auto RigheTensioniDi(S& s) {
-        return std::vector{&s.Edit_SigmaCSez, &s.Edit_SigmaSMinSez, &s.Edit_SigmaSMaxSez, &s.Edit_LimitiTensioniSez, &s.Edit_EsitoTensioniSez};
+        return std::vector{&s.Edit_SigmaCSez, &s.Edit_SigmaSMinSez, &s.Edit_SigmaSMaxSez, &s.Edit_LimitiTensioniSez,
+                           &s.Edit_EsitoTensioniSez};
     }
 
 public:

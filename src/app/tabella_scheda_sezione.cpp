@@ -37,7 +37,9 @@ R Campo(const char* nome, const char* padre, Edit S::*m, Posto p, Gestore g, con
             g};
 }
 R Risultato(const char* nome, const char* padre, Edit S::*m, Posto p, int ordine) {
-    return {{.nome = nome, .genere = Genere::Campo, .padre = padre, .posto = p, .uscita = {Pannello::Risultati, ordine}}, m};
+    return {
+        {.nome = nome, .genere = Genere::Campo, .padre = padre, .posto = p, .uscita = {Pannello::Risultati, ordine}},
+        m};
 }
 R Elenco(const char* nome, const char* padre, ComboBox S::*m, Posto p, Gestore g) {
     return {{.nome = nome, .genere = Genere::Elenco, .padre = padre, .posto = p}, m, g};
@@ -57,7 +59,8 @@ Tabella<S> Crea() {
         {{.nome = "ComboBox_DisegnoSezione", .genere = Genere::Elenco, .padre = P, .posto = {55, 6, 120, 21}},
          &S::ComboBox_DisegnoSezione,
          &S::ComboBox_DisegnoSezioneChange},
-        {{.nome = "PaintBox_Sezione", .genere = Genere::Disegno, .padre = P, .posto = {3, 31, 330, 245, AncoreTutte}}, {}},
+        {{.nome = "PaintBox_Sezione", .genere = Genere::Disegno, .padre = P, .posto = {3, 31, 330, 245, AncoreTutte}},
+         {}},
         Gruppo("GroupBox_SezioneGenerica", &S::GroupBox_SezioneGenerica, {340, 3, 330, 300}),
     };
     const char* g = "GroupBox_SezioneGenerica";
@@ -98,9 +101,12 @@ Tabella<S> Crea() {
     t.push_back(Gruppo(g, &S::GroupBox_AzioniSLU, {676, 3, 150, 96}));
     int y = 18;
     for (const RigaAzione& r : {
-             RigaAzione{"Label_NEdSez", "Edit_NEdSez", "Label_UdMNEdSez", "NEd", &S::Label_NEdSez, &S::Edit_NEdSez, &S::Label_UdMNEdSez},
-             RigaAzione{"Label_MEdxSez", "Edit_MEdxSez", "Label_UdMMEdxSez", "MEdx", &S::Label_MEdxSez, &S::Edit_MEdxSez, &S::Label_UdMMEdxSez},
-             RigaAzione{"Label_MEdySez", "Edit_MEdySez", "Label_UdMMEdySez", "MEdy", &S::Label_MEdySez, &S::Edit_MEdySez, &S::Label_UdMMEdySez},
+             RigaAzione{"Label_NEdSez", "Edit_NEdSez", "Label_UdMNEdSez", "NEd", &S::Label_NEdSez, &S::Edit_NEdSez,
+                        &S::Label_UdMNEdSez},
+             RigaAzione{"Label_MEdxSez", "Edit_MEdxSez", "Label_UdMMEdxSez", "MEdx", &S::Label_MEdxSez,
+                        &S::Edit_MEdxSez, &S::Label_UdMMEdxSez},
+             RigaAzione{"Label_MEdySez", "Edit_MEdySez", "Label_UdMMEdySez", "MEdy", &S::Label_MEdySez,
+                        &S::Edit_MEdySez, &S::Label_UdMMEdySez},
          }) {
         t.push_back(Etichetta(r.etichetta, g, r.l, {8, y, 38, 21}));
         t.push_back(Campo(r.edit, g, r.e, {48, y, 62, 21}, &S::AzioneChange, r.campo, true));
@@ -111,9 +117,12 @@ Tabella<S> Crea() {
     t.push_back(Gruppo(g, &S::GroupBox_AzioniTensioni, {676, 102, 150, 200}));
     y = 18;
     for (const RigaAzione& r : {
-             RigaAzione{"Label_NSez", "Edit_NSez", "Label_UdMNSez", "N", &S::Label_NSez, &S::Edit_NSez, &S::Label_UdMNSez},
-             RigaAzione{"Label_MxSez", "Edit_MxSez", "Label_UdMMxSez", "Mx", &S::Label_MxSez, &S::Edit_MxSez, &S::Label_UdMMxSez},
-             RigaAzione{"Label_MySez", "Edit_MySez", "Label_UdMMySez", "My", &S::Label_MySez, &S::Edit_MySez, &S::Label_UdMMySez},
+             RigaAzione{"Label_NSez", "Edit_NSez", "Label_UdMNSez", "N", &S::Label_NSez, &S::Edit_NSez,
+                        &S::Label_UdMNSez},
+             RigaAzione{"Label_MxSez", "Edit_MxSez", "Label_UdMMxSez", "Mx", &S::Label_MxSez, &S::Edit_MxSez,
+                        &S::Label_UdMMxSez},
+             RigaAzione{"Label_MySez", "Edit_MySez", "Label_UdMMySez", "My", &S::Label_MySez, &S::Edit_MySez,
+                        &S::Label_UdMMySez},
          }) {
         t.push_back(Etichetta(r.etichetta, g, r.l, {8, y, 38, 21}));
         t.push_back(Campo(r.edit, g, r.e, {48, y, 62, 21}, &S::AzioneChange, r.campo, true));
@@ -158,20 +167,34 @@ Tabella<S> Crea() {
     t.push_back(Gruppo(g, &S::GroupBox_RisultatiSLU, {830, 3, 164, 286}));
     y = 16;
     for (const RigaRisultato& r : {
-             RigaRisultato{"Label_NRdMinSez", "Edit_NRdMinSez", "Label_UdMNRdMinSez", &S::Label_NRdMinSez, &S::Edit_NRdMinSez, &S::Label_UdMNRdMinSez},
-             RigaRisultato{"Label_NRdMaxSez", "Edit_NRdMaxSez", "Label_UdMNRdMaxSez", &S::Label_NRdMaxSez, &S::Edit_NRdMaxSez, &S::Label_UdMNRdMaxSez},
-             RigaRisultato{"Label_MRdxSez", "Edit_MRdxSez", "Label_UdMMRdxSez", &S::Label_MRdxSez, &S::Edit_MRdxSez, &S::Label_UdMMRdxSez},
-             RigaRisultato{"Label_MRdySez", "Edit_MRdySez", "Label_UdMMRdySez", &S::Label_MRdySez, &S::Edit_MRdySez, &S::Label_UdMMRdySez},
-             RigaRisultato{"Label_RapportoSez", "Edit_RapportoSez", "Label_UdMRapportoSez", &S::Label_RapportoSez, &S::Edit_RapportoSez, &S::Label_UdMRapportoSez},
-             RigaRisultato{"Label_AngoloAsseSez", "Edit_AngoloAsseSez", "Label_UdMAngoloAsseSez", &S::Label_AngoloAsseSez, &S::Edit_AngoloAsseSez, &S::Label_UdMAngoloAsseSez},
-             RigaRisultato{"Label_DistanzaAsseSez", "Edit_DistanzaAsseSez", "Label_UdMDistanzaAsseSez", &S::Label_DistanzaAsseSez, &S::Edit_DistanzaAsseSez, &S::Label_UdMDistanzaAsseSez},
-             RigaRisultato{"Label_xSez", "Edit_xSez", "Label_UdMxSez", &S::Label_xSez, &S::Edit_xSez, &S::Label_UdMxSez},
-             RigaRisultato{"Label_EpsCSez", "Edit_EpsCSez", "Label_UdMEpsCSez", &S::Label_EpsCSez, &S::Edit_EpsCSez, &S::Label_UdMEpsCSez},
-             RigaRisultato{"Label_EpsSMinSez", "Edit_EpsSMinSez", "Label_UdMEpsSMinSez", &S::Label_EpsSMinSez, &S::Edit_EpsSMinSez, &S::Label_UdMEpsSMinSez},
-             RigaRisultato{"Label_EpsSMaxSez", "Edit_EpsSMaxSez", "Label_UdMEpsSMaxSez", &S::Label_EpsSMaxSez, &S::Edit_EpsSMaxSez, &S::Label_UdMEpsSMaxSez},
-             RigaRisultato{"Label_LimiteSez", "Edit_LimiteSez", "Label_UdMLimiteSez", &S::Label_LimiteSez, &S::Edit_LimiteSez, &S::Label_UdMLimiteSez},
-             RigaRisultato{"Label_SemplificataSez", "Edit_SemplificataSez", "Label_UdMSemplificataSez", &S::Label_SemplificataSez, &S::Edit_SemplificataSez, &S::Label_UdMSemplificataSez},
-             RigaRisultato{"Label_EsitoSez", "Edit_EsitoSez", "Label_UdMEsitoSez", &S::Label_EsitoSez, &S::Edit_EsitoSez, &S::Label_UdMEsitoSez},
+             RigaRisultato{"Label_NRdMinSez", "Edit_NRdMinSez", "Label_UdMNRdMinSez", &S::Label_NRdMinSez,
+                           &S::Edit_NRdMinSez, &S::Label_UdMNRdMinSez},
+             RigaRisultato{"Label_NRdMaxSez", "Edit_NRdMaxSez", "Label_UdMNRdMaxSez", &S::Label_NRdMaxSez,
+                           &S::Edit_NRdMaxSez, &S::Label_UdMNRdMaxSez},
+             RigaRisultato{"Label_MRdxSez", "Edit_MRdxSez", "Label_UdMMRdxSez", &S::Label_MRdxSez, &S::Edit_MRdxSez,
+                           &S::Label_UdMMRdxSez},
+             RigaRisultato{"Label_MRdySez", "Edit_MRdySez", "Label_UdMMRdySez", &S::Label_MRdySez, &S::Edit_MRdySez,
+                           &S::Label_UdMMRdySez},
+             RigaRisultato{"Label_RapportoSez", "Edit_RapportoSez", "Label_UdMRapportoSez", &S::Label_RapportoSez,
+                           &S::Edit_RapportoSez, &S::Label_UdMRapportoSez},
+             RigaRisultato{"Label_AngoloAsseSez", "Edit_AngoloAsseSez", "Label_UdMAngoloAsseSez",
+                           &S::Label_AngoloAsseSez, &S::Edit_AngoloAsseSez, &S::Label_UdMAngoloAsseSez},
+             RigaRisultato{"Label_DistanzaAsseSez", "Edit_DistanzaAsseSez", "Label_UdMDistanzaAsseSez",
+                           &S::Label_DistanzaAsseSez, &S::Edit_DistanzaAsseSez, &S::Label_UdMDistanzaAsseSez},
+             RigaRisultato{"Label_xSez", "Edit_xSez", "Label_UdMxSez", &S::Label_xSez, &S::Edit_xSez,
+                           &S::Label_UdMxSez},
+             RigaRisultato{"Label_EpsCSez", "Edit_EpsCSez", "Label_UdMEpsCSez", &S::Label_EpsCSez, &S::Edit_EpsCSez,
+                           &S::Label_UdMEpsCSez},
+             RigaRisultato{"Label_EpsSMinSez", "Edit_EpsSMinSez", "Label_UdMEpsSMinSez", &S::Label_EpsSMinSez,
+                           &S::Edit_EpsSMinSez, &S::Label_UdMEpsSMinSez},
+             RigaRisultato{"Label_EpsSMaxSez", "Edit_EpsSMaxSez", "Label_UdMEpsSMaxSez", &S::Label_EpsSMaxSez,
+                           &S::Edit_EpsSMaxSez, &S::Label_UdMEpsSMaxSez},
+             RigaRisultato{"Label_LimiteSez", "Edit_LimiteSez", "Label_UdMLimiteSez", &S::Label_LimiteSez,
+                           &S::Edit_LimiteSez, &S::Label_UdMLimiteSez},
+             RigaRisultato{"Label_SemplificataSez", "Edit_SemplificataSez", "Label_UdMSemplificataSez",
+                           &S::Label_SemplificataSez, &S::Edit_SemplificataSez, &S::Label_UdMSemplificataSez},
+             RigaRisultato{"Label_EsitoSez", "Edit_EsitoSez", "Label_UdMEsitoSez", &S::Label_EsitoSez,
+                           &S::Edit_EsitoSez, &S::Label_UdMEsitoSez},
          }) {
         // A verdict or a text takes the unit's room too.
         const std::string_view n = r.edit;
@@ -186,11 +209,16 @@ Tabella<S> Crea() {
     t.push_back(Gruppo(g, &S::GroupBox_RisultatiTensioni, {830, 292, 164, 116}));
     y = 16;
     for (const RigaRisultato& r : {
-             RigaRisultato{"Label_SigmaCSez", "Edit_SigmaCSez", "Label_UdMSigmaCSez", &S::Label_SigmaCSez, &S::Edit_SigmaCSez, &S::Label_UdMSigmaCSez},
-             RigaRisultato{"Label_SigmaSMinSez", "Edit_SigmaSMinSez", "Label_UdMSigmaSMinSez", &S::Label_SigmaSMinSez, &S::Edit_SigmaSMinSez, &S::Label_UdMSigmaSMinSez},
-             RigaRisultato{"Label_SigmaSMaxSez", "Edit_SigmaSMaxSez", "Label_UdMSigmaSMaxSez", &S::Label_SigmaSMaxSez, &S::Edit_SigmaSMaxSez, &S::Label_UdMSigmaSMaxSez},
-             RigaRisultato{"Label_LimitiTensioniSez", "Edit_LimitiTensioniSez", "Label_UdMLimitiTensioniSez", &S::Label_LimitiTensioniSez, &S::Edit_LimitiTensioniSez, &S::Label_UdMLimitiTensioniSez},
-             RigaRisultato{"Label_EsitoTensioniSez", "Edit_EsitoTensioniSez", "Label_UdMEsitoTensioniSez", &S::Label_EsitoTensioniSez, &S::Edit_EsitoTensioniSez, &S::Label_UdMEsitoTensioniSez},
+             RigaRisultato{"Label_SigmaCSez", "Edit_SigmaCSez", "Label_UdMSigmaCSez", &S::Label_SigmaCSez,
+                           &S::Edit_SigmaCSez, &S::Label_UdMSigmaCSez},
+             RigaRisultato{"Label_SigmaSMinSez", "Edit_SigmaSMinSez", "Label_UdMSigmaSMinSez", &S::Label_SigmaSMinSez,
+                           &S::Edit_SigmaSMinSez, &S::Label_UdMSigmaSMinSez},
+             RigaRisultato{"Label_SigmaSMaxSez", "Edit_SigmaSMaxSez", "Label_UdMSigmaSMaxSez", &S::Label_SigmaSMaxSez,
+                           &S::Edit_SigmaSMaxSez, &S::Label_UdMSigmaSMaxSez},
+             RigaRisultato{"Label_LimitiTensioniSez", "Edit_LimitiTensioniSez", "Label_UdMLimitiTensioniSez",
+                           &S::Label_LimitiTensioniSez, &S::Edit_LimitiTensioniSez, &S::Label_UdMLimitiTensioniSez},
+             RigaRisultato{"Label_EsitoTensioniSez", "Edit_EsitoTensioniSez", "Label_UdMEsitoTensioniSez",
+                           &S::Label_EsitoTensioniSez, &S::Edit_EsitoTensioniSez, &S::Label_UdMEsitoTensioniSez},
          }) {
         // A verdict or a text takes the unit's room too.
         const std::string_view n = r.edit;

@@ -64,8 +64,10 @@ void TabellaGriglia::Mostra() {
                 Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
                 if (griglia_.Modificabile(c)) f |= Qt::ItemIsEditable;
                 i->setFlags(f);
-                if (m.Color == ColoreCampo::Finestra) i->setData(Qt::BackgroundRole, QVariant());
-                else i->setBackground(ColoreSfondo(m.Color, *this));
+                if (m.Color == ColoreCampo::Finestra)
+                    i->setData(Qt::BackgroundRole, QVariant());
+                else
+                    i->setBackground(ColoreSfondo(m.Color, *this));
                 QFont font = i->font();
                 if (font.bold() != m.Grassetto) {
                     font.setBold(m.Grassetto);
@@ -87,8 +89,7 @@ void TabellaGriglia::keyPressEvent(QKeyEvent* e) {
         if (e->key() == Qt::Key_Delete) return Invia({T::Elimina, r, c, {}});
         if (e->matches(QKeySequence::Paste)) return Invia({T::Incolla, r, c, Ss(QApplication::clipboard()->text())});
         if (e->matches(QKeySequence::Undo)) return Invia({T::Annulla, r, c, {}});
-        if (e->matches(QKeySequence::Redo) ||
-            (e->key() == Qt::Key_Y && (e->modifiers() & Qt::ControlModifier)))
+        if (e->matches(QKeySequence::Redo) || (e->key() == Qt::Key_Y && (e->modifiers() & Qt::ControlModifier)))
             return Invia({T::Ripeti, r, c, {}});
     }
     QTableWidget::keyPressEvent(e);

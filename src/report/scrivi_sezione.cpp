@@ -68,8 +68,9 @@ void ScriviVerificaSezione(Relazione& relazione, const TStatoCalcolo& stato, con
             std::string t = nome + ": poligono di " + std::to_string(c.vertici.size()) + " vertici (cm):";
             w.Messaggio(t, nero);
             for (std::size_t k = 0; k < c.vertici.size(); ++k)
-                w.Messaggio(Rientro + std::to_string(k + 1) + "  (" + w.N(c.vertici[k].x) + "; " + w.N(c.vertici[k].y) + ")",
-                            nero);
+                w.Messaggio(
+                    Rientro + std::to_string(k + 1) + "  (" + w.N(c.vertici[k].x) + "; " + w.N(c.vertici[k].y) + ")",
+                    nero);
         };
         contorno(r.contorno, "Regione " + std::to_string(i + 1));
         for (std::size_t j = 0; j < r.fori.size(); ++j)
@@ -117,8 +118,10 @@ void ScriviVerificaSezione(Relazione& relazione, const TStatoCalcolo& stato, con
     } else {
         const sezione::EsitoSLU& e = *v.slu;
         const bool fallita = !v.SLUSenzaAzioni() && !e.verificata;
-        w.Valore("Sforzo normale resistente minimo", "NRd,min", w.N(e.NRd_min) + "  kN", v.NEd < e.NRd_min ? rosso : nero);
-        w.Valore("Sforzo normale resistente massimo", "NRd,max", w.N(e.NRd_max) + "  kN", v.NEd > e.NRd_max ? rosso : nero);
+        w.Valore("Sforzo normale resistente minimo", "NRd,min", w.N(e.NRd_min) + "  kN",
+                 v.NEd < e.NRd_min ? rosso : nero);
+        w.Valore("Sforzo normale resistente massimo", "NRd,max", w.N(e.NRd_max) + "  kN",
+                 v.NEd > e.NRd_max ? rosso : nero);
         if (e.MRdx) w.Valore("Momento resistente lungo MEd", "MRdx", w.N(*e.MRdx) + " kNm", fallita ? rosso : nero);
         if (e.MRdy) w.Valore(Rientro, "MRdy", w.N(*e.MRdy) + " kNm", fallita ? rosso : nero);
         if (e.rapporto) w.Valore("Rapporto", "MEd/MRd", w.N(*e.rapporto), fallita ? rosso : nero);
@@ -128,7 +131,8 @@ void ScriviVerificaSezione(Relazione& relazione, const TStatoCalcolo& stato, con
             if (const auto d = DistanzaAsseNeutro(g)) w.Valore(Rientro + "distanza da G", "", w.N(*d) + " cm");
             w.Valore(Rientro + "profondit\u00e0", "x", w.N(g.x) + " cm");
             w.Valore("Deformazione del calcestruzzo", "\u03b5c", w.Millesimi(g.eps_c));
-            w.Valore("Deformazione della barra " + std::to_string(g.barra_tesa + 1), "\u03b5s min", w.Millesimi(g.eps_s_min));
+            w.Valore("Deformazione della barra " + std::to_string(g.barra_tesa + 1), "\u03b5s min",
+                     w.Millesimi(g.eps_s_min));
             w.Valore("Deformazione della barra " + std::to_string(g.barra_compressa + 1), "\u03b5s max",
                      w.Millesimi(g.eps_s_max));
             w.Valore("Limite raggiunto", "", g.limite == sezione::Limite::Calcestruzzo ? "calcestruzzo" : "acciaio");
@@ -140,7 +144,9 @@ void ScriviVerificaSezione(Relazione& relazione, const TStatoCalcolo& stato, con
                      !v.SLUSenzaAzioni() && !s.verificata ? rosso : nero);
         }
         w.Valore("Esito della verifica", "",
-                 v.SLUSenzaAzioni() ? "NESSUNA AZIONE" : e.verificata ? "VERIFICATA" : "NON VERIFICATA",
+                 v.SLUSenzaAzioni() ? "NESSUNA AZIONE"
+                 : e.verificata     ? "VERIFICATA"
+                                    : "NON VERIFICATA",
                  fallita ? rosso : nero);
     }
     w.NuovaRiga();
@@ -170,7 +176,9 @@ void ScriviVerificaSezione(Relazione& relazione, const TStatoCalcolo& stato, con
     barra(e.barra_compressa, "Tensione massima di compressione");
     if (v.sigma_s_lim) w.Valore(Rientro + "limite", "\u03c3s,lim", w.N(*v.sigma_s_lim) + nmm);
     w.Valore("Esito della verifica", "",
-             v.SLESenzaAzioni() ? "NESSUNA AZIONE" : v.sleVerificata ? "VERIFICATA" : "NON VERIFICATA",
+             v.SLESenzaAzioni() ? "NESSUNA AZIONE"
+             : v.sleVerificata  ? "VERIFICATA"
+                                : "NON VERIFICATA",
              !v.SLESenzaAzioni() && !v.sleVerificata ? rosso : nero);
 }
 

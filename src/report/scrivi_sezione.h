@@ -29,11 +29,11 @@ struct VerificaSezione {
     std::optional<sezione::EsitoSLU> slu;
     std::string erroreSLU;
     std::optional<sezione::EsitoElastico> sle;
-    double sigma_c_lim = 0;               // N/mm²
-    std::optional<double> sigma_s_lim;    // none in the quasi-permanent combination
+    double sigma_c_lim = 0;             // N/mm²
+    std::optional<double> sigma_s_lim;  // none in the quasi-permanent combination
     std::string erroreSLE;
     bool sleVerificata = false;
-    std::vector<std::string> messaggi;    // every block's, in order
+    std::vector<std::string> messaggi;  // every block's, in order
 
     bool SLUSenzaAzioni() const { return NEd == 0 && MEdx == 0 && MEdy == 0; }
     bool SLESenzaAzioni() const { return N == 0 && Mx == 0 && My == 0; }

@@ -33,7 +33,9 @@ protected:
         g.Evento = std::move(e);
         return f.Esegui([&] { (t.*gestore)(); });
     }
-    bool Regioni(EventoGriglia e) { return Evento(t.Griglia_Regioni, &TSchedaSezione::Griglia_RegioniEvento, std::move(e)); }
+    bool Regioni(EventoGriglia e) {
+        return Evento(t.Griglia_Regioni, &TSchedaSezione::Griglia_RegioniEvento, std::move(e));
+    }
     bool Barre(EventoGriglia e) { return Evento(t.Griglia_Barre, &TSchedaSezione::Griglia_BarreEvento, std::move(e)); }
     bool Combinazioni(EventoGriglia e) {
         return Evento(t.Griglia_Combinazioni, &TSchedaSezione::Griglia_CombinazioniEvento, std::move(e));
@@ -42,7 +44,9 @@ protected:
         e.Text = testo;
         return f.Esegui([&] { t.AzioneChange(); });
     }
-    bool Verifica() { return f.Esegui([&] { t.Button_VerificaSezioneClick(); }); }
+    bool Verifica() {
+        return f.Esegui([&] { t.Button_VerificaSezioneClick(); });
+    }
     std::vector<std::vector<std::string>> Testi(const Griglia& g) { return g.Testi(); }
 };
 
@@ -66,7 +70,8 @@ TEST(GriglieSezione, RegioniForiECerchiLettiEScrittiDiNuovo) {
                                      {"", "0", "60", ""},
                                      {"", "", "", ""},
                                      {"2", "150", "30", "40,5"}});
-    const Griglia h = GrigliaDi(CF, {{"1", "1", "20", "20", ""}, {"", "", "80", "20", ""}, {"", "", "80", "40", ""}, {"", "", "20", "40", ""}});
+    const Griglia h = GrigliaDi(
+        CF, {{"1", "1", "20", "20", ""}, {"", "", "80", "20", ""}, {"", "", "80", "40", ""}, {"", "", "20", "40", ""}});
     const Griglia b = GrigliaDi(CB, {{"5", "5", "16"}, {"150", "30", "20"}});
     const sezione::Sezione s = SezioneDelleGriglie(r, h, b, sep);
     ASSERT_EQ(s.regioni.size(), 2u);
@@ -103,7 +108,8 @@ TEST(GriglieSezione, UnaCellaSbagliataNominaGrigliaRigaEColonna) {
          "Attenzione: Regioni, riga 1, colonna \"Regione\": deve essere un numero intero da 1 a 1000"},
         {GrigliaDi(CR, {{"1", "0", "0", ""}, {"", "30", "0", "20"}}), nessuno, GrigliaDi(CB, {}),
          "Attenzione: Regioni, riga 2: un cerchio (D) \u00e8 la sola riga del suo contorno"},
-        {ok, GrigliaDi(CF, {{"2", "1", "1", "1", "5"}}), GrigliaDi(CB, {}), "Attenzione: Fori, riga 1: la regione 2 non esiste"},
+        {ok, GrigliaDi(CF, {{"2", "1", "1", "1", "5"}}), GrigliaDi(CB, {}),
+         "Attenzione: Fori, riga 1: la regione 2 non esiste"},
         {ok, nessuno, GrigliaDi(CB, {{"5", "5", ""}}), "Attenzione: Barre, riga 1: manca \"\u00d8 (mm)\""},
     };
     for (const Caso& c : casi) {
@@ -324,8 +330,10 @@ TEST(TabellaSchedaSezione, OgniControlloUnaVolta) {
         const ControlloVivo c = Vivo(r, *w.f.SchedaSezione);
         const void* m = std::visit(
             [](auto q) -> const void* {
-                if constexpr (std::is_pointer_v<decltype(q)>) return q;
-                else return nullptr;
+                if constexpr (std::is_pointer_v<decltype(q)>)
+                    return q;
+                else
+                    return nullptr;
             },
             c);
         if (m) {
@@ -394,7 +402,8 @@ TEST(CasoSezioneGenerica, UnaSchedaFrescaNonScriveLaChiaveEUnaSbagliataLaNomina)
         ADD_FAILURE();
     } catch (const ErroreCaso& e) {
         EXPECT_EQ(e.Chiave(), "SezioneGenerica");
-        EXPECT_EQ(std::string(e.what()), "riga 1, chiave \"SezioneGenerica\": \"barre\": barra 1: mancano \"x\" e \"y\"");
+        EXPECT_EQ(std::string(e.what()),
+                  "riga 1, chiave \"SezioneGenerica\": \"barre\": barra 1: mancano \"x\" e \"y\"");
     }
     p.FormMain.SchedaSezione->Griglia_Barre.Righe[0][0].Testo = "x";
     EXPECT_THROW(CasoDa(p.FormMain), ErroreCaso);
