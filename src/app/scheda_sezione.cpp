@@ -71,25 +71,28 @@ struct Lettore {
     }
 };
 
-// The outlines of a grid grouped by their key, in the keys' order: a polygon of the rows' vertices,
-// or a circle of its one row with D.
+// The outlines of a grid grouped by their key, in the keys' order, each with its rows: a polygon of
+// the rows' vertices, or a circle of its one row with D.
 template <class K>
-std::map<K, Contorno> Contorni(const Lettore& l, const std::vector<std::pair<K, std::size_t>>& righe, std::size_t cx) {
+std::map<K, std::pair<Contorno, std::vector<std::size_t>>> Contorni(const Lettore& l,
+                                                                   const std::vector<std::pair<K, std::size_t>>& righe,
+                                                                   std::size_t cx) {
     std::map<K, std::vector<std::size_t>> gruppi;
     for (const auto& [k, r] : righe) gruppi[k].push_back(r);
-    std::map<K, Contorno> contorni;
+    std::map<K, std::pair<Contorno, std::vector<std::size_t>>> contorni;
     for (const auto& [k, rr] : gruppi) {
         const auto cerchio = std::find_if(rr.begin(), rr.end(), [&](std::size_t r) { return l.Data(r, cx + 2); });
         if (cerchio != rr.end()) {
             if (rr.size() > 1)
                 throw ErroreCalcolo(l.Dove(*cerchio) + ": un cerchio (D) \u00e8 la sola riga del suo contorno");
-            contorni[k] =
-                Contorno::Cerchio({l.Numero(*cerchio, cx), l.Numero(*cerchio, cx + 1)}, l.Numero(*cerchio, cx + 2));
+            contorni[k] = {
+                Contorno::Cerchio({l.Numero(*cerchio, cx), l.Numero(*cerchio, cx + 1)}, l.Numero(*cerchio, cx + 2)),
+                rr};
             continue;
         }
         std::vector<sezione::Punto> v;
         for (std::size_t r : rr) v.push_back({l.Numero(r, cx), l.Numero(r, cx + 1)});
-        contorni[k] = Contorno::Poligono(std::move(v));
+        contorni[k] = {Contorno::Poligono(std::move(v)), rr};
     }
     return contorni;
 }
@@ -104,8 +107,9 @@ double DiametroDi(double area) {
 }  // namespace
 
 sezione::Sezione SezioneDelleGriglie(const Griglia& regioni, const Griglia& fori, const Griglia& barre,
-                                     const Separatori& sep) {
+                                     const Separatori& sep, RigheSezione* dove) {
     sezione::Sezione s;
+    RigheSezione righeSezione;
     const Lettore lr{regioni, "Regioni", sep};
     std::vector<std::pair<int, std::size_t>> righe;
     int numero = 1;
@@ -114,12 +118,13 @@ sezione::Sezione SezioneDelleGriglie(const Griglia& regioni, const Griglia& fori
         numero = lr.Intero(r, 0, numero);
         righe.push_back({numero, r});
     }
-    const std::map<int, Contorno> contorni = Contorni(lr, righe, 1);
     std::map<int, std::size_t> indice;
-    for (const auto& [k, c] : contorni) {
+    for (const auto& [k, c] : Contorni(lr, righe, 1)) {
         indice[k] = s.regioni.size();
-        s.regioni.push_back({c, {}});
+        s.regioni.push_back({c.first, {}});
+        righeSezione.regioni.push_back(c.second);
     }
+    righeSezione.fori.resize(s.regioni.size());
     const Lettore lf{fori, "Fori", sep};
     std::vector<std::pair<std::pair<int, int>, std::size_t>> righeFori;
     int reg = 1, foro = 1;
@@ -133,12 +138,17 @@ sezione::Sezione SezioneDelleGriglie(const Griglia& regioni, const Griglia& fori
         if (!indice.count(reg)) throw ErroreCalcolo(lf.Dove(r) + ": la regione " + std::to_string(reg) + " non esiste");
         righeFori.push_back({{reg, foro}, r});
     }
-    for (const auto& [k, c] : Contorni(lf, righeFori, 2)) s.regioni[indice.at(k.first)].fori.push_back(c);
+    for (const auto& [k, c] : Contorni(lf, righeFori, 2)) {
+        s.regioni[indice.at(k.first)].fori.push_back(c.first);
+        righeSezione.fori[indice.at(k.first)].push_back(c.second);
+    }
     const Lettore lb{barre, "Barre", sep};
     for (std::size_t r = 0; r < barre.Righe.size(); ++r) {
         if (Vuota(barre.Righe[r])) continue;
         s.barre.push_back({lb.Numero(r, 0), lb.Numero(r, 1), sezione::AreaBarra(lb.Numero(r, 2))});
+        righeSezione.barre.push_back(r);
     }
+    if (dove) *dove = std::move(righeSezione);
     return s;
 }
 

@@ -40,8 +40,14 @@ inline constexpr int ColonneIngressoCombinazioniSezione = 4;
 // naming the grid, the row (from 1) and the column of a text that is not a number, a number of
 // region or hole that is not a whole positive one, a hole of a region that does not exist, a circle
 // sharing its number with other rows.
+// dove, when given, receives the rows (from 0) of every vertex and bar.
+struct RigheSezione {
+    std::vector<std::vector<std::size_t>> regioni;            // by region: its vertices' rows (a circle's one)
+    std::vector<std::vector<std::vector<std::size_t>>> fori;  // by region and hole
+    std::vector<std::size_t> barre;
+};
 sezione::Sezione SezioneDelleGriglie(const Griglia& regioni, const Griglia& fori, const Griglia& barre,
-                                     const Separatori& sep);
+                                     const Separatori& sep, RigheSezione* dove = nullptr);
 
 // The grids' rows of a section: regions and holes numbered from 1, circles on one row with D,
 // bars with Ø from their area.
