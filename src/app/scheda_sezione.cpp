@@ -497,7 +497,7 @@ void TSchedaSezione::ComboBox_NormativaSezioneChange() {
     AzzeraRisultati();
     AbilitaMateriali();
 }
-void TSchedaSezione::AzioneChange() { AzzeraRisultati(); }
+void TSchedaSezione::AzioneChange() { AzzeraVerifica(); }
 
 void TSchedaSezione::Button_OpzioniNTCSezioneClick() {
     Form_OpzioniNTC.Confermato = false;
@@ -612,7 +612,7 @@ std::optional<nlohmann::json> TSchedaSezione::JsonCaso() const {
 
 void TSchedaSezione::Button_VerificaSezioneClick() {
     principale->UltimoEsito = EsitoComando::Nessuno;
-    AzzeraRisultati();
+    AzzeraVerifica();
     RisultatoSezione r;
     VerificaSezione& v = r.verifica;
     try {
@@ -845,6 +845,16 @@ void TSchedaSezione::MostraRisultati() {
 }
 
 void TSchedaSezione::AzzeraRisultati() {
+    // The combinations' results belong to the section and materials too.
+    if (!combinazioni.empty()) {
+        combinazioni.clear();
+        governante.reset();
+        MostraCombinazioni();
+    }
+    AzzeraVerifica();
+}
+
+void TSchedaSezione::AzzeraVerifica() {
     risultato.reset();
     for (const auto& righe : {RigheSLU(), RigheTensioni()})
         for (Edit* q : righe) {

@@ -239,7 +239,7 @@ public:
     void ComboBox_AcciaioSezioneChange();
     void Button_OpzioniNTCSezioneClick();
     void ComboBox_NormativaSezioneChange();
-    // Any action, n, or a material of the stresses' check: the results emptied.
+    // Any action, n, or a material of the stresses' check: the check's results emptied.
     void AzioneChange();
     void Button_VerificaSezioneClick();
     void Button_VerificaTutteSezioneClick();
@@ -256,8 +256,10 @@ public:
     // when made. ErroreCaso naming "SezioneGenerica" and the cell or field that cannot be read.
     std::optional<nlohmann::json> JsonCaso() const;
 
-    // Results and drawing emptied.
+    // Results (the combinations' too) and drawing emptied.
     void AzzeraRisultati();
+    // The check's results alone (an action changed).
+    void AzzeraVerifica();
     // The section's summary and drawing after a change.
     void Aggiorna();
     void Disegna();

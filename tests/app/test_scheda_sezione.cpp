@@ -278,6 +278,15 @@ TEST_F(SchedaSezione, CombinazioniEGovernante) {
     EXPECT_TRUE(r[1][0].Grassetto);
     EXPECT_FALSE(r[0][0].Grassetto);
     EXPECT_EQ(t.Label_GovernanteSezione.Caption.rfind("Combinazione governante: B (MEd/MRd = ", 0), 0u);
+    // The check of the tab's own actions keeps them; a bar changed takes them away.
+    Digita(t.Edit_NEdSez, "100");
+    ASSERT_TRUE(Verifica());
+    EXPECT_EQ(r[1][7].Testo, "Non verificata");
+    ASSERT_TRUE(Barre({T::Cella, 0, 2, "20"}));
+    EXPECT_EQ(r[1][7].Testo, "");
+    EXPECT_TRUE(t.RisultatiCombinazioni().empty());
+    ASSERT_TRUE(Barre({T::Annulla, -1, -1, {}}));
+    ASSERT_TRUE(f.Esegui([&] { t.Button_VerificaTutteSezioneClick(); }));
     // A row edited: the results go.
     ASSERT_TRUE(Combinazioni({T::Cella, 2, 1, "100"}));
     EXPECT_EQ(r[1][7].Testo, "");
