@@ -232,7 +232,7 @@ TSchedaSezione::TSchedaSezione(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* a
     Edit_nSezione.Text = FormaGenerale(fresco.n, sep);
     for (const auto& righe : {RigheSLU(), RigheTensioni()})
         for (Edit* q : righe) q->ReadOnly = true;
-    // A first section to start from: the first tab's initial rectangle with a bar at each corner.
+    // A first section to start from: a rectangle 30 × 50 with a bar Ø16 at each corner, cover 4.
     sezione::Sezione prima{{sezione::Rettangolo(30, 50)},
                            sezione::BarreLati(sezione::Rettangolo(30, 50).contorno.vertici, 4, 100, 16)};
     GriglieDellaSezione(prima, Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep);
@@ -260,8 +260,13 @@ void TSchedaSezione::Ripristina(const StatoGriglie& s) {
 void TSchedaSezione::Registra(const StatoGriglie& prima) {
     if (prima == Griglie()) return;
     annullabili.push_back(prima);
-    // A long session keeps its last 500 edits.
-    if (annullabili.size() > 500) annullabili.erase(annullabili.begin());
+    // A long session keeps its last 500 edits, and of a large section as many as a million cells hold.
+    std::size_t tenute = 0;
+    std::size_t primo = annullabili.size();
+    while (primo > 0 && annullabili.size() - primo < 500 && tenute + annullabili[primo - 1].Celle() <= 1000000)
+        tenute += annullabili[--primo].Celle();
+    if (primo == annullabili.size()) --primo;  // the last edit always
+    annullabili.erase(annullabili.begin(), annullabili.begin() + static_cast<std::ptrdiff_t>(primo));
     ripetibili.clear();
     AbilitaAnnulla();
 }

@@ -276,6 +276,7 @@ private:
     struct StatoGriglie {
         std::vector<std::vector<std::string>> regioni, fori, barre;
         bool operator==(const StatoGriglie&) const = default;
+        std::size_t Celle() const { return (regioni.size() * 4 + fori.size() * 5 + barre.size() * 3); }
     };
     StatoGriglie Griglie() const;
     void Ripristina(const StatoGriglie& s);
