@@ -503,6 +503,7 @@ void TSchedaSezione::ComboBox_NormativaSezioneChange() {
     AbilitaMateriali();
 }
 void TSchedaSezione::AzioneChange() { AzzeraVerifica(); }
+void TSchedaSezione::PoloChange() { AzzeraRisultati(); }
 
 void TSchedaSezione::Button_OpzioniNTCSezioneClick() {
     Form_OpzioniNTC.Confermato = false;
@@ -541,6 +542,12 @@ CasoSezione TSchedaSezione::Caso() const {
     c.Mx = numero("Mx", Edit_MxSez.Text);
     c.My = numero("My", Edit_MySez.Text);
     c.n = numero("n", Edit_nSezione.Text, false);
+    // The pole: both coordinates, or neither (G).
+    if (!Edit_x0Sez.Text.empty() || !Edit_y0Sez.Text.empty()) {
+        if (Edit_x0Sez.Text.empty() || Edit_y0Sez.Text.empty())
+            throw ErroreCalcolo("Attenzione: il polo dei momenti vuole x0 e y0 (entrambi vuoti: il baricentro G)");
+        c.PuntoRiferimento = sezione::Punto{numero("x0", Edit_x0Sez.Text, false), numero("y0", Edit_y0Sez.Text, false)};
+    }
     c.slu = c.sle = true;
     c.Normativa = ComboBox_NormativaSezione.Text;
     c.Classe = ComboBox_ClasseTA.Text;
@@ -591,6 +598,8 @@ void TSchedaSezione::ImpostaCaso(const CasoSezione& c) {
     Edit_MxSez.Text = E(c.Mx);
     Edit_MySez.Text = E(c.My);
     Edit_nSezione.Text = E(c.n);
+    Edit_x0Sez.Text = c.PuntoRiferimento ? E(c.PuntoRiferimento->x) : "";
+    Edit_y0Sez.Text = c.PuntoRiferimento ? E(c.PuntoRiferimento->y) : "";
     std::vector<std::vector<std::string>> k;
     for (const CombinazioneSezione& r : c.Combinazioni) k.push_back({r.Nome, E(r.NEd), E(r.MEdx), E(r.MEdy)});
     Griglia_Combinazioni.Imposta(k);
@@ -639,6 +648,7 @@ void TSchedaSezione::Button_VerificaSezioneClick() {
     v.Mx = c.Mx;
     v.My = c.My;
     v.n = c.n;
+    v.riferimento = c.PuntoRiferimento;
     v.normativa = c.Normativa;
     v.materialiTensioni = c.Normativa == NormativaTASezione
                               ? "Rck " + c.Classe + ", " + c.Acciaio

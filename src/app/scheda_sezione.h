@@ -114,6 +114,11 @@ public:
     Label Label_MEdySez{"MEdy"};
     Edit Edit_MEdySez;
     Label Label_UdMMEdySez{"kNm"};
+    // The pole of every moment, when not G of the concrete.
+    Label Label_PoloSez{"Polo:"};
+    Edit Edit_x0Sez;
+    Edit Edit_y0Sez;
+    Label Label_UdMPoloSez{"cm"};
 
     Label GroupBox_AzioniTensioni{"Verifica delle tensioni"};
     Label Label_NSez{"N"};
@@ -241,6 +246,8 @@ public:
     void ComboBox_NormativaSezioneChange();
     // Any action, n, or a material of the stresses' check: the check's results emptied.
     void AzioneChange();
+    // The pole typed: every result and the combinations' go.
+    void PoloChange();
     void Button_VerificaSezioneClick();
     void Button_VerificaTutteSezioneClick();
     void Button_StampaSezioneClick();

@@ -26,6 +26,7 @@ R Etichetta(const char* nome, const char* padre, Label S::*m, Posto p, Aspetto a
 }
 // A number field; azione: Enter runs "Verifica", an empty field reads as zero.
 R Campo(const char* nome, const char* padre, Edit S::*m, Posto p, Gestore g, const char* campo, bool azione) {
+    if (padre == P) p.ancore = ADestra;
     return {{.nome = nome,
              .genere = Genere::Campo,
              .padre = padre,
@@ -99,6 +100,11 @@ Tabella<S> Crea() {
     };
     g = "GroupBox_AzioniSLU";
     t.push_back(Gruppo(g, &S::GroupBox_AzioniSLU, {676, 3, 150, 96}));
+    // The pole of the moments, under the actions: G when left empty.
+    t.push_back(Etichetta("Label_PoloSez", P, &S::Label_PoloSez, {678, 101, 34, 21}));
+    t.push_back(Campo("Edit_x0Sez", P, &S::Edit_x0Sez, {714, 101, 44, 21}, &S::PoloChange, "x0", false));
+    t.push_back(Campo("Edit_y0Sez", P, &S::Edit_y0Sez, {762, 101, 44, 21}, &S::PoloChange, "y0", false));
+    t.push_back(Etichetta("Label_UdMPoloSez", P, &S::Label_UdMPoloSez, {808, 101, 20, 21}));
     int y = 18;
     for (const RigaAzione& r : {
              RigaAzione{"Label_NEdSez", "Edit_NEdSez", "Label_UdMNEdSez", "NEd", &S::Label_NEdSez, &S::Edit_NEdSez,
@@ -114,7 +120,7 @@ Tabella<S> Crea() {
         y += 25;
     }
     g = "GroupBox_AzioniTensioni";
-    t.push_back(Gruppo(g, &S::GroupBox_AzioniTensioni, {676, 102, 150, 200}));
+    t.push_back(Gruppo(g, &S::GroupBox_AzioniTensioni, {676, 125, 150, 200}));
     y = 18;
     for (const RigaAzione& r : {
              RigaAzione{"Label_NSez", "Edit_NSez", "Label_UdMNSez", "N", &S::Label_NSez, &S::Edit_NSez,
@@ -140,9 +146,9 @@ Tabella<S> Crea() {
     t.push_back(Etichetta("Label_nSezione", g, &S::Label_nSezione, {106, 171, 8, 21}));
     t.push_back(Campo("Edit_nSezione", g, &S::Edit_nSezione, {116, 171, 26, 21}, &S::AzioneChange, "n", false));
 
-    t.push_back(Pulsante("Button_VerificaSezione", P, &S::Button_VerificaSezione, {676, 312, 72, 25}, 'V',
+    t.push_back(Pulsante("Button_VerificaSezione", P, &S::Button_VerificaSezione, {676, 332, 72, 25}, 'V',
                          &S::Button_VerificaSezioneClick));
-    t.push_back(Pulsante("Button_StampaSezione", P, &S::Button_StampaSezione, {754, 312, 72, 25}, 'S',
+    t.push_back(Pulsante("Button_StampaSezione", P, &S::Button_StampaSezione, {754, 332, 72, 25}, 'S',
                          &S::Button_StampaSezioneClick));
 
     // The combinations under the drawing: they follow its bottom edge and widen with it.

@@ -105,7 +105,9 @@ void ScriviVerificaSezione(Relazione& relazione, const TStatoCalcolo& stato, con
     w.Valore(Rientro + "Deformazione ultima di calcolo", "\u03b5ud", w.Millesimi(m.eps_ud));
     w.NuovaRiga();
 
-    w.Titolo("Azioni di calcolo SLU (momenti attorno a G)");
+    const std::string polo = v.riferimento ? "al polo (" + w.N(v.riferimento->x) + "; " + w.N(v.riferimento->y) + ") cm"
+                                           : std::string("a G");
+    w.Titolo("Azioni di calcolo SLU (momenti attorno " + polo + ")");
     w.Valore("Sforzo normale (positivo se di compressione)", "NEd", w.N(v.NEd) + "  kN");
     w.Valore("Momento (positivo se comprime y > yG)", "MEdx", w.N(v.MEdx) + " kNm");
     w.Valore("Momento (positivo se comprime x > xG)", "MEdy", w.N(v.MEdy) + " kNm");
@@ -151,7 +153,7 @@ void ScriviVerificaSezione(Relazione& relazione, const TStatoCalcolo& stato, con
     }
     w.NuovaRiga();
 
-    w.Titolo("Verifica delle tensioni (" + v.normativa + ")");
+    w.Titolo("Verifica delle tensioni (" + v.normativa + "; momenti attorno " + polo + ")");
     w.Valore("Materiali / combinazione", "", v.materialiTensioni);
     w.Valore("Coefficiente di omogeneizzazione", "n", w.N(v.n));
     w.Valore("Sforzo normale (positivo se di compressione)", "N", w.N(v.N) + "  kN");

@@ -24,6 +24,7 @@ struct VerificaSezione {
     ntc::MaterialiNTC materiali;
     double NEd = 0, MEdx = 0, MEdy = 0;  // kN, kNm
     double N = 0, Mx = 0, My = 0, n = 15;
+    std::optional<sezione::Punto> riferimento;  // the pole of the moments; none: G of the concrete
     std::string normativa;  // of the stresses' check, and its materials or combination
     std::string materialiTensioni;
     std::optional<sezione::EsitoSLU> slu;

@@ -266,6 +266,27 @@ TEST_F(SchedaSezione, SezioneRifiutataONumeroIllegibile) {
     EXPECT_EQ(f.UltimoEsito, EsitoComando::Rifiutato);
 }
 
+TEST_F(SchedaSezione, IlPoloDeiMomenti) {
+    // About the bottom edge's midpoint, N alone gives the moment N·yG: the check matches the one
+    // about G with that moment.
+    Digita(t.Edit_NEdSez, "300");
+    Digita(t.Edit_MEdxSez, "100");
+    ASSERT_TRUE(Verifica());
+    const double MRdG = *t.Risultato()->verifica.slu->MRdx;
+    t.Edit_x0Sez.Text = "15";
+    ASSERT_TRUE(f.Esegui([&] { t.PoloChange(); }));
+    w.dialoghi.Svuota();
+    ASSERT_TRUE(Verifica());
+    ASSERT_EQ(w.dialoghi.avvisi.size(), 1u);
+    EXPECT_EQ(w.dialoghi.avvisi[0], "Attenzione: il polo dei momenti vuole x0 e y0 (entrambi vuoti: il baricentro G)");
+    t.Edit_y0Sez.Text = "0";
+    Digita(t.Edit_MEdxSez, FormaGenerale(100 + 300 * 0.25, SeparatoriItaliani()));
+    ASSERT_TRUE(Verifica());
+    EXPECT_NEAR(*t.Risultato()->verifica.slu->MRdx, MRdG + 300 * 0.25, 1e-6 * MRdG);
+    ASSERT_EQ(t.Caso().PuntoRiferimento->y, 0);
+    EXPECT_EQ(t.JsonCaso()->at("PuntoRiferimento"), nlohmann::json::parse("[15.0, 0.0]"));
+}
+
 TEST_F(SchedaSezione, CombinazioniEGovernante) {
     ASSERT_TRUE(Combinazioni({T::Incolla, 0, 0, "A;300;40;20\nB;300;400;200\nC;300;60;0\n"}));
     ASSERT_TRUE(f.Esegui([&] { t.Button_VerificaTutteSezioneClick(); }));
@@ -315,7 +336,7 @@ TEST_F(SchedaSezione, StampaUnaVoceNumerata) {
     const std::string testo = TestoSemplice(w.relazione);
     for (const char* riga : {"VERIFICA n\u00b01 - Sezione generica NTC 2018", "Regione 1: poligono di 4 vertici (cm):",
                              "Barra 4:", "Verifica SLU a pressoflessione deviata", "NON VERIFICATA",
-                             "Verifica delle tensioni (SLE NTC 2018)", "VERIFICATA"})
+                             "Verifica delle tensioni (SLE NTC 2018; momenti attorno a G)", "VERIFICATA"})
         EXPECT_NE(testo.find(riga), std::string::npos) << riga;
     EXPECT_EQ(w.finestre.datiOutputMostrati, 1);
     // The summary: the ultimate check failed, the stresses within their limits.
@@ -357,7 +378,7 @@ TEST(TabellaSchedaSezione, OgniControlloUnaVolta) {
 namespace {
 
 // Every line of the examples of the command sezione, opened as a case file: the tab holds it, checks
-// it, and saves it again to the same text. The tab keeps no ductility block and no reference point.
+// it, and saves it again to the same text. The tab keeps no ductility block.
 TEST(CasoSezioneGenerica, GliEsempiSiApronoNellaScheda) {
     int casi = 0;
     for (const char* nome : {"parete.jsonl", "pila_cassone.jsonl", "pilastro_L.jsonl", "pilastro_staffato.jsonl"}) {
