@@ -72,6 +72,7 @@ done
 # The generic section's examples, through their own command.
 for f in "$radice"/examples/sezione/*.jsonl; do
   esegui "sezione_$(basename "$f").sezione" "$f" sezione
+  disegna_righe "sezione_$(basename "$f").disegna-sezione" "$f" --sezione
 done
 
 if [ "$aggiorna" = 1 ]; then

@@ -140,6 +140,7 @@ public:
     void MostraOpzioniPTF(TForm_OpzioniPTF& d) override;
     void MostraOpzioniT(TForm_OpzioniT& d) override;
     void MostraOpzioniNTC(TForm_OpzioniNTC& d) override;
+    void MostraModelloSezione(TForm_ModelloSezione& d) override;
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& d) override;
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& d) override;
     void MostraDatiOutput() override;

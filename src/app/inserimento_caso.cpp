@@ -87,6 +87,12 @@ void FinestreCaso::MostraOpzioniNTC(TForm_OpzioniNTC& d) {
     d.FormClose();
 }
 
+void FinestreCaso::MostraModelloSezione(TForm_ModelloSezione& d) {
+    // A case gives the section itself: the dialog is the user's only.
+    if (!caso && inoltro_) return inoltro_->MostraModelloSezione(d);
+    d.FormClose();
+}
+
 void FinestreCaso::MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& d) {
     if (!caso && inoltro_) return inoltro_->MostraCalcoloAreaArmLong(d);
     if (calcolatore) calcolatore(d);

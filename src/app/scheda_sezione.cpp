@@ -25,6 +25,9 @@
 
 namespace velmor {
 
+// A program without the dialog's view closes it at once: nothing changes.
+void Finestre::MostraModelloSezione(TForm_ModelloSezione& dialogo) { dialogo.FormClose(); }
+
 using sezione::Barra;
 using sezione::Contorno;
 using sezione::Regione;
@@ -206,7 +209,7 @@ std::optional<std::size_t> GovernanteSezione(const std::vector<EsitoCombinazione
 // ---- The tab -----------------------------------------------------------------------------------
 
 TSchedaSezione::TSchedaSezione(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* area, Relazione& r, const Separatori& s)
-    : Form_OpzioniNTC(d, s), principale(p), dialoghi(d), finestre(f), areaDisegno(area), relazione(r), sep(s) {
+    : Form_OpzioniNTC(d, s), Form_ModelloSezione(d, s), principale(p), dialoghi(d), finestre(f), areaDisegno(area), relazione(r), sep(s) {
     ComboBox_DisegnoSezione.Riempi({"Sezione", "Dominio Mx-My", "Curva N-M"}, 0);
     Griglia_Regioni.Colonne = Intestazioni(ColonneRegioni);
     Griglia_Fori.Colonne = Intestazioni(ColonneFori);
@@ -418,6 +421,8 @@ void TSchedaSezione::Griglia_CombinazioniEvento() {
     // The rows changed: the results of every row go.
     combinazioni.clear();
     governante.reset();
+    righeCombinazioni.clear();
+    esitoGovernante.reset();
     MostraCombinazioni();
 }
 
@@ -474,7 +479,11 @@ void TSchedaSezione::Button_DallaSchedaPTFClick() {
 }
 
 void TSchedaSezione::Button_ModelloSezioneClick() {
-    // The dialog of the generators answers here: its section replaces the grids as one edit.
+    Form_ModelloSezione.Confermato = false;
+    finestre->MostraModelloSezione(Form_ModelloSezione);
+    // Cancelled: the section stands.
+    if (!Form_ModelloSezione.Confermato) return;
+    SostituisciSezione(Form_ModelloSezione.Sezione());
 }
 
 // ---- Materials and actions ---------------------------------------------------------------------
@@ -605,6 +614,8 @@ void TSchedaSezione::ImpostaCaso(const CasoSezione& c) {
     Griglia_Combinazioni.Imposta(k);
     combinazioni.clear();
     governante.reset();
+    righeCombinazioni.clear();
+    esitoGovernante.reset();
     MostraCombinazioni();
     AbilitaMateriali();
     AzzeraRisultati();
@@ -689,6 +700,8 @@ void TSchedaSezione::Button_VerificaTutteSezioneClick() {
     principale->UltimoEsito = EsitoComando::Nessuno;
     combinazioni.clear();
     governante.reset();
+    righeCombinazioni.clear();
+    esitoGovernante.reset();
     MostraCombinazioni();
     CasoSezione c;
     sezione::Sezione preparata;
@@ -725,7 +738,17 @@ void TSchedaSezione::Button_VerificaTutteSezioneClick() {
         combinazioni.push_back(std::move(e));
     }
     governante = GovernanteSezione(combinazioni);
+    righeCombinazioni = c.Combinazioni;
+    // The governing row's check with its contour and meridian, for the drawings.
+    if (slu && governante) {
+        const CombinazioneSezione& k = c.Combinazioni[*governante];
+        try {
+            esitoGovernante = slu->Verifica(k.NEd, k.MEdx, k.MEdy, true, true, false, sep);
+        } catch (const ErroreCalcolo&) {
+        }
+    }
     MostraCombinazioni();
+    Disegna();
     principale->UltimoEsito = EsitoComando::Completato;
 }
 
@@ -904,8 +927,139 @@ void TSchedaSezione::Disegna() {
     if (areaDisegno) Disegna(*areaDisegno);
 }
 
-void TSchedaSezione::Disegna(Canvas&) const {
-    // The section's drawings paint here.
+void TSchedaSezione::Disegna(Canvas& area) const {
+    // The section as the grids give it, drawn even where the calculation would refuse it; nothing
+    // but the frame while a cell cannot be read.
+    sezione::Sezione s;
+    try {
+        s = SezioneDelleGriglie(Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep);
+    } catch (const ErroreCalcolo&) {
+    }
+    const VerificaSezione* v = risultato ? &risultato->verifica : nullptr;
+    // The check drawn: the tab's own, else the governing combination's.
+    const sezione::EsitoSLU* slu = v && v->slu ? &*v->slu : esitoGovernante ? &*esitoGovernante : nullptr;
+    double NEd = 0, MEdx = 0, MEdy = 0;
+    if (v && v->slu) {
+        NEd = v->NEd;
+        MEdx = v->MEdx;
+        MEdy = v->MEdy;
+    } else if (esitoGovernante && governante && *governante < righeCombinazioni.size()) {
+        const CombinazioneSezione& k = righeCombinazioni[*governante];
+        NEd = k.NEd;
+        MEdx = k.MEdx;
+        MEdy = k.MEdy;
+    }
+    const sezione::EsitoSLU vuoto;
+    switch (ComboBox_DisegnoSezione.ItemIndex) {
+        case 1: {
+            std::vector<PuntoCombinazione> punti;
+            for (std::size_t i = 0; i < righeCombinazioni.size() && i < combinazioni.size(); ++i) {
+                const CombinazioneSezione& k = righeCombinazioni[i];
+                punti.push_back({k.MEdx, k.MEdy, combinazioni[i].slu && combinazioni[i].slu->verificata, k.Nome});
+            }
+            DisegnaContornoMxMy(area, slu ? *slu : vuoto, NEd, MEdx, MEdy, punti,
+                                governante ? static_cast<int>(*governante) : -1, sep);
+            scala = {};
+            break;
+        }
+        case 2:
+            DisegnaMeridiano(area, slu ? *slu : vuoto, NEd, MEdx, MEdy, sep);
+            scala = {};
+            break;
+        default:
+            scala = DisegnaSezioneGenerica(area, s, v && v->slu ? &*v->slu : nullptr, v && v->sle ? &*v->sle : nullptr,
+                                           sep);
+            break;
+    }
+}
+
+// ---- The mouse on the drawing ------------------------------------------------------------------
+
+void TSchedaSezione::PaintBox_SezioneMouseDown(int x, int y) {
+    preso.reset();
+    if (ComboBox_DisegnoSezione.ItemIndex > 0 || !(scala.scala > 0)) return;
+    try {
+        preso = ElementoSotto(scala, SezioneDelleGriglie(Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep), x, y);
+    } catch (const ErroreCalcolo&) {
+    }
+}
+
+void TSchedaSezione::PaintBox_SezioneMouseUp(int x, int y) {
+    if (!preso) return;
+    const ElementoSezione e = *preso;
+    preso.reset();
+    const std::optional<sezione::Punto> p = scala.InCm(x, y);
+    RigheSezione righe;
+    try {
+        SezioneDelleGriglie(Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep, &righe);
+    } catch (const ErroreCalcolo&) {
+        return;
+    }
+    if (!p) return;
+    // The row of the element, and the grid's columns of its x and y.
+    Griglia* g = nullptr;
+    std::size_t riga = 0, cx = 0;
+    const auto indice = [](int i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; };
+    if (e.tipo == ElementoSezione::Tipo::Barra) {
+        if (!indice(e.barra, righe.barre.size())) return;
+        g = &Griglia_Barre;
+        riga = righe.barre[static_cast<std::size_t>(e.barra)];
+    } else if (indice(e.regione, righe.regioni.size())) {
+        const auto r = static_cast<std::size_t>(e.regione);
+        const std::vector<std::size_t>* v = nullptr;
+        if (e.foro < 0) {
+            g = &Griglia_Regioni;
+            v = &righe.regioni[r];
+            cx = 1;
+        } else if (indice(e.foro, righe.fori[r].size())) {
+            g = &Griglia_Fori;
+            v = &righe.fori[r][static_cast<std::size_t>(e.foro)];
+            cx = 2;
+        }
+        if (!v || !indice(e.vertice, v->size())) return;
+        riga = (*v)[static_cast<std::size_t>(e.vertice)];
+    }
+    if (!g) return;
+    // To the millimetre, as a drawing to scale can place it.
+    const auto testo = [&](double cm) { return FormaGenerale(std::round(cm * 10) / 10 + 0.0, sep); };
+    const StatoGriglie prima = Griglie();
+    g->Righe[riga][cx].Testo = testo(p->x);
+    g->Righe[riga][cx + 1].Testo = testo(p->y);
+    ++g->Versione;
+    Registra(prima);
+    AzzeraRisultati();
+    Aggiorna();
+}
+
+void TSchedaSezione::PaintBox_SezioneDblClick(int x, int y) {
+    if (ComboBox_DisegnoSezione.ItemIndex > 0 || !(scala.scala > 0)) return;
+    sezione::Sezione s;
+    try {
+        s = SezioneDelleGriglie(Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep);
+    } catch (const ErroreCalcolo&) {
+        return;
+    }
+    if (ElementoSotto(scala, s, x, y)) return;
+    const std::optional<sezione::Punto> p = scala.InCm(x, y);
+    if (!p) return;
+    const auto testo = [&](double cm) { return FormaGenerale(std::round(cm * 10) / 10 + 0.0, sep); };
+    std::string diametro = "16";
+    for (auto it = Griglia_Barre.Righe.rbegin(); it != Griglia_Barre.Righe.rend(); ++it)
+        if (!(*it)[2].Testo.empty()) {
+            diametro = (*it)[2].Testo;
+            break;
+        }
+    const StatoGriglie prima = Griglie();
+    std::vector<CellaGriglia> v = Griglia_Barre.RigaVuota();
+    v[0].Testo = testo(p->x);
+    v[1].Testo = testo(p->y);
+    v[2].Testo = diametro;
+    Griglia_Barre.Righe.push_back(std::move(v));
+    Griglia_Barre.Riga = static_cast<int>(Griglia_Barre.Righe.size()) - 1;
+    ++Griglia_Barre.Versione;
+    Registra(prima);
+    AzzeraRisultati();
+    Aggiorna();
 }
 
 // ---- Report ------------------------------------------------------------------------------------

@@ -11,7 +11,9 @@
 #include "core/sezione/sle_sezione.h"
 #include "core/sezione/slu_sezione.h"
 #include "core/stato/dialoghi.h"
+#include "dialogs/modello_sezione.h"
 #include "dialogs/opzioni_ntc.h"
+#include "graphics/sezione_disegno.h"
 #include "report/scrivi_sezione.h"
 
 #include <cstddef>
@@ -78,6 +80,7 @@ public:
                    Relazione& relazione, const Separatori& sep);
 
     TForm_OpzioniNTC Form_OpzioniNTC;
+    TForm_ModelloSezione Form_ModelloSezione;
 
     // Which drawing the area shows: the section, the Mx–My contour at NEd, the meridian N–M curve.
     Label Label_DisegnoSezione{"Disegno:"};
@@ -251,6 +254,12 @@ public:
     void Button_VerificaSezioneClick();
     void Button_VerificaTutteSezioneClick();
     void Button_StampaSezioneClick();
+    // The mouse on the section's drawing, in its pixels: a press on a bar or a vertex takes it and
+    // the release puts it where the mouse is, as one edit that can be undone; a double click where
+    // there is none adds a bar there, of the last bar's diameter (16 mm without one).
+    void PaintBox_SezioneMouseDown(int x, int y);
+    void PaintBox_SezioneMouseUp(int x, int y);
+    void PaintBox_SezioneDblClick(int x, int y);
 
     // The section replaced as one edit that can be undone (the "Modello..." dialog's, the first tab's).
     void SostituisciSezione(const sezione::Sezione& s);
@@ -308,6 +317,10 @@ private:
     std::vector<EsitoCombinazioneSezione> combinazioni;
     std::optional<std::size_t> governante;
     nlohmann::json casoIniziale;  // the case of the tab as made
+    std::vector<CombinazioneSezione> righeCombinazioni;  // the rows the combinations' results belong to
+    std::optional<sezione::EsitoSLU> esitoGovernante;    // the governing row's check with its curves
+    mutable ScalaSezione scala;                          // the section's frame as last drawn
+    std::optional<ElementoSezione> preso;                // the bar or vertex the mouse holds
 };
 
 }  // namespace velmor

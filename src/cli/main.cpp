@@ -41,12 +41,19 @@ const char* Uso =
     "                      relazione e' quella di sempre\n"
     "  ntc [FILE|-]        esegue \"Verifica\" della scheda \"Verifiche NTC 2018\" su ogni caso e\n"
     "                      stampa una riga JSON per caso\n"
-    "  disegna [--ntc] [--svg OUT] [FILE|-]\n"
+    "  disegna [--ntc | --sezione] [--svg OUT] [FILE|-]\n"
     "                      esegue \"Verifica\" su un solo caso e scrive l'area di disegno come la\n"
     "                      finestra la dipinge (sezione, quote, zona compressa o tratteggio,\n"
     "                      diagramma delle tau; con --ntc il dominio N-M della scheda NTC 2018 con\n"
     "                      il punto di progetto) in SVG: nel file OUT, stampando allora la riga\n"
-    "                      JSON della verifica, oppure sullo standard output\n"
+    "                      JSON della verifica, oppure sullo standard output. Con --sezione il caso\n"
+    "                      e' uno di \"sezione\" (le stesse chiavi) e i disegni quelli della scheda\n"
+    "                      \"Sezione generica\": la sezione in scala con assi, G e barre numerate\n"
+    "                      (con le tensioni: asse neutro, zona compressa, sigma c,max e le barre\n"
+    "                      piu' sollecitate; altrimenti la configurazione ultima) e, con le azioni\n"
+    "                      SLU, accanto il contorno Mx-My a NEd con MRd e i punti delle\n"
+    "                      combinazioni (la governante cerchiata) e il meridiano N-M con il punto;\n"
+    "                      la riga JSON e' quella che stampa \"sezione\"\n"
     "  sezione [FILE|-]    sezione generica (regioni di calcestruzzo con fori, barre ovunque):\n"
     "                      proprieta', verifica SLU a pressoflessione deviata e tensioni in\n"
     "                      esercizio; una riga JSON per caso (chiavi e uscita in fondo)\n"
@@ -155,15 +162,18 @@ int Relazione_(std::istream& ingresso, const OpzioniRelazione& opzioni, const st
 
 // One case, verified, and its drawing area as SVG: on standard output, or into the file named and
 // then the verification's JSON line on standard output.
-int Disegna(std::istream& ingresso, const std::string& svg, bool ntc, const std::string& nome) {
+int Disegna(std::istream& ingresso, const std::string& svg, bool ntc, bool sezione, const std::string& nome) {
     std::string documento;
     nlohmann::ordered_json riga;
-    if (const int codice = ComandoDisegna(ingresso, documento, riga, std::cerr, {}, ntc, nome); codice != 0)
+    if (const int codice = sezione ? ComandoDisegnaSezione(ingresso, documento, riga, std::cerr, nome)
+                                   : ComandoDisegna(ingresso, documento, riga, std::cerr, {}, ntc, nome);
+        codice != 0)
         return codice;
     if (svg.empty()) {
         std::cout << documento;
-        // Only the picture goes out: a verification that did not end is told on standard error.
-        if (riga["esito"] != "ok") {
+        // Only the picture goes out: a verification that did not end is told on standard error (a
+        // table of combinations has no one outcome).
+        if (riga.contains("esito") && riga["esito"] != "ok") {
             std::cerr << "velmor-cli: esito \"" << riga["esito"].get<std::string>() << "\"";
             for (const auto& m : riga["messaggi"]) std::cerr << ": " << m.get<std::string>();
             std::cerr << "\n";
@@ -230,7 +240,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> resto(args.begin() + 1, args.end());
     // Options of the command, then at most one input.
     std::string svg, rtf;
-    bool ntc = false;
+    bool ntc = false, sezione = false;
     OpzioniRelazione opzioniRelazione;
     std::vector<std::string> file;
     for (std::size_t i = 0; i < resto.size(); ++i) {
@@ -250,6 +260,8 @@ int main(int argc, char** argv) {
             rtf = resto[++i];
         } else if (comando == "disegna" && resto[i] == "--ntc") {
             ntc = true;
+        } else if (comando == "disegna" && resto[i] == "--sezione") {
+            sezione = true;
         } else if (comando == "relazione" && resto[i] == "--estesa") {
             opzioniRelazione.estesa = true;
         } else if (comando == "relazione" && resto[i] == "--riepilogo") {
@@ -263,6 +275,10 @@ int main(int argc, char** argv) {
             file.push_back(resto[i]);
         }
     }
+    if (ntc && sezione) {
+        std::cerr << "velmor-cli: --ntc e --sezione non vanno insieme\n\n" << Uso;
+        return 2;
+    }
     if (file.size() > 1) {
         std::cerr << "velmor-cli: troppi argomenti\n\n" << Uso;
         return 2;
@@ -274,7 +290,7 @@ int main(int argc, char** argv) {
                           comando == "progetta" || comando == "relazione" || comando == "sezione";
         if (noto && !in.Apri(file)) codice = 2;
         else if (comando == "verifica") codice = ComandoVerifica(*in.flusso, std::cout, std::cerr, {}, in.nome);
-        else if (comando == "disegna") codice = Disegna(*in.flusso, svg, ntc, in.nome);
+        else if (comando == "disegna") codice = Disegna(*in.flusso, svg, ntc, sezione, in.nome);
         else if (comando == "ntc") codice = ComandoNTC(*in.flusso, std::cout, std::cerr, {}, in.nome);
         else if (comando == "progetta") codice = ComandoProgetta(*in.flusso, std::cout, std::cerr, {}, in.nome);
         else if (comando == "sezione") codice = ComandoSezione(*in.flusso, std::cout, std::cerr, in.nome);

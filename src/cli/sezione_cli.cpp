@@ -10,6 +10,8 @@
 #include "core/sezione/sle_sezione.h"
 #include "core/sezione/slu_sezione.h"
 #include "core/stato/errori.h"
+#include "graphics/canvas_svg.h"
+#include "graphics/sezione_disegno.h"
 #include "report/scrivi_sezione.h"
 
 #include <algorithm>
@@ -160,8 +162,9 @@ const char* Stato(StatoSezione s) {
     return "scarica";
 }
 
-ojson BloccoSLE(const CasoSezione& c, const Integratore& in, std::vector<std::string>& messaggi) {
-    const EsitoElastico e = ElasticaFessurata(in, c.n, c.N, c.Mx, c.My, c.PuntoRiferimento);
+ojson BloccoSLE(const CasoSezione& c, const Integratore& in, std::vector<std::string>& messaggi,
+                std::optional<EsitoElastico>& esito) {
+    const EsitoElastico& e = esito.emplace(ElasticaFessurata(in, c.n, c.N, c.Mx, c.My, c.PuntoRiferimento));
     const LimitiTensioni l = LimitiSezione(c);
     const Separatori sep{};
     ojson j;
@@ -250,7 +253,7 @@ struct Calcolo {
         }
         if (c.sle) {
             try {
-                sle = BloccoSLE(c, *integratore, messaggiSLE);
+                sle = BloccoSLE(c, *integratore, messaggiSLE, elastico);
             } catch (const ErroreCalcolo& e) {
                 erroreSLE = e.what();
             }
@@ -292,7 +295,9 @@ struct Calcolo {
         curvatura.emplace(*slu, mat, confinato);
     }
 
-    ojson Risultato(const CasoSezione& c, double NEd, double MEdx, double MEdy, bool curve) const {
+    // esitoSLU, when given, receives the ultimate check (for the drawings).
+    ojson Risultato(const CasoSezione& c, double NEd, double MEdx, double MEdy, bool curve,
+                    std::optional<EsitoSLU>* esitoSLU = nullptr) const {
         ojson j;
         std::vector<std::string> messaggi;
         bool ok = errore.empty();
@@ -321,6 +326,7 @@ struct Calcolo {
         blocco(erroreSLU, slu.has_value(), [&] {
             const EsitoSLU e = slu->Verifica(NEd, MEdx, MEdy, curve, curve, true);
             j["slu"] = BloccoSLU(*slu, e, curve);
+            if (esitoSLU) *esitoSLU = e;
             messaggi.insert(messaggi.end(), e.messaggi.begin(), e.messaggi.end());
         });
         blocco(erroreDuttilita, curvatura.has_value(), [&] {
@@ -344,6 +350,7 @@ struct Calcolo {
     std::optional<Sezione> sezione;
     ojson proprieta, sle;
     std::vector<std::string> messaggiSLE;
+    std::optional<EsitoElastico> elastico;
     std::optional<Integratore> integratore;
     std::optional<SLUSezione> slu;
     Nucleo nucleo;
@@ -359,15 +366,31 @@ ojson RisultatoSezione(const CasoSezione& c, bool curve) {
 
 namespace {
 
-void Rispondi(const CasoSezione& c, std::ostream& uscita) {
+// What the drawings of a case show: the ultimate check at the actions drawn (the case's, or the
+// governing combination's) with its curves, the elastic solution, the combinations' points.
+struct DaDisegnare {
+    std::optional<EsitoSLU> slu;
+    double NEd = 0, MEdx = 0, MEdy = 0;
+    std::optional<EsitoElastico> elastico;
+    std::vector<PuntoCombinazione> combinazioni;
+    int governante = -1;
+};
+
+// The case's output line; d, when given, receives what its drawings show.
+ojson Riga(const CasoSezione& c, DaDisegnare* d) {
+    const Calcolo calcolo(c);
+    if (d) d->elastico = calcolo.elastico;
     if (c.Combinazioni.empty()) {
-        uscita << RisultatoSezione(c).dump() << "\n";
-        return;
+        if (d) {
+            d->NEd = c.NEd;
+            d->MEdx = c.MEdx;
+            d->MEdy = c.MEdy;
+        }
+        return calcolo.Risultato(c, c.NEd, c.MEdx, c.MEdy, true, d ? &d->slu : nullptr);
     }
     ojson righe = ojson::array();
     std::optional<std::size_t> governante;
     double peggiore = -HUGE_VAL;
-    const Calcolo calcolo(c);
     for (std::size_t i = 0; i < c.Combinazioni.size(); ++i) {
         const CombinazioneSezione& k = c.Combinazioni[i];
         ojson r = calcolo.Risultato(c, k.NEd, k.MEdx, k.MEdy, false);
@@ -376,12 +399,48 @@ void Rispondi(const CasoSezione& c, std::ostream& uscita) {
             peggiore = p;
             governante = i;
         }
+        if (d) {
+            const ojson& slu = r["slu"];
+            const bool verificata = slu.is_object() && slu.contains("verificata") && slu["verificata"].is_boolean() &&
+                                    slu["verificata"].get<bool>();
+            d->combinazioni.push_back({k.MEdx, k.MEdy, verificata, k.Nome});
+        }
         righe.push_back({{"Nome", c.Combinazioni[i].Nome}, {"risultato", std::move(r)}});
+    }
+    // The governing combination's check drawn with its curves.
+    if (d && governante) {
+        const CombinazioneSezione& k = c.Combinazioni[*governante];
+        d->governante = static_cast<int>(*governante);
+        d->NEd = k.NEd;
+        d->MEdx = k.MEdx;
+        d->MEdy = k.MEdy;
+        if (calcolo.slu && calcolo.erroreSLU.empty()) {
+            try {
+                d->slu = calcolo.slu->Verifica(k.NEd, k.MEdx, k.MEdy, true, true, false);
+            } catch (const ErroreCalcolo&) {
+            }
+        }
     }
     ojson j;
     j["combinazioni"] = std::move(righe);
     j["governante"] = governante ? ojson(*governante) : ojson(nullptr);
-    uscita << j.dump() << "\n";
+    return j;
+}
+
+void Rispondi(const CasoSezione& c, std::ostream& uscita) { uscita << Riga(c, nullptr).dump() << "\n"; }
+
+// A case read off its document: a refused key named by the line of its outer key (a path inside
+// it: regioni[1].fori), else the case's.
+CasoSezione LeggiDocumento(const DocumentoLetto& d) {
+    try {
+        return LeggiCasoSezione(d.json);
+    } catch (const ErroreIngresso& e) {
+        int riga = d.riga;
+        const std::string esterna = e.Chiave().substr(0, e.Chiave().find_first_of("[."));
+        for (const auto& [chiave, r] : d.righe)
+            if (chiave == esterna) riga = r;
+        throw SullaRiga(e, riga);
+    }
 }
 
 }  // namespace
@@ -394,24 +453,53 @@ int ComandoSezione(std::istream& ingresso, std::ostream& uscita, std::ostream& e
         while (uscita) {
             const std::optional<DocumentoLetto> d = lettore.ProssimoDocumento();
             if (!d) break;
-            CasoSezione c;
-            try {
-                c = LeggiCasoSezione(d->json);
-            } catch (const ErroreIngresso& e) {
-                // Named by the line of its outer key (a path inside it: regioni[1].fori), else the case's.
-                int riga = d->riga;
-                const std::string esterna = e.Chiave().substr(0, e.Chiave().find_first_of("[."));
-                for (const auto& [chiave, r] : d->righe)
-                    if (chiave == esterna) riga = r;
-                throw SullaRiga(e, riga);
-            }
-            Rispondi(c, uscita);
+            Rispondi(LeggiDocumento(*d), uscita);
             if (ingresso.rdbuf()->in_avail() <= 0) uscita.flush();
         }
     } catch (const ErroreIngresso& e) {
         errori << "velmor-cli: " << (nome.empty() ? "" : nome + ": ") << e.what() << "\n";
         return 1;
     }
+    return 0;
+}
+
+void DisegniSezione(Canvas& area, const CasoSezione& caso, ojson& riga) {
+    DaDisegnare d;
+    riga = Riga(caso, &d);
+    const Separatori sep = SeparatoriItaliani();
+    const int w = LarghezzaDisegnoSezione, h = AltezzaDisegnoSezione;
+    CanvasParziale sezione(area, 0, 0, w, h);
+    DisegnaSezioneGenerica(sezione, caso.sezione, d.slu ? &*d.slu : nullptr, d.elastico ? &*d.elastico : nullptr,
+                           sep);
+    if (!caso.slu || area.Larghezza() < 3 * w) return;
+    const EsitoSLU vuoto;
+    const EsitoSLU& e = d.slu ? *d.slu : vuoto;
+    CanvasParziale contorno(area, w, 0, w, h), meridiano(area, 2 * w, 0, w, h);
+    DisegnaContornoMxMy(contorno, e, d.NEd, d.MEdx, d.MEdy, d.combinazioni, d.governante, sep);
+    DisegnaMeridiano(meridiano, e, d.NEd, d.MEdx, d.MEdy, sep);
+}
+
+int ComandoDisegnaSezione(std::istream& ingresso, std::string& svg, ojson& riga, std::ostream& errori,
+                          const std::string& nome) {
+    const std::string prefisso = "velmor-cli: " + (nome.empty() ? "" : nome + ": ");
+    LettoreCasi lettore(ingresso);
+    std::optional<CasoSezione> caso;
+    int casi = 0;
+    try {
+        while (const std::optional<DocumentoLetto> d = lettore.ProssimoDocumento()) {
+            if (++casi == 1) caso = LeggiDocumento(*d);
+        }
+    } catch (const ErroreIngresso& e) {
+        errori << prefisso << e.what() << "\n";
+        return 1;
+    }
+    if (casi != 1) {
+        errori << prefisso << "disegna vuole un solo caso, ne ha ricevuti " << casi << "\n";
+        return 1;
+    }
+    CanvasSvg documento(caso->slu ? 3 * LarghezzaDisegnoSezione : LarghezzaDisegnoSezione, AltezzaDisegnoSezione);
+    DisegniSezione(documento, *caso, riga);
+    svg = documento.Documento();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/caso_sezione.h"
 #include "cli/caso.h"
+#include "graphics/canvas.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,5 +27,20 @@ nlohmann::ordered_json RisultatoSezione(const CasoSezione& caso, bool curve = tr
 // bad input (its message on errori naming the file, the line and the key; the cases before it
 // answered).
 int ComandoSezione(std::istream& ingresso, std::ostream& uscita, std::ostream& errori, const std::string& nome = {});
+
+// The size of each of the generic section's drawings, px.
+inline constexpr int LarghezzaDisegnoSezione = 375, AltezzaDisegnoSezione = 400;
+
+// A case's drawings on area: the section (with the elastic solution when asked, else the ultimate
+// check's governing configuration) and, when the ultimate check is asked and the area is three
+// drawings wide, the Mx–My contour at NEd with every combination's point and the meridian N–M
+// curve, side by side, for the case's actions or the governing combination's. riga gets the
+// case's output line, the one "sezione" prints.
+void DisegniSezione(Canvas& area, const CasoSezione& caso, nlohmann::ordered_json& riga);
+
+// "disegna --sezione": one case, its drawings as one SVG document in svg, its output line in riga.
+// 0, or 1 for bad input (its message on errori) or more than one case.
+int ComandoDisegnaSezione(std::istream& ingresso, std::string& svg, nlohmann::ordered_json& riga,
+                          std::ostream& errori, const std::string& nome = {});
 
 }  // namespace velmor::cli

@@ -5,6 +5,7 @@
 #include "qt/canvas_qt.h"
 #include "qt/vista_tabella.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -15,10 +16,12 @@ namespace velmor::qt {
 
 namespace {
 
-// Paints the tab's drawing at the widget's own size.
+// Paints the tab's drawing at the widget's own size; the mouse's presses, releases and double
+// clicks go to the model's handlers.
 class AreaSezione : public QWidget {
 public:
-    AreaSezione(const TSchedaSezione& m, QWidget* padre) : QWidget(padre), m_(m) {
+    AreaSezione(TSchedaSezione& m, Esecutore esegui, QWidget* padre)
+        : QWidget(padre), m_(m), esegui_(std::move(esegui)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -29,9 +32,22 @@ protected:
         CanvasQt canvas(p, width(), height());
         m_.Disegna(canvas);
     }
+    void mousePressEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        if (e->button() == Qt::LeftButton) esegui_([this, p] { m_.PaintBox_SezioneMouseDown(p.x(), p.y()); });
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        if (e->button() == Qt::LeftButton) esegui_([this, p] { m_.PaintBox_SezioneMouseUp(p.x(), p.y()); });
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        if (e->button() == Qt::LeftButton) esegui_([this, p] { m_.PaintBox_SezioneDblClick(p.x(), p.y()); });
+    }
 
 private:
-    const TSchedaSezione& m_;
+    TSchedaSezione& m_;
+    Esecutore esegui_;
 };
 
 }  // namespace
@@ -41,8 +57,8 @@ std::function<void(int, int)> CostruisciSchedaSezione(QWidget* scheda, TSchedaSe
     auto controlli = std::make_shared<std::vector<ControlloLegato>>(Lega(TabellaSchedaSezione(), m));
     QWidget* disegno = nullptr;
     VistaTabella vista{legame, esegui};
-    vista.disegno = [&m, &disegno](const DatiControllo&, QWidget* padre) {
-        return disegno = new AreaSezione(m, padre);
+    vista.disegno = [&m, &disegno, esegui](const DatiControllo&, QWidget* padre) {
+        return disegno = new AreaSezione(m, esegui, padre);
     };
     vista.elenchiStretti = true;
     CostruisciDaTabella(scheda, PaginaSezione, *controlli, vista);

@@ -6,6 +6,7 @@
 #include "app/caso_file.h"
 #include "app/tabella_scheda_sezione.h"
 #include "core/sezione/generatori.h"
+#include "graphics/sezione_disegno.h"
 #include "report/testo.h"
 
 #include <gtest/gtest.h>
@@ -437,6 +438,105 @@ TEST(CasoSezioneGenerica, UnaSchedaFrescaNonScriveLaChiaveEUnaSbagliataLaNomina)
     }
     p.FormMain.SchedaSezione->Griglia_Barre.Righe[0][0].Testo = "x";
     EXPECT_THROW(CasoDa(p.FormMain), ErroreCaso);
+}
+
+}  // namespace
+
+namespace {
+
+// Two recordings alike, call by call: the same operations, points and texts.
+void Uguali(const CanvasRegistrato& a, const CanvasRegistrato& b) {
+    ASSERT_EQ(a.Chiamate().size(), b.Chiamate().size());
+    ASSERT_FALSE(a.Chiamate().empty());
+    for (std::size_t i = 0; i < a.Chiamate().size(); ++i) {
+        const Chiamata &x = a.Chiamate()[i], &y = b.Chiamate()[i];
+        EXPECT_EQ(x.op, y.op) << i;
+        EXPECT_EQ(x.testo, y.testo) << i;
+        ASSERT_EQ(x.punti.size(), y.punti.size()) << i;
+        for (std::size_t k = 0; k < x.punti.size(); ++k) {
+            EXPECT_EQ(x.punti[k].x, y.punti[k].x) << i;
+            EXPECT_EQ(x.punti[k].y, y.punti[k].y) << i;
+        }
+    }
+}
+
+TEST_F(SchedaSezione, DisegniDellaSchedaComeQuelliDelComando) {
+    Digita(t.Edit_NEdSez, "300");
+    Digita(t.Edit_MEdxSez, "100");
+    Digita(t.Edit_MEdySez, "30");
+    Digita(t.Edit_NSez, "300");
+    Digita(t.Edit_MxSez, "50");
+    ASSERT_TRUE(Verifica());
+    const VerificaSezione& v = t.Risultato()->verifica;
+    const Separatori sep = SeparatoriItaliani();
+    const sezione::Sezione s = t.Caso().sezione;
+    // The section with the elastic solution, the contour at NEd, the meridian.
+    for (int scelta = 0; scelta < 3; ++scelta) {
+        SCOPED_TRACE(scelta);
+        t.ComboBox_DisegnoSezione.Seleziona(scelta);
+        ASSERT_TRUE(f.Esegui([&] { t.ComboBox_DisegnoSezioneChange(); }));
+        CanvasRegistrato a(330, 245), b(330, 245);
+        t.Disegna(a);
+        if (scelta == 0) DisegnaSezioneGenerica(b, s, &*v.slu, &*v.sle, sep);
+        if (scelta == 1) DisegnaContornoMxMy(b, *v.slu, 300, 100, 30, {}, -1, sep);
+        if (scelta == 2) DisegnaMeridiano(b, *v.slu, 300, 100, 30, sep);
+        Uguali(a, b);
+    }
+    // After "Verifica tutte" alone, the contour is the governing row's with every row's point.
+    ASSERT_TRUE(Combinazioni({T::Incolla, 0, 0, "A;300;40;20\nB;300;150;60\n"}));
+    ASSERT_TRUE(f.Esegui([&] { t.Button_VerificaTutteSezioneClick(); }));
+    Digita(t.Edit_NEdSez, "0");
+    ASSERT_FALSE(t.Risultato());
+    t.ComboBox_DisegnoSezione.Seleziona(1);
+    CanvasRegistrato a(330, 245), b(330, 245);
+    t.Disegna(a);
+    const sezione::SLUSezione slu(sezione::Prepara(s, true), t.Materiali());
+    const auto& r = t.RisultatiCombinazioni();
+    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(t.GovernanteCombinazioni(), std::optional<std::size_t>(1));
+    DisegnaContornoMxMy(b, slu.Verifica(300, 150, 60, true, true, false, sep), 300, 150, 60,
+                        {{40, 20, r[0].slu->verificata, "A"}, {150, 60, r[1].slu->verificata, "B"}}, 1, sep);
+    Uguali(a, b);
+}
+
+TEST_F(SchedaSezione, ModelloSostituisceLaSezioneInUnaModifica) {
+    const auto prima = Testi(t.Griglia_Regioni);
+    w.finestre.utenteModello = [](TForm_ModelloSezione& d) {
+        d.ComboBox_Forma.Seleziona(3);  // L
+        d.ComboBox_FormaChange();
+        d.BitBtn_OkClick();
+    };
+    ASSERT_TRUE(f.Esegui([&] { t.Button_ModelloSezioneClick(); }));
+    EXPECT_EQ(t.Griglia_Regioni.Righe.size(), 6u);
+    EXPECT_FALSE(t.Griglia_Barre.Righe.empty());
+    ASSERT_TRUE(f.Esegui([&] { t.Button_AnnullaClick(); }));
+    EXPECT_EQ(Testi(t.Griglia_Regioni), prima);
+    // Cancelled, nothing changes.
+    w.finestre.utenteModello = [](TForm_ModelloSezione& d) { d.BitBtn_AbortClick(); };
+    ASSERT_TRUE(f.Esegui([&] { t.Button_ModelloSezioneClick(); }));
+    EXPECT_EQ(Testi(t.Griglia_Regioni), prima);
+    EXPECT_FALSE(t.Button_Annulla.Enabled);
+}
+
+TEST_F(SchedaSezione, ColMouseUnaBarraSpostataEUnaAggiunta) {
+    CanvasRegistrato area(330, 245);
+    t.Disegna(area);
+    const sezione::Sezione s = t.Caso().sezione;
+    const ScalaSezione scala = DisegnaSezioneGenerica(area, s, nullptr, nullptr, SeparatoriItaliani());
+    ASSERT_GT(scala.scala, 0);
+    const sezione::Barra b = s.barre[0];
+    ASSERT_TRUE(f.Esegui([&] { t.PaintBox_SezioneMouseDown(scala.X(b.x), scala.Y(b.y)); }));
+    ASSERT_TRUE(f.Esegui([&] { t.PaintBox_SezioneMouseUp(scala.X(10), scala.Y(20)); }));
+    const sezione::Sezione dopo = t.Caso().sezione;
+    EXPECT_NEAR(dopo.barre[0].x, 10, 1 / scala.scala + 0.05);
+    EXPECT_NEAR(dopo.barre[0].y, 20, 1 / scala.scala + 0.05);
+    ASSERT_TRUE(f.Esegui([&] { t.Button_AnnullaClick(); }));
+    EXPECT_EQ(t.Caso().sezione.barre[0].x, b.x);
+    // A double click inside the concrete, away from every bar: a bar of the last one's diameter.
+    t.Disegna(area);
+    ASSERT_TRUE(f.Esegui([&] { t.PaintBox_SezioneDblClick(scala.X(15), scala.Y(25)); }));
+    ASSERT_EQ(t.Griglia_Barre.Righe.size(), s.barre.size() + 1);
+    EXPECT_EQ(t.Griglia_Barre.Righe.back()[2].Testo, "16");
 }
 
 }  // namespace

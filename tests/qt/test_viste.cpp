@@ -1037,6 +1037,13 @@ void TestViste::schedaSezioneGriglieEVerifica() {
     b.Clic("Button_VerificaSezione");
     QCOMPARE(b.Testo("Edit_EsitoSez"), QStringLiteral("Verificata"));
     QVERIFY(b.Trova<QPushButton>("Button_StampaSezione")->isEnabled());
+    // The drawing area paints the section: something other than white in its middle row.
+    auto* area = b.Trova<QWidget>("PaintBox_Sezione");
+    const QImage immagine = area->grab().toImage();
+    bool disegnata = false;
+    for (int x = 0; x < immagine.width() && !disegnata; ++x)
+        disegnata = immagine.pixelColor(x, immagine.height() / 2) != QColor(Qt::white);
+    QVERIFY(disegnata);
 }
 
 QTEST_MAIN(TestViste)
