@@ -116,6 +116,11 @@ int main(int argc, char** argv) {
             vista.Esegui([&] { sez.Button_VerificaSezioneClick(); });
             QApplication::processEvents();
             vista.grab().save(cartella.filePath("sezione.png"));
+            // Its Mx–My contour at NEd with every combination's point.
+            sez.ComboBox_DisegnoSezione.Seleziona(1);
+            vista.Esegui([&] { sez.ComboBox_DisegnoSezioneChange(); });
+            QApplication::processEvents();
+            vista.grab().save(cartella.filePath("sezione_dominio.png"));
         }
         QApplication::exit(0);  // no closing of the windows: nothing to ask the user
     });
