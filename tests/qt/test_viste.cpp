@@ -1044,6 +1044,15 @@ void TestViste::schedaSezioneGriglieEVerifica() {
     for (int x = 0; x < immagine.width() && !disegnata; ++x)
         disegnata = immagine.pixelColor(x, immagine.height() / 2) != QColor(Qt::white);
     QVERIFY(disegnata);
+    // "Modello...": the dialog's OK replaces the section (its default rectangle and bars).
+    prova::SulDialogoModale([](QWidget* d) {
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("BitBtn_Ok"));
+        QVERIFY(ok);
+        ok->click();
+    });
+    b.Clic("Button_ModelloSezione");
+    QCOMPARE(b.Testo("Edit_EsitoSez"), QString());
+    QVERIFY(b.Trova<QPushButton>("Button_Annulla")->isEnabled());
 }
 
 QTEST_MAIN(TestViste)
