@@ -2,6 +2,7 @@
 #include "app/caso_file.h"
 
 #include "app/caso_interno.h"
+#include "app/caso_sezione.h"
 
 #include "app/citazione.h"
 #include "app/tabella_form_main.h"
@@ -34,7 +35,7 @@ namespace {
 
 using json = nlohmann::json;
 
-enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Intestazione, Formato, Versione };
+enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Intestazione, Formato, Versione, Sezione };
 
 struct Chiave {
     const char* nome;
@@ -61,7 +62,8 @@ void ChiaviDi(const Tabella<M>& tabella, std::vector<Chiave>& chiavi) {
 }
 
 // Every key, in the order of the file: those of the windows' tables, and those of no table's row:
-// the file's own, the combinations' rows (typed in the tab's grid), the report's heading (a dialog
+// the file's own, the combinations' rows (typed in the tab's grid), the generic section (its tab's
+// own keys, in one object), the report's heading (a dialog
 // of the output window). ProgettaTaglio answers a question, it is no input: it is read but never
 // written.
 const std::vector<Chiave>& Chiavi() {
@@ -70,8 +72,9 @@ const std::vector<Chiave>& Chiavi() {
             {"formato", Tipo::Formato, 1},
             {"versione", Tipo::Versione, 2},
             {"Combinazioni", Tipo::Combinazioni, 58},
-            {"Intestazione", Tipo::Intestazione, 59},
-            {"ProgettaTaglio", Tipo::Scelta, 60},
+            {"SezioneGenerica", Tipo::Sezione, 59},
+            {"Intestazione", Tipo::Intestazione, 60},
+            {"ProgettaTaglio", Tipo::Scelta, 61},
         };
         ChiaviDi(TabellaFormMain(), v);
         ChiaviDi(TabellaSchedaNTC(), v);
@@ -319,6 +322,15 @@ Caso LeggiCaso(const json& o) {
             case Tipo::Intestazione:
                 c.intestazione = LeggiIntestazione(chiave, valore);
                 break;
+            case Tipo::Sezione:
+                // Checked by the one reader of its keys, the command sezione's; kept as given.
+                try {
+                    LeggiCasoSezione(valore);
+                } catch (const ErroreCaso& e) {
+                    throw ErroreCaso(chiave, (e.Chiave().empty() ? "" : Citazione(e.Chiave()) + ": ") + e.what());
+                }
+                c.sezione = valore;
+                break;
             case Tipo::Formato:
                 if (!valore.is_string() || valore.get<std::string>() != FormatoCaso)
                     throw ErroreCaso(chiave, "formato non riconosciuto: " + valore.dump() + " (atteso \"" +
@@ -437,6 +449,8 @@ Scheda "Verifiche NTC 2018" (comandi ntc e disegna --ntc; la sezione e' quella d
   Ambiente        "ordinario" | "aggressivo" | "molto aggressivo" (iniziale "ordinario")
   DiamBarre       diametro delle barre tese (mm; iniziale 16); n e' quello delle Opzioni PTF
   formato, versione                      "velmor-caso" e 1 nei file .velmor
+Scheda "Sezione generica":
+  SezioneGenerica {...}                  le chiavi del comando sezione (velmor-cli sezione --help)
 I numeri sono numeri JSON; chiavi sconosciute, tipi errati e valori non previsti sono errori.
 )";
 }
@@ -472,6 +486,8 @@ std::string TestoCaso(const Caso& caso) {
                           NumeroJson(r.M) + ", \"N\": " + NumeroJson(r.N) + ", \"T\": " + NumeroJson(r.T) + "}";
             }
             valore += "\n  ]";
+        } else if (k.tipo == Tipo::Sezione && !caso.sezione.is_null()) {
+            valore = caso.sezione.dump();
         } else if (k.tipo == Tipo::Intestazione && !caso.intestazione.Vuota()) {
             valore = "{";
             for (const auto& [campo, testo] : CampiIntestazione(caso.intestazione))

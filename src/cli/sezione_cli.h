@@ -1,7 +1,8 @@
 // velmor-cli sezione: the generic section's properties, ultimate check and stresses per case.
 #pragma once
 
-#include "cli/sezione_lettura.h"
+#include "app/caso_sezione.h"
+#include "cli/caso.h"
 #include "graphics/canvas.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,14 @@
 #include <string>
 
 namespace velmor::cli {
+
+using velmor::AiutoSezione;
+using velmor::CasoSezione;
+using velmor::CombinazioneSezione;
+using velmor::DuttilitaSezione;
+using velmor::LeggiCasoSezione;
+using velmor::NormativaSLESezione;
+using velmor::NormativaTASezione;
 
 // The output line of a case (with contorno and meridiano when asked).
 nlohmann::ordered_json RisultatoSezione(const CasoSezione& caso, bool curve = true);

@@ -2,6 +2,7 @@
 #include "qt/vista_tabella.h"
 
 #include "qt/canvas_qt.h"
+#include "qt/griglia_qt.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -195,6 +196,12 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                         for (auto [widget, modello] : *gruppo) modello->Checked = widget->isChecked();
                     });
                 }
+                w = q;
+                break;
+            }
+            case Genere::Griglia: {
+                auto* q = new TabellaGriglia(Di<Griglia>(c), c.gestore, vista.esegui, padre);
+                vista.legame.Aggiungi([q] { q->Mostra(); });
                 w = q;
                 break;
             }

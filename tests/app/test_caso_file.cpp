@@ -206,6 +206,9 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     ASSERT_TRUE(f.SchedaCombinazioni->Incolla("Nome\tM (kNm)\tN (kN)\tT (kN)\nSLU 1\t12,5\t-3\t4.25\nSisma\t-7\t0\t\n"));
     f.SchedaCombinazioni->CellaChange(1, 0, "Sisma \u00b1X");
     f.Form_DatiOutput.Intestazione = {"Scuola \"Verdi\"", "Comune di Lecco", "Trave T1", "Ing. Rossi", "1/1/2027"};
+    // The generic section: a bar's diameter typed.
+    f.SchedaSezione->Griglia_Barre.Evento = {EventoGriglia::Tipo::Cella, 0, 2, "20"};
+    f.Esegui([&] { f.SchedaSezione->Griglia_BarreEvento(); });
     const std::string prima = p.Istantanea();
 
     const fs::path file = dir / "tutto.velmor";
@@ -223,6 +226,7 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     const std::vector<Combinazione> righe = {{"SLU 1", "12,5", "-3", "4,25"}, {"Sisma \u00b1X", "-7", "0", "0"}};
     EXPECT_EQ(q.f.SchedaCombinazioni->Righe, righe);
     EXPECT_EQ(q.f.Form_DatiOutput.Intestazione, f.Form_DatiOutput.Intestazione);
+    EXPECT_EQ(q.f.SchedaSezione->Griglia_Barre.Righe[0][2].Testo, "20");
     // Every key of a case, each once.
     std::vector<std::string> chiavi;
     const nlohmann::ordered_json letto = nlohmann::ordered_json::parse(Leggi(file));
