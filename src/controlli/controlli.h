@@ -109,6 +109,7 @@ struct EventoGriglia {
     Tipo tipo = Tipo::Nessuno;
     int riga = -1, colonna = -1;
     std::string testo;
+    friend bool operator==(const EventoGriglia&, const EventoGriglia&) = default;
 };
 
 // A table of texts edited in place, row by row: its headings, its rows, the current cell. The first
@@ -150,6 +151,7 @@ struct Griglia {
         ++Versione;
     }
     std::vector<CellaGriglia> RigaVuota() const { return std::vector<CellaGriglia>(Colonne.size()); }
+    friend bool operator==(const Griglia&, const Griglia&) = default;
 };
 
 }  // namespace velmor

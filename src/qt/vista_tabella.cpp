@@ -63,7 +63,16 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
             case Genere::Separatore:
             case Genere::Strumento: continue;
             case Genere::Disegno: w = vista.disegno(r, padre); break;
-            case Genere::Griglia: w = vista.griglia(r, padre); break;
+            case Genere::Griglia:
+                // A grid control of the model's, or the cells the view makes from its model.
+                if (std::holds_alternative<Griglia*>(c.controllo)) {
+                    auto* q = new TabellaGriglia(Di<Griglia>(c), c.gestore, vista.esegui, padre);
+                    vista.legame.Aggiungi([q] { q->Mostra(); });
+                    w = q;
+                } else {
+                    w = vista.griglia(r, padre);
+                }
+                break;
             case Genere::Cornice: {
                 auto* f = new QFrame(padre);
                 f->setFrameStyle((r.aspetto == Aspetto::Incassato ? QFrame::Panel : QFrame::Box) | QFrame::Sunken);
@@ -196,12 +205,6 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                         for (auto [widget, modello] : *gruppo) modello->Checked = widget->isChecked();
                     });
                 }
-                w = q;
-                break;
-            }
-            case Genere::Griglia: {
-                auto* q = new TabellaGriglia(Di<Griglia>(c), c.gestore, vista.esegui, padre);
-                vista.legame.Aggiungi([q] { q->Mostra(); });
                 w = q;
                 break;
             }

@@ -465,7 +465,7 @@ TEST(ChiaviCaso, DalleTabelleNellOrdineDelFile) {
         "AsseNeutroT", "ClasseNTC", "AcciaioNTC", "gamma_c", "gamma_s", "alpha_cc", "MEd", "NEd", "VEd",
         "StaffeDiam", "StaffeBracci", "StaffePasso", "M_SLE", "N_SLE", "CombinazioneSLE", "Ambiente", "DiamBarre",
         "BarreSup", "BarreInf", "BarreSupCircolare", "BarreInfCircolare", "BarreCircolare", "Combinazioni",
-        "Intestazione"};
+        "SezioneGenerica", "Intestazione"};
     EXPECT_EQ(ChiaviCaso(), attese);
     // A list of diameters holds a number, a check box a choice, a row of bars four whole numbers.
     EXPECT_NO_THROW(LeggiCaso(nlohmann::json::parse(R"({"DiamMinArm": 14, "AsseNeutroT": false,
