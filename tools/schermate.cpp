@@ -1,6 +1,8 @@
 // Takes pictures of the program's windows for the documentation: the default window, the worked
 // beam after "Verifica", its load combinations, the NTC 2018 tab (scrolled to its shear and crack checks at the
-// smallest size, whole at 1280 × 800), the first tab at that size, the information tab and the report. Usage: velmor-schermate OUTDIR
+// smallest size, whole at 1280 × 800), the first tab at that size, the information tab, the generic section
+// and the report. Usage: velmor-schermate OUTDIR
+#include "app/caso_sezione.h"
 #include "qt/finestra_dati_output.h"
 #include "qt/finestra_main.h"
 #include "qt/programma.h"
@@ -120,6 +122,27 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             mostra("TabSheet_SchedaInformazioni");
             vista.grab().save(cartella.filePath("informazioni.png"));
+            // The generic section: the L column of the examples, checked, with its combinations.
+            mostra("TabSheet_SchedaSezione");
+            auto& sez = *f.SchedaSezione;
+            vista.Esegui([&] {
+                sez.ImpostaCaso(velmor::LeggiCasoSezione(nlohmann::json::parse(
+                    R"({"modello": {"tipo": "L", "b": 60, "h": 60, "ta": 25, "tb": 25, "diametro": 16,
+                        "copriferro": 4, "passo": 15}, "ClasseNTC": "C30/37", "NEd": 1200, "MEdx": 140,
+                        "MEdy": 95, "N": 800, "Mx": 60, "My": 40,
+                        "Combinazioni": [{"Nome": "SLU 1", "NEd": 1200, "MEdx": 140, "MEdy": 95},
+                                         {"Nome": "SLU 2", "NEd": 600, "MEdx": -160, "MEdy": 40},
+                                         {"Nome": "Sisma +X", "NEd": 900, "MEdx": 30, "MEdy": 210}]})")));
+            });
+            vista.Esegui([&] { sez.Button_VerificaTutteSezioneClick(); });
+            vista.Esegui([&] { sez.Button_VerificaSezioneClick(); });
+            QApplication::processEvents();
+            vista.grab().save(cartella.filePath("sezione.png"));
+            // Its Mx–My contour at NEd with every combination's point.
+            sez.ComboBox_DisegnoSezione.Seleziona(1);
+            vista.Esegui([&] { sez.ComboBox_DisegnoSezioneChange(); });
+            QApplication::processEvents();
+            vista.grab().save(cartella.filePath("sezione_dominio.png"));
         }
         QApplication::exit(0);  // no closing of the windows: nothing to ask the user
     });

@@ -113,8 +113,11 @@ Caso CasoDa(const TFormMain& f, bool tabella) {
             throw ErroreCaso("Duttilita", motivo);
         }
     }
-    if (tabella)
+    if (tabella) {
         for (const auto& r : f.SchedaCombinazioni->RigheNumeri()) c.combinazioni.push_back({r.Nome, r.M, r.N, r.T});
+        // The generic section's tab, once it holds something of its own.
+        if (std::optional<nlohmann::json> j = f.SchedaSezione->JsonCaso()) c.sezione = std::move(*j);
+    }
     return c;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/blocco_duttilita.h"
 #include "app/caso_interno.h"
+#include "app/caso_sezione.h"
 
 #include "app/citazione.h"
 #include "app/tabella_form_main.h"
@@ -35,7 +36,7 @@ namespace {
 
 using json = nlohmann::json;
 
-enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Intestazione, Formato, Versione, Duttilita };
+enum class Tipo { Numero, Testo, Scelta, Barre, Combinazioni, Intestazione, Formato, Versione, Duttilita, Sezione };
 
 struct Chiave {
     const char* nome;
@@ -63,9 +64,9 @@ void ChiaviDi(const Tabella<M>& tabella, std::vector<Chiave>& chiavi) {
 
 // Every key, in the order of the file: those of the windows' tables, and those of no table's row:
 // the file's own, the NTC tab's ductility block (its inputs one object, read and written whole),
-// the combinations' rows (typed in the tab's grid), the report's heading (a dialog of the output
-// window). ProgettaTaglio answers a question, it is no input: it is read but never
-// written.
+// the combinations' rows (typed in the tab's grid), the generic section (its tab's own keys, in one
+// object), the report's heading (a dialog of the output window). ProgettaTaglio answers a question,
+// it is no input: it is read but never written.
 const std::vector<Chiave>& Chiavi() {
     static const std::vector<Chiave> chiavi = [] {
         std::vector<Chiave> v = {
@@ -73,8 +74,9 @@ const std::vector<Chiave>& Chiavi() {
             {"versione", Tipo::Versione, 2},
             {"Duttilita", Tipo::Duttilita, 53},
             {"Combinazioni", Tipo::Combinazioni, 59},
-            {"Intestazione", Tipo::Intestazione, 60},
-            {"ProgettaTaglio", Tipo::Scelta, 61},
+            {"SezioneGenerica", Tipo::Sezione, 60},
+            {"Intestazione", Tipo::Intestazione, 61},
+            {"ProgettaTaglio", Tipo::Scelta, 62},
         };
         ChiaviDi(TabellaFormMain(), v);
         ChiaviDi(TabellaSchedaNTC(), v);
@@ -328,6 +330,15 @@ Caso LeggiCaso(const json& o) {
                 if (!motivo.empty()) throw ErroreCaso(chiave, motivo);
                 break;
             }
+            case Tipo::Sezione:
+                // Checked by the one reader of its keys, the command sezione's; kept as given.
+                try {
+                    LeggiCasoSezione(valore);
+                } catch (const ErroreCaso& e) {
+                    throw ErroreCaso(chiave, (e.Chiave().empty() ? "" : Citazione(e.Chiave()) + ": ") + e.what());
+                }
+                c.sezione = valore;
+                break;
             case Tipo::Formato:
                 if (!valore.is_string() || valore.get<std::string>() != FormatoCaso)
                     throw ErroreCaso(chiave, "formato non riconosciuto: " + valore.dump() + " (atteso \"" +
@@ -452,6 +463,8 @@ Scheda "Verifiche NTC 2018" (comandi ntc e disegna --ntc; la sezione e' quella d
                   "Duttilita'" acceso; curva momento-curvatura a NEd nel verso di MEd e duttilita'
                   in curvatura; tutte le chiavi facoltative (q0, T1 e TC insieme)
   formato, versione                      "velmor-caso" e 1 nei file .velmor
+Scheda "Sezione generica":
+  SezioneGenerica {...}                  le chiavi del comando sezione (velmor-cli sezione --help)
 I numeri sono numeri JSON; chiavi sconosciute, tipi errati e valori non previsti sono errori.
 )";
 }
@@ -489,6 +502,8 @@ std::string TestoCaso(const Caso& caso) {
             valore += "\n  ]";
         } else if (k.tipo == Tipo::Duttilita && caso.duttilita) {
             valore = OggettoDuttilita(*caso.duttilita).dump();
+        } else if (k.tipo == Tipo::Sezione && !caso.sezione.is_null()) {
+            valore = caso.sezione.dump();
         } else if (k.tipo == Tipo::Intestazione && !caso.intestazione.Vuota()) {
             valore = "{";
             for (const auto& [campo, testo] : CampiIntestazione(caso.intestazione))

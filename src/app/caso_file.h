@@ -60,6 +60,8 @@ struct Caso {
     std::vector<CombinazioneCaso> combinazioni; // the "Combinazioni" table; empty when the case has none
     IntestazioneRelazione intestazione;         // the report's header; empty when the case has none
     std::optional<ntc::DatiDuttilita> duttilita;  // the NTC tab's "Duttilità" block, when it is on
+    // The "Sezione generica" tab: an object of velmor-cli sezione's keys; null when the case has none.
+    nlohmann::json sezione;
     friend bool operator==(const Caso&, const Caso&) = default;
 };
 
@@ -140,6 +142,7 @@ public:
     void MostraOpzioniPTF(TForm_OpzioniPTF& d) override;
     void MostraOpzioniT(TForm_OpzioniT& d) override;
     void MostraOpzioniNTC(TForm_OpzioniNTC& d) override;
+    void MostraModelloSezione(TForm_ModelloSezione& d) override;
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& d) override;
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& d) override;
     void MostraDatiOutput() override;

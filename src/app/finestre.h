@@ -11,6 +11,7 @@ struct Immagine;
 class TForm_OpzioniPTF;
 class TForm_OpzioniT;
 class TForm_OpzioniNTC;
+class TForm_ModelloSezione;
 class TForm_CalcoloAreaArmLong;
 class TForm_CalcoloAreaArmLongDoppia;
 
@@ -25,6 +26,8 @@ public:
     virtual void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& dialogo) = 0;
     // The NTC 2018 options; without a view of its own the dialog closes at once, unchanged.
     virtual void MostraOpzioniNTC(TForm_OpzioniNTC& dialogo);
+    // The generic section's "Modello..."; without a view of its own the dialog closes at once.
+    virtual void MostraModelloSezione(TForm_ModelloSezione& dialogo);
     // Shows the output window, or brings it to the front.
     virtual void MostraDatiOutput() = 0;
     // A drawing as a picture for the report, rendered as the program paints it; none where the

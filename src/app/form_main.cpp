@@ -25,17 +25,23 @@
 namespace velmor {
 
 TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Relazione& r, const Separatori& s)
-    : TFormMain(d, f, area, nullptr, r, s) {}
+    : TFormMain(d, f, area, nullptr, nullptr, r, s) {}
 
 TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Canvas& areaNTC, Relazione& r, const Separatori& s)
-    : TFormMain(d, f, area, &areaNTC, r, s) {}
+    : TFormMain(d, f, area, &areaNTC, nullptr, r, s) {}
 
-TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Canvas* areaNTC, Relazione& r, const Separatori& s)
+TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Canvas& areaNTC, Canvas& areaSezione, Relazione& r,
+                     const Separatori& s)
+    : TFormMain(d, f, area, &areaNTC, &areaSezione, r, s) {}
+
+TFormMain::TFormMain(Dialoghi& d, Finestre& f, Canvas& area, Canvas* areaNTC, Canvas* areaSezione, Relazione& r,
+                     const Separatori& s)
     : Form_CalcoloAreaArmLong(s),
       Form_CalcoloAreaArmLongDoppia(s),
       Form_OpzioniPTF(Stato, d, s),
       SchedaNTC(*this, d, f, areaNTC, r, s),
       SchedaCombinazioni(*this, d, f, r, s),
+      SchedaSezione(*this, d, f, areaSezione, r, s),
       dialoghi(d),
       finestre(f),
       areaDisegno(area),

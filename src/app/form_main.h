@@ -9,6 +9,7 @@
 #include "app/combinazioni.h"
 #include "app/finestre.h"
 #include "app/scheda_ntc.h"
+#include "app/scheda_sezione.h"
 #include "core/flessione/flessione.h"
 #include "core/formato/formato.h"
 #include "core/stato/controllo_dati.h"
@@ -51,6 +52,10 @@ public:
     // change is as new already and is left so).
     void Ricomincia();
 
+    // With the drawing area of the "Sezione generica" tab too.
+    TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, Canvas& areaDisegnoNTC,
+              Canvas& areaDisegnoSezione, Relazione& relazione, const Separatori& sep = {});
+
     TStatoCalcolo Stato;
     Sottofinestra<TForm_CalcoloAreaArmLong> Form_CalcoloAreaArmLong;
     TForm_DatiOutput Form_DatiOutput;
@@ -61,11 +66,12 @@ public:
     static constexpr const char* TitoloIniziale = "Velmor v.1.0";
     std::string Caption = TitoloIniziale;
     // Active tab: 0 "PTF / Taglio - Calcolo lineare", 1 "Combinazioni", 2 "Verifiche NTC 2018",
-    // 3 "Informazioni".
+    // 3 "Sezione generica", 4 "Informazioni".
     int PageControl_SchedeVerifica = 0;
     Label TabSheet_SchedaTA;
     Label TabSheet_SchedaCombinazioni;
     Label TabSheet_SchedaNTC;
+    Label TabSheet_SchedaSezione;
     Label TabSheet_SchedaInformazioni;
 
     Label GroupBox_GeometriaSezione;
@@ -177,6 +183,8 @@ public:
     Sottofinestra<TSchedaNTC> SchedaNTC;
     // The load combinations: one table, run through the first tab's or the NTC tab's check.
     Sottofinestra<TSchedaCombinazioni> SchedaCombinazioni;
+    // Any section under N, Mx, My: its own data, taking the first tab's section only when asked.
+    Sottofinestra<TSchedaSezione> SchedaSezione;
 
     // Creation of the seven windows, in their order, each running its creation handler.
     void Avvia();
@@ -277,7 +285,7 @@ public:
     const Separatori& Separatori_() const { return sep; }
 
 private:
-    TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, Canvas* areaDisegnoNTC,
+    TFormMain(Dialoghi& dialoghi, Finestre& finestre, Canvas& areaDisegno, Canvas* areaDisegnoNTC, Canvas* areaDisegnoSezione,
               Relazione& relazione, const Separatori& sep);
     void Rifiuta(const std::string& messaggio);
     void MostraAsseNeutro(const EsitoAsseNeutro& asse);

@@ -89,6 +89,12 @@ void FinestreCaso::MostraOpzioniNTC(TForm_OpzioniNTC& d) {
     d.FormClose();
 }
 
+void FinestreCaso::MostraModelloSezione(TForm_ModelloSezione& d) {
+    // A case gives the section itself: the dialog is the user's only.
+    if (!caso && inoltro_) return inoltro_->MostraModelloSezione(d);
+    d.FormClose();
+}
+
 void FinestreCaso::MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& d) {
     if (!caso && inoltro_) return inoltro_->MostraCalcoloAreaArmLong(d);
     if (calcolatore) calcolatore(d);
@@ -220,6 +226,10 @@ EsitoInserimento InserisciCaso(TFormMain& f, DialoghiCaso& dialoghi, FinestreCas
     f.Form_DatiOutput.Intestazione = caso.intestazione;
     // Short or extended report: the radio buttons have no event of their own.
     scegliOpzione("Stampa", false);
+    // The generic section's tab, as a case file of its own fills it.
+    if (!caso.sezione.is_null() &&
+        !f.Esegui([&] { f.SchedaSezione->ImpostaCaso(LeggiCasoSezione(caso.sezione)); }))
+        return fine("SezioneGenerica");
     f.UltimoEsito = EsitoComando::Nessuno;
     return {};
 }

@@ -116,6 +116,7 @@ Tabella<F> Crea() {
         Pagina("TabSheet_SchedaTA", &F::TabSheet_SchedaTA, "PTF / Taglio - Calcolo lineare"),
         Pagina("TabSheet_SchedaCombinazioni", &F::TabSheet_SchedaCombinazioni, "Combinazioni"),
         Pagina("TabSheet_SchedaNTC", &F::TabSheet_SchedaNTC, "Verifiche NTC 2018"),
+        Pagina("TabSheet_SchedaSezione", &F::TabSheet_SchedaSezione, "Sezione generica"),
         Pagina("TabSheet_SchedaInformazioni", &F::TabSheet_SchedaInformazioni, "Informazioni"),
         {{.nome = "PaintBox", .genere = Genere::Disegno, .padre = TA, .posto = {3, 8, 375, 400, AncoreTutte}}, {}},
 

@@ -12,6 +12,7 @@
 #include "core/stato/errori.h"
 #include "graphics/canvas_svg.h"
 #include "graphics/sezione_disegno.h"
+#include "report/scrivi_sezione.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,20 +50,11 @@ ojson Proprieta_(const Proprieta& p, bool lorde) {
     return j;
 }
 
-double Normalizza(double gradi) {
-    if (gradi <= -90) gradi += 180;
-    if (gradi > 90) gradi -= 180;
-    return gradi;
-}
-
 ojson AsseSLU(const ConfigurazioneUltima& c, const SLUSezione& slu) {
-    const Piano& p = c.piano;
-    const double k = std::hypot(p.chix, p.chiy);
     const LeggiSLU& l = slu.leggi();
     ojson j;
-    // The axis runs across u = (sin ψ, cos ψ): along (cos ψ, −sin ψ).
-    j["angolo"] = Numero(Normalizza(-c.psi * 180 / std::numbers::pi));
-    j["distanza"] = k > 0 ? Numero(-p.eps0 / k) : ojson(nullptr);
+    j["angolo"] = Numero(AngoloAsseNeutro(c));
+    j["distanza"] = Numero(DistanzaAsseNeutro(c));
     j["x"] = Numero(c.x);
     j["d"] = Numero(c.d);
     j["eps_c"] = Numero(c.eps_c);
@@ -108,34 +100,6 @@ ojson BloccoSLU(const SLUSezione& slu, const EsitoSLU& e, bool curve) {
 }
 
 
-// The stress limits of the chosen code: σc and σs (no σs limit in the quasi-permanent combination).
-struct LimitiTensioni {
-    double sigma_c = 0;
-    std::optional<double> sigma_s;
-};
-
-LimitiTensioni Limiti(const CasoSezione& c) {
-    if (c.Normativa == NormativaTASezione) {
-        // The first tab's allowable stresses in bending, for its Rck and steel.
-        TStatoCalcolo st;
-        st.TipoSezione = FormaSezione::Rettangolare;
-        st.bo = st.h = 100;
-        st.M = 1;
-        SceltaMateriali scelta;
-        scelta.normativa = Normativa::TA1996;
-        scelta.classe = c.Classe;
-        scelta.acciaio = c.Acciaio;
-        CalcolaMateriali(st, scelta);
-        return {st.SigmaC, st.SigmaS};
-    }
-    // Characteristic values only: the partial factors play no part (they are checked by the SLU).
-    const ntc::MaterialiNTC m = ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC);
-    const bool rara = c.CombinazioneSLE == didascalia::CombRara;
-    LimitiTensioni l{(rara ? 0.60 : 0.45) * m.fck, {}};
-    if (rara) l.sigma_s = 0.80 * m.fyk;
-    return l;
-}
-
 const char* Stato(StatoSezione s) {
     switch (s) {
         case StatoSezione::Parzializzata: return "parzializzata";
@@ -149,16 +113,14 @@ const char* Stato(StatoSezione s) {
 ojson BloccoSLE(const CasoSezione& c, const Integratore& in, std::vector<std::string>& messaggi,
                 std::optional<EsitoElastico>& esito) {
     const EsitoElastico& e = esito.emplace(ElasticaFessurata(in, c.n, c.N, c.Mx, c.My, c.PuntoRiferimento));
-    const LimitiTensioni l = Limiti(c);
+    const LimitiTensioni l = LimitiSezione(c);
     const Separatori sep{};
     ojson j;
     j["sigma_c_max"] = Numero(e.sigma_c_max);
     ojson barre = ojson::array();
-    double sMax = 0;
     for (std::size_t i = 0; i < e.sigma_s.size(); ++i) {
         const Barra& b = in.sezione().barre[i];
         barre.push_back({{"x", Numero(b.x)}, {"y", Numero(b.y)}, {"sigma_s", Numero(e.sigma_s[i])}});
-        sMax = std::max(sMax, std::fabs(e.sigma_s[i]));
     }
     j["barre"] = std::move(barre);
     // With the axis, where the concrete is most compressed and which bars are the most stressed.
@@ -170,17 +132,9 @@ ojson BloccoSLE(const CasoSezione& c, const Integratore& in, std::vector<std::st
                                                           : ojson(nullptr)},
                         {"barra_tesa", barra(e.barra_tesa)},
                         {"barra_compressa", barra(e.barra_compressa)}};
-    bool ok = true;
-    if (e.sigma_c_max > l.sigma_c) {
-        ok = false;
-        messaggi.push_back("Attenzione: σc,max = " + FormaRaggruppata(e.sigma_c_max, 6, 2, sep) +
-                           " N/mm² supera il limite di " + FormaRaggruppata(l.sigma_c, 6, 2, sep) + " N/mm²");
-    }
-    if (l.sigma_s && sMax > *l.sigma_s) {
-        ok = false;
-        messaggi.push_back("Attenzione: |σs|,max = " + FormaRaggruppata(sMax, 6, 2, sep) +
-                           " N/mm² supera il limite di " + FormaRaggruppata(*l.sigma_s, 6, 2, sep) + " N/mm²");
-    }
+    const std::vector<std::string> superamenti = SuperamentiTensioni(e, l.sigma_c, l.sigma_s, sep);
+    messaggi.insert(messaggi.end(), superamenti.begin(), superamenti.end());
+    const bool ok = superamenti.empty();
     j["verificata"] = ok;
     return j;
 }

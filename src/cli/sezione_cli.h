@@ -1,7 +1,8 @@
 // velmor-cli sezione: the generic section's properties, ultimate check and stresses per case.
 #pragma once
 
-#include "cli/sezione_lettura.h"
+#include "app/caso_sezione.h"
+#include "cli/caso.h"
 #include "core/sezione/curvatura.h"
 #include "graphics/canvas.h"
 
@@ -12,6 +13,14 @@
 #include <string>
 
 namespace velmor::cli {
+
+using velmor::AiutoSezione;
+using velmor::CasoSezione;
+using velmor::CombinazioneSezione;
+using velmor::DuttilitaSezione;
+using velmor::LeggiCasoSezione;
+using velmor::NormativaSLESezione;
+using velmor::NormativaTASezione;
 
 // The "duttilita" object of a curve (curvatures in 1/m): the confinement (its hoops' figures when
 // staffe), the yield and ultimate points, μχ against the demand, the bilinear and, with curve, the

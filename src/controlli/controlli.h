@@ -85,4 +85,73 @@ struct CheckBox {
     friend bool operator==(const CheckBox&, const CheckBox&) = default;
 };
 
+// One cell of a grid: its text and how it is shown.
+struct CellaGriglia {
+    std::string Testo;
+    ColoreCampo Color = ColoreCampo::Finestra;
+    bool Grassetto = false;  // a marked row (the governing one)
+    friend bool operator==(const CellaGriglia&, const CellaGriglia&) = default;
+};
+
+// What the user just did in a grid: set by the view before it runs the grid's handler, which
+// reads it and leaves the grid as it is to be shown.
+struct EventoGriglia {
+    enum class Tipo {
+        Nessuno,
+        Cella,      // a cell's text typed in place
+        Inserisci,  // Ins: an empty row after riga (at the end when there is none)
+        Elimina,    // Canc: the row riga removed
+        Incolla,    // a block pasted at riga, colonna
+        Annulla,    // Ctrl+Z
+        Ripeti,     // Ctrl+Y
+        Seleziona,  // the current cell moved
+    };
+    Tipo tipo = Tipo::Nessuno;
+    int riga = -1, colonna = -1;
+    std::string testo;
+    friend bool operator==(const EventoGriglia&, const EventoGriglia&) = default;
+};
+
+// A table of texts edited in place, row by row: its headings, its rows, the current cell. The first
+// ColonneIngresso columns take typing (all of them when negative); the others show results.
+struct Griglia {
+    std::vector<std::string> Colonne;
+    std::vector<std::vector<CellaGriglia>> Righe;
+    int Riga = -1, Colonna = 0;  // the current cell (-1: none)
+    int ColonneIngresso = -1;
+    bool Enabled = true;
+    EventoGriglia Evento;
+    // Raised by every change of the rows: a view rebuilds its cells only when it moves.
+    unsigned Versione = 0;
+
+    bool Modificabile(int colonna) const {
+        return Enabled && colonna >= 0 && (ColonneIngresso < 0 || colonna < ColonneIngresso);
+    }
+    // The rows' texts, without their looks.
+    std::vector<std::vector<std::string>> Testi() const {
+        std::vector<std::vector<std::string>> t;
+        t.reserve(Righe.size());
+        for (const auto& r : Righe) {
+            std::vector<std::string> v;
+            v.reserve(r.size());
+            for (const CellaGriglia& c : r) v.push_back(c.Testo);
+            t.push_back(std::move(v));
+        }
+        return t;
+    }
+    // Rows of texts in place of the rows (each as wide as the headings), looks plain.
+    void Imposta(const std::vector<std::vector<std::string>>& testi) {
+        Righe.clear();
+        for (const auto& r : testi) {
+            std::vector<CellaGriglia> v(Colonne.size());
+            for (std::size_t i = 0; i < r.size() && i < v.size(); ++i) v[i].Testo = r[i];
+            Righe.push_back(std::move(v));
+        }
+        if (Riga >= static_cast<int>(Righe.size())) Riga = static_cast<int>(Righe.size()) - 1;
+        ++Versione;
+    }
+    std::vector<CellaGriglia> RigaVuota() const { return std::vector<CellaGriglia>(Colonne.size()); }
+    friend bool operator==(const Griglia&, const Griglia&) = default;
+};
+
 }  // namespace velmor

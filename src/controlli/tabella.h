@@ -28,7 +28,7 @@ enum class Genere {
     Disegno,    // a drawing area, painted from its model's drawing or, without one, the view's
     Scorrimento,  // an area that scrolls, up and down only, the one panel lying in it
     Riquadro,     // a plain panel holding the controls that name it as parent
-    Griglia,      // a table of rows and columns, shown and edited by the view from its model's cells
+    Griglia,      // a table of rows and columns edited in place: from its model's cells, or a grid control
     Cornice,      // a sunken frame drawn round other controls
     Menu,         // a menu of the window's bar
     Voce,         // an item of its menu: a command (a button's caption) or a choice on and off (a box's)
@@ -138,7 +138,8 @@ enum class ValoreChiave {
 };
 
 // The control of a row, in one window.
-using ControlloVivo = std::variant<std::monostate, Label*, Edit*, ComboBox*, Button*, RadioButton*, CheckBox*>;
+using ControlloVivo =
+    std::variant<std::monostate, Label*, Edit*, ComboBox*, Button*, RadioButton*, CheckBox*, Griglia*>;
 
 // A control that is not a member of its own but a part of one (a label of a row of results): the
 // window's function that finds it by its number.
@@ -151,7 +152,7 @@ struct ParteDi {
 // The control a row names, in a window of type M.
 template <class M>
 using MembroControllo = std::variant<std::monostate, Label M::*, Edit M::*, ComboBox M::*, Button M::*,
-                                     RadioButton M::*, CheckBox M::*, ParteDi<M>>;
+                                     RadioButton M::*, CheckBox M::*, Griglia M::*, ParteDi<M>>;
 
 // The data of a row that does not depend on the window's type.
 struct DatiControllo {
@@ -250,7 +251,9 @@ void ImpostaPredefiniti(const Tabella<M>& t, M& m, const Separatori& sep) {
     for (const RigaControllo<M>& r : t)
         std::visit(
             [&](auto controllo) {
-                if constexpr (!std::is_same_v<decltype(controllo), std::monostate>)
+                // A grid's rows are its window's data, put back by the window.
+                if constexpr (!std::is_same_v<decltype(controllo), std::monostate> &&
+                              !std::is_same_v<decltype(controllo), Griglia*>)
                     ImpostaPredefinito(r.predefinito, *controllo, sep);
             },
             Vivo(r, m));

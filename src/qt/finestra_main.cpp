@@ -7,6 +7,7 @@
 #include "qt/tastierino.h"
 #include "qt/scheda_combinazioni.h"
 #include "qt/scheda_ntc.h"
+#include "qt/scheda_sezione.h"
 #include "qt/vista_dialogo.h"
 #include "qt/vista_tabella.h"
 
@@ -92,6 +93,7 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
     QWidget* schedaTA = pagina("TabSheet_SchedaTA");
     QWidget* schedaCombinazioni = pagina("TabSheet_SchedaCombinazioni");
     QWidget* schedaNTC = pagina("TabSheet_SchedaNTC");
+    QWidget* schedaSezione = pagina("TabSheet_SchedaSezione");
     QWidget* schedaInfo = pagina("TabSheet_SchedaInformazioni");
     CostruisciDaTabella(schedaTA, "TabSheet_SchedaTA", controlli_,
                         {legame_, [this](const std::function<void()>& g) { Esegui(g); },
@@ -108,6 +110,8 @@ FinestraMain::FinestraMain(TFormMain& m, const CanvasRegistrato& disegno, const 
                                       [&](QWidget* padre) { return paintBoxNTC_ = new PaintBox(*disegnoNTC, padre); });
     combinazioni_ = new VistaCombinazioni(*m.SchedaCombinazioni, legame_, [this](const std::function<void()>& g) { Esegui(g); },
                           schedaCombinazioni);
+    disponiSezione_ = CostruisciSchedaSezione(schedaSezione, *m.SchedaSezione, legame_,
+                                              [this](const std::function<void()>& g) { Esegui(g); }, areaSezione_);
     CostruisciSchedaInformazioni(schedaInfo, legame_);
 
     connect(pagine_, &QTabWidget::currentChanged, this, [this](int i) {
@@ -152,6 +156,7 @@ void FinestraMain::Disponi() {
     // The first tab: the drawing takes the room, the controls keep their places right of it.
     DisponiDaTabella(paintBox_->parentWidget(), "TabSheet_SchedaTA", controlli_, dw, dh);
     if (disponiNTC_) disponiNTC_(dw, dh);
+    if (disponiSezione_) disponiSezione_(dw, dh);
     if (combinazioni_) combinazioni_->resize(990 + dw, 412 + dh);
 }
 
@@ -178,6 +183,7 @@ void FinestraMain::Esegui(const std::function<void()>& gestore) {
     Aggiorna();
     paintBox_->update();
     paintBoxNTC_->update();
+    if (areaSezione_) areaSezione_->update();
 }
 
 void FinestraMain::EseguiDigitazione(const Edit& digitato, const std::function<void()>& gestore) {

@@ -97,6 +97,8 @@ private:
     // The first tab's controls at their first places: they keep them right of the drawing.
     std::vector<ControlloLegato> controlli_;  // the main window's table, bound to its model
     std::function<void(int, int)> disponiNTC_;
+    std::function<void(int, int)> disponiSezione_;
+    QWidget* areaSezione_ = nullptr;  // the generic section's drawing
     bool primaVolta_ = true;
     std::function<bool()> primaDiChiudere_;
     std::function<void()> primaDiAggiornare_;

@@ -9,6 +9,7 @@
 #include "qt/vista_opzioni_ptf.h"
 #include "qt/vista_opzioni_taglio.h"
 #include "qt/vista_opzioni_ntc.h"
+#include "qt/vista_modello_sezione.h"
 #include "report/relazione.h"
 
 #include <QBuffer>
@@ -54,6 +55,13 @@ void FinestreQt::MostraOpzioniT(TForm_OpzioniT& dialogo) {
 void FinestreQt::MostraOpzioniNTC(TForm_OpzioniNTC& dialogo) {
     VistaOpzioniNTC& v = Vista(ntc_, sep_.decimale, dialogo, dialoghi_);
     v.Aggiorna();
+    v.exec();
+    v.Esegui([&] { dialogo.FormClose(); });
+}
+
+void FinestreQt::MostraModelloSezione(TForm_ModelloSezione& dialogo) {
+    VistaModelloSezione& v = Vista(modello_, sep_.decimale, dialogo, dialoghi_);
+    v.Esegui([&] { dialogo.FormCreate(); });
     v.exec();
     v.Esegui([&] { dialogo.FormClose(); });
 }

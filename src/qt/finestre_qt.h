@@ -14,6 +14,7 @@ class FinestraDatiOutput;
 class VistaOpzioniPTF;
 class VistaOpzioniTaglio;
 class VistaOpzioniNTC;
+class VistaModelloSezione;
 class VistaCalcoloAreaDoppia;
 class VistaCalcoloAreaCircolare;
 
@@ -33,6 +34,7 @@ public:
     void MostraOpzioniPTF(TForm_OpzioniPTF& dialogo) override;
     void MostraOpzioniT(TForm_OpzioniT& dialogo) override;
     void MostraOpzioniNTC(TForm_OpzioniNTC& dialogo) override;
+    void MostraModelloSezione(TForm_ModelloSezione& dialogo) override;
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& dialogo) override;
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& dialogo) override;
     void MostraDatiOutput() override;
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<VistaOpzioniPTF> ptf_;
     std::unique_ptr<VistaOpzioniTaglio> taglio_;
     std::unique_ptr<VistaOpzioniNTC> ntc_;
+    std::unique_ptr<VistaModelloSezione> modello_;
     std::unique_ptr<VistaCalcoloAreaDoppia> doppia_;
     std::unique_ptr<VistaCalcoloAreaCircolare> circolare_;
 };

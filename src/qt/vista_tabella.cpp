@@ -2,6 +2,7 @@
 #include "qt/vista_tabella.h"
 
 #include "qt/canvas_qt.h"
+#include "qt/griglia_qt.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -87,7 +88,16 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                     w = vista.disegno(r, padre);
                 }
                 break;
-            case Genere::Griglia: w = vista.griglia(r, padre); break;
+            case Genere::Griglia:
+                // A grid control of the model's, or the cells the view makes from its model.
+                if (std::holds_alternative<Griglia*>(c.controllo)) {
+                    auto* q = new TabellaGriglia(Di<Griglia>(c), c.gestore, vista.esegui, padre);
+                    vista.legame.Aggiungi([q] { q->Mostra(); });
+                    w = q;
+                } else {
+                    w = vista.griglia(r, padre);
+                }
+                break;
             case Genere::Cornice: {
                 auto* f = new QFrame(padre);
                 f->setFrameStyle((r.aspetto == Aspetto::Incassato ? QFrame::Panel : QFrame::Box) | QFrame::Sunken);

@@ -116,6 +116,42 @@ std::vector<VerificaRiepilogo> VerificheDi(int voce, const VerificaNTC& v, const
     return r;
 }
 
+std::vector<VerificaRiepilogo> VerificheDi(int voce, const VerificaSezione& v, const std::string& elemento,
+                                           const Separatori& sep) {
+    std::vector<VerificaRiepilogo> r;
+    auto nonCalcolata = [&](const char* verifica, const char* paragrafo) {
+        VerificaRiepilogo x = Riga(voce, elemento, verifica, "--", "--", "", 0, 0, false, paragrafo);
+        x.esito = EsitoRiepilogoNonCalcolata;
+        r.push_back(std::move(x));
+    };
+    if (!v.slu) {
+        nonCalcolata("SLU press. deviata", ParagrafoPressoflessione);
+    } else {
+        const sezione::EsitoSLU& e = *v.slu;
+        const double MEd = std::hypot(v.MEdx, v.MEdy);
+        const std::optional<double> MRd =
+            e.MRdx && e.MRdy ? std::optional<double>(std::hypot(*e.MRdx, *e.MRdy)) : std::nullopt;
+        VerificaRiepilogo x = Riga(voce, elemento, "SLU press. deviata", N62(MEd, sep), MRd ? N62(*MRd, sep) : "--",
+                                   "kNm", 0, 0, !v.SLUSenzaAzioni() && !e.verificata, ParagrafoPressoflessione);
+        x.rapporto = e.rapporto;
+        r.push_back(std::move(x));
+    }
+    if (!v.sle) {
+        nonCalcolata("Tensioni cls", "");
+        return r;
+    }
+    const std::string mpa = "N/mm\u00b2";
+    const sezione::EsitoElastico& e = *v.sle;
+    r.push_back(Riga(voce, elemento, "Tensioni cls", N62(e.sigma_c_max, sep), N62(v.sigma_c_lim, sep), mpa,
+                     e.sigma_c_max, v.sigma_c_lim, e.sigma_c_max > v.sigma_c_lim));
+    double sMax = 0;
+    for (double s : e.sigma_s) sMax = std::max(sMax, std::fabs(s));
+    if (v.sigma_s_lim && !e.sigma_s.empty())
+        r.push_back(Riga(voce, elemento, "Tensioni acciaio", N62(sMax, sep), N62(*v.sigma_s_lim, sep), mpa, sMax,
+                         *v.sigma_s_lim, sMax > *v.sigma_s_lim));
+    return r;
+}
+
 void ScriviRiepilogo(Relazione& r, const Separatori& sep) {
     const Formato prima = r.FormatoCorrente();
     Formato f;

@@ -6,6 +6,7 @@
 #include "core/stato/stato_calcolo.h"
 #include "report/relazione.h"
 #include "report/scrivi_ntc.h"
+#include "report/scrivi_sezione.h"
 #include "report/scrivi_verifica.h"
 
 #include <string>
@@ -35,6 +36,12 @@ std::vector<VerificaRiepilogo> VerificheDi(const TStatoCalcolo& stato, const Con
 // The checks of an NTC 2018 entry numbered voce: bending with axial force, shear and cracking,
 // each where it was asked for (computed, or its reason for not being computable).
 std::vector<VerificaRiepilogo> VerificheDi(int voce, const VerificaNTC& verifica, const std::string& elemento,
+                                           const Separatori& sep = {});
+
+// The checks of a generic-section entry numbered voce: bending with axial force about both axes
+// (|MEd| against |MRd| along its direction) and the stresses (σc,max and the largest |σs| against
+// their limits), each computed or its reason for not being computable.
+std::vector<VerificaRiepilogo> VerificheDi(int voce, const VerificaSezione& verifica, const std::string& elemento,
                                            const Separatori& sep = {});
 
 // Appends the table "RIEPILOGO DELLE VERIFICHE" of relazione.Riepilogo: one row per check, in

@@ -41,6 +41,12 @@ struct FinestreScritte : Finestre {
     std::function<void(TForm_OpzioniT&)> utenteT = [](TForm_OpzioniT& f) { f.BitBtn_OkClick(); };
     std::function<void(TForm_OpzioniNTC&)> utenteNTC = [](TForm_OpzioniNTC& f) { f.BitBtn_OkClick(); };
     int datiOutputMostrati = 0;
+    std::function<void(TForm_ModelloSezione&)> utenteModello = [](TForm_ModelloSezione& f) { f.BitBtn_AbortClick(); };
+    void MostraModelloSezione(TForm_ModelloSezione& f) override {
+        f.FormCreate();
+        utenteModello(f);
+        f.FormClose();
+    }
     void MostraOpzioniNTC(TForm_OpzioniNTC& f) override {
         utenteNTC(f);
         f.FormClose();

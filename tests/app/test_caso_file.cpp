@@ -219,6 +219,9 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     bd.Edit_q0.Text = "3,9";
     bd.Edit_T1.Text = "0,6";
     bd.Edit_TC.Text = "0,5";
+    // The generic section: a bar's diameter typed.
+    f.SchedaSezione->Griglia_Barre.Evento = {EventoGriglia::Tipo::Cella, 0, 2, "20"};
+    f.Esegui([&] { f.SchedaSezione->Griglia_BarreEvento(); });
     const std::string prima = p.Istantanea();
 
     const fs::path file = dir / "tutto.velmor";
@@ -243,6 +246,7 @@ TEST_F(CasiFile, EveryInputAndChoiceSurvivesTheFile) {
     EXPECT_EQ(qd.Edit_DistanzeBarre.Text, "12; 12,5");
     EXPECT_EQ(qd.Edit_q0.Text, "3,9");
     EXPECT_EQ(qd.Dati(), bd.Dati());
+    EXPECT_EQ(q.f.SchedaSezione->Griglia_Barre.Righe[0][2].Testo, "20");
     // Every key of a case, each once.
     std::vector<std::string> chiavi;
     const nlohmann::ordered_json letto = nlohmann::ordered_json::parse(Leggi(file));

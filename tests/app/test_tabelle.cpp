@@ -524,8 +524,8 @@ TEST(ChiaviCaso, DalleTabelleNellOrdineDelFile) {
         "VerTeoricaFlessione", "ArmatureTaglio", "PercAssorbTaglio", "DiametroStaffe", "DiametroFerriPiegati",
         "AsseNeutroT", "ClasseNTC", "AcciaioNTC", "gamma_c", "gamma_s", "alpha_cc", "MEd", "NEd", "VEd",
         "StaffeDiam", "StaffeBracci", "StaffePasso", "M_SLE", "N_SLE", "CombinazioneSLE", "Ambiente", "DiamBarre",
-        "Duttilita", "BarreSup", "BarreInf", "BarreSupCircolare", "BarreInfCircolare", "BarreCircolare", "Combinazioni",
-        "Intestazione"};
+        "Duttilita", "BarreSup", "BarreInf", "BarreSupCircolare", "BarreInfCircolare", "BarreCircolare",
+        "Combinazioni", "SezioneGenerica", "Intestazione"};
     EXPECT_EQ(ChiaviCaso(), attese);
     // A list of diameters holds a number, a check box a choice, a row of bars four whole numbers.
     EXPECT_NO_THROW(LeggiCaso(nlohmann::json::parse(R"({"DiamMinArm": 14, "AsseNeutroT": false,

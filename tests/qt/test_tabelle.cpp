@@ -17,6 +17,7 @@
 #include "dialogs/tabelle_opzioni.h"
 
 #include <QCheckBox>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QFile>
@@ -119,6 +120,7 @@ private slots:
     void intestazioneRiepilogoEFigureNellaRelazione();
     void domandeEDialoghiInItaliano();
     void schedaNTCVerificaEDisegnaIlDominio();
+    void schedaSezioneGriglieEVerifica();
     void opzioniNTCRifiutaUnCoefficienteFuoriCampo();
     void bloccoDuttilitaMostraLaCurva();
     void combinazioniIncollateVerificateEDoppioClic();
@@ -867,7 +869,8 @@ void TestViste::schedaNTCVerificaEDisegnaIlDominio() {
     auto* schede = b.Trova<QTabWidget>("PageControl_SchedeVerifica");
     QCOMPARE(schede->tabText(1), QStringLiteral("Combinazioni"));
     QCOMPARE(schede->tabText(2), QStringLiteral("Verifiche NTC 2018"));
-    QCOMPARE(schede->tabText(3), QStringLiteral("Informazioni"));
+    QCOMPARE(schede->tabText(3), QStringLiteral("Sezione generica"));
+    QCOMPARE(schede->tabText(4), QStringLiteral("Informazioni"));
     schede->setCurrentIndex(2);
     QCOMPARE(b.m->PageControl_SchedeVerifica, 2);
     QVERIFY(b.Trova<QLabel>("Label_RiepilogoSezione")->text().startsWith(QStringLiteral("Sezione Rettangolare 30 × 50 cm")));
@@ -1047,5 +1050,54 @@ void TestViste::combinazioniIncollateVerificateEDoppioClic() {
     QVERIFY(b.dialoghi.errori.empty());
 }
 
+// The generic section's tab: its grids show the model, a cell typed and Ins, Canc, Ctrl+Z reach it,
+// "Verifica" fills the results.
+void TestViste::schedaSezioneGriglieEVerifica() {
+    Banco b;
+    auto* schede = b.Trova<QTabWidget>("PageControl_SchedeVerifica");
+    schede->setCurrentIndex(3);
+    QCOMPARE(b.m->PageControl_SchedeVerifica, 3);
+    TSchedaSezione& t = *b.m->SchedaSezione;
+    auto* barre = b.Trova<QTableWidget>("Griglia_Barre");
+    QVERIFY(barre);
+    QCOMPARE(barre->rowCount(), static_cast<int>(t.Griglia_Barre.Righe.size()));
+    QCOMPARE(barre->columnCount(), 3);
+    QCOMPARE(barre->item(0, 2)->text(), QStringLiteral("16"));
+    barre->item(0, 2)->setText(QStringLiteral("20"));
+    QCOMPARE(t.Griglia_Barre.Righe[0][2].Testo, std::string("20"));
+    barre->setFocus();
+    barre->setCurrentCell(1, 0);
+    QTest::keyClick(barre, Qt::Key_Insert);
+    QCOMPARE(barre->rowCount(), 5);
+    QCOMPARE(t.Griglia_Barre.Righe.size(), std::size_t{5});
+    QTest::keyClick(barre, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(barre, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(barre->rowCount(), 4);
+    QCOMPARE(barre->item(0, 2)->text(), QStringLiteral("16"));
+    QVERIFY(b.Trova<QWidget>("PaintBox_Sezione"));
+    b.Digita("Edit_NEdSez", QStringLiteral("300"));
+    b.Digita("Edit_MEdxSez", QStringLiteral("40"));
+    b.Clic("Button_VerificaSezione");
+    QCOMPARE(b.Testo("Edit_EsitoSez"), QStringLiteral("Verificata"));
+    QVERIFY(b.Trova<QPushButton>("Button_StampaSezione")->isEnabled());
+    // The drawing area paints the section: something other than white in its middle row.
+    auto* area = b.Trova<QWidget>("PaintBox_Sezione");
+    const QImage immagine = area->grab().toImage();
+    bool disegnata = false;
+    for (int x = 0; x < immagine.width() && !disegnata; ++x)
+        disegnata = immagine.pixelColor(x, immagine.height() / 2) != QColor(Qt::white);
+    QVERIFY(disegnata);
+    // "Modello...": the dialog's OK replaces the section (its default rectangle and bars).
+    prova::SulDialogoModale([](QWidget* d) {
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("BitBtn_Ok"));
+        QVERIFY(ok);
+        ok->click();
+    });
+    b.Clic("Button_ModelloSezione");
+    QCOMPARE(b.Testo("Edit_EsitoSez"), QString());
+    QVERIFY(b.Trova<QPushButton>("Button_Annulla")->isEnabled());
+}
+
 QTEST_MAIN(TestViste)
 #include "test_viste.moc"
+

@@ -406,7 +406,7 @@ test('keyboard, tabs, places on resize and the browser\'s separators', async () 
   }
   // The tabs: the page the model says is shown.
   await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaInformazioni"]'));
-  assert.equal(await pagina.evaluate(() => window.velmor.stato('FormMain').pagina), 3);
+  assert.equal(await pagina.evaluate(() => window.velmor.stato('FormMain').pagina), 4);
   assert.ok(await pagina.locator('#TabSheet_SchedaInformazioni').isVisible());
   assert.match(await pagina.locator('#Label_NomeProgramma').textContent(), /^Velmor/);
   assert.ok(!(await pagina.locator('#Button_Verifica').isVisible()));

@@ -1,7 +1,7 @@
-// velmor-cli sezione: a case of the generic section read from its JSON keys.
+// A case of the generic section: its JSON keys (velmor-cli sezione's, and the "Sezione generica"
+// tab's in a case file) read and written, and the stress limits of its code.
 #pragma once
 
-#include "cli/caso.h"
 #include "core/sezione/confinamento.h"
 #include "core/sezione/geometria.h"
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace velmor::cli {
+namespace velmor {
 
 struct CombinazioneSezione {
     std::string Nome;
@@ -48,11 +48,21 @@ struct CasoSezione {
 inline constexpr const char* NormativaTASezione = "TA D.M. 9/1/1996";
 inline constexpr const char* NormativaSLESezione = "SLE NTC 2018";
 
-// A case from its JSON object: ErroreIngresso naming the key (its path inside regioni, barre,
+// A case from its JSON object: ErroreCaso naming the key (its path inside regioni, barre,
 // modello and Combinazioni) and what is wrong with it.
 CasoSezione LeggiCasoSezione(const nlohmann::json& j);
 
 // The keys of velmor-cli sezione, for --help.
 std::string AiutoSezione();
 
-}  // namespace velmor::cli
+// The case as its keys: the regions and bars as given (no model), every other key at its value.
+nlohmann::json JsonCasoSezione(const CasoSezione& caso);
+
+// The stress limits of the case's code (N/mm²): σc and σs (none in the quasi-permanent combination).
+struct LimitiTensioni {
+    double sigma_c = 0;
+    std::optional<double> sigma_s;
+};
+LimitiTensioni LimitiSezione(const CasoSezione& caso);
+
+}  // namespace velmor

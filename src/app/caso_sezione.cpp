@@ -1,5 +1,8 @@
-// The generic section's keys read into a case: outlines, bars, or a model made by the generators.
-#include "cli/sezione_lettura.h"
+// The generic section's keys read into a case (outlines, bars, or a model made by the generators)
+// and written back; the limits of its stresses.
+#include "app/caso_sezione.h"
+
+#include "app/caso_file.h"
 
 #include "app/citazione.h"
 
@@ -11,14 +14,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
-namespace velmor::cli {
+namespace velmor {
+
+using ErroreIngresso = ErroreCaso;
 
 using nlohmann::json;
 using sezione::Barra;
 using sezione::Contorno;
-using sezione::Punto;
 using sezione::Regione;
 using sezione::Sezione;
 
@@ -36,7 +41,7 @@ std::string Testo(const json& v, const std::string& chiave) {
     return v.get<std::string>();
 }
 
-Punto Coppia(const json& v, const std::string& chiave, const std::string& dove) {
+sezione::Punto Coppia(const json& v, const std::string& chiave, const std::string& dove) {
     if (!v.is_array() || v.size() != 2) throw ErroreIngresso(chiave, dove + "deve essere una coppia [x, y]");
     return {Numero(v[0], chiave, dove), Numero(v[1], chiave, dove)};
 }
@@ -71,7 +76,7 @@ Contorno LeggiContorno(const json& o, const std::string& chiave, const std::stri
     if (p) {
         const json& v = o["poligono"];
         if (!v.is_array()) throw ErroreIngresso(chiave, dove + "\"poligono\" deve essere un elenco di vertici [x, y]");
-        std::vector<Punto> vertici;
+        std::vector<sezione::Punto> vertici;
         for (std::size_t i = 0; i < v.size(); ++i)
             vertici.push_back(Coppia(v[i], chiave, dove + "vertice " + std::to_string(i + 1) + ": "));
         return Contorno::Poligono(std::move(vertici));
@@ -452,4 +457,86 @@ Uscita di "sezione", una riga per caso (kN, kNm, cm, cm², N/mm²; deformazioni 
 )";
 }
 
-}  // namespace velmor::cli
+LimitiTensioni LimitiSezione(const CasoSezione& c) {
+    if (c.Normativa == NormativaTASezione) {
+        // The first tab's allowable stresses in bending, for its Rck and steel.
+        TStatoCalcolo st;
+        st.TipoSezione = FormaSezione::Rettangolare;
+        st.bo = st.h = 100;
+        st.M = 1;
+        SceltaMateriali scelta;
+        scelta.normativa = Normativa::TA1996;
+        scelta.classe = c.Classe;
+        scelta.acciaio = c.Acciaio;
+        CalcolaMateriali(st, scelta);
+        return {st.SigmaC, st.SigmaS};
+    }
+    // Characteristic values only: the partial factors play no part (they are checked by the SLU).
+    const ntc::MaterialiNTC m = ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC);
+    const bool rara = c.CombinazioneSLE == didascalia::CombRara;
+    LimitiTensioni l{(rara ? 0.60 : 0.45) * m.fck, {}};
+    if (rara) l.sigma_s = 0.80 * m.fyk;
+    return l;
+}
+
+namespace {
+
+json JsonContorno(const Contorno& c) {
+    if (!c.EPoligono()) return {{"cerchio", {{"centro", {c.centro.x, c.centro.y}}, {"diametro", 2 * c.raggio}}}};
+    json v = json::array();
+    for (const sezione::Punto& p : c.vertici) v.push_back({p.x, p.y});
+    return {{"poligono", std::move(v)}};
+}
+
+}  // namespace
+
+json JsonCasoSezione(const CasoSezione& c) {
+    json j = json::object();
+    json regioni = json::array();
+    for (const Regione& r : c.sezione.regioni) {
+        json o = JsonContorno(r.contorno);
+        if (!r.fori.empty()) {
+            json f = json::array();
+            for (const Contorno& k : r.fori) f.push_back(JsonContorno(k));
+            o["fori"] = std::move(f);
+        }
+        regioni.push_back(std::move(o));
+    }
+    j["regioni"] = std::move(regioni);
+    json barre = json::array();
+    for (const Barra& b : c.sezione.barre) {
+        // A bar of a diameter given to the thousandth of a millimetre keeps it; any other, its area.
+        const double d = std::round(std::sqrt(400 * b.area / std::numbers::pi) * 1000) / 1000;
+        if (sezione::AreaBarra(d) == b.area) barre.push_back({{"x", b.x}, {"y", b.y}, {"diametro", d}});
+        else barre.push_back({{"x", b.x}, {"y", b.y}, {"area", b.area}});
+    }
+    j["barre"] = std::move(barre);
+    j["ClasseNTC"] = c.ClasseNTC;
+    j["AcciaioNTC"] = c.AcciaioNTC;
+    j["gamma_c"] = c.gamma_c;
+    j["gamma_s"] = c.gamma_s;
+    j["alpha_cc"] = c.alpha_cc;
+    j["NEd"] = c.NEd;
+    j["MEdx"] = c.MEdx;
+    j["MEdy"] = c.MEdy;
+    j["N"] = c.N;
+    j["Mx"] = c.Mx;
+    j["My"] = c.My;
+    j["n"] = c.n;
+    j["Normativa"] = c.Normativa;
+    if (c.Normativa == NormativaTASezione) {
+        j["Classe"] = c.Classe;
+        j["Acciaio"] = c.Acciaio;
+    }
+    j["CombinazioneSLE"] = c.CombinazioneSLE;
+    if (c.PuntoRiferimento) j["PuntoRiferimento"] = {c.PuntoRiferimento->x, c.PuntoRiferimento->y};
+    if (!c.Combinazioni.empty()) {
+        json k = json::array();
+        for (const CombinazioneSezione& r : c.Combinazioni)
+            k.push_back({{"Nome", r.Nome}, {"NEd", r.NEd}, {"MEdx", r.MEdx}, {"MEdy", r.MEdy}});
+        j["Combinazioni"] = std::move(k);
+    }
+    return j;
+}
+
+}  // namespace velmor
