@@ -64,21 +64,73 @@ std::string TestoE(const Cifre& c) {
     return t + 'e' + std::to_string(c.esponente);
 }
 
-bool Rilegge(const std::string& testo, double valore) { return std::strtod(testo.c_str(), nullptr) == valore; }
+// Whether the digits read back as valore. Up to 15 digits with a power of ten that a double holds
+// exactly, one multiplication or division rounds once, as strtod does (its result, without its
+// cost); otherwise strtod itself.
+bool Rilegge(const Cifre& c, double valore) {
+    static constexpr double Potenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int n = static_cast<int>(c.cifre.size());
+    const int k = c.esponente - (n - 1);  // valore = cifre × 10^k
+    if (n <= 15 && k >= -22 && k <= 22) {
+        const auto m = static_cast<double>(std::stoull(c.cifre));
+        return (k >= 0 ? m * Potenze[k] : m / Potenze[-k]) == valore;
+    }
+    return std::strtod(TestoE(c).c_str(), nullptr) == valore;
+}
+
+// printf's 17 digits of valore, whose exponent is the value's own.
+Cifre Diciassette(double valore) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.16e", valore);
+    return DaTestoE(buf);
+}
+
+// printf's N digits (N < 17), rounded from its 17: those are within half a unit of their 17th
+// digit, so they round to N digits as the value does, unless what they drop is exactly a half;
+// then printf itself.
+Cifre Arrotondate(double valore, const Cifre& diciassette, int n) {
+    const std::string& d = diciassette.cifre;
+    const char primo = d[static_cast<std::size_t>(n)];
+    const bool oltre = d.find_first_not_of('0', static_cast<std::size_t>(n) + 1) != std::string::npos;
+    if (primo == '5' && !oltre) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", n - 1, valore);
+        return DaTestoE(buf);
+    }
+    Cifre c{d.substr(0, static_cast<std::size_t>(n)), diciassette.esponente};
+    if (primo > '5' || (primo == '5' && oltre)) {
+        std::uint64_t m = std::stoull(c.cifre) + 1;
+        std::uint64_t potenza = 1;
+        for (int i = 1; i < n; ++i) potenza *= 10;
+        if (m == potenza * 10) {
+            m = potenza;
+            ++c.esponente;
+        }
+        c.cifre = std::to_string(m);
+    }
+    return c;
+}
+
+// Whether the candidate lies below the value: its digits against the value's 17 (it is never equal
+// to them when it fails to read back, since those do read back).
+bool Sotto(const Cifre& c, const Cifre& diciassette) {
+    if (c.esponente != diciassette.esponente) return c.esponente < diciassette.esponente;
+    return c.cifre + std::string(diciassette.cifre.size() - c.cifre.size(), '0') < diciassette.cifre;
+}
 
 // The N digits nearest to valore that read back as it, if any: printf rounds correctly to the
 // nearest N digits; when those miss, the only other N-digit candidate that can read back is the
-// next one on the far side of the value.
-bool CifreCheRileggono(double valore, int n, Cifre& c) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", n - 1, valore);
-    c = DaTestoE(buf);
-    const double letto = std::strtod(buf, nullptr);
-    if (letto != valore) {
+// next one on the far side of the value. Seventeen correctly rounded digits always read back.
+bool CifreCheRileggono(double valore, const Cifre& diciassette, int n, Cifre& c) {
+    c = n == 17 ? diciassette : Arrotondate(valore, diciassette, n);
+    if (n < 17 && !Rilegge(c, valore)) {
         std::uint64_t m = std::stoull(c.cifre);
         std::uint64_t potenza = 1;
         for (int i = 1; i < n; ++i) potenza *= 10;
-        if (letto < valore) {
+        // The candidate is below the value when the value's digits went up from it.
+        const bool sotto = Sotto(c, diciassette);
+        if (sotto) {
             if (++m == potenza * 10) {
                 m = potenza;
                 ++c.esponente;
@@ -88,7 +140,7 @@ bool CifreCheRileggono(double valore, int n, Cifre& c) {
             --c.esponente;
         }
         c.cifre = std::to_string(m);
-        if (!Rilegge(TestoE(c), valore)) return false;
+        if (!Rilegge(c, valore)) return false;
     }
     while (c.cifre.size() > 1 && c.cifre.back() == '0') c.cifre.pop_back();
     return true;
@@ -97,13 +149,14 @@ bool CifreCheRileggono(double valore, int n, Cifre& c) {
 // The shortest digits that read back as valore (finite, > 0); of two, the nearer. When N digits
 // can, N + 1 can too, so the shortest N is found by bisection; 17 always can.
 Cifre PiuCorte(double valore) {
+    const Cifre diciassette = Diciassette(valore);
     Cifre migliore;
-    CifreCheRileggono(valore, 17, migliore);
+    CifreCheRileggono(valore, diciassette, 17, migliore);
     int basso = 1, alto = 17;  // alto reads back
     while (basso < alto) {
         const int n = (basso + alto) / 2;
         Cifre c;
-        if (CifreCheRileggono(valore, n, c)) {
+        if (CifreCheRileggono(valore, diciassette, n, c)) {
             alto = n;
             migliore = std::move(c);
         } else {
@@ -129,6 +182,8 @@ std::string Fissa(const Cifre& c, double assoluto) {
     const int n = static_cast<int>(c.cifre.size());
     if (punto <= 0) return "0." + std::string(static_cast<std::size_t>(-punto), '0') + c.cifre;
     if (punto >= n) {
+        // An integer: below 2^64 exactly as the machine's integers write it.
+        if (assoluto < 18446744073709551616.0) return std::to_string(static_cast<std::uint64_t>(assoluto));
         char buf[400];
         std::snprintf(buf, sizeof buf, "%.0f", assoluto);
         return buf;
