@@ -64,6 +64,13 @@ std::string TestoE(const Cifre& c) {
     return t + 'e' + std::to_string(c.esponente);
 }
 
+// The digits (at most 17) as an integer.
+std::uint64_t Intero(const std::string& cifre) {
+    std::uint64_t m = 0;
+    for (char c : cifre) m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    return m;
+}
+
 // Whether the digits read back as valore. Up to 15 digits with a power of ten that a double holds
 // exactly, one multiplication or division rounds once, as strtod does (its result, without its
 // cost); otherwise strtod itself.
@@ -73,7 +80,7 @@ bool Rilegge(const Cifre& c, double valore) {
     const int n = static_cast<int>(c.cifre.size());
     const int k = c.esponente - (n - 1);  // valore = cifre × 10^k
     if (n <= 15 && k >= -22 && k <= 22) {
-        const auto m = static_cast<double>(std::stoull(c.cifre));
+        const auto m = static_cast<double>(Intero(c.cifre));
         return (k >= 0 ? m * Potenze[k] : m / Potenze[-k]) == valore;
     }
     return std::strtod(TestoE(c).c_str(), nullptr) == valore;
@@ -100,7 +107,7 @@ Cifre Arrotondate(double valore, const Cifre& diciassette, int n) {
     }
     Cifre c{d.substr(0, static_cast<std::size_t>(n)), diciassette.esponente};
     if (primo > '5' || (primo == '5' && oltre)) {
-        std::uint64_t m = std::stoull(c.cifre) + 1;
+        std::uint64_t m = Intero(c.cifre) + 1;
         std::uint64_t potenza = 1;
         for (int i = 1; i < n; ++i) potenza *= 10;
         if (m == potenza * 10) {
@@ -125,7 +132,7 @@ bool Sotto(const Cifre& c, const Cifre& diciassette) {
 bool CifreCheRileggono(double valore, const Cifre& diciassette, int n, Cifre& c) {
     c = n == 17 ? diciassette : Arrotondate(valore, diciassette, n);
     if (n < 17 && !Rilegge(c, valore)) {
-        std::uint64_t m = std::stoull(c.cifre);
+        std::uint64_t m = Intero(c.cifre);
         std::uint64_t potenza = 1;
         for (int i = 1; i < n; ++i) potenza *= 10;
         // The candidate is below the value when the value's digits went up from it.
