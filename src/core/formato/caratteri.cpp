@@ -71,19 +71,46 @@ std::uint64_t Intero(const std::string& cifre) {
     return m;
 }
 
-// Whether the digits read back as valore. Up to 15 digits with a power of ten that a double holds
-// exactly, one multiplication or division rounds once, as strtod does (its result, without its
-// cost); otherwise strtod itself.
+__extension__ typedef unsigned __int128 Intero128;
+
+// The sign of x·2^a − y·2^b.
+int Confronta(Intero128 x, int a, Intero128 y, int b) {
+    if (a < b) return -Confronta(y, b, x, a);
+    if (x == 0) return y == 0 ? 0 : -1;
+    const int d = a - b;
+    if (d >= 128 || x > (~Intero128{0} >> d)) return 1;
+    const Intero128 s = x << d;
+    return s < y ? -1 : (s > y ? 1 : 0);
+}
+
+// Whether the digits read back as valore (finite, > 0): whether cifre × 10^k lies between the
+// midpoints to the neighbouring doubles, a midpoint itself when the value's significand is even
+// (ties go to even). Exact in 128-bit integers for |k| <= 27 (the digits times 5^27 fit); beyond,
+// strtod.
 bool Rilegge(const Cifre& c, double valore) {
-    static constexpr double Potenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const int n = static_cast<int>(c.cifre.size());
-    const int k = c.esponente - (n - 1);  // valore = cifre × 10^k
-    if (n <= 15 && k >= -22 && k <= 22) {
-        const auto m = static_cast<double>(Intero(c.cifre));
-        return (k >= 0 ? m * Potenze[k] : m / Potenze[-k]) == valore;
-    }
-    return std::strtod(TestoE(c).c_str(), nullptr) == valore;
+    const int k = c.esponente - (n - 1);  // the text's value = cifre × 10^k
+    if (k < -27 || k > 27) return std::strtod(TestoE(c).c_str(), nullptr) == valore;
+    std::uint64_t bit;
+    std::memcpy(&bit, &valore, sizeof bit);
+    const int esponente = static_cast<int>(bit >> 52);
+    const std::uint64_t frazione = bit & ((std::uint64_t{1} << 52) - 1);
+    // valore = M·2^q; the midpoints are (4M ± 2)·2^(q−2), the one below (4M − 1)·2^(q−2) at a
+    // power of two, where the gap below is half the gap above.
+    const std::uint64_t M = esponente ? frazione | (std::uint64_t{1} << 52) : frazione;
+    const int q = esponente ? esponente - 1075 : -1074;
+    const std::uint64_t alto = 4 * M + 2;
+    const std::uint64_t basso = frazione == 0 && esponente > 1 ? 4 * M - 1 : 4 * M - 2;
+    Intero128 cinque = 1;
+    for (int i = 0; i < (k < 0 ? -k : k); ++i) cinque *= 5;
+    const Intero128 m = Intero(c.cifre);
+    // cifre·5^k·2^k against B·2^(q−2), or for k < 0 cifre against B·5^−k·2^(q−2−k).
+    const auto rispetto = [&](std::uint64_t B) {
+        return k >= 0 ? Confronta(m * cinque, k, B, q - 2) : Confronta(m, 0, B * cinque, q - 2 - k);
+    };
+    const bool pari = M % 2 == 0;
+    const int sopra = rispetto(alto), sotto = rispetto(basso);
+    return (sopra < 0 || (pari && sopra == 0)) && (sotto > 0 || (pari && sotto == 0));
 }
 
 // printf's 17 digits of valore, whose exponent is the value's own.
