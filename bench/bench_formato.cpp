@@ -1,4 +1,5 @@
 // The number forms on the values a case shows: N(6, 2) and the general form.
+#include "core/formato/caratteri.h"
 #include "core/formato/formato.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +35,20 @@ void Generale(benchmark::State& state) {
     Forme(state, [](double v, const Separatori& sep) { return FormaGenerale(v, sep); });
 }
 
+// The stand-in shortest form (the one the browser's module uses) on the same values.
+void RiservaBreve(benchmark::State& state) {
+    char buf[64];
+    for (auto _ : state) {
+        for (double v : Valori) {
+            const auto r = riserva::ACaratteri(buf, buf + sizeof buf, v);
+            benchmark::DoNotOptimize(r.ptr);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(std::size(Valori)));
+}
+
 }  // namespace
 
 BENCHMARK(Raggruppata);
 BENCHMARK(Generale);
+BENCHMARK(RiservaBreve);

@@ -3,7 +3,7 @@
 # (WASM_ASYNC_COMPILATION=0), and NODERAWFS gives the program the machine's files.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # The browser's page (VELMOR_WEB) instead: WebAssembly's own exceptions, which let the module be
-# suspended while the user answers a dialog (JavaScript Promise Integration), a small optimized
+# suspended while the user answers a dialog (JavaScript Promise Integration), an optimized
 # module, no files of the machine.
 if(VELMOR_WEB)
   string(APPEND CMAKE_CXX_FLAGS_INIT " -fwasm-exceptions")

@@ -13,8 +13,10 @@ WEB_DIR=${WEB_DIR:-build-web}
 inizio=$SECONDS
 
 # WebAssembly's own exceptions (the module is suspended while the user answers), the libraries
-# that the page needs and nothing else.
-cmake -S . -B "$WEB_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
+# that the page needs and nothing else. -O2: code made for size runs a long "Verifica tutte" about
+# twice as slowly, for a module only a fifth smaller.
+cmake -S . -B "$WEB_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" \
   -DVELMOR_WEB=ON -DVELMOR_ESCLUDI="qt;cli" -DVELMOR_BUILD_TESTS=OFF -DVELMOR_BUILD_BENCH=OFF -DVELMOR_WERROR=ON > /dev/null
 cmake --build "$WEB_DIR" -j"${JOBS:-$(nproc)}" --target velmor_web
 
