@@ -4,6 +4,7 @@
 #include "app/combinazioni.h"
 #include "app/tabella_form_main.h"
 #include "app/tabella_scheda_ntc.h"
+#include "app/tabella_scheda_sezione.h"
 #include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "graphics/canvas_svg.h"
@@ -241,6 +242,66 @@ GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(
     };
     return g;
 }
+
+}  // namespace
+
+GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function<void()> gestore,
+                            std::function<void(const std::function<void()>&)> esegui) {
+    GrigliaWeb w;
+    w.versione = [&g] { return g.Versione; };
+    // The columns share the grid's width, as the desktop stretches them.
+    const int colonne = std::max<int>(1, static_cast<int>(g.Colonne.size()));
+    const int larga = std::max(24, (riga.posto.larghezza - 4) / colonne);
+    w.stato = [&g, larga](bool tutto) {
+        ordered_json j = {{"corrente", g.Riga}, {"colonna", g.Colonna}, {"versione", g.Versione}, {"e", g.Enabled}};
+        if (!tutto) return Testo(j);
+        const int n = static_cast<int>(g.Colonne.size());
+        ordered_json righe = ordered_json::array();
+        for (const auto& r : g.Righe) {
+            ordered_json celle = ordered_json::array();
+            for (int c = 0; c < n; ++c) {
+                const CellaGriglia vuota;
+                const CellaGriglia& m = c < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(c)] : vuota;
+                ordered_json cella = {{"t", m.Testo}};
+                if (m.Color != ColoreCampo::Finestra) cella["s"] = NomeColore(m.Color);
+                if (m.Grassetto) cella["g"] = true;
+                celle.push_back(std::move(cella));
+            }
+            righe.push_back(std::move(celle));
+        }
+        j["intestazioni"] = g.Colonne;
+        j["larghezze"] = std::vector<int>(g.Colonne.size(), larga);
+        j["destra"] = std::vector<bool>(g.Colonne.size(), false);
+        j["modificabili"] = g.ColonneIngresso < 0 ? n : std::min(n, g.ColonneIngresso);
+        j["righe"] = std::move(righe);
+        return Testo(j);
+    };
+    w.evento = [&g, gestore = std::move(gestore), esegui = std::move(esegui)](const std::string& azione, int r, int c,
+                                                                             const std::string& testo) {
+        using T = EventoGriglia::Tipo;
+        if (!g.Enabled) return;
+        if (azione == "corrente") {
+            // The current cell moved: kept, as the desktop keeps it, no handler run.
+            g.Riga = r >= 0 && r < static_cast<int>(g.Righe.size()) ? r : -1;
+            g.Colonna = std::max(0, c);
+            return;
+        }
+        T tipo = T::Nessuno;
+        if (azione == "cella") tipo = T::Cella;
+        else if (azione == "incolla") tipo = T::Incolla;
+        else if (azione == "aggiungi") tipo = T::Inserisci;
+        else if (azione == "rimuovi") tipo = T::Elimina;
+        else if (azione == "annulla") tipo = T::Annulla;
+        else if (azione == "ripeti") tipo = T::Ripeti;
+        if (tipo == T::Nessuno || !gestore) return;
+        if (tipo == T::Cella && !g.Modificabile(c)) return;
+        g.Evento = {tipo, r, c, tipo == T::Cella || tipo == T::Incolla ? testo : std::string()};
+        esegui(gestore);
+    };
+    return w;
+}
+
+namespace {
 
 // "Intestazione...": the header's fields, each after its caption, laid out here as a form, with
 // the dialog's OK and Annulla under them.
@@ -503,8 +564,9 @@ std::shared_ptr<const Immagine> FinestreWeb::Figura(const CanvasRegistrato& dise
 // ---- The program --------------------------------------------------------------------------------
 
 ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
-    : sep_(sep), finestre_(*this, dialoghi_), disegno_(375, 400), disegnoNTC_(375, 400) {
-    modello_ = std::make_unique<TFormMain>(dialoghiCaso_, finestreCaso_, disegno_, disegnoNTC_, relazione_, sep);
+    : sep_(sep), finestre_(*this, dialoghi_), disegno_(375, 400), disegnoNTC_(375, 400), disegnoSezione_(330, 245) {
+    modello_ = std::make_unique<TFormMain>(dialoghiCaso_, finestreCaso_, disegno_, disegnoNTC_, disegnoSezione_,
+                                           relazione_, sep);
     TFormMain& m = *modello_;
     principale_.nome = "FormMain";
     principale_.controlli = Lega(TabellaFormMain(), m);
@@ -540,6 +602,8 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
         inizio = adesso;
         vw_js_avanzamento(TSchedaCombinazioni::TestoAvanzamento(fatte, tutte).c_str());
     };
+    FinestraWeb& sezione = Parte("SchedaSezione", Lega(TabellaSchedaSezione(), *m.SchedaSezione));
+    sezione.primaDiMostrare = [&s = *m.SchedaSezione] { s.Disegna(); };
     Parte("SchedaInformazioni", Lega(TabellaSchedaInformazioni(), informazioni_));
     menuDatiOutput_ = std::make_unique<TComandiDatiOutput>(comandiDatiOutput_, m.Form_DatiOutput);
     datiOutput_.nome = "DatiOutput";
@@ -555,7 +619,7 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
         }
         menuDatiOutput_->Aggiorna();
     };
-    disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}};
+    disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}, {"PaintBox_Sezione", &disegnoSezione_}};
     std::filesystem::create_directories(CartellaCasi);
 }
 

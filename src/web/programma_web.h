@@ -67,6 +67,11 @@ struct FinestraWeb {
 
 class ProgrammaWeb;
 
+// A grid control on the page: its headings, cells and current cell shown; the page's inputs set
+// as the grid's event and its handler run (none: the grid only shows).
+GrigliaWeb GrigliaControllo(Griglia& griglia, const DatiControllo& riga, std::function<void()> gestore,
+                            std::function<void(const std::function<void()>&)> esegui);
+
 // The other windows: each modal dialog is shown by the page and waited for.
 class FinestreWeb : public Finestre {
 public:
@@ -163,6 +168,9 @@ public:
         f->controlli = std::move(controlli);
         f->esegui = [this](const std::function<void()>& g) { modello_->Esegui(g); };
         if (disponi) f->disponi = [c = &f->controlli, disponi](int dw, int dh) { return disponi(*c, dw, dh); };
+        for (const ControlloLegato& c : f->controlli)
+            if (Griglia* const* g = std::get_if<Griglia*>(&c.controllo))
+                f->griglie[c.riga->nome] = GrigliaControllo(**g, *c.riga, c.gestore, f->esegui);
         parti_.push_back(std::move(f));
         return *parti_.back();
     }
@@ -183,6 +191,7 @@ private:
     FinestreCaso finestreCaso_{&finestre_};
     CanvasFinestra disegno_;
     CanvasFinestra disegnoNTC_;
+    CanvasFinestra disegnoSezione_;
     DocumentoRelazione relazione_;
     std::unique_ptr<TFormMain> modello_;
     DialoghiFileWeb dialoghiFile_;

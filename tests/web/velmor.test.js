@@ -723,3 +723,69 @@ test('the output window: its menus, items, shortcuts and tool bar from its table
   assert.ok(await pagina.locator('#datiOutput').isHidden());
   assert.deepEqual(pagina.errori, []);
 });
+
+// A grid control of the page: each row's cell texts.
+function celleGriglia(pagina, nome) {
+  return pagina.evaluate((n) => [...document.querySelectorAll('#' + n + ' tbody tr')].map((tr) => [...tr.cells].map((td) => td.textContent)), nome);
+}
+
+// A number of the page (Italian separators) read back.
+const numeroPagina = (t) => Number(t.replace(/\./g, '').replace(',', '.'));
+
+test('the Sezione generica tab: a case file opened and checked as velmor-cli; its grids edited, undone and redone', async () => {
+  const riga = fs.readFileSync(path.join(RADICE, 'examples/sezione/pilastro_L.jsonl'), 'utf8').split('\n')[0];
+  const sezione = JSON.parse(riga);
+  const file = path.join(cartella, 'pilastro L.velmor');
+  fs.writeFileSync(file, JSON.stringify({ formato: 'velmor-caso', versione: 1, SezioneGenerica: sezione }));
+  const atteso = JSON.parse(cli(['sezione', '-'], riga));
+  const pagina = await nuovaPagina();
+  await pagina.click('#VoceFile');
+  const [scelta] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Apri')]);
+  assert.deepEqual(await passo(pagina, () => scelta.setFiles(file)), []);
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaSezione"]'));
+  assert.ok(await pagina.locator('#Griglia_Regioni').isVisible());
+  const barre = await celleGriglia(pagina, 'Griglia_Barre');
+  assert.equal(barre.length, atteso.sle.barre.length);
+  assert.deepEqual(await pagina.evaluate(() => [...document.querySelectorAll('#Griglia_Barre thead th')].map((th) => th.textContent)),
+    ['x (cm)', 'y (cm)', 'Ø (mm)']);
+  assert.deepEqual(await passo(pagina, () => pagina.click('#Button_VerificaSezione')), []);
+  const campi = { Edit_NRdMinSez: atteso.slu.NRd_min, Edit_NRdMaxSez: atteso.slu.NRd_max, Edit_MRdxSez: atteso.slu.MRdx,
+    Edit_MRdySez: atteso.slu.MRdy, Edit_RapportoSez: atteso.slu.rapporto, Edit_SigmaCSez: atteso.sle.sigma_c_max };
+  for (const [nome, valore] of Object.entries(campi)) {
+    const t = await pagina.locator('#' + nome).inputValue();
+    assert.ok(Math.abs(numeroPagina(t) - valore) <= 0.0051, `${nome}: ${t} / ${valore}`);
+  }
+  assert.equal(await pagina.locator('#Edit_EsitoSez').inputValue(), atteso.slu.verificata ? 'Verificata' : 'Non verificata');
+  assert.ok(await pagina.locator('#PaintBox_Sezione svg').count());
+
+  // The last bar removed with Canc empties the results; Ctrl+Z brings it back, Ctrl+Y takes it away.
+  const g = pagina.locator('#Griglia_Barre');
+  const ultima = `#Griglia_Barre tbody tr:nth-child(${barre.length}) td:nth-child(1)`;
+  await pagina.click(ultima);
+  await passo(pagina, () => g.press('Delete'));
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), barre.slice(0, -1));
+  assert.equal(await pagina.locator('#Edit_MRdxSez').inputValue(), '');
+  await passo(pagina, () => g.press('Control+z'));
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), barre);
+  await passo(pagina, () => g.press('Control+y'));
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), barre.slice(0, -1));
+  await passo(pagina, () => g.press('Control+z'));
+
+  // A cell typed over, then a block pasted (its rows go after the last): the model's texts shown.
+  await pagina.click('#Griglia_Barre tbody tr:nth-child(1) td:nth-child(3)');
+  await passo(pagina, () => g.pressSequentially('20'));
+  await passo(pagina, () => pagina.keyboard.press('Enter'));
+  assert.equal((await celleGriglia(pagina, 'Griglia_Barre'))[0][2], '20');
+  await pagina.click('#Griglia_Barre tbody tr:nth-child(1) td:nth-child(1)');
+  assert.deepEqual(await passo(pagina, () => pagina.evaluate(() => {
+    const d = new DataTransfer();
+    d.setData('text/plain', '5\t6\t12\n7\t8\t14');
+    document.getElementById('Griglia_Barre').dispatchEvent(new ClipboardEvent('paste', { clipboardData: d, bubbles: true, cancelable: true }));
+  })), []);
+  const incollate = await celleGriglia(pagina, 'Griglia_Barre');
+  assert.equal(incollate.length, barre.length + 2);
+  assert.deepEqual(incollate.slice(-2).map((r) => r.map(numeroPagina)), [[5, 6, 12], [7, 8, 14]]);
+  await passo(pagina, () => g.press('Control+z'));
+  assert.equal((await celleGriglia(pagina, 'Griglia_Barre'))[0][2], '20');
+  assert.deepEqual(pagina.errori, []);
+});

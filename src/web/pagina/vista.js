@@ -259,10 +259,14 @@
         modifica(el, null);
       } else if (e.key === 'Insert') {
         e.preventDefault();
-        invia('aggiungi');
+        invia('aggiungi', riga, colonna);
       } else if (e.key === 'Delete') {
         e.preventDefault();
-        invia('rimuovi');
+        invia('rimuovi', riga, colonna);
+      } else if (e.ctrlKey && !e.altKey && (e.key === 'z' || e.key === 'Z' || e.key === 'y' || e.key === 'Y')) {
+        // Ctrl+Z undoes, Ctrl+Y and Ctrl+Maiusc+Z redo: the grid's model says what.
+        e.preventDefault();
+        invia(e.key.toLowerCase() === 'z' && !e.shiftKey ? 'annulla' : 'ripeti', riga, colonna);
       } else if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey) {
         // Typing over a cell replaces its text.
         if (modifica(el, e.key)) e.preventDefault();
@@ -271,16 +275,16 @@
     el.addEventListener('paste', (e) => {
       if (e.target !== el) return;
       e.preventDefault();
-      invia('incolla', -1, -1, e.clipboardData ? e.clipboardData.getData('text/plain') : '');
+      invia('incolla', el.cella.r, el.cella.c, e.clipboardData ? e.clipboardData.getData('text/plain') : '');
     });
   }
 
-  // The selected cell; a new row goes to the model.
+  // The selected cell; a new one goes to the model.
   function sposta(el, riga, colonna) {
-    const cambia = riga !== el.cella.r;
+    const cambia = riga !== el.cella.r || colonna !== el.cella.c;
     el.cella = { r: riga, c: colonna };
     segnaCella(el);
-    if (cambia) el.invia('corrente', riga);
+    if (cambia) el.invia('corrente', riga, colonna);
   }
   function segnaCella(el) {
     const righe = el.querySelector('tbody').rows;
@@ -298,7 +302,7 @@
   function modifica(el, iniziale) {
     const { r: riga, c: colonna } = el.cella;
     const tr = el.querySelector('tbody').rows[riga];
-    if (!tr || colonna >= el.modificabili || el.editor) return false;
+    if (!tr || colonna >= el.modificabili || el.editor || el.spento) return false;
     const td = tr.cells[colonna];
     const prima = td.textContent;
     const i = document.createElement('input');
@@ -348,8 +352,13 @@
           '>' + esc(c.t) + '</td>';
       }).join('') + '</tr>').join('');
     }
-    if (g.corrente !== el.cella.r || g.righe) {
-      el.cella = { r: g.corrente, c: el.cella.c };
+    if (g.e !== undefined) {
+      el.spento = !g.e;
+      el.classList.toggle('disabilitato', el.spento);
+    }
+    const colonna = g.colonna === undefined ? el.cella.c : g.colonna;
+    if (g.corrente !== el.cella.r || colonna !== el.cella.c || g.righe) {
+      el.cella = { r: g.corrente, c: colonna };
       segnaCella(el);
     }
   }
