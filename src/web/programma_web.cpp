@@ -6,6 +6,7 @@
 #include "app/tabella_scheda_ntc.h"
 #include "app/tabella_scheda_sezione.h"
 #include "dialogs/tabelle_calcolo_aree.h"
+#include "dialogs/modello_sezione.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "graphics/canvas_svg.h"
 #include "report/riepilogo.h"
@@ -459,6 +460,22 @@ void FinestreWeb::MostraOpzioniNTC(TForm_OpzioniNTC& d) {
     Esegui([&] { d.FormClose(); });
 }
 
+void FinestreWeb::MostraModelloSezione(TForm_ModelloSezione& d) {
+    auto f = Dialogo("Form_ModelloSezione", TabellaModelloSezione(), d);
+    f->esegui = [this](const std::function<void()>& g) { Esegui(g); };
+    f->disegni["PaintBox_Anteprima"] = &d.Anteprima();
+    // A refused field keeps the dialog open; the model has said why.
+    f->conferma = [this, &d] {
+        bool chiudi = false;
+        Esegui([&] { chiudi = d.BitBtn_OkClick(); });
+        return chiudi;
+    };
+    f->annulla = [this, &d] { return Esegui([&] { d.BitBtn_AbortClick(); }), true; };
+    Esegui([&] { d.FormCreate(); });
+    p_.Modale(std::move(f));
+    Esegui([&] { d.FormClose(); });
+}
+
 namespace {
 
 // The calculators: a box typed in or picked from with a text that does not read goes to the
@@ -604,6 +621,11 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
     };
     FinestraWeb& sezione = Parte("SchedaSezione", Lega(TabellaSchedaSezione(), *m.SchedaSezione));
     sezione.primaDiMostrare = [&s = *m.SchedaSezione] { s.Disegna(); };
+    sezione.mouse["PaintBox_Sezione"] = [&s = *m.SchedaSezione, e = sezione.esegui](const std::string& a, int x, int y) {
+        if (a == "giu") e([&] { s.PaintBox_SezioneMouseDown(x, y); });
+        else if (a == "su") e([&] { s.PaintBox_SezioneMouseUp(x, y); });
+        else if (a == "doppio") e([&] { s.PaintBox_SezioneDblClick(x, y); });
+    };
     Parte("SchedaInformazioni", Lega(TabellaSchedaInformazioni(), informazioni_));
     menuDatiOutput_ = std::make_unique<TComandiDatiOutput>(comandiDatiOutput_, m.Form_DatiOutput);
     datiOutput_.nome = "DatiOutput";
@@ -658,6 +680,7 @@ std::string ProgrammaWeb::Tabelle() const {
         j[f->nome] = {{"ospite", "FormMain"}, {"righe", Righe(f->controlli)}};
         if (f->disponi) j[f->nome]["disponi"] = true;
         if (!f->radice.empty()) j[f->nome]["radice"] = {{"nome", f->radice}, {"pagina", f->paginaRadice}};
+        for (const auto& [nome, m] : f->mouse) j[f->nome]["mouse"].push_back(nome);
     }
     j["DatiOutput"] = {{"righe", Righe(TabellaComandiDatiOutput())}};
     j["Form_Intestazione"] = {
@@ -666,6 +689,7 @@ std::string ProgrammaWeb::Tabelle() const {
     j["Form_OpzioniPTF"] = {{"larghezza", 361}, {"altezza", 323}, {"righe", Righe(TabellaOpzioniPTF())}};
     j["Form_OpzioniT"] = {{"larghezza", 318}, {"altezza", 230}, {"righe", Righe(TabellaOpzioniT())}};
     j["Form_OpzioniNTC"] = {{"larghezza", 330}, {"altezza", 160}, {"righe", Righe(TabellaOpzioniNTC())}};
+    j["Form_ModelloSezione"] = {{"larghezza", 554}, {"altezza", 340}, {"righe", Righe(TabellaModelloSezione())}};
     j["Form_CalcoloAreaArmLong"] = {
         {"larghezza", 314}, {"altezza", 210 + 30}, {"righe", Righe(TabellaCalcoloAreaCircolare())}};
     j["Form_CalcoloAreaArmLongDoppia"] = {
@@ -681,8 +705,10 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
     ordered_json disegni = ordered_json::object();
     for (const ControlloLegato& l : f->controlli) {
         if (l.riga->genere == Genere::Disegno) {
-            const auto d = disegni_.find(l.riga->nome);
-            if (d != disegni_.end()) disegni[l.riga->nome] = Svg(*d->second);
+            const CanvasRegistrato* d = nullptr;
+            for (const auto* m : {&f->disegni, &disegni_})
+                if (const auto i = m->find(l.riga->nome); !d && i != m->end()) d = i->second;
+            if (d) disegni[l.riga->nome] = Svg(*d);
             continue;
         }
         ordered_json s = StatoControllo(l.controllo);
@@ -717,6 +743,11 @@ std::string ProgrammaWeb::Evento(const std::string& nome, const std::string& con
     if (f == &principale_ && controllo == "PageControl_SchedeVerifica") {
         m.PageControl_SchedeVerifica = std::atoi(valore.c_str());
         m.Esegui([&] { m.PageControl_SchedeVerificaChange(); });
+        return R"({"chiudi":false})";
+    }
+    if (const auto i = f->mouse.find(controllo); i != f->mouse.end()) {
+        const auto e = nlohmann::json::parse(valore, nullptr, false);
+        if (e.is_object()) i->second(e.value("a", std::string()), e.value("x", 0), e.value("y", 0));
         return R"({"chiudi":false})";
     }
     const ControlloLegato* c = nullptr;

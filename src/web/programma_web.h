@@ -56,6 +56,11 @@ struct FinestraWeb {
     // The panel the rows lie in, filling a tab of the main window, where it is not the tab itself.
     std::string radice, paginaRadice;
     std::map<std::string, GrigliaWeb, std::less<>> griglie;
+    // Its own drawings, by the drawing area's name (the main window's are the program's).
+    std::map<std::string, const CanvasRegistrato*, std::less<>> disegni;
+    // The drawing areas that take the mouse: a press ("giu"), a release ("su") or a double click
+    // ("doppio") at x, y in the drawing's pixels.
+    std::map<std::string, std::function<void(const std::string& azione, int x, int y)>, std::less<>> mouse;
     // The text of the file the user chose for a push button that asks for one.
     std::function<void(const ControlloLegato&, const std::string& testo)> sceltoFile;
     // The places of its parts for a page grown by dw × dh, where they follow a function of the
@@ -82,6 +87,7 @@ public:
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& dialogo) override;
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& dialogo) override;
     void MostraDatiOutput() override;
+    void MostraModelloSezione(TForm_ModelloSezione& dialogo) override;
     // The drawing rendered by the browser as a PNG picture, for the report.
     std::shared_ptr<const Immagine> Figura(const CanvasRegistrato& disegno) override;
 

@@ -787,5 +787,36 @@ test('the Sezione generica tab: a case file opened and checked as velmor-cli; it
   assert.deepEqual(incollate.slice(-2).map((r) => r.map(numeroPagina)), [[5, 6, 12], [7, 8, 14]]);
   await passo(pagina, () => g.press('Control+z'));
   assert.equal((await celleGriglia(pagina, 'Griglia_Barre'))[0][2], '20');
+
+  // "Modello...": its preview follows the fields; Annulla keeps the section, OK replaces it as one
+  // edit, checked as velmor-cli checks the grids' section.
+  const prima = { regioni: await celleGriglia(pagina, 'Griglia_Regioni'), barre: await celleGriglia(pagina, 'Griglia_Barre') };
+  const dialogo = pagina.locator('.dialogo[data-finestra="Form_ModelloSezione"]');
+  await passo(pagina, () => pagina.click('#Button_ModelloSezione'));
+  await passo(pagina, () => dialogo.locator('#BitBtn_Abort').click());
+  assert.equal(await dialogo.count(), 0);
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Regioni'), prima.regioni);
+  await passo(pagina, () => pagina.click('#Button_ModelloSezione'));
+  const anteprima = await dialogo.locator('#PaintBox_Anteprima').innerHTML();
+  assert.match(anteprima, /<svg/);
+  await digita(pagina, '.dialogo #Edit_Dim1', '45');
+  assert.notEqual(await dialogo.locator('#PaintBox_Anteprima').innerHTML(), anteprima);
+  assert.deepEqual(await passo(pagina, () => dialogo.locator('#BitBtn_Ok').click()), []);
+  assert.equal(await dialogo.count(), 0);
+  const regioni = await celleGriglia(pagina, 'Griglia_Regioni');
+  const nuove = (await celleGriglia(pagina, 'Griglia_Barre')).map((r) => r.map(numeroPagina));
+  assert.notDeepEqual(regioni, prima.regioni);
+  assert.equal(await celleGriglia(pagina, 'Griglia_Fori').then((r) => r.length), 0);
+  const { modello, ...azioni } = sezione;
+  const vertici = regioni.map((r) => r.map(numeroPagina));
+  const dalModello = { ...azioni, regioni: [{ poligono: vertici.map((v) => [v[1], v[2]]) }],
+    barre: nuove.map(([x, y, d]) => ({ x, y, diametro: d })) };
+  const attesoModello = JSON.parse(cli(['sezione', '-'], JSON.stringify(dalModello)));
+  await passo(pagina, () => pagina.click('#Button_VerificaSezione'));
+  const mrdx = await pagina.locator('#Edit_MRdxSez').inputValue();
+  assert.ok(Math.abs(numeroPagina(mrdx) - attesoModello.slu.MRdx) <= 0.0051, `${mrdx} / ${attesoModello.slu.MRdx}`);
+  await passo(pagina, () => pagina.locator('#Griglia_Regioni').press('Control+z'));
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Regioni'), prima.regioni);
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), prima.barre);
   assert.deepEqual(pagina.errori, []);
 });

@@ -616,6 +616,7 @@
     };
     f.parti = Object.entries(tabelle).filter(([, p]) => p.ospite === 'FormMain')
       .map(([nome, p]) => (finestre[nome] = costruisci(nome, radiciDi(p), p.righe)));
+    for (const p of f.parti) for (const nome of tabelle[p.nome].mouse || []) mouseSuDisegno(p, nome);
     // The parts that the model places for the page's size, placed again as it changes.
     const disposte = f.parti.filter((p) => tabelle[p.nome].disponi);
     if (disposte.length) {
@@ -642,6 +643,27 @@
       });
     };
     finestre.FormMain = f;
+  }
+
+  // A drawing area that takes the mouse: the left button's press, its release (wherever the mouse
+  // then is) and a double click go to the model, at the point in the drawing's own pixels.
+  function mouseSuDisegno(f, nome) {
+    const el = f.elementi[nome];
+    if (!el) return;
+    const invia = (a, e) => {
+      const svg = el.querySelector('svg');
+      const m = svg && svg.getScreenCTM();
+      if (!m) return;
+      const p = new DOMPoint(e.clientX, e.clientY).matrixTransform(m.inverse());
+      evento(f, nome, JSON.stringify({ a, x: Math.round(p.x), y: Math.round(p.y) }));
+    };
+    el.addEventListener('mousedown', (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      invia('giu', e);
+      window.addEventListener('mouseup', (u) => { if (u.button === 0) invia('su', u); }, { once: true });
+    });
+    el.addEventListener('dblclick', (e) => { if (e.button === 0) invia('doppio', e); });
   }
 
   // ---- Modal windows ----------------------------------------------------------------------------
