@@ -818,5 +818,24 @@ test('the Sezione generica tab: a case file opened and checked as velmor-cli; it
   await passo(pagina, () => pagina.locator('#Griglia_Regioni').press('Control+z'));
   assert.deepEqual(await celleGriglia(pagina, 'Griglia_Regioni'), prima.regioni);
   assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), prima.barre);
+
+  // The mouse: a double click away from every bar adds one of the last bar's diameter there; a drag
+  // moves it, as one edit that Ctrl+Z undoes.
+  const area = await pagina.locator('#PaintBox_Sezione').boundingBox();
+  const cx = area.x + area.width / 2, cy = area.y + area.height / 2;
+  await passo(pagina, () => pagina.mouse.dblclick(cx, cy));
+  const aggiunta = await celleGriglia(pagina, 'Griglia_Barre');
+  assert.equal(aggiunta.length, prima.barre.length + 1);
+  assert.equal(aggiunta.at(-1)[2], prima.barre.at(-1)[2]);
+  await pagina.mouse.move(cx, cy);
+  await passo(pagina, () => pagina.mouse.down());
+  await pagina.mouse.move(cx + 30, cy, { steps: 3 });
+  await passo(pagina, () => pagina.mouse.up());
+  const spostata = await celleGriglia(pagina, 'Griglia_Barre');
+  assert.equal(spostata.length, aggiunta.length);
+  assert.ok(numeroPagina(spostata.at(-1)[0]) > numeroPagina(aggiunta.at(-1)[0]), JSON.stringify([aggiunta.at(-1), spostata.at(-1)]));
+  assert.ok(Math.abs(numeroPagina(spostata.at(-1)[1]) - numeroPagina(aggiunta.at(-1)[1])) < 0.5);
+  await passo(pagina, () => pagina.locator('#Griglia_Barre').press('Control+z'));
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), aggiunta);
   assert.deepEqual(pagina.errori, []);
 });
