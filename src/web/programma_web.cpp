@@ -274,6 +274,7 @@ GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function
         j["larghezze"] = std::vector<int>(g.Colonne.size(), larga);
         j["destra"] = std::vector<bool>(g.Colonne.size(), false);
         j["modificabili"] = g.ColonneIngresso < 0 ? n : std::min(n, g.ColonneIngresso);
+        j["doppioModifica"] = true;
         j["righe"] = std::move(righe);
         return Testo(j);
     };

@@ -771,11 +771,19 @@ test('the Sezione generica tab: a case file opened and checked as velmor-cli; it
   assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), barre.slice(0, -1));
   await passo(pagina, () => g.press('Control+z'));
 
-  // A cell typed over, then a block pasted (its rows go after the last): the model's texts shown.
+  // A cell typed over, one edited after a double click, then a block pasted (its rows go after the
+  // last): the model's texts shown.
   await pagina.click('#Griglia_Barre tbody tr:nth-child(1) td:nth-child(3)');
   await passo(pagina, () => g.pressSequentially('20'));
   await passo(pagina, () => pagina.keyboard.press('Enter'));
   assert.equal((await celleGriglia(pagina, 'Griglia_Barre'))[0][2], '20');
+  const y2 = (await celleGriglia(pagina, 'Griglia_Barre'))[1][1];
+  await pagina.dblclick('#Griglia_Barre tbody tr:nth-child(2) td:nth-child(2)');
+  await pagina.keyboard.press('End');
+  await pagina.keyboard.type('5');
+  await passo(pagina, () => pagina.keyboard.press('Enter'));
+  assert.equal((await celleGriglia(pagina, 'Griglia_Barre'))[1][1], y2 + '5');
+  await passo(pagina, () => g.press('Control+z'));
   await pagina.click('#Griglia_Barre tbody tr:nth-child(1) td:nth-child(1)');
   assert.deepEqual(await passo(pagina, () => pagina.evaluate(() => {
     const d = new DataTransfer();

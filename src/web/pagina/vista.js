@@ -243,7 +243,10 @@
     el.addEventListener('dblclick', (e) => {
       const c = cellaDi(e);
       clearTimeout(attesa);
-      if (c && e.target.tagName !== 'INPUT') invia('doppio', c[0]);
+      if (!c || e.target.tagName === 'INPUT') return;
+      // A grid whose double click edits the cell, as the desktop's grid controls do.
+      if (el.doppioModifica) modifica(el, null);
+      else invia('doppio', c[0]);
     });
     el.addEventListener('keydown', (e) => {
       if (e.target !== el) return;
@@ -344,6 +347,7 @@
       el.daMostrare = null;
       el.colonne = g.intestazioni.length;
       el.modificabili = g.modificabili;
+      el.doppioModifica = !!g.doppioModifica;
       el.querySelector('colgroup').innerHTML = g.larghezze.map((l) => '<col style="width:' + l + 'px">').join('');
       el.querySelector('thead tr').innerHTML = g.intestazioni.map((t) => '<th>' + esc(t) + '</th>').join('');
       el.querySelector('tbody').innerHTML = g.righe.map((celle) => '<tr>' + celle.map((c, k) => {
