@@ -29,8 +29,9 @@ public:
 };
 
 // A grid on the page (a control of kind Griglia): what it shows, as JSON, and the user's inputs in
-// it: "cella" (a cell typed), "corrente" (the row selected), "doppio" (a row double-clicked),
-// "incolla" (a block pasted), "aggiungi" and "rimuovi" (the Insert and Delete keys).
+// it: "cella" (a cell typed), "corrente" (the cell selected), "doppio" (a row double-clicked),
+// "incolla" (a block pasted), "aggiungi" and "rimuovi" (the Insert and Delete keys), "annulla" and
+// "ripeti" (Ctrl+Z, Ctrl+Y), each at the selected cell.
 struct GrigliaWeb {
     // tutto: the cells too, otherwise only the selected row and the version.
     std::function<std::string(bool tutto)> stato;
