@@ -4,7 +4,9 @@
 #include "app/combinazioni.h"
 #include "app/tabella_form_main.h"
 #include "app/tabella_scheda_ntc.h"
+#include "app/tabella_scheda_sezione.h"
 #include "dialogs/tabelle_calcolo_aree.h"
+#include "dialogs/modello_sezione.h"
 #include "dialogs/tabelle_opzioni.h"
 #include "graphics/canvas_svg.h"
 #include "report/riepilogo.h"
@@ -243,6 +245,67 @@ GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(
     return g;
 }
 
+}  // namespace
+
+GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function<void()> gestore,
+                            std::function<void(const std::function<void()>&)> esegui) {
+    GrigliaWeb w;
+    w.versione = [&g] { return g.Versione; };
+    // The columns share the grid's width, as the desktop stretches them.
+    const int colonne = std::max<int>(1, static_cast<int>(g.Colonne.size()));
+    const int larga = std::max(24, (riga.posto.larghezza - 4) / colonne);
+    w.stato = [&g, larga](bool tutto) {
+        ordered_json j = {{"corrente", g.Riga}, {"colonna", g.Colonna}, {"versione", g.Versione}, {"e", g.Enabled}};
+        if (!tutto) return Testo(j);
+        const int n = static_cast<int>(g.Colonne.size());
+        ordered_json righe = ordered_json::array();
+        for (const auto& r : g.Righe) {
+            ordered_json celle = ordered_json::array();
+            for (int c = 0; c < n; ++c) {
+                const CellaGriglia vuota;
+                const CellaGriglia& m = c < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(c)] : vuota;
+                ordered_json cella = {{"t", m.Testo}};
+                if (m.Color != ColoreCampo::Finestra) cella["s"] = NomeColore(m.Color);
+                if (m.Grassetto) cella["g"] = true;
+                celle.push_back(std::move(cella));
+            }
+            righe.push_back(std::move(celle));
+        }
+        j["intestazioni"] = g.Colonne;
+        j["larghezze"] = std::vector<int>(g.Colonne.size(), larga);
+        j["destra"] = std::vector<bool>(g.Colonne.size(), false);
+        j["modificabili"] = g.ColonneIngresso < 0 ? n : std::min(n, g.ColonneIngresso);
+        j["doppioModifica"] = true;
+        j["righe"] = std::move(righe);
+        return Testo(j);
+    };
+    w.evento = [&g, gestore = std::move(gestore), esegui = std::move(esegui)](const std::string& azione, int r, int c,
+                                                                             const std::string& testo) {
+        using T = EventoGriglia::Tipo;
+        if (!g.Enabled) return;
+        if (azione == "corrente") {
+            // The current cell moved: kept, as the desktop keeps it, no handler run.
+            g.Riga = r >= 0 && r < static_cast<int>(g.Righe.size()) ? r : -1;
+            g.Colonna = std::max(0, c);
+            return;
+        }
+        T tipo = T::Nessuno;
+        if (azione == "cella") tipo = T::Cella;
+        else if (azione == "incolla") tipo = T::Incolla;
+        else if (azione == "aggiungi") tipo = T::Inserisci;
+        else if (azione == "rimuovi") tipo = T::Elimina;
+        else if (azione == "annulla") tipo = T::Annulla;
+        else if (azione == "ripeti") tipo = T::Ripeti;
+        if (tipo == T::Nessuno || !gestore) return;
+        if (tipo == T::Cella && !g.Modificabile(c)) return;
+        g.Evento = {tipo, r, c, tipo == T::Cella || tipo == T::Incolla ? testo : std::string()};
+        esegui(gestore);
+    };
+    return w;
+}
+
+namespace {
+
 // "Intestazione...": the header's fields, each after its caption, laid out here as a form, with
 // the dialog's OK and Annulla under them.
 struct IntestazioneWeb : TForm_Intestazione {
@@ -399,6 +462,22 @@ void FinestreWeb::MostraOpzioniNTC(TForm_OpzioniNTC& d) {
     Esegui([&] { d.FormClose(); });
 }
 
+void FinestreWeb::MostraModelloSezione(TForm_ModelloSezione& d) {
+    auto f = Dialogo("Form_ModelloSezione", TabellaModelloSezione(), d);
+    f->esegui = [this](const std::function<void()>& g) { Esegui(g); };
+    f->disegni["PaintBox_Anteprima"] = &d.Anteprima();
+    // A refused field keeps the dialog open; the model has said why.
+    f->conferma = [this, &d] {
+        bool chiudi = false;
+        Esegui([&] { chiudi = d.BitBtn_OkClick(); });
+        return chiudi;
+    };
+    f->annulla = [this, &d] { return Esegui([&] { d.BitBtn_AbortClick(); }), true; };
+    Esegui([&] { d.FormCreate(); });
+    p_.Modale(std::move(f));
+    Esegui([&] { d.FormClose(); });
+}
+
 namespace {
 
 // The calculators: a box typed in or picked from with a text that does not read goes to the
@@ -504,8 +583,9 @@ std::shared_ptr<const Immagine> FinestreWeb::Figura(const CanvasRegistrato& dise
 // ---- The program --------------------------------------------------------------------------------
 
 ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
-    : sep_(sep), finestre_(*this, dialoghi_), disegno_(375, 400), disegnoNTC_(375, 400) {
-    modello_ = std::make_unique<TFormMain>(dialoghiCaso_, finestreCaso_, disegno_, disegnoNTC_, relazione_, sep);
+    : sep_(sep), finestre_(*this, dialoghi_), disegno_(375, 400), disegnoNTC_(375, 400), disegnoSezione_(330, 245) {
+    modello_ = std::make_unique<TFormMain>(dialoghiCaso_, finestreCaso_, disegno_, disegnoNTC_, disegnoSezione_,
+                                           relazione_, sep);
     TFormMain& m = *modello_;
     principale_.nome = "FormMain";
     principale_.controlli = Lega(TabellaFormMain(), m);
@@ -541,6 +621,13 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
         inizio = adesso;
         vw_js_avanzamento(TSchedaCombinazioni::TestoAvanzamento(fatte, tutte).c_str());
     };
+    FinestraWeb& sezione = Parte("SchedaSezione", Lega(TabellaSchedaSezione(), *m.SchedaSezione));
+    sezione.primaDiMostrare = [&s = *m.SchedaSezione] { s.Disegna(); };
+    sezione.mouse["PaintBox_Sezione"] = [&s = *m.SchedaSezione, e = sezione.esegui](const std::string& a, int x, int y) {
+        if (a == "giu") e([&] { s.PaintBox_SezioneMouseDown(x, y); });
+        else if (a == "su") e([&] { s.PaintBox_SezioneMouseUp(x, y); });
+        else if (a == "doppio") e([&] { s.PaintBox_SezioneDblClick(x, y); });
+    };
     Parte("SchedaInformazioni", Lega(TabellaSchedaInformazioni(), informazioni_));
     menuDatiOutput_ = std::make_unique<TComandiDatiOutput>(comandiDatiOutput_, m.Form_DatiOutput);
     datiOutput_.nome = "DatiOutput";
@@ -556,7 +643,7 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
         }
         menuDatiOutput_->Aggiorna();
     };
-    disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}};
+    disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}, {"PaintBox_Sezione", &disegnoSezione_}};
     std::filesystem::create_directories(CartellaCasi);
 }
 
@@ -595,6 +682,7 @@ std::string ProgrammaWeb::Tabelle() const {
         j[f->nome] = {{"ospite", "FormMain"}, {"righe", Righe(f->controlli)}};
         if (f->disponi) j[f->nome]["disponi"] = true;
         if (!f->radice.empty()) j[f->nome]["radice"] = {{"nome", f->radice}, {"pagina", f->paginaRadice}};
+        for (const auto& [nome, m] : f->mouse) j[f->nome]["mouse"].push_back(nome);
     }
     j["DatiOutput"] = {{"righe", Righe(TabellaComandiDatiOutput())}};
     j["Form_Intestazione"] = {
@@ -603,6 +691,7 @@ std::string ProgrammaWeb::Tabelle() const {
     j["Form_OpzioniPTF"] = {{"larghezza", 361}, {"altezza", 323}, {"righe", Righe(TabellaOpzioniPTF())}};
     j["Form_OpzioniT"] = {{"larghezza", 318}, {"altezza", 230}, {"righe", Righe(TabellaOpzioniT())}};
     j["Form_OpzioniNTC"] = {{"larghezza", 330}, {"altezza", 160}, {"righe", Righe(TabellaOpzioniNTC())}};
+    j["Form_ModelloSezione"] = {{"larghezza", 554}, {"altezza", 340}, {"righe", Righe(TabellaModelloSezione())}};
     j["Form_CalcoloAreaArmLong"] = {
         {"larghezza", 314}, {"altezza", 210 + 30}, {"righe", Righe(TabellaCalcoloAreaCircolare())}};
     j["Form_CalcoloAreaArmLongDoppia"] = {
@@ -619,13 +708,17 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
     ordered_json nascosti = ordered_json::object();
     for (const ControlloLegato& l : f->controlli) {
         if (l.riga->genere == Genere::Disegno) {
-            // A drawing of the area's own model (a block's chart), or one of the window's.
+            // A drawing of the area's own model (a block's chart), or one of the window's or
+            // the program's.
             if (l.disegna) {
                 CanvasRegistrato proprio(l.riga->posto.larghezza, l.riga->posto.altezza);
                 l.disegna(proprio);
                 disegni[l.riga->nome] = Svg(proprio);
-            } else if (const auto d = disegni_.find(l.riga->nome); d != disegni_.end()) {
-                disegni[l.riga->nome] = Svg(*d->second);
+            } else {
+                const CanvasRegistrato* d = nullptr;
+                for (const auto* m : {&f->disegni, &disegni_})
+                    if (const auto i = m->find(l.riga->nome); !d && i != m->end()) d = i->second;
+                if (d) disegni[l.riga->nome] = Svg(*d);
             }
             continue;
         }
@@ -669,6 +762,11 @@ std::string ProgrammaWeb::Evento(const std::string& nome, const std::string& con
     if (f == &principale_ && controllo == "PageControl_SchedeVerifica") {
         m.PageControl_SchedeVerifica = std::atoi(valore.c_str());
         m.Esegui([&] { m.PageControl_SchedeVerificaChange(); });
+        return R"({"chiudi":false})";
+    }
+    if (const auto i = f->mouse.find(controllo); i != f->mouse.end()) {
+        const auto e = nlohmann::json::parse(valore, nullptr, false);
+        if (e.is_object()) i->second(e.value("a", std::string()), e.value("x", 0), e.value("y", 0));
         return R"({"chiudi":false})";
     }
     const ControlloLegato* c = nullptr;

@@ -29,8 +29,9 @@ public:
 };
 
 // A grid on the page (a control of kind Griglia): what it shows, as JSON, and the user's inputs in
-// it: "cella" (a cell typed), "corrente" (the row selected), "doppio" (a row double-clicked),
-// "incolla" (a block pasted), "aggiungi" and "rimuovi" (the Insert and Delete keys).
+// it: "cella" (a cell typed), "corrente" (the cell selected), "doppio" (a row double-clicked),
+// "incolla" (a block pasted), "aggiungi" and "rimuovi" (the Insert and Delete keys), "annulla" and
+// "ripeti" (Ctrl+Z, Ctrl+Y), each at the selected cell.
 struct GrigliaWeb {
     // tutto: the cells too, otherwise only the selected row and the version.
     std::function<std::string(bool tutto)> stato;
@@ -56,6 +57,11 @@ struct FinestraWeb {
     // The panel the rows lie in, filling a tab of the main window, where it is not the tab itself.
     std::string radice, paginaRadice;
     std::map<std::string, GrigliaWeb, std::less<>> griglie;
+    // Its own drawings, by the drawing area's name (the main window's are the program's).
+    std::map<std::string, const CanvasRegistrato*, std::less<>> disegni;
+    // The drawing areas that take the mouse: a press ("giu"), a release ("su") or a double click
+    // ("doppio") at x, y in the drawing's pixels.
+    std::map<std::string, std::function<void(const std::string& azione, int x, int y)>, std::less<>> mouse;
     // The text of the file the user chose for a push button that asks for one.
     std::function<void(const ControlloLegato&, const std::string& testo)> sceltoFile;
     // The places of its parts for a page grown by dw × dh, where they follow a function of the
@@ -67,6 +73,11 @@ struct FinestraWeb {
 
 class ProgrammaWeb;
 
+// A grid control on the page: its headings, cells and current cell shown; the page's inputs set
+// as the grid's event and its handler run (none: the grid only shows).
+GrigliaWeb GrigliaControllo(Griglia& griglia, const DatiControllo& riga, std::function<void()> gestore,
+                            std::function<void(const std::function<void()>&)> esegui);
+
 // The other windows: each modal dialog is shown by the page and waited for.
 class FinestreWeb : public Finestre {
 public:
@@ -77,6 +88,7 @@ public:
     void MostraCalcoloAreaArmLong(TForm_CalcoloAreaArmLong& dialogo) override;
     void MostraCalcoloAreaArmLongDoppia(TForm_CalcoloAreaArmLongDoppia& dialogo) override;
     void MostraDatiOutput() override;
+    void MostraModelloSezione(TForm_ModelloSezione& dialogo) override;
     // The drawing rendered by the browser as a PNG picture, for the report.
     std::shared_ptr<const Immagine> Figura(const CanvasRegistrato& disegno) override;
 
@@ -163,6 +175,9 @@ public:
         f->controlli = std::move(controlli);
         f->esegui = [this](const std::function<void()>& g) { modello_->Esegui(g); };
         if (disponi) f->disponi = [c = &f->controlli, disponi](int dw, int dh) { return disponi(*c, dw, dh); };
+        for (const ControlloLegato& c : f->controlli)
+            if (Griglia* const* g = std::get_if<Griglia*>(&c.controllo))
+                f->griglie[c.riga->nome] = GrigliaControllo(**g, *c.riga, c.gestore, f->esegui);
         parti_.push_back(std::move(f));
         return *parti_.back();
     }
@@ -183,6 +198,7 @@ private:
     FinestreCaso finestreCaso_{&finestre_};
     CanvasFinestra disegno_;
     CanvasFinestra disegnoNTC_;
+    CanvasFinestra disegnoSezione_;
     DocumentoRelazione relazione_;
     std::unique_ptr<TFormMain> modello_;
     DialoghiFileWeb dialoghiFile_;

@@ -744,3 +744,127 @@ test('the output window: its menus, items, shortcuts and tool bar from its table
   assert.ok(await pagina.locator('#datiOutput').isHidden());
   assert.deepEqual(pagina.errori, []);
 });
+
+// A grid control of the page: each row's cell texts.
+function celleGriglia(pagina, nome) {
+  return pagina.evaluate((n) => [...document.querySelectorAll('#' + n + ' tbody tr')].map((tr) => [...tr.cells].map((td) => td.textContent)), nome);
+}
+
+// A number of the page (Italian separators) read back.
+const numeroPagina = (t) => Number(t.replace(/\./g, '').replace(',', '.'));
+
+test('the Sezione generica tab: a case file opened and checked as velmor-cli; its grids edited, undone and redone', async () => {
+  const riga = fs.readFileSync(path.join(RADICE, 'examples/sezione/pilastro_L.jsonl'), 'utf8').split('\n')[0];
+  const sezione = JSON.parse(riga);
+  const file = path.join(cartella, 'pilastro L.velmor');
+  fs.writeFileSync(file, JSON.stringify({ formato: 'velmor-caso', versione: 1, SezioneGenerica: sezione }));
+  const atteso = JSON.parse(cli(['sezione', '-'], riga));
+  const pagina = await nuovaPagina();
+  await pagina.click('#VoceFile');
+  const [scelta] = await Promise.all([pagina.waitForEvent('filechooser'), pagina.click('#Apri')]);
+  assert.deepEqual(await passo(pagina, () => scelta.setFiles(file)), []);
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaSezione"]'));
+  assert.ok(await pagina.locator('#Griglia_Regioni').isVisible());
+  const barre = await celleGriglia(pagina, 'Griglia_Barre');
+  assert.equal(barre.length, atteso.sle.barre.length);
+  assert.deepEqual(await pagina.evaluate(() => [...document.querySelectorAll('#Griglia_Barre thead th')].map((th) => th.textContent)),
+    ['x (cm)', 'y (cm)', 'Ø (mm)']);
+  assert.deepEqual(await passo(pagina, () => pagina.click('#Button_VerificaSezione')), []);
+  const campi = { Edit_NRdMinSez: atteso.slu.NRd_min, Edit_NRdMaxSez: atteso.slu.NRd_max, Edit_MRdxSez: atteso.slu.MRdx,
+    Edit_MRdySez: atteso.slu.MRdy, Edit_RapportoSez: atteso.slu.rapporto, Edit_SigmaCSez: atteso.sle.sigma_c_max };
+  for (const [nome, valore] of Object.entries(campi)) {
+    const t = await pagina.locator('#' + nome).inputValue();
+    assert.ok(Math.abs(numeroPagina(t) - valore) <= 0.0051, `${nome}: ${t} / ${valore}`);
+  }
+  assert.equal(await pagina.locator('#Edit_EsitoSez').inputValue(), atteso.slu.verificata ? 'Verificata' : 'Non verificata');
+  assert.ok(await pagina.locator('#PaintBox_Sezione svg').count());
+
+  // The last bar removed with Canc empties the results; Ctrl+Z brings it back, Ctrl+Y takes it away.
+  const g = pagina.locator('#Griglia_Barre');
+  const ultima = `#Griglia_Barre tbody tr:nth-child(${barre.length}) td:nth-child(1)`;
+  await pagina.click(ultima);
+  await passo(pagina, () => g.press('Delete'));
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), barre.slice(0, -1));
+  assert.equal(await pagina.locator('#Edit_MRdxSez').inputValue(), '');
+  await passo(pagina, () => g.press('Control+z'));
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), barre);
+  await passo(pagina, () => g.press('Control+y'));
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), barre.slice(0, -1));
+  await passo(pagina, () => g.press('Control+z'));
+
+  // A cell typed over, one edited after a double click, then a block pasted (its rows go after the
+  // last): the model's texts shown.
+  await pagina.click('#Griglia_Barre tbody tr:nth-child(1) td:nth-child(3)');
+  await passo(pagina, () => g.pressSequentially('20'));
+  await passo(pagina, () => pagina.keyboard.press('Enter'));
+  assert.equal((await celleGriglia(pagina, 'Griglia_Barre'))[0][2], '20');
+  const y2 = (await celleGriglia(pagina, 'Griglia_Barre'))[1][1];
+  await pagina.dblclick('#Griglia_Barre tbody tr:nth-child(2) td:nth-child(2)');
+  await pagina.keyboard.press('End');
+  await pagina.keyboard.type('5');
+  await passo(pagina, () => pagina.keyboard.press('Enter'));
+  assert.equal((await celleGriglia(pagina, 'Griglia_Barre'))[1][1], y2 + '5');
+  await passo(pagina, () => g.press('Control+z'));
+  await pagina.click('#Griglia_Barre tbody tr:nth-child(1) td:nth-child(1)');
+  assert.deepEqual(await passo(pagina, () => pagina.evaluate(() => {
+    const d = new DataTransfer();
+    d.setData('text/plain', '5\t6\t12\n7\t8\t14');
+    document.getElementById('Griglia_Barre').dispatchEvent(new ClipboardEvent('paste', { clipboardData: d, bubbles: true, cancelable: true }));
+  })), []);
+  const incollate = await celleGriglia(pagina, 'Griglia_Barre');
+  assert.equal(incollate.length, barre.length + 2);
+  assert.deepEqual(incollate.slice(-2).map((r) => r.map(numeroPagina)), [[5, 6, 12], [7, 8, 14]]);
+  await passo(pagina, () => g.press('Control+z'));
+  assert.equal((await celleGriglia(pagina, 'Griglia_Barre'))[0][2], '20');
+
+  // "Modello...": its preview follows the fields; Annulla keeps the section, OK replaces it as one
+  // edit, checked as velmor-cli checks the grids' section.
+  const prima = { regioni: await celleGriglia(pagina, 'Griglia_Regioni'), barre: await celleGriglia(pagina, 'Griglia_Barre') };
+  const dialogo = pagina.locator('.dialogo[data-finestra="Form_ModelloSezione"]');
+  await passo(pagina, () => pagina.click('#Button_ModelloSezione'));
+  await passo(pagina, () => dialogo.locator('#BitBtn_Abort').click());
+  assert.equal(await dialogo.count(), 0);
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Regioni'), prima.regioni);
+  await passo(pagina, () => pagina.click('#Button_ModelloSezione'));
+  const anteprima = await dialogo.locator('#PaintBox_Anteprima').innerHTML();
+  assert.match(anteprima, /<svg/);
+  await digita(pagina, '.dialogo #Edit_Dim1', '45');
+  assert.notEqual(await dialogo.locator('#PaintBox_Anteprima').innerHTML(), anteprima);
+  assert.deepEqual(await passo(pagina, () => dialogo.locator('#BitBtn_Ok').click()), []);
+  assert.equal(await dialogo.count(), 0);
+  const regioni = await celleGriglia(pagina, 'Griglia_Regioni');
+  const nuove = (await celleGriglia(pagina, 'Griglia_Barre')).map((r) => r.map(numeroPagina));
+  assert.notDeepEqual(regioni, prima.regioni);
+  assert.equal(await celleGriglia(pagina, 'Griglia_Fori').then((r) => r.length), 0);
+  const { modello, ...azioni } = sezione;
+  const vertici = regioni.map((r) => r.map(numeroPagina));
+  const dalModello = { ...azioni, regioni: [{ poligono: vertici.map((v) => [v[1], v[2]]) }],
+    barre: nuove.map(([x, y, d]) => ({ x, y, diametro: d })) };
+  const attesoModello = JSON.parse(cli(['sezione', '-'], JSON.stringify(dalModello)));
+  await passo(pagina, () => pagina.click('#Button_VerificaSezione'));
+  const mrdx = await pagina.locator('#Edit_MRdxSez').inputValue();
+  assert.ok(Math.abs(numeroPagina(mrdx) - attesoModello.slu.MRdx) <= 0.0051, `${mrdx} / ${attesoModello.slu.MRdx}`);
+  await passo(pagina, () => pagina.locator('#Griglia_Regioni').press('Control+z'));
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Regioni'), prima.regioni);
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), prima.barre);
+
+  // The mouse: a double click away from every bar adds one of the last bar's diameter there; a drag
+  // moves it, as one edit that Ctrl+Z undoes.
+  const area = await pagina.locator('#PaintBox_Sezione').boundingBox();
+  const cx = area.x + area.width / 2, cy = area.y + area.height / 2;
+  await passo(pagina, () => pagina.mouse.dblclick(cx, cy));
+  const aggiunta = await celleGriglia(pagina, 'Griglia_Barre');
+  assert.equal(aggiunta.length, prima.barre.length + 1);
+  assert.equal(aggiunta.at(-1)[2], prima.barre.at(-1)[2]);
+  await pagina.mouse.move(cx, cy);
+  await passo(pagina, () => pagina.mouse.down());
+  await pagina.mouse.move(cx + 30, cy, { steps: 3 });
+  await passo(pagina, () => pagina.mouse.up());
+  const spostata = await celleGriglia(pagina, 'Griglia_Barre');
+  assert.equal(spostata.length, aggiunta.length);
+  assert.ok(numeroPagina(spostata.at(-1)[0]) > numeroPagina(aggiunta.at(-1)[0]), JSON.stringify([aggiunta.at(-1), spostata.at(-1)]));
+  assert.ok(Math.abs(numeroPagina(spostata.at(-1)[1]) - numeroPagina(aggiunta.at(-1)[1])) < 0.5);
+  await passo(pagina, () => pagina.locator('#Griglia_Barre').press('Control+z'));
+  assert.deepEqual(await celleGriglia(pagina, 'Griglia_Barre'), aggiunta);
+  assert.deepEqual(pagina.errori, []);
+});

@@ -243,7 +243,10 @@
     el.addEventListener('dblclick', (e) => {
       const c = cellaDi(e);
       clearTimeout(attesa);
-      if (c && e.target.tagName !== 'INPUT') invia('doppio', c[0]);
+      if (!c || e.target.tagName === 'INPUT') return;
+      // A grid whose double click edits the cell, as the desktop's grid controls do.
+      if (el.doppioModifica) modifica(el, null);
+      else invia('doppio', c[0]);
     });
     el.addEventListener('keydown', (e) => {
       if (e.target !== el) return;
@@ -259,10 +262,14 @@
         modifica(el, null);
       } else if (e.key === 'Insert') {
         e.preventDefault();
-        invia('aggiungi');
+        invia('aggiungi', riga, colonna);
       } else if (e.key === 'Delete') {
         e.preventDefault();
-        invia('rimuovi');
+        invia('rimuovi', riga, colonna);
+      } else if (e.ctrlKey && !e.altKey && (e.key === 'z' || e.key === 'Z' || e.key === 'y' || e.key === 'Y')) {
+        // Ctrl+Z undoes, Ctrl+Y and Ctrl+Maiusc+Z redo: the grid's model says what.
+        e.preventDefault();
+        invia(e.key.toLowerCase() === 'z' && !e.shiftKey ? 'annulla' : 'ripeti', riga, colonna);
       } else if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey) {
         // Typing over a cell replaces its text.
         if (modifica(el, e.key)) e.preventDefault();
@@ -271,16 +278,16 @@
     el.addEventListener('paste', (e) => {
       if (e.target !== el) return;
       e.preventDefault();
-      invia('incolla', -1, -1, e.clipboardData ? e.clipboardData.getData('text/plain') : '');
+      invia('incolla', el.cella.r, el.cella.c, e.clipboardData ? e.clipboardData.getData('text/plain') : '');
     });
   }
 
-  // The selected cell; a new row goes to the model.
+  // The selected cell; a new one goes to the model.
   function sposta(el, riga, colonna) {
-    const cambia = riga !== el.cella.r;
+    const cambia = riga !== el.cella.r || colonna !== el.cella.c;
     el.cella = { r: riga, c: colonna };
     segnaCella(el);
-    if (cambia) el.invia('corrente', riga);
+    if (cambia) el.invia('corrente', riga, colonna);
   }
   function segnaCella(el) {
     const righe = el.querySelector('tbody').rows;
@@ -298,7 +305,7 @@
   function modifica(el, iniziale) {
     const { r: riga, c: colonna } = el.cella;
     const tr = el.querySelector('tbody').rows[riga];
-    if (!tr || colonna >= el.modificabili || el.editor) return false;
+    if (!tr || colonna >= el.modificabili || el.editor || el.spento) return false;
     const td = tr.cells[colonna];
     const prima = td.textContent;
     const i = document.createElement('input');
@@ -340,6 +347,7 @@
       el.daMostrare = null;
       el.colonne = g.intestazioni.length;
       el.modificabili = g.modificabili;
+      el.doppioModifica = !!g.doppioModifica;
       el.querySelector('colgroup').innerHTML = g.larghezze.map((l) => '<col style="width:' + l + 'px">').join('');
       el.querySelector('thead tr').innerHTML = g.intestazioni.map((t) => '<th>' + esc(t) + '</th>').join('');
       el.querySelector('tbody').innerHTML = g.righe.map((celle) => '<tr>' + celle.map((c, k) => {
@@ -348,8 +356,13 @@
           '>' + esc(c.t) + '</td>';
       }).join('') + '</tr>').join('');
     }
-    if (g.corrente !== el.cella.r || g.righe) {
-      el.cella = { r: g.corrente, c: el.cella.c };
+    if (g.e !== undefined) {
+      el.spento = !g.e;
+      el.classList.toggle('disabilitato', el.spento);
+    }
+    const colonna = g.colonna === undefined ? el.cella.c : g.colonna;
+    if (g.corrente !== el.cella.r || colonna !== el.cella.c || g.righe) {
+      el.cella = { r: g.corrente, c: colonna };
       segnaCella(el);
     }
   }
@@ -614,6 +627,7 @@
     };
     f.parti = Object.entries(tabelle).filter(([, p]) => p.ospite === 'FormMain')
       .map(([nome, p]) => (finestre[nome] = costruisci(nome, radiciDi(p), p.righe)));
+    for (const p of f.parti) for (const nome of tabelle[p.nome].mouse || []) mouseSuDisegno(p, nome);
     // The parts that the model places for the page's size, placed again as it changes.
     const disposte = f.parti.filter((p) => tabelle[p.nome].disponi);
     if (disposte.length) {
@@ -640,6 +654,27 @@
       });
     };
     finestre.FormMain = f;
+  }
+
+  // A drawing area that takes the mouse: the left button's press, its release (wherever the mouse
+  // then is) and a double click go to the model, at the point in the drawing's own pixels.
+  function mouseSuDisegno(f, nome) {
+    const el = f.elementi[nome];
+    if (!el) return;
+    const invia = (a, e) => {
+      const svg = el.querySelector('svg');
+      const m = svg && svg.getScreenCTM();
+      if (!m) return;
+      const p = new DOMPoint(e.clientX, e.clientY).matrixTransform(m.inverse());
+      evento(f, nome, JSON.stringify({ a, x: Math.round(p.x), y: Math.round(p.y) }));
+    };
+    el.addEventListener('mousedown', (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      invia('giu', e);
+      window.addEventListener('mouseup', (u) => { if (u.button === 0) invia('su', u); }, { once: true });
+    });
+    el.addEventListener('dblclick', (e) => { if (e.button === 0) invia('doppio', e); });
   }
 
   // ---- Modal windows ----------------------------------------------------------------------------
