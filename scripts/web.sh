@@ -35,7 +35,9 @@ parti = {
     "/*@@MODULO_WASM@@*/": base64.b64encode(
         gzip.compress((uscita / "src/web/velmor_modulo.wasm").read_bytes(), compresslevel=9, mtime=0)).decode("ascii"),
     "/*@@MODULO_JS@@*/": script((uscita / "src/web/velmor_modulo.js").read_text(encoding="utf-8")),
-    "/*@@VISTA@@*/": script((pagina / "vista.js").read_text(encoding="utf-8")),
+    # The view's files, in this order, make one script: the first opens it, the last closes it.
+    "/*@@VISTA@@*/": script("\n".join((pagina / nome).read_text(encoding="utf-8") for nome in (
+        "vista.js", "griglie.js", "mostra.js", "modali.js", "file.js", "relazione.js", "avvio.js"))),
 }
 for segnaposto, testo in parti.items():
     assert html.count(segnaposto) == 1, segnaposto

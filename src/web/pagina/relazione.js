@@ -1,0 +1,193 @@
+// The page's view, continued: the output window and its report, the drawings for it, leaving.
+  // ---- The output window and the report -----------------------------------------------------------
+
+  const datiOutput = document.getElementById('datiOutput');
+  function righeRelazione(dove) {
+    const righe = JSON.parse(chiamaSubito(api.relazione));
+    const html = righe.map((pezzi) => '<div>' + pezzi.map((p) => {
+      if (p.png) return '<img alt="" width="' + p.l + '" src="data:image/png;base64,' + p.png + '">';
+      let stile = 'font-size:' + p.d + 'pt;color:' + p.c + ';';
+      if (p.g) stile += 'font-weight:bold;';
+      if (p.o) stile += 'vertical-align:' + (p.o / 20) + 'pt;';
+      return '<span style="' + stile + '">' + esc(p.t) + '</span>';
+    }).join('') + '</div>').join('');
+    if (dove.dataset.html !== html) { dove.dataset.html = html; dove.innerHTML = html; }
+  }
+  function mostraDatiOutput() {
+    righeRelazione(document.getElementById('testoRelazione'));
+    mostra(finestre.DatiOutput);
+  }
+  function datiOutputMostra() {
+    datiOutput.hidden = false;
+    mostraDatiOutput();
+  }
+  // The output window moves with its title bar.
+  datiOutput.querySelector('.titolo').addEventListener('mousedown', (e) => {
+    const r = datiOutput.getBoundingClientRect();
+    const dx = e.clientX - r.left, dy = e.clientY - r.top;
+    const muovi = (m) => {
+      datiOutput.style.left = Math.max(0, m.clientX - dx) + 'px';
+      datiOutput.style.top = Math.max(0, m.clientY - dy) + 'px';
+    };
+    const fine = () => { document.removeEventListener('mousemove', muovi); document.removeEventListener('mouseup', fine); };
+    document.addEventListener('mousemove', muovi);
+    document.addEventListener('mouseup', fine);
+    e.preventDefault();
+  });
+  document.getElementById('ChiudiDatiOutput').addEventListener('click', () => { datiOutput.hidden = true; });
+
+  // The output window's menus, items, shortcuts and tool bar from its table; each runs the
+  // model's command.
+  const ICONE_STRUMENTI = {
+    Dischetto: '<path d="M3 3h14l3 3v15H3z" fill="#4a6fa5"/><path d="M6 3h10v6H6z" fill="#e8eef6"/><path d="M6 13h12v8H6z" fill="#fff"/>',
+    Stampante: '<path d="M6 3h12v6H6z" fill="#fff" stroke="#555"/><path d="M3 9h18v8H3z" fill="#888"/><path d="M6 14h12v7H6z" fill="#fff" stroke="#555"/>',
+    LetteraA: '<path d="M5 20L11 4h2l6 16h-3l-1.6-4.5H9.6L8 20zm5.4-7h3.2L12 8.3z" fill="#333"/>',
+  };
+  let tendinaOutput = null;
+  function chiudiMenuOutput() {
+    if (!tendinaOutput) return;
+    tendinaOutput.remove();
+    tendinaOutput = null;
+    for (const v of document.querySelectorAll('#menuDatiOutput > .voceMenu')) v.classList.remove('aperta');
+  }
+  function costruisciDatiOutput() {
+    const t = tabelle.DatiOutput;
+    const f = { nome: 'DatiOutput', elementi: {}, righe: {}, stati: {} };
+    f.titolo = datiOutput.querySelector('.titolo > span');
+    const barra = document.getElementById('menuDatiOutput');
+    const strumenti = document.getElementById('strumentiDatiOutput');
+    for (const r of t.righe) {
+      f.righe[r.nome] = r;
+      if (r.genere === 'menu') {
+        const v = document.createElement('div');
+        v.className = 'voceMenu';
+        v.id = r.nome;
+        v.dataset.nome = r.nome;
+        v.addEventListener('click', () => apriMenuOutput(f, r.nome));
+        barra.appendChild(v);
+        f.elementi[r.nome] = v;
+      } else if (r.genere === 'strumento') {
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.id = r.nome;
+        b.dataset.nome = r.nome;
+        b.innerHTML = '<svg width="20" height="20" viewBox="0 0 24 24">' + (ICONE_STRUMENTI[r.icona] || '') + '</svg>';
+        b.addEventListener('click', () => evento(f, r.nome, ''));
+        strumenti.appendChild(b);
+        f.elementi[r.nome] = b;
+      }
+    }
+    datiOutput.addEventListener('keydown', (e) => {
+      if (modali.length) return;
+      const k = e.key.toLowerCase();
+      if (e.altKey && !e.ctrlKey && /^[a-z?]$/.test(k)) {
+        const m = t.righe.find((r) => r.genere === 'menu' && r.accesso && r.accesso.toLowerCase() === k);
+        if (m) { e.preventDefault(); apriMenuOutput(f, m.nome); }
+        e.stopPropagation();
+        return;
+      }
+      if ((e.ctrlKey || e.metaKey) && !e.altKey) {
+        const tasti = (e.shiftKey ? 'Ctrl+Shift+' : 'Ctrl+') + e.key.toUpperCase();
+        const v = t.righe.find((r) => r.scorciatoia === tasti);
+        if (v) { e.preventDefault(); premiVoce(f, v); }
+      }
+      // A window of its own: the main window's keys do not reach it.
+      if (e.ctrlKey || e.metaKey || e.altKey) e.stopPropagation();
+    });
+    finestre.DatiOutput = f;
+    return f;
+  }
+  // An item run: a choice turned over, a command run; none while it is disabled.
+  function premiVoce(f, r) {
+    // The window keeps the focus, for its keys, once the command and its boxes are done.
+    if (tendinaOutput && tendinaOutput.contains(document.activeElement)) datiOutput.focus();
+    chiudiMenuOutput();
+    const c = f.stati[r.nome];
+    if (!c || !c.e) return;
+    evento(f, r.nome, 'k' in c ? (c.k ? '0' : '1') : '');
+  }
+  function apriMenuOutput(f, menu) {
+    const era = tendinaOutput && tendinaOutput.dataset.menu === menu;
+    chiudiMenuOutput();
+    if (era) return;
+    const v = f.elementi[menu];
+    v.classList.add('aperta');
+    const d = document.createElement('div');
+    d.className = 'tendina';
+    d.dataset.menu = menu;
+    d.setAttribute('role', 'menu');
+    for (const r of tabelle.DatiOutput.righe) {
+      if (r.padre !== menu) continue;
+      if (r.genere === 'separatore') { d.appendChild(document.createElement('hr')); continue; }
+      if (r.genere !== 'voce') continue;
+      const c = f.stati[r.nome] || { c: r.nome, e: true };
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.id = r.nome;
+      b.dataset.nome = r.nome;
+      b.disabled = !c.e;
+      if ('k' in c) { b.setAttribute('role', 'menuitemcheckbox'); b.setAttribute('aria-checked', String(c.k)); }
+      else b.setAttribute('role', 'menuitem');
+      b.innerHTML = '<span>' + conAccesso(c.c, r.accesso) + '</span><span class="tasti">' + esc(r.scorciatoia || '') + '</span>';
+      b.addEventListener('click', () => premiVoce(f, r));
+      d.appendChild(b);
+    }
+    d.style.left = v.offsetLeft + 'px';
+    document.getElementById('menuDatiOutput').appendChild(d);
+    tendinaOutput = d;
+    d.addEventListener('keydown', (e) => {
+      const voci = [...d.querySelectorAll('button:not(:disabled)')];
+      const i = voci.indexOf(document.activeElement);
+      e.stopPropagation();
+      if (e.key === 'Escape') { e.preventDefault(); chiudiMenuOutput(); datiOutput.focus(); }
+      else if (e.key === 'ArrowDown') { e.preventDefault(); voci[(i + 1) % voci.length].focus(); }
+      else if (e.key === 'ArrowUp') { e.preventDefault(); voci[(i - 1 + voci.length) % voci.length].focus(); }
+      else if (!e.ctrlKey) {
+        const b = voci.find((x) => { const u = x.querySelector('u'); return u && u.textContent.toLowerCase() === e.key.toLowerCase(); });
+        if (b) { e.preventDefault(); b.click(); }
+      }
+    });
+    const primo = d.querySelector('button:not(:disabled)');
+    if (primo) primo.focus();
+  }
+  document.addEventListener('mousedown', (e) => {
+    if (tendinaOutput && !tendinaOutput.contains(e.target) && !e.target.closest('#menuDatiOutput')) chiudiMenuOutput();
+  });
+  datiOutput.tabIndex = -1;
+
+  // The drawing of a report's figure: the SVG painted on a canvas of its size, kept as PNG.
+  function figura(svg, larghezza, altezza) {
+    if (!JSPI) return 0;
+    return inAttesa(new Promise((risolvi) => {
+      const img = new Image();
+      img.onerror = () => risolvi(0);
+      img.onload = () => {
+        const c = document.createElement('canvas');
+        c.width = larghezza;
+        c.height = altezza;
+        const g = c.getContext('2d');
+        g.fillStyle = '#fff';
+        g.fillRect(0, 0, larghezza, altezza);
+        g.drawImage(img, 0, 0, larghezza, altezza);
+        c.toBlob(async (blob) => {
+          if (!blob) { risolvi(0); return; }
+          const dati = new Uint8Array(await blob.arrayBuffer());
+          const p = M._malloc(dati.length + 4);
+          new DataView(M.HEAPU8.buffer).setUint32(p, dati.length, true);
+          M.HEAPU8.set(dati, p + 4);
+          risolvi(p);
+        }, 'image/png');
+      };
+      img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
+    }));
+  }
+
+  // Closing the page would lose the case's changes or a report not saved: the browser asks.
+  let daPerdere = false;
+  window.addEventListener('beforeunload', (e) => {
+    if (!daPerdere) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+  // What the browser prints, from its own menu too, is the report.
+  window.addEventListener('beforeprint', () => { if (api) righeRelazione(document.getElementById('stampa')); });
