@@ -7,6 +7,7 @@
 #include "graphics/curvatura_disegno.h"
 
 #include <cmath>
+#include <map>
 
 namespace velmor {
 
@@ -123,37 +124,44 @@ void TBloccoDuttilita::Imposta(const ntc::DatiDuttilita& d) {
     Azzera();
 }
 
-void TBloccoDuttilita::Calcola(VerificaNTC& v) const {
-    v.conDuttilita = Attivo();
-    v.duttilita.reset();
-    v.erroreDuttilita.clear();
-    if (!v.conDuttilita) return;
+void TBloccoDuttilita::Calcola(const Curva& curva, bool& attivo, ntc::DatiDuttilita& dati,
+                               std::optional<ntc::EsitoDuttilita>& esito, std::string& errore) const {
+    attivo = Attivo();
+    esito.reset();
+    errore.clear();
+    if (!attivo) return;
     try {
-        v.datiDuttilita = Dati();
-        v.duttilita = ntc::DuttilitaNTC(v.sezione, v.materiali, v.NEd, v.MEd, v.datiDuttilita);
+        dati = Dati();
+        esito = curva(dati);
     } catch (const ErroreCalcolo& e) {
-        v.erroreDuttilita = e.what();
+        errore = e.what();
     }
 }
 
-void TBloccoDuttilita::Mostra(const VerificaNTC& v) {
+void TBloccoDuttilita::Calcola(VerificaNTC& v) const {
+    Calcola([&](const ntc::DatiDuttilita& d) { return ntc::DuttilitaNTC(v.sezione, v.materiali, v.NEd, v.MEd, d); },
+            v.conDuttilita, v.datiDuttilita, v.duttilita, v.erroreDuttilita);
+}
+
+void TBloccoDuttilita::Mostra(bool attivo, double NEd, const std::optional<ntc::EsitoDuttilita>& esito,
+                              const std::string& errore) {
     Azzera();
-    if (!v.conDuttilita) return;
+    if (!attivo) return;
     const auto N = [&](double x, int d) { return FormaRaggruppata(x, 6, d, sep_); };
-    Edit_NEdDuttilita.Text = N(v.NEd, 2);
+    Edit_NEdDuttilita.Text = N(NEd, 2);
     const auto nessuno = [](Edit& r) {
         r.Text = "--";
         r.Enabled = false;
     };
     const auto rosso = [](Edit& r, bool fuori) { r.Color = fuori ? ColoreCampo::Rosso : ColoreCampo::Finestra; };
-    if (!v.duttilita) {
+    if (!esito) {
         for (Edit* r : Risultati()) nessuno(*r);
-        Edit_EsitoDuttilita.Text = v.erroreDuttilita;
+        Edit_EsitoDuttilita.Text = errore;
         Edit_EsitoDuttilita.Enabled = true;
         rosso(Edit_EsitoDuttilita, true);
         return;
     }
-    const ntc::EsitoDuttilita& e = *v.duttilita;
+    const ntc::EsitoDuttilita& e = *esito;
     const sezione::CurvaMomentoCurvatura& c = e.curva;
     const auto facoltativo = [&](Edit& r, const std::optional<double>& x, double scala, int d) {
         if (x && std::isfinite(*x)) r.Text = N(*x * scala, d);
@@ -212,10 +220,10 @@ R Risultato(const char* nome, Edit B::*m, Posto p) {
     return {{.nome = nome, .genere = Genere::Campo, .padre = Gruppo, .posto = p}, m};
 }
 
-Tabella<B> Crea() {
+Tabella<B> Crea(const char* colonna) {
     Tabella<B> t{
-        // A block of the NTC tab's results column: its group lies in the column's panel.
-        {{.nome = Gruppo, .genere = Genere::Gruppo, .padre = "Panel_RisultatiNTC",
+        // A block of a tab's results column: its group lies in the column's panel.
+        {{.nome = Gruppo, .genere = Genere::Gruppo, .padre = colonna,
           .posto = {0, 0, 280, AltezzaBloccoDuttilita}},
          &B::GroupBox_Duttilita,
          nullptr,
@@ -300,9 +308,12 @@ Tabella<B> Crea() {
 
 }  // namespace
 
-const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita() {
-    static const Tabella<TBloccoDuttilita> t = Crea();
-    return t;
+const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita(const char* colonna) {
+    // One table for each panel: the rows keep the name they are given.
+    static std::map<std::string, Tabella<TBloccoDuttilita>> tabelle;
+    auto it = tabelle.find(colonna);
+    if (it == tabelle.end()) it = tabelle.emplace(colonna, Crea(colonna)).first;
+    return it->second;
 }
 
 // ---- The case's object ---------------------------------------------------------------------------
