@@ -141,9 +141,10 @@ private:
 };
 
 // The block's controls, one row each, in their tab order, inside its group (280 px wide), which
-// lies in the panel named colonna (the NTC tab's results column by default).
+// lies in the panel named colonna (the NTC tab's results column by default); another tab's rows
+// have their names ending in coda, each control's name unique in the window.
 inline constexpr const char* ColonnaDuttilitaNTC = "Panel_RisultatiNTC";
-const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita(const char* colonna = ColonnaDuttilitaNTC);
+const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita(const char* colonna = ColonnaDuttilitaNTC, const char* coda = "");
 
 // The case's "Duttilita" object ({"q0", "T1", "TC", "sigma2" | "staffe": {"diametro", "bracci_x",
 // "bracci_y", "passo", "distanze_barre"}, "b0", "h0" | "D0", "punti"}), read with the reason of a
