@@ -143,6 +143,24 @@ int main(int argc, char** argv) {
             vista.Esegui([&] { sez.ComboBox_DisegnoSezioneChange(); });
             QApplication::processEvents();
             vista.grab().save(cartella.filePath("sezione_dominio.png"));
+            // Its ductility block at NEd in the plane of MEdx, MEdy, unconfined, a demand for q0 = 3;
+            // the window taller for the whole block to show.
+            sez.ComboBox_DisegnoSezione.Seleziona(0);
+            vista.Esegui([&] { sez.ComboBox_DisegnoSezioneChange(); });
+            auto& ds = sez.BloccoDuttilita;
+            ds.CheckBox_Duttilita.Checked = true;
+            vista.Esegui([&] { ds.CheckBox_DuttilitaClick(); });
+            for (auto [e, t] : {std::pair{&ds.Edit_q0, "3"}, {&ds.Edit_T1, "0,8"}, {&ds.Edit_TC, "0,5"}}) {
+                e->Text = t;
+                vista.Esegui([&] { ds.DatoChange(); });
+            }
+            vista.Esegui([&] { sez.Button_VerificaSezioneClick(); });
+            const QSize prima = vista.size();
+            vista.resize(1280, 1100);
+            QApplication::processEvents();
+            vista.grab().save(cartella.filePath("sezione_duttilita.png"));
+            vista.resize(prima);
+            QApplication::processEvents();
         }
         QApplication::exit(0);  // no closing of the windows: nothing to ask the user
     });

@@ -7,6 +7,8 @@
 #include "graphics/curvatura_disegno.h"
 
 #include <cmath>
+#include <deque>
+#include <map>
 
 namespace velmor {
 
@@ -123,37 +125,44 @@ void TBloccoDuttilita::Imposta(const ntc::DatiDuttilita& d) {
     Azzera();
 }
 
-void TBloccoDuttilita::Calcola(VerificaNTC& v) const {
-    v.conDuttilita = Attivo();
-    v.duttilita.reset();
-    v.erroreDuttilita.clear();
-    if (!v.conDuttilita) return;
+void TBloccoDuttilita::Calcola(const Curva& curva, bool& attivo, ntc::DatiDuttilita& dati,
+                               std::optional<ntc::EsitoDuttilita>& esito, std::string& errore) const {
+    attivo = Attivo();
+    esito.reset();
+    errore.clear();
+    if (!attivo) return;
     try {
-        v.datiDuttilita = Dati();
-        v.duttilita = ntc::DuttilitaNTC(v.sezione, v.materiali, v.NEd, v.MEd, v.datiDuttilita);
+        dati = Dati();
+        esito = curva(dati);
     } catch (const ErroreCalcolo& e) {
-        v.erroreDuttilita = e.what();
+        errore = e.what();
     }
 }
 
-void TBloccoDuttilita::Mostra(const VerificaNTC& v) {
+void TBloccoDuttilita::Calcola(VerificaNTC& v) const {
+    Calcola([&](const ntc::DatiDuttilita& d) { return ntc::DuttilitaNTC(v.sezione, v.materiali, v.NEd, v.MEd, d); },
+            v.conDuttilita, v.datiDuttilita, v.duttilita, v.erroreDuttilita);
+}
+
+void TBloccoDuttilita::Mostra(bool attivo, double NEd, const std::optional<ntc::EsitoDuttilita>& esito,
+                              const std::string& errore) {
     Azzera();
-    if (!v.conDuttilita) return;
+    if (!attivo) return;
     const auto N = [&](double x, int d) { return FormaRaggruppata(x, 6, d, sep_); };
-    Edit_NEdDuttilita.Text = N(v.NEd, 2);
+    Edit_NEdDuttilita.Text = N(NEd, 2);
     const auto nessuno = [](Edit& r) {
         r.Text = "--";
         r.Enabled = false;
     };
     const auto rosso = [](Edit& r, bool fuori) { r.Color = fuori ? ColoreCampo::Rosso : ColoreCampo::Finestra; };
-    if (!v.duttilita) {
+    if (!esito) {
         for (Edit* r : Risultati()) nessuno(*r);
-        Edit_EsitoDuttilita.Text = v.erroreDuttilita;
+        Edit_EsitoDuttilita.Text = errore;
         Edit_EsitoDuttilita.Enabled = true;
         rosso(Edit_EsitoDuttilita, true);
         return;
     }
-    const ntc::EsitoDuttilita& e = *v.duttilita;
+    const ntc::EsitoDuttilita& e = *esito;
     const sezione::CurvaMomentoCurvatura& c = e.curva;
     const auto facoltativo = [&](Edit& r, const std::optional<double>& x, double scala, int d) {
         if (x && std::isfinite(*x)) r.Text = N(*x * scala, d);
@@ -198,37 +207,46 @@ namespace {
 using B = TBloccoDuttilita;
 using R = RigaControllo<B>;
 
-constexpr const char* Gruppo = "GroupBox_Duttilita";
+// The rows' names, with the suffix of the tab the table is made for (none for the NTC tab's).
+std::string suffisso;
+std::deque<std::string> nomi;  // the suffixed names, kept for the tables' lifetime
+const char* Nome(const char* n) {
+    if (suffisso.empty()) return n;
+    return nomi.emplace_back(std::string(n) + suffisso).c_str();
+}
+const char* gruppo = "GroupBox_Duttilita";  // the group's name in the table being made
+const char* Gruppo() { return gruppo; }
 
 R Etichetta(const char* nome, Label B::*m, Posto p) {
-    return {{.nome = nome, .genere = Genere::Etichetta, .padre = Gruppo, .posto = p}, m};
+    return {{.nome = Nome(nome), .genere = Genere::Etichetta, .padre = Gruppo(), .posto = p}, m};
 }
 // campo: the field's name in a message. The case keeps the block's inputs in an object of its own
 // ("Duttilita"), read and written whole, so no row has a key of the case.
 R Campo(const char* nome, Edit B::*m, Posto p, const char* campo) {
-    return {{.nome = nome, .genere = Genere::Campo, .padre = Gruppo, .posto = p, .campo = campo}, m, &B::DatoChange};
+    return {{.nome = Nome(nome), .genere = Genere::Campo, .padre = Gruppo(), .posto = p, .campo = campo}, m, &B::DatoChange};
 }
 R Risultato(const char* nome, Edit B::*m, Posto p) {
-    return {{.nome = nome, .genere = Genere::Campo, .padre = Gruppo, .posto = p}, m};
+    return {{.nome = Nome(nome), .genere = Genere::Campo, .padre = Gruppo(), .posto = p}, m};
 }
 
-Tabella<B> Crea() {
+Tabella<B> Crea(const char* colonna) {
+    gruppo = Nome("GroupBox_Duttilita");
     Tabella<B> t{
-        // A block of the NTC tab's results column: its group lies in the column's panel.
-        {{.nome = Gruppo, .genere = Genere::Gruppo, .padre = "Panel_RisultatiNTC",
+        // A block of a tab's results column: its group lies in the column's panel.
+        {{.nome = Gruppo(), .genere = Genere::Gruppo, .padre = colonna,
           .posto = {0, 0, 280, AltezzaBloccoDuttilita}},
          &B::GroupBox_Duttilita,
          nullptr,
          nullptr,
          &B::Altezza},
-        {{.nome = "CheckBox_Duttilita", .genere = Genere::Casella, .padre = Gruppo, .posto = {8, 19, 264, 17}},
+        {{.nome = Nome("CheckBox_Duttilita"), .genere = Genere::Casella, .padre = Gruppo(), .posto = {8, 19, 264, 17}},
          &B::CheckBox_Duttilita,
          &B::CheckBox_DuttilitaClick},
         Etichetta("Label_NEdDuttilita", &B::Label_NEdDuttilita, {8, 40, 40, 21}),
         Risultato("Edit_NEdDuttilita", &B::Edit_NEdDuttilita, {50, 40, 80, 21}),
         Etichetta("Label_UdMNEdDuttilita", &B::Label_UdMNEdDuttilita, {134, 40, 140, 21}),
         Etichetta("Label_Confinamento", &B::Label_Confinamento, {8, 64, 90, 21}),
-        {{.nome = "ComboBox_Confinamento", .genere = Genere::Elenco, .padre = Gruppo, .posto = {100, 64, 132, 21}},
+        {{.nome = Nome("ComboBox_Confinamento"), .genere = Genere::Elenco, .padre = Gruppo(), .posto = {100, 64, 132, 21}},
          &B::ComboBox_Confinamento,
          &B::ComboBox_ConfinamentoChange},
         Etichetta("Label_Sigma2", &B::Label_Sigma2, {8, 88, 50, 21}),
@@ -291,7 +309,7 @@ Tabella<B> Crea() {
         Risultato("Edit_EsitoDuttilita", &B::Edit_EsitoDuttilita, {80, 428, 192, 21}),
     };
     t.insert(t.end(), risultati.begin(), risultati.end());
-    t.push_back({{.nome = "PaintBox_Duttilita", .genere = Genere::Disegno, .padre = Gruppo, .posto = {8, 454, 264, 170}},
+    t.push_back({{.nome = Nome("PaintBox_Duttilita"), .genere = Genere::Disegno, .padre = Gruppo(), .posto = {8, 454, 264, 170}},
                  {},
                  nullptr,
                  &B::Disegna});
@@ -300,9 +318,17 @@ Tabella<B> Crea() {
 
 }  // namespace
 
-const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita() {
-    static const Tabella<TBloccoDuttilita> t = Crea();
-    return t;
+const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita(const char* colonna, const char* coda) {
+    // One table for each panel and suffix, made once.
+    static std::map<std::pair<std::string, std::string>, Tabella<TBloccoDuttilita>> tabelle;
+    const std::pair<std::string, std::string> chiave{colonna, coda};
+    auto it = tabelle.find(chiave);
+    if (it == tabelle.end()) {
+        suffisso = coda;
+        it = tabelle.emplace(chiave, Crea(colonna)).first;
+        suffisso.clear();
+    }
+    return it->second;
 }
 
 // ---- The case's object ---------------------------------------------------------------------------

@@ -1,6 +1,6 @@
-// The "Duttilità" block of the NTC 2018 tab: the moment–curvature curve at the tab's NEd, bent in
-// MEd's sense, with the confinement and the seismic demand as the user gives them; its results,
-// its chart, and its share of the case file.
+// The "Duttilità" block of a tab (NTC 2018, generic section): the moment–curvature curve at the
+// tab's NEd, with the confinement and the seismic demand as the user gives them; its results, its
+// chart, and its share of the case file. How the curve is made is the tab's.
 #pragma once
 
 #include "controlli/controlli.h"
@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,11 +120,16 @@ public:
     // The inputs from data (the box checked), as a user would type them.
     void Imposta(const ntc::DatiDuttilita& dati);
 
-    // At the tab's "Verifica": the curve of v's section at its NEd, in MEd's sense, into v (or why
-    // there is none); nothing when the box is off.
+    // At the tab's "Verifica": the curve the tab makes from the block's data into esito (or why
+    // there is none into errore); nothing when the box is off.
+    using Curva = std::function<ntc::EsitoDuttilita(const ntc::DatiDuttilita&)>;
+    void Calcola(const Curva& curva, bool& attivo, ntc::DatiDuttilita& dati, std::optional<ntc::EsitoDuttilita>& esito,
+                 std::string& errore) const;
+    // The NTC tab's: the curve of v's section at its NEd, in MEd's sense.
     void Calcola(VerificaNTC& v) const;
-    // v's curve in the fields and for the chart.
-    void Mostra(const VerificaNTC& v);
+    // A curve at NEd in the fields and for the chart.
+    void Mostra(bool attivo, double NEd, const std::optional<ntc::EsitoDuttilita>& esito, const std::string& errore);
+    void Mostra(const VerificaNTC& v) { Mostra(v.conDuttilita, v.NEd, v.duttilita, v.erroreDuttilita); }
     void Azzera();
     void Disegna(Canvas& area) const;
 
@@ -135,8 +141,10 @@ private:
 };
 
 // The block's controls, one row each, in their tab order, inside its group (280 px wide), which
-// lies in the NTC tab's results column ("Panel_RisultatiNTC").
-const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita();
+// lies in the panel named colonna (the NTC tab's results column by default); another tab's rows
+// have their names ending in coda, each control's name unique in the window.
+inline constexpr const char* ColonnaDuttilitaNTC = "Panel_RisultatiNTC";
+const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita(const char* colonna = ColonnaDuttilitaNTC, const char* coda = "");
 
 // The case's "Duttilita" object ({"q0", "T1", "TC", "sigma2" | "staffe": {"diametro", "bracci_x",
 // "bracci_y", "passo", "distanze_barre"}, "b0", "h0" | "D0", "punti"}), read with the reason of a

@@ -311,6 +311,52 @@ DuttilitaSezione LeggiDuttilita(const json& o) {
 
 }  // namespace
 
+DuttilitaSezione LeggiDuttilitaSezione(const json& o) { return LeggiDuttilita(o); }
+
+DuttilitaGenerica::DuttilitaGenerica(const sezione::SLUSezione& slu, const ntc::MaterialiNTC& mat,
+                                     const DuttilitaSezione& d)
+    : dati_(d) {
+    std::optional<sezione::NucleoConfinato> confinato;
+    if (d.Confinato()) {
+        sezione::Nucleo& nucleo = base_.nucleo;
+        if (d.nucleo) {
+            nucleo.contorno = *d.nucleo;
+            nucleo.circolare = !d.nucleo->EPoligono();
+            if (nucleo.circolare) {
+                nucleo.D0 = 2 * d.nucleo->raggio;
+            } else {
+                double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+                for (const sezione::Punto& p : d.nucleo->vertici) {
+                    x0 = std::min(x0, p.x);
+                    x1 = std::max(x1, p.x);
+                    y0 = std::min(y0, p.y);
+                    y1 = std::max(y1, p.y);
+                }
+                nucleo.b0 = x1 - x0;
+                nucleo.h0 = y1 - y0;
+            }
+        } else {
+            const sezione::Integratore& in = slu.integratore();
+            nucleo = sezione::NucleoDi(d.D0.has_value(), d.b0.value_or(0), d.h0.value_or(0), d.D0.value_or(0),
+                                       {in.xG(), in.yG()});
+        }
+        base_.confinamento = d.sigma2 ? sezione::ConfinamentoDaPressione(mat, *d.sigma2)
+                                      : sezione::ConfinamentoDaStaffe(mat, *d.staffe, nucleo);
+        confinato = sezione::NucleoConfinato{nucleo.contorno, *base_.confinamento};
+    }
+    curvatura_.emplace(slu, mat, confinato);
+}
+
+ntc::EsitoDuttilita DuttilitaGenerica::Esito(double NEd, double MEdx, double MEdy) const {
+    ntc::EsitoDuttilita e = base_;
+    e.curva = curvatura_->Curva(NEd, MEdx, MEdy, dati_.punti);
+    if (dati_.q0) {
+        e.mu_dom = sezione::DuttilitaRichiesta(*dati_.q0, *dati_.T1, *dati_.TC);
+        if (e.curva.mu) e.verificata = *e.curva.mu >= *e.mu_dom;
+    }
+    return e;
+}
+
 CasoSezione LeggiCasoSezione(const json& j) {
     if (!j.is_object()) throw ErroreIngresso("", "ogni caso deve essere un oggetto JSON");
     CasoSezione c;
@@ -490,6 +536,28 @@ json JsonContorno(const Contorno& c) {
 
 }  // namespace
 
+json JsonDuttilitaSezione(const DuttilitaSezione& d) {
+    json j = json::object();
+    if (d.q0) {
+        j["q0"] = *d.q0;
+        j["T1"] = *d.T1;
+        j["TC"] = *d.TC;
+    }
+    if (d.sigma2) j["sigma2"] = *d.sigma2;
+    if (d.staffe) {
+        j["staffe"] = {{"diametro", d.staffe->diametro},
+                       {"bracci_x", d.staffe->bracci_x},
+                       {"bracci_y", d.staffe->bracci_y},
+                       {"passo", d.staffe->passo},
+                       {"distanze_barre", d.staffe->distanze_barre}};
+    }
+    for (const auto& [n, v] : {std::pair{"b0", &d.b0}, std::pair{"h0", &d.h0}, std::pair{"D0", &d.D0}})
+        if (*v) j[n] = **v;
+    if (d.nucleo) j["nucleo"] = JsonContorno(*d.nucleo);
+    if (d.punti != 100) j["punti"] = d.punti;
+    return j;
+}
+
 json JsonCasoSezione(const CasoSezione& c) {
     json j = json::object();
     json regioni = json::array();
@@ -530,6 +598,7 @@ json JsonCasoSezione(const CasoSezione& c) {
     }
     j["CombinazioneSLE"] = c.CombinazioneSLE;
     if (c.PuntoRiferimento) j["PuntoRiferimento"] = {c.PuntoRiferimento->x, c.PuntoRiferimento->y};
+    if (c.Duttilita) j["Duttilita"] = JsonDuttilitaSezione(*c.Duttilita);
     if (!c.Combinazioni.empty()) {
         json k = json::array();
         for (const CombinazioneSezione& r : c.Combinazioni)

@@ -2,6 +2,9 @@
 // tab's in a case file) read and written, and the stress limits of its code.
 #pragma once
 
+#include "core/ntc/duttilita_ntc.h"
+#include "core/sezione/curvatura.h"
+#include "core/sezione/slu_sezione.h"
 #include "core/sezione/confinamento.h"
 #include "core/sezione/geometria.h"
 
@@ -43,6 +46,26 @@ struct CasoSezione {
     std::vector<CombinazioneSezione> Combinazioni;
     std::optional<DuttilitaSezione> Duttilita;
 };
+
+// The ductility block of a generic section: the confined core (the given outline, or b0 × h0, D0
+// centred on G) and the curve's model, made once for every NEd; each curve in the plane of the
+// moment's direction. ErroreCalcolo when the core cannot be made.
+class DuttilitaGenerica {
+public:
+    // slu must outlive this model.
+    DuttilitaGenerica(const sezione::SLUSezione& slu, const ntc::MaterialiNTC& mat, const DuttilitaSezione& d);
+    // The curve at NEd in the plane of (MEdx, MEdy), the demand and its verdict.
+    ntc::EsitoDuttilita Esito(double NEd, double MEdx, double MEdy) const;
+
+private:
+    DuttilitaSezione dati_;
+    ntc::EsitoDuttilita base_;  // the confinement and its core
+    std::optional<sezione::MomentoCurvatura> curvatura_;
+};
+
+// The block's object of the case read (ErroreCaso naming "Duttilita") and written back.
+DuttilitaSezione LeggiDuttilitaSezione(const nlohmann::json& o);
+nlohmann::json JsonDuttilitaSezione(const DuttilitaSezione& d);
 
 // The captions of the codes of the stresses' check.
 inline constexpr const char* NormativaTASezione = "TA D.M. 9/1/1996";

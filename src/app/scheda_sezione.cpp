@@ -4,6 +4,8 @@
 
 #include "app/blocco_celle.h"
 #include "app/caso_file.h"
+#include "graphics/canvas_registrato.h"
+#include "report/figura.h"
 #include "app/finestre.h"
 #include "app/form_main.h"
 #include "app/scheda_ntc.h"
@@ -209,7 +211,7 @@ std::optional<std::size_t> GovernanteSezione(const std::vector<EsitoCombinazione
 // ---- The tab -----------------------------------------------------------------------------------
 
 TSchedaSezione::TSchedaSezione(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* area, Relazione& r, const Separatori& s)
-    : Form_OpzioniNTC(d, s), Form_ModelloSezione(d, s), principale(p), dialoghi(d), finestre(f), areaDisegno(area), relazione(r), sep(s) {
+    : Form_OpzioniNTC(d, s), Form_ModelloSezione(d, s), BloccoDuttilita(s), principale(p), dialoghi(d), finestre(f), areaDisegno(area), relazione(r), sep(s) {
     ComboBox_DisegnoSezione.Riempi({"Sezione", "Dominio Mx-My", "Curva N-M"}, 0);
     Griglia_Regioni.Colonne = Intestazioni(ColonneRegioni);
     Griglia_Fori.Colonne = Intestazioni(ColonneFori);
@@ -524,7 +526,46 @@ void TSchedaSezione::Button_OpzioniNTCSezioneClick() {
 
 // ---- The case ----------------------------------------------------------------------------------
 
-CasoSezione TSchedaSezione::Caso() const {
+namespace {
+
+// The block's data as the case's object keeps them (the core's outline of a case opened, when no
+// size is typed), checked as the case's reader checks them.
+DuttilitaSezione DuttilitaDelBlocco(const ntc::DatiDuttilita& d, const std::optional<sezione::Contorno>& nucleo) {
+    DuttilitaSezione s;
+    s.q0 = d.q0;
+    s.T1 = d.T1;
+    s.TC = d.TC;
+    s.sigma2 = d.sigma2;
+    s.staffe = d.staffe;
+    s.b0 = d.b0;
+    s.h0 = d.h0;
+    s.D0 = d.D0;
+    s.punti = d.punti;
+    if (s.Confinato() && !s.b0 && !s.h0 && !s.D0) s.nucleo = nucleo;
+    try {
+        return LeggiDuttilitaSezione(JsonDuttilitaSezione(s));
+    } catch (const ErroreCaso& e) {
+        throw ErroreCalcolo(std::string("Attenzione: Duttilit\u00e0: ") + e.what());
+    }
+}
+
+ntc::DatiDuttilita DatiDelCaso(const DuttilitaSezione& s) {
+    ntc::DatiDuttilita d;
+    d.q0 = s.q0;
+    d.T1 = s.T1;
+    d.TC = s.TC;
+    d.sigma2 = s.sigma2;
+    d.staffe = s.staffe;
+    d.b0 = s.b0;
+    d.h0 = s.h0;
+    d.D0 = s.D0;
+    d.punti = s.punti;
+    return d;
+}
+
+}  // namespace
+
+CasoSezione TSchedaSezione::Caso(bool conDuttilita) const {
     CasoSezione c;
     c.sezione = SezioneDelleGriglie(Griglia_Regioni, Griglia_Fori, Griglia_Barre, sep);
     c.ClasseNTC = ComboBox_ClasseSezione.Text;
@@ -575,6 +616,7 @@ CasoSezione TSchedaSezione::Caso() const {
         for (std::size_t i = 0; i < 3; ++i) *azioni[i] = l.Data(r, i + 1) ? l.Numero(r, i + 1) : 0.0;
         c.Combinazioni.push_back(std::move(k));
     }
+    if (conDuttilita && BloccoDuttilita.Attivo()) c.Duttilita = DuttilitaDelBlocco(BloccoDuttilita.Dati(), nucleoCaso);
     return c;
 }
 
@@ -612,6 +654,14 @@ void TSchedaSezione::ImpostaCaso(const CasoSezione& c) {
     std::vector<std::vector<std::string>> k;
     for (const CombinazioneSezione& r : c.Combinazioni) k.push_back({r.Nome, E(r.NEd), E(r.MEdx), E(r.MEdy)});
     Griglia_Combinazioni.Imposta(k);
+    if (c.Duttilita) {
+        BloccoDuttilita.Imposta(DatiDelCaso(*c.Duttilita));
+        nucleoCaso = c.Duttilita->nucleo;
+    } else {
+        BloccoDuttilita.CheckBox_Duttilita.Checked = false;
+        BloccoDuttilita.Azzera();
+        nucleoCaso.reset();
+    }
     combinazioni.clear();
     governante.reset();
     righeCombinazioni.clear();
@@ -641,7 +691,7 @@ void TSchedaSezione::Button_VerificaSezioneClick() {
     RisultatoSezione r;
     VerificaSezione& v = r.verifica;
     try {
-        r.caso = Caso();
+        r.caso = Caso(false);
         v.sezione = sezione::Prepara(r.caso.sezione, false);
         v.proprieta = sezione::ProprietaLorde(v.sezione);
     } catch (const ErroreCalcolo& e) {
@@ -664,14 +714,26 @@ void TSchedaSezione::Button_VerificaSezioneClick() {
     v.materialiTensioni = c.Normativa == NormativaTASezione
                               ? "Rck " + c.Classe + ", " + c.Acciaio
                               : v.materiali.classe + ", " + v.materiali.acciaio + ", " + c.CombinazioneSLE;
+    std::optional<sezione::SLUSezione> slu;
     try {
-        const sezione::SLUSezione slu(sezione::Prepara(v.sezione, true), v.materiali, c.PuntoRiferimento);
-        v.slu = slu.Verifica(c.NEd, c.MEdx, c.MEdy, true, true, true, sep);
+        slu.emplace(sezione::Prepara(v.sezione, true), v.materiali, c.PuntoRiferimento);
+        v.slu = slu->Verifica(c.NEd, c.MEdx, c.MEdy, true, true, true, sep);
         v.messaggi.insert(v.messaggi.end(), v.slu->messaggi.begin(), v.slu->messaggi.end());
     } catch (const ErroreCalcolo& e) {
+        slu.reset();
         v.erroreSLU = e.what();
         v.messaggi.push_back(v.erroreSLU);
     }
+    // The curve in the plane of the moment, as velmor-cli sezione makes it.
+    BloccoDuttilita.Calcola(
+        [&](const ntc::DatiDuttilita& d) {
+            r.caso.Duttilita = DuttilitaDelBlocco(d, nucleoCaso);
+            if (!slu) throw ErroreCalcolo(v.erroreSLU);
+            return DuttilitaGenerica(*slu, v.materiali, *r.caso.Duttilita).Esito(c.NEd, c.MEdx, c.MEdy);
+        },
+        v.conDuttilita, v.datiDuttilita, v.duttilita, v.erroreDuttilita);
+    if (v.duttilita) v.messaggi.insert(v.messaggi.end(), v.duttilita->curva.messaggi.begin(), v.duttilita->curva.messaggi.end());
+    else if (v.conDuttilita && slu) v.messaggi.push_back(v.erroreDuttilita);
     try {
         const sezione::Integratore in(v.sezione);
         v.sle = sezione::ElasticaFessurata(in, c.n, c.N, c.Mx, c.My, c.PuntoRiferimento);
@@ -807,6 +869,7 @@ void Rosso(Edit& r, bool fuori) { r.Color = fuori ? ColoreCampo::Rosso : ColoreC
 
 void TSchedaSezione::MostraRisultati() {
     const VerificaSezione& r = risultato->verifica;
+    BloccoDuttilita.Mostra(r.conDuttilita, r.NEd, r.duttilita, r.erroreDuttilita);
     const VerificaSezione& c = r;
     if (!r.slu) {
         for (Edit* q : RigheSLU()) Nessuno(*q);
@@ -901,6 +964,7 @@ void TSchedaSezione::AzzeraVerifica() {
             q->Color = ColoreCampo::Finestra;
             q->Hint.clear();
         }
+    BloccoDuttilita.Azzera();
     Button_StampaSezione.Enabled = false;
     Disegna();
 }
@@ -1071,6 +1135,12 @@ void TSchedaSezione::Button_StampaSezioneClick() {
     for (VerificaRiepilogo& v : VerificheDi(principale->Stato.NumVerifica, risultato->verifica,
                                             principale->Form_DatiOutput.Intestazione.Elemento, sep))
         relazione->Riepilogo.push_back(std::move(v));
+    if (principale->Form_DatiOutput.Figure && risultato->verifica.duttilita) {
+        CanvasRegistrato curva = areaDisegno ? CanvasRegistrato(areaDisegno->Larghezza(), areaDisegno->Altezza())
+                                             : CanvasRegistrato();
+        BloccoDuttilita.Disegna(curva);
+        ScriviFigura(relazione, finestre->Figura(curva), TitoloFiguraDuttilita);
+    }
     principale->Button_CancellaStampe.Enabled = true;
     finestre->MostraDatiOutput();
 }

@@ -3,6 +3,7 @@
 // under N, Mx, My, a table of combinations, the drawing and the report entry.
 #pragma once
 
+#include "app/blocco_duttilita.h"
 #include "app/caso_sezione.h"
 #include "controlli/controlli.h"
 #include "controlli/legame.h"
@@ -212,6 +213,10 @@ public:
     Edit Edit_EsitoTensioniSez;
     Label Label_UdMEsitoTensioniSez{""};
 
+    // The moment–curvature curve at NEd in the plane of MEdx, MEdy.
+    TBloccoDuttilita BloccoDuttilita;
+    int AltezzaDuttilita() const { return BloccoDuttilita.Altezza(); }
+
 private:
     template <class S>
     static auto RigheSLUDi(S& s) {
@@ -265,7 +270,8 @@ public:
     void SostituisciSezione(const sezione::Sezione& s);
     // The case the tab holds: its section read off the grids, its actions, materials and
     // combinations. ErroreCalcolo naming a grid's bad cell or a field whose text is no number.
-    CasoSezione Caso() const;
+    // conDuttilita: the "Duttilità" block's object too, when the block is on.
+    CasoSezione Caso(bool conDuttilita = true) const;
     // A case's data into the tab (a case file opened): the undo history starts again.
     void ImpostaCaso(const CasoSezione& caso);
     // The tab as a case file keeps it (velmor-cli sezione's keys); none while it holds what it held
@@ -319,6 +325,7 @@ private:
     nlohmann::json casoIniziale;  // the case of the tab as made
     std::vector<CombinazioneSezione> righeCombinazioni;  // the rows the combinations' results belong to
     std::optional<sezione::EsitoSLU> esitoGovernante;    // the governing row's check with its curves
+    std::optional<sezione::Contorno> nucleoCaso;  // the confined core's outline of the case opened, kept
     mutable ScalaSezione scala;                          // the section's frame as last drawn
     std::optional<ElementoSezione> preso;                // the bar or vertex the mouse holds
 };

@@ -235,6 +235,14 @@ Tabella<S> Crea() {
         t.push_back(Etichetta(r.udm, g, r.u, {largo ? 159 : 137, y, largo ? 0 : 26, 19}));
         y += 19;
     }
+    // The "Duttilità" block in a column that scrolls, under "Verifica" and "Stampa": shut, its
+    // check box alone shows.
+    t.push_back({{.nome = ScorrimentoDuttilita, .genere = Genere::Scorrimento, .padre = P,
+                  .posto = {676, 360, 318, 52, AncoraDestra | AncoraAlto | AncoraBasso}},
+                 {}});
+    t.push_back({{.nome = ColonnaDuttilita, .genere = Genere::Riquadro, .padre = ScorrimentoDuttilita,
+                  .posto = {0, 0, 284, AltezzaBloccoDuttilita}},
+                 {}, nullptr, nullptr, &S::AltezzaDuttilita});
     return t;
 }
 
@@ -243,6 +251,12 @@ Tabella<S> Crea() {
 const Tabella<TSchedaSezione>& TabellaSchedaSezione() {
     static const Tabella<TSchedaSezione> t = Crea();
     return t;
+}
+
+std::vector<ControlloLegato> ControlliSchedaSezione(TSchedaSezione& m) {
+    std::vector<ControlloLegato> v = Lega(TabellaSchedaSezione(), m);
+    Accoda(v, Lega(TabellaBloccoDuttilita(ColonnaDuttilita, "Sez"), m.BloccoDuttilita));
+    return v;
 }
 
 }  // namespace velmor

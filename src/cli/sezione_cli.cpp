@@ -243,7 +243,7 @@ struct Calcolo {
                 const ntc::MaterialiNTC mat =
                     ntc::MaterialiDa(c.ClasseNTC, c.AcciaioNTC, {c.gamma_c, c.gamma_s, c.alpha_cc});
                 slu.emplace(Prepara(*sezione, true), mat, c.PuntoRiferimento);
-                if (c.Duttilita) PreparaDuttilita(*c.Duttilita, mat);
+                if (c.Duttilita) duttilita.emplace(*slu, mat, *c.Duttilita);
             } catch (const ErroreCalcolo& e) {
                 (slu ? erroreDuttilita : erroreSLU) = e.what();
             }
@@ -259,38 +259,6 @@ struct Calcolo {
 
     Calcolo(const Calcolo&) = delete;
     Calcolo& operator=(const Calcolo&) = delete;
-
-    // The confined core (the given outline, or b0 × h0, D0 centred on G) and the curve's model.
-    void PreparaDuttilita(const DuttilitaSezione& d, const ntc::MaterialiNTC& mat) {
-        std::optional<NucleoConfinato> confinato;
-        if (d.Confinato()) {
-            const Integratore& in = slu->integratore();
-            if (d.nucleo) {
-                nucleo.contorno = *d.nucleo;
-                nucleo.circolare = !d.nucleo->EPoligono();
-                if (nucleo.circolare) {
-                    nucleo.D0 = 2 * d.nucleo->raggio;
-                } else {
-                    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
-                    for (const Punto& p : d.nucleo->vertici) {
-                        x0 = std::min(x0, p.x);
-                        x1 = std::max(x1, p.x);
-                        y0 = std::min(y0, p.y);
-                        y1 = std::max(y1, p.y);
-                    }
-                    nucleo.b0 = x1 - x0;
-                    nucleo.h0 = y1 - y0;
-                }
-            } else {
-                nucleo = NucleoDi(d.D0.has_value(), d.b0.value_or(0), d.h0.value_or(0), d.D0.value_or(0),
-                                  {in.xG(), in.yG()});
-            }
-            confinamento = d.sigma2 ? ConfinamentoDaPressione(mat, *d.sigma2)
-                                    : ConfinamentoDaStaffe(mat, *d.staffe, nucleo);
-            confinato = NucleoConfinato{nucleo.contorno, *confinamento};
-        }
-        curvatura.emplace(*slu, mat, confinato);
-    }
 
     // esitoSLU, when given, receives the ultimate check (for the drawings).
     ojson Risultato(const CasoSezione& c, double NEd, double MEdx, double MEdy, bool curve,
@@ -326,13 +294,11 @@ struct Calcolo {
             if (esitoSLU) *esitoSLU = e;
             messaggi.insert(messaggi.end(), e.messaggi.begin(), e.messaggi.end());
         });
-        blocco(erroreDuttilita, curvatura.has_value(), [&] {
-            const CurvaMomentoCurvatura cu = curvatura->Curva(NEd, MEdx, MEdy, c.Duttilita->punti);
-            const DuttilitaSezione& d = *c.Duttilita;
-            std::optional<double> domanda;
-            if (d.q0) domanda = DuttilitaRichiesta(*d.q0, *d.T1, *d.TC);
-            j["duttilita"] = BloccoDuttilita(cu, confinamento, d.staffe.has_value(), nucleo, domanda, curve);
-            messaggi.insert(messaggi.end(), cu.messaggi.begin(), cu.messaggi.end());
+        blocco(erroreDuttilita, duttilita.has_value(), [&] {
+            const ntc::EsitoDuttilita e = duttilita->Esito(NEd, MEdx, MEdy);
+            j["duttilita"] = BloccoDuttilita(e.curva, e.confinamento, c.Duttilita->staffe.has_value(), e.nucleo,
+                                             e.mu_dom, curve);
+            messaggi.insert(messaggi.end(), e.curva.messaggi.begin(), e.curva.messaggi.end());
         });
         if (!erroreSLE.empty()) {
             messaggi.push_back(erroreSLE);
@@ -353,9 +319,7 @@ struct Calcolo {
     std::optional<EsitoElastico> elastico;
     std::optional<Integratore> integratore;
     std::optional<SLUSezione> slu;
-    Nucleo nucleo;
-    std::optional<Confinamento> confinamento;
-    std::optional<MomentoCurvatura> curvatura;
+    std::optional<DuttilitaGenerica> duttilita;
 };
 
 }  // namespace

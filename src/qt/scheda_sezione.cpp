@@ -54,7 +54,7 @@ private:
 
 std::function<void(int, int)> CostruisciSchedaSezione(QWidget* scheda, TSchedaSezione& m, Legame& legame,
                                                       const Esecutore& esegui, QWidget*& area) {
-    auto controlli = std::make_shared<std::vector<ControlloLegato>>(Lega(TabellaSchedaSezione(), m));
+    auto controlli = std::make_shared<std::vector<ControlloLegato>>(ControlliSchedaSezione(m));
     QWidget* disegno = nullptr;
     VistaTabella vista{legame, esegui};
     vista.disegno = [&m, &disegno, esegui](const DatiControllo&, QWidget* padre) {

@@ -141,16 +141,17 @@ void ScriviFessurazione(Voce& w, const VerificaNTC& v) {
     else w.Valore("Esito della verifica", "", e.verificata ? "VERIFICATA" : "NON VERIFICATA", e.verificata ? Nero : Rosso);
 }
 
-// Moment–curvature and curvature ductility: the confinement, the yield and ultimate points, μχ.
-void ScriviDuttilita(Voce& w, const VerificaNTC& v) {
+}  // namespace
+
+void ScriviDuttilita(Voce& w, const std::optional<ntc::EsitoDuttilita>& esito, const std::string& errore, bool staffe) {
     w.NuovaRiga();
     w.Titolo("Duttilità in curvatura (curva momento-curvatura a NEd)");
-    if (!v.duttilita) {
-        w.Messaggio(v.erroreDuttilita, Rosso);
+    if (!esito) {
+        w.Messaggio(errore, Rosso);
         w.Valore("Esito della verifica", "", "NON ESEGUITA", Rosso);
         return;
     }
-    const ntc::EsitoDuttilita& e = *v.duttilita;
+    const ntc::EsitoDuttilita& e = *esito;
     const sezione::CurvaMomentoCurvatura& c = e.curva;
     const auto chi = [&](double x) { return w.N(100 * x, 6, 5) + "  1/m"; };
     if (e.confinamento) {
@@ -160,7 +161,7 @@ void ScriviDuttilita(Voce& w, const VerificaNTC& v) {
             w.Valore("Nucleo confinato: larghezza fra gli assi delle staffe", "b0", w.G(e.nucleo.b0) + " cm");
             w.Valore(Rientro + "altezza fra gli assi delle staffe", "h0", w.G(e.nucleo.h0) + " cm");
         }
-        if (v.datiDuttilita.staffe) {
+        if (staffe) {
             w.Valore(Rientro + "rapporto volumetrico delle staffe", "ρw", w.N(k.rho_w, 6, 5));
             w.Valore(Rientro + "coefficienti di efficacia", "αn, αs", w.N(k.alfa_n, 4, 3) + "; " + w.N(k.alfa_s, 4, 3));
         }
@@ -187,7 +188,6 @@ void ScriviDuttilita(Voce& w, const VerificaNTC& v) {
     }
 }
 
-}  // namespace
 
 void ScriviVerificaNTC(Relazione& relazione, const TStatoCalcolo& stato, const VerificaNTC& v, const Separatori& sep) {
     Voce w(relazione, sep);
@@ -263,7 +263,7 @@ void ScriviVerificaNTC(Relazione& relazione, const TStatoCalcolo& stato, const V
     }
     ScriviTaglio(w, v);
     ScriviFessurazione(w, v);
-    if (v.conDuttilita) ScriviDuttilita(w, v);
+    if (v.conDuttilita) ScriviDuttilita(w, v.duttilita, v.erroreDuttilita, v.datiDuttilita.staffe.has_value());
 }
 
 void StampaVerificaNTC(Relazione& relazione, TStatoCalcolo& stato, const VerificaNTC& verifica, const Separatori& sep) {

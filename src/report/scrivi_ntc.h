@@ -56,6 +56,13 @@ struct VerificaNTC {
 void ScriviVerificaNTC(Relazione& relazione, const TStatoCalcolo& stato, const VerificaNTC& verifica,
                        const Separatori& sep = {});
 
+namespace voce {
+class Voce;
+}
+// The ductility block's part of an entry: the confinement (staffe: the hoops' ratios), the yield and
+// ultimate points, μχ and its demand; or why the curve could not be made.
+void ScriviDuttilita(voce::Voce& w, const std::optional<ntc::EsitoDuttilita>& esito, const std::string& errore, bool staffe);
+
 // "Stampa" of the tab: raises the shared counter, writes the report header before entry 1 and
 // appends the entry.
 void StampaVerificaNTC(Relazione& relazione, TStatoCalcolo& stato, const VerificaNTC& verifica,

@@ -1,6 +1,8 @@
 // The generic section's report entry: data, bars, materials, actions, ultimate check, stresses.
 #include "report/scrivi_sezione.h"
 
+#include "report/scrivi_ntc.h"
+
 #include "report/voce.h"
 
 #include <algorithm>
@@ -162,26 +164,27 @@ void ScriviVerificaSezione(Relazione& relazione, const TStatoCalcolo& stato, con
     if (!v.sle) {
         w.Messaggio(v.erroreSLE, rosso);
         w.Valore("Esito della verifica", "", "NON ESEGUITA", rosso);
-        return;
+    } else {
+        const sezione::EsitoElastico& e = *v.sle;
+        w.Valore("Tensione massima nel calcestruzzo", "\u03c3c,max", w.N(e.sigma_c_max) + nmm,
+                 e.sigma_c_max > v.sigma_c_lim ? rosso : nero);
+        w.Valore(Rientro + "limite", "\u03c3c,lim", w.N(v.sigma_c_lim) + nmm);
+        const auto barra = [&](int i, const char* testo) {
+            if (i < 0) return;
+            const double s = e.sigma_s[static_cast<std::size_t>(i)];
+            w.Valore(std::string(testo) + " (barra " + std::to_string(i + 1) + ")", "\u03c3s", w.N(s) + nmm,
+                     v.sigma_s_lim && std::fabs(s) > *v.sigma_s_lim ? rosso : nero);
+        };
+        barra(e.barra_tesa, "Tensione massima di trazione");
+        barra(e.barra_compressa, "Tensione massima di compressione");
+        if (v.sigma_s_lim) w.Valore(Rientro + "limite", "\u03c3s,lim", w.N(*v.sigma_s_lim) + nmm);
+        w.Valore("Esito della verifica", "",
+                 v.SLESenzaAzioni() ? "NESSUNA AZIONE"
+                 : v.sleVerificata  ? "VERIFICATA"
+                                    : "NON VERIFICATA",
+                 !v.SLESenzaAzioni() && !v.sleVerificata ? rosso : nero);
     }
-    const sezione::EsitoElastico& e = *v.sle;
-    w.Valore("Tensione massima nel calcestruzzo", "\u03c3c,max", w.N(e.sigma_c_max) + nmm,
-             e.sigma_c_max > v.sigma_c_lim ? rosso : nero);
-    w.Valore(Rientro + "limite", "\u03c3c,lim", w.N(v.sigma_c_lim) + nmm);
-    const auto barra = [&](int i, const char* testo) {
-        if (i < 0) return;
-        const double s = e.sigma_s[static_cast<std::size_t>(i)];
-        w.Valore(std::string(testo) + " (barra " + std::to_string(i + 1) + ")", "\u03c3s", w.N(s) + nmm,
-                 v.sigma_s_lim && std::fabs(s) > *v.sigma_s_lim ? rosso : nero);
-    };
-    barra(e.barra_tesa, "Tensione massima di trazione");
-    barra(e.barra_compressa, "Tensione massima di compressione");
-    if (v.sigma_s_lim) w.Valore(Rientro + "limite", "\u03c3s,lim", w.N(*v.sigma_s_lim) + nmm);
-    w.Valore("Esito della verifica", "",
-             v.SLESenzaAzioni() ? "NESSUNA AZIONE"
-             : v.sleVerificata  ? "VERIFICATA"
-                                : "NON VERIFICATA",
-             !v.SLESenzaAzioni() && !v.sleVerificata ? rosso : nero);
+    if (v.conDuttilita) ScriviDuttilita(w, v.duttilita, v.erroreDuttilita, v.datiDuttilita.staffe.has_value());
 }
 
 }  // namespace velmor

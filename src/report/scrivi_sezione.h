@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/formato/formato.h"
+#include "core/ntc/duttilita_ntc.h"
 #include "core/ntc/materiali_ntc.h"
 #include "core/sezione/geometria.h"
 #include "core/sezione/sle_sezione.h"
@@ -34,6 +35,10 @@ struct VerificaSezione {
     std::optional<double> sigma_s_lim;  // none in the quasi-permanent combination
     std::string erroreSLE;
     bool sleVerificata = false;
+    bool conDuttilita = false;  // the "Duttilità" block on: its curve at NEd in the plane of MEd
+    ntc::DatiDuttilita datiDuttilita;
+    std::optional<ntc::EsitoDuttilita> duttilita;
+    std::string erroreDuttilita;
     std::vector<std::string> messaggi;  // every block's, in order
 
     bool SLUSenzaAzioni() const { return NEd == 0 && MEdx == 0 && MEdy == 0; }

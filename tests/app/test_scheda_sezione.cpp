@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 #include <fstream>
 #include <set>
 #include <variant>
@@ -390,7 +392,6 @@ TEST(CasoSezioneGenerica, GliEsempiSiApronoNellaScheda) {
             if (riga.empty()) continue;
             SCOPED_TRACE(std::string(nome) + ": " + riga.substr(0, 60));
             nlohmann::json j = nlohmann::json::parse(riga);
-            j.erase("Duttilita");
             const CasoSezione atteso = LeggiCasoSezione(j);
             Caso caso;
             caso.sezione = j;
@@ -407,6 +408,11 @@ TEST(CasoSezioneGenerica, GliEsempiSiApronoNellaScheda) {
                 EXPECT_NEAR(letto.sezione.barre[i].area, atteso.sezione.barre[i].area, 1e-12);
             EXPECT_EQ(letto.ClasseNTC, atteso.ClasseNTC);
             EXPECT_EQ(letto.Combinazioni.size(), atteso.Combinazioni.size());
+            // The ductility block's object comes back as it was.
+            ASSERT_EQ(letto.Duttilita.has_value(), atteso.Duttilita.has_value());
+            if (atteso.Duttilita) {
+                EXPECT_EQ(JsonDuttilitaSezione(*letto.Duttilita), JsonDuttilitaSezione(*atteso.Duttilita));
+            }
             // Saved, it reads back to the same tab.
             const std::string salvato = TestoCaso(CasoDa(p.FormMain));
             CanvasRegistrato area2;
@@ -421,6 +427,75 @@ TEST(CasoSezioneGenerica, GliEsempiSiApronoNellaScheda) {
         }
     }
     EXPECT_EQ(casi, 9);
+}
+
+// velmor-cli sezione's answer to one case, run in a folder of its own.
+nlohmann::json RispostaDelComando(const std::string& caso) {
+    char modello[] = "/tmp/velmor_dutt_XXXXXX";
+    const char* cartella = mkdtemp(modello);
+    if (!cartella) return {};
+    const std::string file = std::string(cartella) + "/caso.jsonl";
+    std::ofstream(file) << caso << "\n";
+    std::string uscita;
+    if (FILE* p = popen((std::string("\"") + VELMOR_CLI + "\" sezione < " + file).c_str(), "r")) {
+        char b[4096];
+        for (std::size_t n; (n = fread(b, 1, sizeof b, p)) > 0;) uscita.append(b, n);
+        pclose(p);
+    }
+    std::remove(file.c_str());
+    rmdir(cartella);
+    return nlohmann::json::parse(uscita.substr(0, uscita.find('\n')));
+}
+
+TEST_F(SchedaSezione, DuttilitaComeQuellaDelComando) {
+    const std::string caso =
+        R"({"modello": {"tipo": "rettangolare", "b": 40, "h": 40, "diametro": 16, "copriferro": 5, "passo": 16},)"
+        R"( "ClasseNTC": "C25/30", "AcciaioNTC": "B450C", "NEd": 800, "MEdx": 120, "MEdy": 40})";
+    t.ImpostaCaso(LeggiCasoSezione(nlohmann::json::parse(caso)));
+    TBloccoDuttilita& d = t.BloccoDuttilita;
+    EXPECT_FALSE(d.Attivo());
+    // The block typed by hand: hoops, the core, the demand.
+    d.CheckBox_Duttilita.Checked = true;
+    d.ComboBox_Confinamento.Seleziona(2);
+    ASSERT_TRUE(f.Esegui([&] { d.ComboBox_ConfinamentoChange(); }));
+    d.Edit_DistanzeBarre.Text = "16; 16; 16; 16; 16; 16; 16; 16";
+    d.Edit_b0.Text = d.Edit_h0.Text = "32";
+    d.Edit_q0.Text = "3,9";
+    d.Edit_T1.Text = "0,6";
+    d.Edit_TC.Text = "0,5";
+    ASSERT_TRUE(Verifica());
+    const VerificaSezione& v = t.Risultato()->verifica;
+    ASSERT_TRUE(v.duttilita) << v.erroreDuttilita;
+    const nlohmann::json r = RispostaDelComando(caso.substr(0, caso.size() - 1) +
+                                                R"(, "Duttilita": {"q0": 3.9, "T1": 0.6, "TC": 0.5, "staffe": {"diametro": 8,)"
+                                                R"( "bracci_x": 2, "bracci_y": 2, "passo": 10, "distanze_barre": [16, 16, 16, 16, 16, 16, 16, 16]},)"
+                                                R"( "b0": 32, "h0": 32}})");
+    const nlohmann::json& o = r.at("duttilita");
+    ASSERT_TRUE(o.is_object()) << r.dump();
+    const sezione::CurvaMomentoCurvatura& c = v.duttilita->curva;
+    const auto vicino = [](double a, double b) { EXPECT_NEAR(a, b, 1e-6 * std::max(1.0, std::fabs(b))); };
+    vicino(100 * c.chi_yd_primo, o["chi_yd_primo"]);
+    vicino(c.M_yd_primo, o["M_yd_primo"]);
+    vicino(100 * c.chi_u, o["chi_u"]);
+    vicino(*c.mu, o["mu_chi"]);
+    vicino(*v.duttilita->mu_dom, o["mu_chi_dom"]);
+    vicino(v.duttilita->confinamento->fck_c, o["confinamento"]["fck_c"]);
+    EXPECT_EQ(v.duttilita->verificata, o["verificata"].get<bool>());
+    EXPECT_EQ(sezione::TestoFine(c.fine), o["fine"]);
+    // The fields show it, the direction is the moment's, the report entry has it; off, nothing.
+    vicino(c.vy / c.vx, 40.0 / 120.0);
+    EXPECT_EQ(d.Edit_NEdDuttilita.Text, "800,00");
+    EXPECT_EQ(d.Edit_EsitoDuttilita.Text, *v.duttilita->verificata ? "Verificata" : "Non verificata");
+    ASSERT_TRUE(f.Esegui([&] { t.Button_StampaSezioneClick(); }));
+    EXPECT_NE(TestoSemplice(w.relazione).find("Duttilit\u00e0 in curvatura"), std::string::npos);
+    // The case keeps the block's object.
+    ASSERT_TRUE(t.Caso().Duttilita);
+    EXPECT_EQ(JsonDuttilitaSezione(*t.Caso().Duttilita)["b0"], 32);
+    d.CheckBox_Duttilita.Checked = false;
+    ASSERT_TRUE(f.Esegui([&] { d.CheckBox_DuttilitaClick(); }));
+    ASSERT_TRUE(Verifica());
+    EXPECT_FALSE(t.Risultato()->verifica.conDuttilita);
+    EXPECT_FALSE(t.Caso().Duttilita);
 }
 
 TEST(CasoSezioneGenerica, UnaSchedaFrescaNonScriveLaChiaveEUnaSbagliataLaNomina) {

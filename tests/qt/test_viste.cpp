@@ -123,6 +123,7 @@ private slots:
     void schedaSezioneGriglieEVerifica();
     void opzioniNTCRifiutaUnCoefficienteFuoriCampo();
     void bloccoDuttilitaMostraLaCurva();
+    void bloccoDuttilitaNellaSchedaSezione();
     void combinazioniIncollateVerificateEDoppioClic();
 };
 
@@ -973,6 +974,39 @@ void TestViste::bloccoDuttilitaMostraLaCurva() {
     QVERIFY(colonna->widget()->rect().contains(r));
     b.Clic("Button_StampaNTC");
     QVERIFY(b.datiOutput.RichEdit().toPlainText().contains(QStringLiteral("Duttilità in curvatura")));
+}
+
+void TestViste::bloccoDuttilitaNellaSchedaSezione() {
+    Banco b;
+    b.Trova<QTabWidget>("PageControl_SchedeVerifica")->setCurrentIndex(3);
+    TSchedaSezione& t = *b.m->SchedaSezione;
+    b.Digita("Edit_NEdSez", QStringLiteral("300"));
+    b.Digita("Edit_MEdxSez", QStringLiteral("40"));
+    // Shut, its box alone shows in the scrolling column; on, the curve is drawn.
+    auto* casella = b.Trova<QCheckBox>("CheckBox_DuttilitaSez");
+    QVERIFY(casella && casella->isVisible());
+    QVERIFY(!t.BloccoDuttilita.Attivo());
+    casella->click();
+    QVERIFY(t.BloccoDuttilita.Attivo());
+    QVERIFY(!b.Trova<QLineEdit>("Edit_Sigma2Sez")->isEnabled());
+    Scegli(b.Trova<QComboBox>("ComboBox_ConfinamentoSez"), 1);
+    QVERIFY(b.Trova<QLineEdit>("Edit_Sigma2Sez")->isEnabled());
+    b.Digita("Edit_Sigma2Sez", QStringLiteral("0,5"));
+    b.Digita("Edit_b0Sez", QStringLiteral("22"));
+    b.Digita("Edit_h0Sez", QStringLiteral("42"));
+    b.Clic("Button_VerificaSezione");
+    QCOMPARE(b.Testo("Edit_NEdDuttilitaSez"), QStringLiteral("300,00"));
+    QVERIFY(!b.Testo("Edit_MuSez").isEmpty());
+    auto* grafico = b.Trova<QWidget>("PaintBox_DuttilitaSez");
+    auto* colonna = b.Trova<QScrollArea>("ScrollBox_DuttilitaSezione");
+    QVERIFY(grafico && colonna);
+    const QRect r(grafico->mapTo(colonna->widget(), QPoint(0, 0)), grafico->size());
+    QVERIFY(colonna->widget()->rect().contains(r));
+    // The NTC tab's block is its own.
+    QVERIFY(!b.m->SchedaNTC->BloccoDuttilita.Attivo());
+    casella->click();
+    QVERIFY(!t.BloccoDuttilita.Attivo());
+    QVERIFY(b.Testo("Edit_MuSez").isEmpty());
 }
 
 void TestViste::opzioniNTCRifiutaUnCoefficienteFuoriCampo() {
