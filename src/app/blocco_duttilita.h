@@ -146,6 +146,20 @@ private:
 inline constexpr const char* ColonnaDuttilitaNTC = "Panel_RisultatiNTC";
 const Tabella<TBloccoDuttilita>& TabellaBloccoDuttilita(const char* colonna = ColonnaDuttilitaNTC, const char* coda = "");
 
+// The block's controls bound to b in the tab t: each input of the block, once the block has emptied
+// its own results, empties the tab's (dopo), so that no "Stampa" writes a curve of other data.
+template <class T>
+std::vector<ControlloLegato> LegaBloccoDuttilita(const Tabella<TBloccoDuttilita>& tabella, TBloccoDuttilita& b, T& t,
+                                                 void (T::*dopo)()) {
+    std::vector<ControlloLegato> v = Lega(tabella, b);
+    for (ControlloLegato& c : v)
+        if (c.gestore) c.gestore = [g = std::move(c.gestore), &t, dopo] {
+            g();
+            (t.*dopo)();
+        };
+    return v;
+}
+
 // The case's "Duttilita" object ({"q0", "T1", "TC", "sigma2" | "staffe": {"diametro", "bracci_x",
 // "bracci_y", "passo", "distanze_barre"}, "b0", "h0" | "D0", "punti"}), read with the reason of a
 // fault (naming its key inside the object), and written back.

@@ -370,7 +370,7 @@ const Tabella<TSchedaNTC>& TabellaSchedaNTC() {
 std::vector<ControlloLegato> ControlliSchedaNTC(TSchedaNTC& m) {
     std::vector<ControlloLegato> v = Lega(TabellaSchedaNTC(), m);
     // The blocks of their own, each bound to its own model, under the three checks.
-    Accoda(v, Lega(TabellaBloccoDuttilita(), m.BloccoDuttilita));
+    Accoda(v, LegaBloccoDuttilita(TabellaBloccoDuttilita(), m.BloccoDuttilita, m, &TSchedaNTC::AzzeraRisultati));
     return v;
 }
 

@@ -255,7 +255,8 @@ const Tabella<TSchedaSezione>& TabellaSchedaSezione() {
 
 std::vector<ControlloLegato> ControlliSchedaSezione(TSchedaSezione& m) {
     std::vector<ControlloLegato> v = Lega(TabellaSchedaSezione(), m);
-    Accoda(v, Lega(TabellaBloccoDuttilita(ColonnaDuttilita, "Sez"), m.BloccoDuttilita));
+    Accoda(v, LegaBloccoDuttilita(TabellaBloccoDuttilita(ColonnaDuttilita, "Sez"), m.BloccoDuttilita, m,
+                                   &TSchedaSezione::AzzeraVerifica));
     return v;
 }
 

@@ -63,7 +63,7 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
         inizio = adesso;
         vw_js_avanzamento(TSchedaCombinazioni::TestoAvanzamento(fatte, tutte).c_str());
     };
-    FinestraWeb& sezione = Parte("SchedaSezione", Lega(TabellaSchedaSezione(), *m.SchedaSezione));
+    FinestraWeb& sezione = Parte("SchedaSezione", ControlliSchedaSezione(*m.SchedaSezione));
     sezione.primaDiMostrare = [&s = *m.SchedaSezione] { s.Disegna(); };
     sezione.mouse["PaintBox_Sezione"] = [&s = *m.SchedaSezione, e = sezione.esegui](const std::string& a, int x, int y) {
         if (a == "giu") e([&] { s.PaintBox_SezioneMouseDown(x, y); });

@@ -3,6 +3,8 @@
 // reasons of a block that cannot be computed, every change emptying it, its share of the report.
 #include "finestra_prova.h"
 
+#include "app/tabella_scheda_ntc.h"
+#include "app/tabella_scheda_sezione.h"
 #include "core/ntc/duttilita_ntc.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +205,34 @@ TEST_F(BloccoDuttilita, NessunTestoLoFerma) {
             }
     }
     EXPECT_GT(curve, 150);
+}
+
+// An input of the block typed through the controls every view drives empties the tab's check too,
+// so that "Stampa" cannot write the last curve beside the new data; in both tabs.
+TEST_F(BloccoDuttilita, UnDatoDelBloccoSvuotaLaVerificaDellaScheda) {
+    const auto digita = [&](const std::vector<ControlloLegato>& controlli, const std::string& nome) {
+        const auto c = std::find_if(controlli.begin(), controlli.end(),
+                                    [&](const ControlloLegato& k) { return nome == k.riga->nome; });
+        ASSERT_NE(c, controlli.end()) << nome;
+        std::get<Edit*>(c->controllo)->Text = "3";
+        f.Esegui(c->gestore);
+    };
+    Accendi();
+    ASSERT_TRUE(Verifica());
+    ASSERT_TRUE(t.Risultato() && t.Risultato()->verifica.duttilita);
+    ASSERT_TRUE(t.Button_StampaNTC.Enabled);
+    digita(ControlliSchedaNTC(t), "Edit_q0");
+    EXPECT_FALSE(t.Risultato());
+    EXPECT_FALSE(t.Button_StampaNTC.Enabled);
+
+    TSchedaSezione& s = *f.SchedaSezione;
+    s.BloccoDuttilita.CheckBox_Duttilita.Checked = true;
+    s.Edit_NEdSez.Text = "400";
+    s.Edit_MEdxSez.Text = "150";
+    ASSERT_TRUE(f.Esegui([&] { s.Button_VerificaSezioneClick(); }));
+    ASSERT_TRUE(s.Button_StampaSezione.Enabled);
+    digita(ControlliSchedaSezione(s), "Edit_q0Sez");
+    EXPECT_FALSE(s.Button_StampaSezione.Enabled);
 }
 
 }  // namespace
