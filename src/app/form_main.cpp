@@ -62,6 +62,7 @@ void TFormMain::Ricomincia() {
     ImpostaPredefiniti(TabellaFormMain(), *this, sep);
     SchedaNTC.Ricomincia([](TSchedaNTC& t) { t.Ricomincia(); });
     SchedaCombinazioni.Ricomincia([](TSchedaCombinazioni& t) { t.Ricomincia(); });
+    SchedaSezione.Ricomincia([](TSchedaSezione& t) { t.Ricomincia(); });
     StatusBar = Label();
     UltimoEsito = EsitoComando::Nessuno;
 }

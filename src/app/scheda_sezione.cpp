@@ -233,8 +233,7 @@ TSchedaSezione::TSchedaSezione(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* a
     ComboBox_AcciaioTA.Riempi(
         acciaiTA, static_cast<int>(std::find(acciaiTA.begin(), acciaiTA.end(), fresco.Acciaio) - acciaiTA.begin()));
     ComboBox_CombinazioneSLESezione.Riempi({CombinazioniAzioni.begin(), CombinazioniAzioni.end()}, 0);
-    for (Edit* e : {&Edit_NEdSez, &Edit_MEdxSez, &Edit_MEdySez, &Edit_NSez, &Edit_MxSez, &Edit_MySez}) e->Text = N62(0);
-    Edit_nSezione.Text = FormaGenerale(fresco.n, sep);
+    AzioniIniziali();
     for (const auto& righe : {RigheSLU(), RigheTensioni()})
         for (Edit* q : righe) q->ReadOnly = true;
     // A first section to start from: a rectangle 30 × 50 with a bar Ø16 at each corner, cover 4.
@@ -244,6 +243,26 @@ TSchedaSezione::TSchedaSezione(TFormMain& p, Dialoghi& d, Finestre& f, Canvas* a
     AbilitaMateriali();
     Aggiorna();
     casoIniziale = JsonCasoSezione(Caso());
+}
+
+void TSchedaSezione::AzioniIniziali() {
+    for (Edit* e : {&Edit_NEdSez, &Edit_MEdxSez, &Edit_MEdySez, &Edit_NSez, &Edit_MxSez, &Edit_MySez}) e->Text = N62(0);
+    Edit_nSezione.Text = FormaGenerale(CasoSezione().n, sep);
+}
+
+void TSchedaSezione::Ricomincia() {
+    Form_OpzioniNTC.Ricomincia();
+    Form_ModelloSezione = TForm_ModelloSezione(*dialoghi, sep);
+    BloccoDuttilita = TBloccoDuttilita(sep);
+    ComboBox_DisegnoSezione.Seleziona(0);
+    for (Griglia* g : {&Griglia_Regioni, &Griglia_Fori, &Griglia_Barre, &Griglia_Combinazioni}) {
+        g->Riga = -1;
+        g->Colonna = 0;
+        g->Evento = {};
+    }
+    preso.reset();
+    ImpostaCaso(LeggiCasoSezione(casoIniziale));
+    AzioniIniziali();
 }
 
 ntc::MaterialiNTC TSchedaSezione::Materiali() const {

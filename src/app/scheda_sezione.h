@@ -278,6 +278,9 @@ public:
     // when made. ErroreCaso naming "SezioneGenerica" and the cell or field that cannot be read.
     std::optional<nlohmann::json> JsonCaso() const;
 
+    // Back to the tab as it was made: its first section and inputs, the dialogs as new, no edit to
+    // undo, no result.
+    void Ricomincia();
     // Results (the combinations' too) and drawing emptied.
     void AzzeraRisultati();
     // The check's results alone (an action changed).
@@ -307,6 +310,8 @@ private:
     void Registra(const StatoGriglie& prima);
     void AbilitaAnnulla();
     void AbilitaMateriali();
+    // The actions and n as the tab is made.
+    void AzioniIniziali();
     void MostraRisultati();
     void MostraCombinazioni();
     std::string N62(double v) const { return FormaRaggruppata(v, 6, 2, sep); }

@@ -151,7 +151,11 @@ struct Griglia {
         ++Versione;
     }
     std::vector<CellaGriglia> RigaVuota() const { return std::vector<CellaGriglia>(Colonne.size()); }
-    friend bool operator==(const Griglia&, const Griglia&) = default;
+    // The same grid to the user: its version only counts changes, for a view.
+    friend bool operator==(const Griglia& a, const Griglia& b) {
+        return a.Colonne == b.Colonne && a.Righe == b.Righe && a.Riga == b.Riga && a.Colonna == b.Colonna &&
+               a.ColonneIngresso == b.ColonneIngresso && a.Enabled == b.Enabled && a.Evento == b.Evento;
+    }
 };
 
 }  // namespace velmor

@@ -157,6 +157,35 @@ TEST_F(SchedaSezione, ModificheDellaGrigliaAnnullateERipetute) {
     EXPECT_EQ(t.Griglia_Combinazioni.Righe[0][6].Testo, "");
 }
 
+// File > Nuovo puts the tab back as it was made: the same controls as a program just made, no
+// edit to undo, no result.
+TEST_F(SchedaSezione, NuovoLaRimetteComeFatta) {
+    ASSERT_TRUE(Barre({T::Cella, 0, 2, "20"}));
+    ASSERT_TRUE(Combinazioni({T::Inserisci, -1, 0, {}}));
+    ASSERT_TRUE(Digita(t.Edit_NEdSez, "300"));
+    ASSERT_TRUE(Digita(t.Edit_MEdxSez, "80"));
+    t.BloccoDuttilita.CheckBox_Duttilita.Checked = true;
+    t.ComboBox_DisegnoSezione.Seleziona(1);
+    ASSERT_TRUE(Verifica());
+    ASSERT_TRUE(t.Risultato());
+    f.Ricomincia();
+    prova::Finestra nuova;
+    const std::vector<ControlloLegato> a = ControlliSchedaSezione(t), b = ControlliSchedaSezione(*nuova.f.SchedaSezione);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        std::visit(
+            [&](auto p) {
+                using P = decltype(p);
+                if constexpr (!std::is_same_v<P, std::monostate>) {
+                    EXPECT_TRUE(*p == *std::get<P>(b[i].controllo)) << a[i].riga->nome;
+                }
+            },
+            a[i].controllo);
+    EXPECT_FALSE(t.Risultato());
+    EXPECT_TRUE(t.RisultatiCombinazioni().empty());
+    EXPECT_FALSE(t.Button_Annulla.Enabled);
+}
+
 TEST_F(SchedaSezione, BloccoIncollatoComeQuelloDelleCombinazioni) {
     const std::size_t n = t.Griglia_Regioni.Righe.size();
     ASSERT_TRUE(Regioni({T::Incolla, 0, 0, "x\ty\n0\t0\n40\t0\n40,5\t30\n"}));
