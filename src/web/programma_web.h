@@ -161,6 +161,7 @@ public:
     std::string Disponi(const std::string& finestra, int dw, int dh);
     // The report as lines of formatted runs.
     std::string Relazione() const;
+    void RelazioneModificata(const std::string& testo);
 
     // A modal dialog: bound, shown by the page, waited for, then unbound.
     void Modale(std::unique_ptr<FinestraWeb> finestra);

@@ -74,6 +74,7 @@
         if (!percorso) return null;
         nome = 'Recente';
       }
+      consegnaRelazione();
       r = risposta(await chiama(api.menu, nome, percorso || ''));
     } finally {
       --occupato;
