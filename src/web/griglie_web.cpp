@@ -5,6 +5,9 @@ namespace velmor::web {
 
 using nlohmann::ordered_json;
 
+// A grid's cell goes to the page as its text alone, or as {"t", "s": its colour, "g": bold} when it
+// has a colour or weight of its own.
+
 namespace {
 
 const char* NomeSfondo(SfondoCella s) {
@@ -37,6 +40,10 @@ GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(
         for (std::size_t r = 0; r < m.Righe.size(); ++r) {
             ordered_json celle = ordered_json::array();
             for (const CellaCombinazioni& c : m.CelleRiga(r)) {
+                if (c.Sfondo == SfondoCella::Nessuno && !c.Grassetto) {
+                    celle.push_back(c.Testo);
+                    continue;
+                }
                 ordered_json cella = {{"t", c.Testo}};
                 if (c.Sfondo != SfondoCella::Nessuno) cella["s"] = NomeSfondo(c.Sfondo);
                 if (c.Grassetto) cella["g"] = true;
@@ -79,6 +86,10 @@ GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function
             for (int c = 0; c < n; ++c) {
                 const CellaGriglia vuota;
                 const CellaGriglia& m = c < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(c)] : vuota;
+                if (m.Color == ColoreCampo::Finestra && !m.Grassetto) {
+                    celle.push_back(m.Testo);
+                    continue;
+                }
                 ordered_json cella = {{"t", m.Testo}};
                 if (m.Color != ColoreCampo::Finestra) cella["s"] = NomeColore(m.Color);
                 if (m.Grassetto) cella["g"] = true;

@@ -146,19 +146,27 @@
       g.righe.forEach((celle, i) => {
         const tr = righe[i] || corpo.appendChild(document.createElement('tr'));
         while (tr.cells.length > celle.length) tr.lastElementChild.remove();
-        celle.forEach((c, k) => {
-          const td = tr.cells[k] || tr.appendChild(document.createElement('td'));
-          const classi = [c.s, c.g ? 'grassetto' : '', g.destra[k] ? 'destra' : ''].filter((x) => x).join(' ');
-          const testo = c.t || '';
-          if (td.mostrato && td.mostrato.testo === testo && td.mostrato.classi === classi) return;
-          td.mostrato = { testo, classi };
+        while (tr.cells.length < celle.length) tr.appendChild(document.createElement('td'));
+        const tds = tr.children;
+        for (let k = 0; k < celle.length; ++k) {
+          // A cell is its text, or {t, s: colour, g: bold}.
+          const c = celle[k];
+          const semplice = typeof c === 'string';
+          const testo = semplice ? c : c.t || '';
+          let classi = semplice ? '' : [c.s, c.g ? 'grassetto' : ''].filter((x) => x).join(' ');
+          if (g.destra[k]) classi = classi ? classi + ' destra' : 'destra';
+          const td = tds[k];
+          if (td.mostrato === testo && td.classi === classi) continue;
+          td.mostrato = testo;
           td.textContent = testo;
           if (testo) td.title = testo;
           else td.removeAttribute('title');
-          // The marks of the selected cell are kept, the rest as the model says.
-          const segni = ['corrente', 'attiva'].filter((x) => td.classList.contains(x));
-          td.className = [classi, ...segni].filter((x) => x).join(' ');
-        });
+          if (td.classi !== classi) {
+            td.classi = classi;
+            // The mark of the selected cell is kept, the rest as the model says.
+            td.className = td.classList.contains('attiva') ? (classi ? classi + ' attiva' : 'attiva') : classi;
+          }
+        }
       });
       // The marks are set again where rows came or went.
       if (!el.segnata || el.segnata.r !== g.corrente) scorri = true;
