@@ -29,7 +29,7 @@ GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(
     g.versione = [&m] { return m.Versione; };
     g.stato = [&m](bool tutto) {
         ordered_json j = {{"corrente", m.RigaCorrente}, {"versione", m.Versione}};
-        if (!tutto) return Testo(j);
+        if (!tutto) return j;
         ordered_json larghezze = ordered_json::array(), destra = ordered_json::array();
         for (int c = 0; c < ColonneTabellaCombinazioni; ++c) {
             const bool esito = c == ColonnaEsitoCombinazioni || c == ColonnaEsitoNTCCombinazioni;
@@ -56,7 +56,7 @@ GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(
         j["destra"] = std::move(destra);
         j["modificabili"] = ColonneIngressoCombinazioni;
         j["righe"] = std::move(righe);
-        return Testo(j);
+        return j;
     };
     g.evento = [&m, esegui](const std::string& azione, int riga, int colonna, const std::string& testo) {
         if (azione == "cella") esegui([&] { m.CellaChange(riga, colonna, testo); });
@@ -78,7 +78,7 @@ GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function
     const int larga = std::max(24, (riga.posto.larghezza - 4) / colonne);
     w.stato = [&g, larga](bool tutto) {
         ordered_json j = {{"corrente", g.Riga}, {"colonna", g.Colonna}, {"versione", g.Versione}, {"e", g.Enabled}};
-        if (!tutto) return Testo(j);
+        if (!tutto) return j;
         const int n = static_cast<int>(g.Colonne.size());
         ordered_json righe = ordered_json::array();
         for (const auto& r : g.Righe) {
@@ -103,7 +103,7 @@ GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function
         j["modificabili"] = g.ColonneIngresso < 0 ? n : std::min(n, g.ColonneIngresso);
         j["doppioModifica"] = true;
         j["righe"] = std::move(righe);
-        return Testo(j);
+        return j;
     };
     w.evento = [&g, gestore = std::move(gestore), esegui = std::move(esegui)](const std::string& azione, int r, int c,
                                                                              const std::string& testo) {

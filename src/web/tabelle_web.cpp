@@ -210,7 +210,7 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
     ordered_json griglie = ordered_json::object();
     for (auto& [nome, g] : f->griglie) {
         const unsigned v = g.versione();
-        griglie[nome] = ordered_json::parse(g.stato(!g.inviata || v != g.mostrata));
+        griglie[nome] = g.stato(!g.inviata || v != g.mostrata);
         g.mostrata = v;
         g.inviata = true;
     }
