@@ -65,6 +65,7 @@
 
   async function comando(nome, percorso) {
     chiudiMenu();
+    consegnaRelazione();
     ++occupato;
     let r;
     try {
@@ -74,7 +75,6 @@
         if (!percorso) return null;
         nome = 'Recente';
       }
-      consegnaRelazione();
       r = risposta(await chiama(api.menu, nome, percorso || ''));
     } finally {
       --occupato;

@@ -21,7 +21,8 @@
   let relazioneToccata = false;
   testoRelazione.addEventListener('input', () => { relazioneToccata = true; });
   function consegnaRelazione() {
-    if (!relazioneToccata || !api) return;
+    // Not while the model waits inside a command (a dialog's inputs): the writer may be mid-entry.
+    if (!relazioneToccata || !api || occupato) return;
     relazioneToccata = false;
     risposta(chiamaSubito(api.relazioneModificata, JSON.stringify(righeLette(testoRelazione))));
   }
