@@ -55,6 +55,11 @@ void DocumentoRelazione::Svuota() {
     corrente_ = predefinito_;
 }
 
+void DocumentoRelazione::SostituisciRighe(std::vector<Riga> righe) {
+    righe_ = std::move(righe);
+    if (righe_.empty()) righe_.emplace_back();
+}
+
 std::string DocumentoRelazione::Testo(std::size_t i) const {
     std::string t;
     for (const Pezzo& p : righe_.at(i)) t += p.testo;

@@ -37,6 +37,9 @@ public:
     void AggiungiImmagine(std::shared_ptr<const Immagine> immagine) override;
     void Svuota() override;
 
+    // The lines as the user edited them; the writer goes on at their end, in its own format.
+    void SostituisciRighe(std::vector<Riga> righe);
+
     // Never empty: the last line is the current line, possibly without text. Adjacent runs of
     // the same format are merged.
     const std::vector<Riga>& Righe() const { return righe_; }

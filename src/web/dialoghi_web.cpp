@@ -234,10 +234,9 @@ void ComandiDatiOutputWeb::StampaClick() { vw_js_stampa(); }
 
 void ComandiDatiOutputWeb::EsciClick() { vw_js_chiudi_dati_output(); }
 
-// The page shows the report without editing it: there is no selection whose face would change.
+// The page edits the report's text, not its faces: the font stays the program's.
 void ComandiDatiOutputWeb::CarattereClick() {
-    dialoghi_.Avviso("Nel browser la relazione si legge, si salva e si stampa, ma non si modifica: "
-                     "il carattere resta quello del programma.");
+    dialoghi_.Avviso("Nel browser il testo della relazione si modifica, ma il carattere resta quello del programma.");
 }
 
 void ComandiDatiOutputWeb::IntestazioneClick() {

@@ -67,4 +67,9 @@ EMSCRIPTEN_KEEPALIVE const char* vw_relazione() {
     return Risposta(r, [&] { return programma->Relazione(); });
 }
 
+EMSCRIPTEN_KEEPALIVE const char* vw_relazione_modificata(const char* righe) {
+    static std::string r;
+    return Risposta(r, [&] { return programma->RelazioneModificata(righe), std::string("{}"); });
+}
+
 }  // extern "C"

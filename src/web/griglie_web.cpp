@@ -5,6 +5,9 @@ namespace velmor::web {
 
 using nlohmann::ordered_json;
 
+// A grid's cell goes to the page as its text alone, or as {"t", "s": its colour, "g": bold} when it
+// has a colour or weight of its own.
+
 namespace {
 
 const char* NomeSfondo(SfondoCella s) {
@@ -26,7 +29,7 @@ GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(
     g.versione = [&m] { return m.Versione; };
     g.stato = [&m](bool tutto) {
         ordered_json j = {{"corrente", m.RigaCorrente}, {"versione", m.Versione}};
-        if (!tutto) return Testo(j);
+        if (!tutto) return j;
         ordered_json larghezze = ordered_json::array(), destra = ordered_json::array();
         for (int c = 0; c < ColonneTabellaCombinazioni; ++c) {
             const bool esito = c == ColonnaEsitoCombinazioni || c == ColonnaEsitoNTCCombinazioni;
@@ -37,6 +40,10 @@ GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(
         for (std::size_t r = 0; r < m.Righe.size(); ++r) {
             ordered_json celle = ordered_json::array();
             for (const CellaCombinazioni& c : m.CelleRiga(r)) {
+                if (c.Sfondo == SfondoCella::Nessuno && !c.Grassetto) {
+                    celle.push_back(c.Testo);
+                    continue;
+                }
                 ordered_json cella = {{"t", c.Testo}};
                 if (c.Sfondo != SfondoCella::Nessuno) cella["s"] = NomeSfondo(c.Sfondo);
                 if (c.Grassetto) cella["g"] = true;
@@ -49,7 +56,7 @@ GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(
         j["destra"] = std::move(destra);
         j["modificabili"] = ColonneIngressoCombinazioni;
         j["righe"] = std::move(righe);
-        return Testo(j);
+        return j;
     };
     g.evento = [&m, esegui](const std::string& azione, int riga, int colonna, const std::string& testo) {
         if (azione == "cella") esegui([&] { m.CellaChange(riga, colonna, testo); });
@@ -71,7 +78,7 @@ GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function
     const int larga = std::max(24, (riga.posto.larghezza - 4) / colonne);
     w.stato = [&g, larga](bool tutto) {
         ordered_json j = {{"corrente", g.Riga}, {"colonna", g.Colonna}, {"versione", g.Versione}, {"e", g.Enabled}};
-        if (!tutto) return Testo(j);
+        if (!tutto) return j;
         const int n = static_cast<int>(g.Colonne.size());
         ordered_json righe = ordered_json::array();
         for (const auto& r : g.Righe) {
@@ -79,6 +86,10 @@ GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function
             for (int c = 0; c < n; ++c) {
                 const CellaGriglia vuota;
                 const CellaGriglia& m = c < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(c)] : vuota;
+                if (m.Color == ColoreCampo::Finestra && !m.Grassetto) {
+                    celle.push_back(m.Testo);
+                    continue;
+                }
                 ordered_json cella = {{"t", m.Testo}};
                 if (m.Color != ColoreCampo::Finestra) cella["s"] = NomeColore(m.Color);
                 if (m.Grassetto) cella["g"] = true;
@@ -92,7 +103,7 @@ GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function
         j["modificabili"] = g.ColonneIngresso < 0 ? n : std::min(n, g.ColonneIngresso);
         j["doppioModifica"] = true;
         j["righe"] = std::move(righe);
-        return Testo(j);
+        return j;
     };
     w.evento = [&g, gestore = std::move(gestore), esegui = std::move(esegui)](const std::string& azione, int r, int c,
                                                                              const std::string& testo) {

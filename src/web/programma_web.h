@@ -12,6 +12,8 @@
 #include "graphics/canvas_finestra.h"
 #include "report/documento.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,7 +36,7 @@ public:
 // "ripeti" (Ctrl+Z, Ctrl+Y), each at the selected cell.
 struct GrigliaWeb {
     // tutto: the cells too, otherwise only the selected row and the version.
-    std::function<std::string(bool tutto)> stato;
+    std::function<nlohmann::ordered_json(bool tutto)> stato;
     std::function<unsigned()> versione;
     std::function<void(const std::string& azione, int riga, int colonna, const std::string& testo)> evento;
     unsigned mostrata = 0;  // the version the page was last given
@@ -161,6 +163,7 @@ public:
     std::string Disponi(const std::string& finestra, int dw, int dh);
     // The report as lines of formatted runs.
     std::string Relazione() const;
+    void RelazioneModificata(const std::string& testo);
 
     // A modal dialog: bound, shown by the page, waited for, then unbound.
     void Modale(std::unique_ptr<FinestraWeb> finestra);

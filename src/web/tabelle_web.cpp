@@ -210,7 +210,7 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
     ordered_json griglie = ordered_json::object();
     for (auto& [nome, g] : f->griglie) {
         const unsigned v = g.versione();
-        griglie[nome] = ordered_json::parse(g.stato(!g.inviata || v != g.mostrata));
+        griglie[nome] = g.stato(!g.inviata || v != g.mostrata);
         g.mostrata = v;
         g.inviata = true;
     }
@@ -229,24 +229,62 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
     return Testo(j);
 }
 
+// The report's lines of runs: text with its format, a picture by its place among the pictures.
 std::string ProgrammaWeb::Relazione() const {
     ordered_json righe = ordered_json::array();
+    int immagini = 0;
     for (const Riga& riga : relazione_.Righe()) {
         ordered_json pezzi = ordered_json::array();
         for (const Pezzo& p : riga) {
             if (p.immagine) {
-                pezzi.push_back({{"png", Base64(p.immagine->png)}, {"l", p.immagine->larghezza}});
+                pezzi.push_back({{"png", Base64(p.immagine->png)}, {"l", p.immagine->larghezza}, {"i", immagini++}});
                 continue;
             }
             const Formato& f = p.formato;
             char colore[8];
             std::snprintf(colore, sizeof colore, "#%02x%02x%02x", f.colore.r, f.colore.g, f.colore.b);
-            pezzi.push_back({{"t", p.testo}, {"g", f.grassetto}, {"c", colore}, {"d", f.dimensione},
+            pezzi.push_back({{"t", p.testo}, {"f", f.font}, {"g", f.grassetto}, {"c", colore}, {"d", f.dimensione},
                              {"o", f.offsetVerticale}});
         }
         righe.push_back(std::move(pezzi));
     }
     return Testo(righe);
+}
+
+// The report as the user edited it on the page, read back as lines of runs: a run's attribute
+// the page does not give is the report's default, a picture one of those shown.
+void ProgrammaWeb::RelazioneModificata(const std::string& testo) {
+    std::vector<std::shared_ptr<const Immagine>> immagini;
+    for (const Riga& riga : relazione_.Righe())
+        for (const Pezzo& p : riga)
+            if (p.immagine) immagini.push_back(p.immagine);
+    const Formato& base = relazione_.FormatoPredefinito();
+    const ordered_json j = ordered_json::parse(testo);
+    std::vector<Riga> righe;
+    for (const auto& pezzi : j) {
+        Riga& riga = righe.emplace_back();
+        for (const auto& p : pezzi) {
+            if (p.contains("i")) {
+                const auto i = p["i"].get<long long>();
+                if (i >= 0 && i < static_cast<long long>(immagini.size()))
+                    riga.push_back({"", base, immagini[static_cast<std::size_t>(i)]});
+                continue;
+            }
+            Formato f = base;
+            if (p.contains("f")) f.font = p["f"].get<std::string>();
+            if (p.contains("d")) f.dimensione = p["d"].get<int>();
+            if (p.contains("g")) f.grassetto = p["g"].get<bool>();
+            if (p.contains("o")) f.offsetVerticale = p["o"].get<int>();
+            if (p.contains("c")) {
+                unsigned r = 0, g = 0, b = 0;
+                if (std::sscanf(p["c"].get<std::string>().c_str(), "#%2x%2x%2x", &r, &g, &b) == 3)
+                    f.colore = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+            }
+            AccodaPezzo(riga, p.value("t", std::string()), f);
+        }
+    }
+    relazione_.SostituisciRighe(std::move(righe));
+    if (modello_) modello_->Form_DatiOutput.DaSalvare = true;
 }
 
 }  // namespace velmor::web

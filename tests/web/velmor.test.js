@@ -332,6 +332,45 @@ test('the report saved as RTF is velmor-cli\'s, byte for byte', async () => {
   assert.deepEqual(pagina.errori, []);
 });
 
+test('the report edited in its window: the word typed is in the RTF, the rest as velmor-cli writes it', async () => {
+  const caso = { TipoSezione: 'Sezione Rettangolare', bo: 30, h: 50, Asup: 10, Csup: 4, Ainf: 10, Cinf: 4, M: 100 };
+  const ingresso = path.join(cartella, 'modificata.json');
+  const atteso = path.join(cartella, 'modificata-attesa.rtf');
+  fs.writeFileSync(ingresso, JSON.stringify(caso));
+  cli(['relazione', '--rtf', atteso, ingresso]);
+  const pagina = await nuovaPagina();
+  await inserisci(pagina, caso);
+  await pagina.click('#VoceFile');
+  await pagina.click('#MostraDatiOutput');
+  await pagina.click('#MenuRelazione');
+  await passo(pagina, () => pagina.click('#Figure'));
+  await passo(pagina, () => pagina.click('#Button_Verifica'));
+  await passo(pagina, () => pagina.click('#Button_Stampa'));
+  // The caret at the end of a run of plain text found once in velmor-cli's RTF; a word typed there.
+  const rtfAtteso = fs.readFileSync(atteso, 'latin1');
+  const testi = await pagina.locator('#testoRelazione span').allTextContents();
+  const k = testi.findIndex((t) => /^[ -~]{8,}$/.test(t) && rtfAtteso.split(t).length === 2);
+  assert.ok(k >= 0);
+  await pagina.evaluate((k) => {
+    const nodo = document.querySelectorAll('#testoRelazione span')[k].firstChild;
+    document.getElementById('testoRelazione').focus();
+    getSelection().collapse(nodo, nodo.length);
+  }, k);
+  await pagina.keyboard.type(' (rivisto)');
+  await passo(pagina, () => pagina.click('#ToolButton1'));
+  const [scaricato] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#NomeFileOk')]);
+  const rtf = path.join(cartella, 'modificata.rtf');
+  await scaricato.saveAs(rtf);
+  const dopo = rtfAtteso.indexOf(testi[k]) + testi[k].length;
+  assert.equal(fs.readFileSync(rtf, 'latin1'), rtfAtteso.slice(0, dopo) + ' (rivisto)' + rtfAtteso.slice(dopo));
+  // The writer goes on at the end; the edit stays.
+  const righe = await pagina.locator('#testoRelazione > div').count();
+  await passo(pagina, () => pagina.click('#Button_Stampa'));
+  assert.ok((await pagina.locator('#testoRelazione > div').count()) > righe);
+  assert.equal(await pagina.locator('#testoRelazione span').nth(k).textContent(), testi[k] + ' (rivisto)');
+  assert.deepEqual(pagina.errori, []);
+});
+
 test('without JavaScript Promise Integration the browser\'s own boxes answer', async () => {
   const pagina = await nuovaPagina({ senzaJspi: true });
   assert.equal(await pagina.evaluate(() => window.velmor.jspi), false);

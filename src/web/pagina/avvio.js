@@ -91,6 +91,7 @@
     api = {
       avvia: promessa('vw_avvia'), evento: promessa('vw_evento'), menu: promessa('vw_menu'),
       tabelle: esportata('vw_tabelle'), stato: esportata('vw_stato'), relazione: esportata('vw_relazione'),
+      relazioneModificata: esportata('vw_relazione_modificata'),
       disponi: esportata('vw_disponi'),
     };
     M.FS.mkdirTree('/casi');

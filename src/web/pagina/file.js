@@ -65,6 +65,7 @@
 
   async function comando(nome, percorso) {
     chiudiMenu();
+    consegnaRelazione();
     ++occupato;
     let r;
     try {

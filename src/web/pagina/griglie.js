@@ -69,15 +69,20 @@
     segnaCella(el);
     if (cambia) el.invia('corrente', riga, colonna);
   }
-  function segnaCella(el) {
+  // The selected row and cell marked: only the rows that gain or lose the mark are touched, and the
+  // grid scrolls only when the selected cell is another.
+  function segnaCella(el, scorri = true) {
     const righe = el.querySelector('tbody').rows;
-    for (let i = 0; i < righe.length; ++i) {
+    const prima = el.segnata || { r: -1, c: -1 };
+    for (const i of new Set([prima.r, el.cella.r])) {
       const tr = righe[i];
+      if (!tr) continue;
       tr.classList.toggle('corrente', i === el.cella.r);
       for (const td of tr.cells) td.classList.toggle('attiva', i === el.cella.r && td.cellIndex === el.cella.c);
     }
+    el.segnata = { r: el.cella.r, c: el.cella.c };
     const td = righe[el.cella.r] && righe[el.cella.r].cells[el.cella.c];
-    if (td) td.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    if (td && scorri) td.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   }
 
   // The selected cell edited in place, if its column takes typing: Enter or leaving it keeps the
@@ -119,31 +124,62 @@
     return true;
   }
 
-  // A grid as its model says: the cells when they have changed, the selected row always.
+  // A grid as its model says: the cells when they have changed, the selected row always. Only the
+  // cells whose text, colour or weight differ from those shown are written.
   function mostraGriglia(el, g) {
     // Cells that come while one is edited are shown once the editing ends.
     if (g.righe && el.editor) { el.daMostrare = g; return; }
+    let scorri = false;
     if (g.righe) {
       el.daMostrare = null;
       el.colonne = g.intestazioni.length;
       el.modificabili = g.modificabili;
       el.doppioModifica = !!g.doppioModifica;
-      el.querySelector('colgroup').innerHTML = g.larghezze.map((l) => '<col style="width:' + l + 'px">').join('');
-      el.querySelector('thead tr').innerHTML = g.intestazioni.map((t) => '<th>' + esc(t) + '</th>').join('');
-      el.querySelector('tbody').innerHTML = g.righe.map((celle) => '<tr>' + celle.map((c, k) => {
-        const classi = [c.s, c.g ? 'grassetto' : '', g.destra[k] ? 'destra' : ''].filter((x) => x).join(' ');
-        return '<td' + (classi ? ' class="' + classi + '"' : '') + (c.t ? ' title="' + esc(c.t).replace(/"/g, '&quot;') + '"' : '') +
-          '>' + esc(c.t) + '</td>';
-      }).join('') + '</tr>').join('');
+      const colonne = g.larghezze.map((l) => '<col style="width:' + l + 'px">').join('');
+      const teste = g.intestazioni.map((t) => '<th>' + esc(t) + '</th>').join('');
+      if (el.colonneMostrate !== colonne) { el.colonneMostrate = colonne; el.querySelector('colgroup').innerHTML = colonne; }
+      if (el.testeMostrate !== teste) { el.testeMostrate = teste; el.querySelector('thead tr').innerHTML = teste; }
+      const corpo = el.querySelector('tbody');
+      const righe = corpo.rows;
+      while (righe.length > g.righe.length) corpo.lastElementChild.remove();
+      if (el.segnata && el.segnata.r >= righe.length) el.segnata = null;
+      g.righe.forEach((celle, i) => {
+        const tr = righe[i] || corpo.appendChild(document.createElement('tr'));
+        while (tr.cells.length > celle.length) tr.lastElementChild.remove();
+        while (tr.cells.length < celle.length) tr.appendChild(document.createElement('td'));
+        const tds = tr.children;
+        for (let k = 0; k < celle.length; ++k) {
+          // A cell is its text, or {t, s: colour, g: bold}.
+          const c = celle[k];
+          const semplice = typeof c === 'string';
+          const testo = semplice ? c : c.t || '';
+          let classi = semplice ? '' : [c.s, c.g ? 'grassetto' : ''].filter((x) => x).join(' ');
+          if (g.destra[k]) classi = classi ? classi + ' destra' : 'destra';
+          const td = tds[k];
+          if (td.mostrato === testo && td.classi === classi) continue;
+          td.mostrato = testo;
+          td.textContent = testo;
+          if (testo) td.title = testo;
+          else td.removeAttribute('title');
+          if (td.classi !== classi) {
+            td.classi = classi;
+            // The mark of the selected cell is kept, the rest as the model says.
+            td.className = td.classList.contains('attiva') ? (classi ? classi + ' attiva' : 'attiva') : classi;
+          }
+        }
+      });
+      // The marks are set again where rows came or went.
+      if (!el.segnata || el.segnata.r !== g.corrente) scorri = true;
     }
     if (g.e !== undefined) {
       el.spento = !g.e;
       el.classList.toggle('disabilitato', el.spento);
     }
     const colonna = g.colonna === undefined ? el.cella.c : g.colonna;
-    if (g.corrente !== el.cella.r || colonna !== el.cella.c || g.righe) {
+    const cambia = g.corrente !== el.cella.r || colonna !== el.cella.c;
+    if (cambia || g.righe) {
       el.cella = { r: g.corrente, c: colonna };
-      segnaCella(el);
+      segnaCella(el, cambia || scorri);
     }
   }
 

@@ -137,6 +137,7 @@
   let occupato = 0;  // inputs being run (a suspended one included)
   async function evento(f, nome, valore) {
     const t0 = performance.now();
+    consegnaRelazione();
     ++occupato;
     let r;
     try {

@@ -2,19 +2,84 @@
   // ---- The output window and the report -----------------------------------------------------------
 
   const datiOutput = document.getElementById('datiOutput');
+  const testoRelazione = document.getElementById('testoRelazione');
   function righeRelazione(dove) {
     const righe = JSON.parse(chiamaSubito(api.relazione));
     const html = righe.map((pezzi) => '<div>' + pezzi.map((p) => {
-      if (p.png) return '<img alt="" width="' + p.l + '" src="data:image/png;base64,' + p.png + '">';
+      if (p.png) return '<img alt="" data-i="' + p.i + '" width="' + p.l + '" src="data:image/png;base64,' + p.png + '">';
       let stile = 'font-size:' + p.d + 'pt;color:' + p.c + ';';
       if (p.g) stile += 'font-weight:bold;';
       if (p.o) stile += 'vertical-align:' + (p.o / 20) + 'pt;';
-      return '<span style="' + stile + '">' + esc(p.t) + '</span>';
+      return '<span data-f="' + esc(p.f).replace(/"/g, '&quot;') + '" style="' + stile + '">' + esc(p.t) + '</span>';
     }).join('') + '</div>').join('');
     if (dove.dataset.html !== html) { dove.dataset.html = html; dove.innerHTML = html; }
   }
+
+  // The report is edited in its window, as on the desktop. What the user typed is read back as the
+  // model's lines of runs before the model runs anything, so that the writer goes on after it and
+  // saving or printing takes it.
+  let relazioneToccata = false;
+  testoRelazione.addEventListener('input', () => { relazioneToccata = true; });
+  function consegnaRelazione() {
+    // Not while the model waits inside a command (a dialog's inputs): the writer may be mid-entry.
+    if (!relazioneToccata || !api || occupato) return;
+    relazioneToccata = false;
+    risposta(chiamaSubito(api.relazioneModificata, JSON.stringify(righeLette(testoRelazione))));
+  }
+
+  // A run's format from the styles around its text, up to the report: what none of them sets is
+  // the report's default, which the model fills in.
+  function formatoDi(n, radice) {
+    const f = {};
+    const punti = (v, px) => (/pt$/.test(v) ? parseFloat(v) : /px$/.test(v) ? parseFloat(v) * px : NaN);
+    for (let el = n.parentElement; el && el !== radice; el = el.parentElement) {
+      const s = el.style;
+      if (!('f' in f) && el.dataset.f) f.f = el.dataset.f;
+      if (!('d' in f) && s.fontSize) { const d = punti(s.fontSize, 0.75); if (d > 0) f.d = Math.round(d); }
+      if (!('c' in f) && s.color) {
+        const c = /^rgba?\((\d+),\s*(\d+),\s*(\d+)/.exec(s.color);
+        if (c) f.c = '#' + c.slice(1, 4).map((x) => Number(x).toString(16).padStart(2, '0')).join('');
+      }
+      if (!('g' in f)) {
+        if (s.fontWeight) f.g = s.fontWeight === 'bold' || s.fontWeight === 'bolder' || Number(s.fontWeight) >= 600;
+        else if (el.tagName === 'B' || el.tagName === 'STRONG') f.g = true;
+      }
+      if (!('o' in f) && s.verticalAlign) {
+        if (s.verticalAlign === 'baseline') f.o = 0;
+        else { const o = punti(s.verticalAlign, 0.75); if (!Number.isNaN(o)) f.o = Math.round(o * 20); }
+      }
+    }
+    return f;
+  }
+  // The report's text as lines of runs: a block or a line break ends a line, a picture is a run
+  // of its own.
+  function righeLette(radice) {
+    const righe = [];
+    let riga = null;
+    const apri = () => { if (!riga) righe.push(riga = []); return riga; };
+    const visita = (n) => {
+      if (n.nodeType === Node.TEXT_NODE) {
+        if (n.data) apri().push({ t: n.data, ...formatoDi(n, radice) });
+        return;
+      }
+      if (n.nodeType !== Node.ELEMENT_NODE) return;
+      if (n.tagName === 'BR') { apri(); riga = null; return; }
+      if (n.tagName === 'IMG') {
+        if (n.dataset.i !== undefined) apri().push({ i: Number(n.dataset.i) });
+        return;
+      }
+      const blocco = getComputedStyle(n).display !== 'inline';
+      if (blocco && !(riga && riga.length === 0)) riga = null;
+      if (blocco) apri();
+      for (const c of n.childNodes) visita(c);
+      if (blocco) riga = null;
+    };
+    for (const c of radice.childNodes) visita(c);
+    if (!righe.length) righe.push([]);
+    return righe;
+  }
   function mostraDatiOutput() {
-    righeRelazione(document.getElementById('testoRelazione'));
+    righeRelazione(testoRelazione);
     mostra(finestre.DatiOutput);
   }
   function datiOutputMostra() {
@@ -190,4 +255,8 @@
     e.returnValue = '';
   });
   // What the browser prints, from its own menu too, is the report.
-  window.addEventListener('beforeprint', () => { if (api) righeRelazione(document.getElementById('stampa')); });
+  window.addEventListener('beforeprint', () => {
+    if (!api) return;
+    consegnaRelazione();
+    righeRelazione(document.getElementById('stampa'));
+  });
