@@ -2,6 +2,7 @@
 // pastes, undo and redo, the first tab's section taken over, the checks with their verdicts and
 // colours, the combinations and the governing row, the report entry.
 #include "finestra_prova.h"
+#include "../cli/cartella_prova.h"
 
 #include "app/caso_file.h"
 #include "app/tabella_scheda_sezione.h"
@@ -13,7 +14,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
 #include <fstream>
 #include <set>
 #include <variant>
@@ -460,10 +460,7 @@ TEST(CasoSezioneGenerica, GliEsempiSiApronoNellaScheda) {
 
 // velmor-cli sezione's answer to one case, run in a folder of its own.
 nlohmann::json RispostaDelComando(const std::string& caso) {
-    char modello[] = "/tmp/velmor_dutt_XXXXXX";
-    const char* cartella = mkdtemp(modello);
-    if (!cartella) return {};
-    const std::string file = std::string(cartella) + "/caso.jsonl";
+    const std::string file = (CartellaProva() / "caso_duttilita.jsonl").string();
     std::ofstream(file) << caso << "\n";
     std::string uscita;
     if (FILE* p = popen((std::string("\"") + VELMOR_CLI + "\" sezione < " + file).c_str(), "r")) {
@@ -472,7 +469,6 @@ nlohmann::json RispostaDelComando(const std::string& caso) {
         pclose(p);
     }
     std::remove(file.c_str());
-    rmdir(cartella);
     return nlohmann::json::parse(uscita.substr(0, uscita.find('\n')));
 }
 
