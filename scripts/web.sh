@@ -56,5 +56,5 @@ if [ "${1:-}" = --test ]; then
   # playwright-core as the lock file pins it; the browser is Debian's, never downloaded.
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
   VELMOR_HTML="$PWD/$WEB_DIR/velmor.html" VELMOR_CLI="$PWD/$BUILD_DIR/src/cli/velmor-cli" \
-    node --test tests/web/velmor.test.js
+    node --test tests/web/*.test.js
 fi
