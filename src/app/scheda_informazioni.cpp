@@ -32,8 +32,10 @@ ControlloVivo Norma(I& m, int i) { return &m.Norme[static_cast<std::size_t>(i)];
 Tabella<I> Crea() {
     Tabella<I> t = {
         Cornice("Bevel1", {60, 8, 445, 86}),
-        // The program's icon, drawn by the view.
-        {{.nome = "Image_Caschetto", .genere = Genere::Disegno, .padre = Pagina, .posto = {72, 16, 32, 32}}, {}},
+        // The program's icon, the picture of that name in every view.
+        {{.nome = "Image_Caschetto", .genere = Genere::Disegno, .padre = Pagina, .posto = {72, 16, 32, 32},
+          .icona = "Caschetto"},
+         {}},
         Intestazione("Label_NomeProgramma", &I::Label_NomeProgramma, 114, 20, 380),
         Etichetta("Label_DescrizioneProgramma1", &I::Label_DescrizioneProgramma1, {72, 54, 425, 16}),
         Etichetta("Label_DescrizioneProgramma2", &I::Label_DescrizioneProgramma2, {72, 70, 425, 16}),

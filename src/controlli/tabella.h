@@ -178,7 +178,8 @@ struct DatiControllo {
     // The progress of a long command: a view shows it as it changes, while the command runs.
     bool avanzamento = false;
     const char* scorciatoia = nullptr;  // the keys that run a menu's item from anywhere: "Ctrl+S"
-    const char* icona = nullptr;        // the picture of a tool bar's button, by name
+    // The picture of a tool bar's button, or the one a drawing area shows, by its name.
+    const char* icona = nullptr;
     Predefinito predefinito{};
 };
 

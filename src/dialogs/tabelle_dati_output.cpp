@@ -76,7 +76,7 @@ const Tabella<TAboutBox>& TabellaAboutBox() {
     using A = TAboutBox;
     constexpr const char* Box = "AboutBox";
     static const Tabella<A> t = {
-        {{.nome = "Image1", .genere = Genere::Disegno, .padre = Box, .posto = {8, 8, 32, 32}}, {}},
+        {{.nome = "Image1", .genere = Genere::Disegno, .padre = Box, .posto = {8, 8, 32, 32}, .icona = "Caschetto"}, {}},
         {{.nome = "Bevel1", .genere = Genere::Cornice, .padre = Box, .posto = {46, 8, 210, 60},
           .aspetto = Aspetto::Incassato},
          {}},

@@ -125,11 +125,6 @@ AboutBox::AboutBox(QWidget* padre)
     setFont(FontFinestra());
     setFixedSize(262, 103);
     VistaTabella vista{legame_, {}};
-    vista.disegno = [](const DatiControllo&, QWidget* padre) {
-        auto* immagine = new QLabel(padre);
-        immagine->setPixmap(Caschetto(32));
-        return immagine;
-    };
     vista.conferma = [this] { accept(); };
     CostruisciDaTabella(this, "AboutBox", Lega(TabellaAboutBox(), m_), vista);
     legame_.MostraTutto();
@@ -175,10 +170,6 @@ FinestraDatiOutput::FinestraDatiOutput(Dialoghi& dialoghi, QWidget* padre)
                            g();
                            Aggiorna();
                        }};
-    vista.icona = [](const char* nome) {
-        const std::string_view n(nome);
-        return QIcon(n == "Dischetto" ? Dischetto() : n == "Stampante" ? Stampante() : LetteraA());
-    };
     MenuDaTabella(this, menuBar(), barra, Lega(TabellaComandiDatiOutput(), comandi_), vista);
 
     stato_->setObjectName(QStringLiteral("StatusBarTesto"));

@@ -106,6 +106,14 @@ QPixmap LetteraA(int lato) {
     return pm;
 }
 
+QPixmap Figura(std::string_view nome, int lato) {
+    if (nome == "Caschetto") return Caschetto(lato);
+    if (nome == "Dischetto") return Dischetto(lato);
+    if (nome == "Stampante") return Stampante(lato);
+    if (nome == "LetteraA") return LetteraA(lato);
+    return {};
+}
+
 QIcon IconaProgramma() {
     QIcon icona;
     for (int lato : {16, 24, 32, 48, 64}) icona.addPixmap(Caschetto(lato));

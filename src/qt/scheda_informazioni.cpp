@@ -1,11 +1,8 @@
-// Information tab: its table's widgets, the program's icon drawn here.
+// Information tab: its table's widgets.
 #include "qt/scheda_informazioni.h"
 
 #include "app/scheda_informazioni.h"
-#include "qt/icone.h"
 #include "qt/vista_tabella.h"
-
-#include <QLabel>
 
 namespace velmor::qt {
 
@@ -13,11 +10,7 @@ void CostruisciSchedaInformazioni(QWidget* s, Legame& legame) {
     // Fixed texts: one model serves every window.
     static TSchedaInformazioni informazioni;
     CostruisciDaTabella(s, "TabSheet_SchedaInformazioni", Lega(TabellaSchedaInformazioni(), informazioni),
-                        {legame, {}, {}, {}, [](const DatiControllo&, QWidget* padre) {
-                             auto* icona = new QLabel(padre);
-                             icona->setPixmap(Caschetto(32));
-                             return icona;
-                         }});
+                        {legame, {}});
 }
 
 }  // namespace velmor::qt

@@ -3,6 +3,7 @@
 
 #include "qt/canvas_qt.h"
 #include "qt/griglia_qt.h"
+#include "qt/icone.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -84,6 +86,11 @@ void CostruisciDaTabella(QWidget* radice, const char* nomeRadice, const std::vec
                 if (c.disegna) {
                     w = new DisegnoLegato(c.disegna, padre);
                     vista.legame.Aggiungi([w] { w->update(); });
+                } else if (r.icona) {
+                    // A picture of the program's, by the name its row gives.
+                    auto* l = new QLabel(padre);
+                    l->setPixmap(Figura(r.icona, std::min(posto.larghezza, posto.altezza)));
+                    w = l;
                 } else {
                     w = vista.disegno(r, padre);
                 }
@@ -328,7 +335,7 @@ void MenuDaTabella(QWidget* finestra, QMenuBar* barra, QToolBar* strumenti,
             a->setObjectName(QString::fromLatin1(r.nome));
             menu.at(r.padre)->addAction(a);
         } else {
-            a->setIcon(vista.icona(r.icona));
+            a->setIcon(QIcon(Figura(r.icona ? r.icona : "", strumenti->iconSize().width())));
             strumenti->addAction(a);
             if (QWidget* w = strumenti->widgetForAction(a)) w->setObjectName(QString::fromLatin1(r.nome));
         }

@@ -41,8 +41,6 @@ struct VistaTabella {
     std::function<QWidget*(const DatiControllo&, QWidget* padre)> griglia = {};
     // A button that asks for a file: the view's chooser, then the model takes the file's text.
     std::function<void(const DatiControllo&)> scegliFile = {};
-    // The picture of a tool bar's button, by its name.
-    std::function<QIcon(const char* nome)> icona = {};
 };
 
 // Makes a widget for every control that lies, directly or through its groups, in radice (named

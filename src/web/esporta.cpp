@@ -62,6 +62,11 @@ EMSCRIPTEN_KEEPALIVE const char* vw_disponi(const char* finestra, int dw, int dh
     return Risposta(r, [&] { return programma->Disponi(finestra, dw, dh); });
 }
 
+EMSCRIPTEN_KEEPALIVE const char* vw_misura(const char* finestra, const char* disegno, int larghezza, int altezza) {
+    static std::string r;
+    return Risposta(r, [&] { return programma->Misura(finestra, disegno, larghezza, altezza); });
+}
+
 EMSCRIPTEN_KEEPALIVE const char* vw_relazione() {
     static std::string r;
     return Risposta(r, [&] { return programma->Relazione(); });

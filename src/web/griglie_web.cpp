@@ -69,14 +69,11 @@ GrigliaWeb GrigliaCombinazioni(TSchedaCombinazioni& m, const std::function<void(
     return g;
 }
 
-GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function<void()> gestore,
+GrigliaWeb GrigliaControllo(Griglia& g, std::function<void()> gestore,
                             std::function<void(const std::function<void()>&)> esegui) {
     GrigliaWeb w;
     w.versione = [&g] { return g.Versione; };
-    // The columns share the grid's width, as the desktop stretches them.
-    const int colonne = std::max<int>(1, static_cast<int>(g.Colonne.size()));
-    const int larga = std::max(24, (riga.posto.larghezza - 4) / colonne);
-    w.stato = [&g, larga](bool tutto) {
+    w.stato = [&g](bool tutto) {
         ordered_json j = {{"corrente", g.Riga}, {"colonna", g.Colonna}, {"versione", g.Versione}, {"e", g.Enabled}};
         if (!tutto) return j;
         const int n = static_cast<int>(g.Colonne.size());
@@ -98,7 +95,9 @@ GrigliaWeb GrigliaControllo(Griglia& g, const DatiControllo& riga, std::function
             righe.push_back(std::move(celle));
         }
         j["intestazioni"] = g.Colonne;
-        j["larghezze"] = std::vector<int>(g.Colonne.size(), larga);
+        // The columns share the grid's width whatever it is, as the desktop stretches them, none
+        // narrower than this.
+        j["larghezzaMinima"] = 24;
         j["destra"] = std::vector<bool>(g.Colonne.size(), false);
         j["modificabili"] = g.ColonneIngresso < 0 ? n : std::min(n, g.ColonneIngresso);
         j["doppioModifica"] = true;

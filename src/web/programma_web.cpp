@@ -5,11 +5,13 @@
 #include "app/tabella_scheda_ntc.h"
 #include "app/tabella_scheda_sezione.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace velmor::web {
 
@@ -25,9 +27,8 @@ const std::function<void()> Nulla = [] {};
 // ---- The program --------------------------------------------------------------------------------
 
 ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
-    : sep_(sep), finestre_(*this, dialoghi_), disegno_(375, 400), disegnoNTC_(375, 400), disegnoSezione_(330, 245) {
-    modello_ = std::make_unique<TFormMain>(dialoghiCaso_, finestreCaso_, disegno_, disegnoNTC_, disegnoSezione_,
-                                           relazione_, sep);
+    : sep_(sep), finestre_(*this, dialoghi_), disegno_(375, 400), disegnoNTC_(375, 400) {
+    modello_ = std::make_unique<TFormMain>(dialoghiCaso_, finestreCaso_, disegno_, disegnoNTC_, relazione_, sep);
     TFormMain& m = *modello_;
     principale_.nome = "FormMain";
     principale_.controlli = Lega(TabellaFormMain(), m);
@@ -64,7 +65,10 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
         vw_js_avanzamento(TSchedaCombinazioni::TestoAvanzamento(fatte, tutte).c_str());
     };
     FinestraWeb& sezione = Parte("SchedaSezione", ControlliSchedaSezione(*m.SchedaSezione));
-    sezione.primaDiMostrare = [&s = *m.SchedaSezione] { s.Disegna(); };
+    // The section's drawing made at the area's own size, as the desktop paints it.
+    for (ControlloLegato& l : sezione.controlli)
+        if (std::string_view(l.riga->nome) == "PaintBox_Sezione")
+            l.disegna = [&s = *m.SchedaSezione](Canvas& c) { s.Disegna(c); };
     sezione.mouse["PaintBox_Sezione"] = [&s = *m.SchedaSezione, e = sezione.esegui](const std::string& a, int x, int y) {
         if (a == "giu") e([&] { s.PaintBox_SezioneMouseDown(x, y); });
         else if (a == "su") e([&] { s.PaintBox_SezioneMouseUp(x, y); });
@@ -85,7 +89,7 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
         }
         menuDatiOutput_->Aggiorna();
     };
-    disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}, {"PaintBox_Sezione", &disegnoSezione_}};
+    disegni_ = {{"PaintBox", &disegno_}, {"PaintBoxNTC", &disegnoNTC_}};
     std::filesystem::create_directories(CartellaCasi);
 }
 
@@ -244,6 +248,16 @@ std::string ProgrammaWeb::Disponi(const std::string& nome, int dw, int dh) {
         for (const PostoDi& p : f->disponi(dw, dh))
             v.push_back({{"nome", p.nome}, {"posto", {p.posto.x, p.posto.y, p.posto.larghezza, p.posto.altezza}}});
     return Testo(v);
+}
+
+std::string ProgrammaWeb::Misura(const std::string& nome, const std::string& disegno, int larghezza, int altezza) {
+    // A size no screen gives is bounded, so that no drawing is ever empty or huge.
+    constexpr int Massima = 8192;
+    if (FinestraWeb* f = Trova(nome); f && larghezza > 0 && altezza > 0)
+        for (const ControlloLegato& l : f->controlli)
+            if (l.disegna && disegno == l.riga->nome)
+                f->misure[disegno] = {std::min(larghezza, Massima), std::min(altezza, Massima)};
+    return "{}";
 }
 
 }  // namespace velmor::web

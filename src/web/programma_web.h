@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmor::web {
@@ -61,6 +62,8 @@ struct FinestraWeb {
     std::map<std::string, GrigliaWeb, std::less<>> griglie;
     // Its own drawings, by the drawing area's name (the main window's are the program's).
     std::map<std::string, const CanvasRegistrato*, std::less<>> disegni;
+    // The size the page gives each drawing area that its model draws at the area's own size.
+    std::map<std::string, std::pair<int, int>, std::less<>> misure;
     // The drawing areas that take the mouse: a press ("giu"), a release ("su") or a double click
     // ("doppio") at x, y in the drawing's pixels.
     std::map<std::string, std::function<void(const std::string& azione, int x, int y)>, std::less<>> mouse;
@@ -77,7 +80,7 @@ class ProgrammaWeb;
 
 // A grid control on the page: its headings, cells and current cell shown; the page's inputs set
 // as the grid's event and its handler run (none: the grid only shows).
-GrigliaWeb GrigliaControllo(Griglia& griglia, const DatiControllo& riga, std::function<void()> gestore,
+GrigliaWeb GrigliaControllo(Griglia& griglia, std::function<void()> gestore,
                             std::function<void(const std::function<void()>&)> esegui);
 
 // The other windows: each modal dialog is shown by the page and waited for.
@@ -161,6 +164,9 @@ public:
     // The places of a window's parts for a page grown by dw × dh, as the window's function of the
     // page's size gives them.
     std::string Disponi(const std::string& finestra, int dw, int dh);
+    // The size a drawing area of a window has on the page now, where its model draws it at the
+    // area's own size: the next drawings are made at that size.
+    std::string Misura(const std::string& finestra, const std::string& disegno, int larghezza, int altezza);
     // The report as lines of formatted runs.
     std::string Relazione() const;
     void RelazioneModificata(const std::string& testo);
@@ -180,7 +186,7 @@ public:
         if (disponi) f->disponi = [c = &f->controlli, disponi](int dw, int dh) { return disponi(*c, dw, dh); };
         for (const ControlloLegato& c : f->controlli)
             if (Griglia* const* g = std::get_if<Griglia*>(&c.controllo))
-                f->griglie[c.riga->nome] = GrigliaControllo(**g, *c.riga, c.gestore, f->esegui);
+                f->griglie[c.riga->nome] = GrigliaControllo(**g, c.gestore, f->esegui);
         parti_.push_back(std::move(f));
         return *parti_.back();
     }
@@ -201,7 +207,6 @@ private:
     FinestreCaso finestreCaso_{&finestre_};
     CanvasFinestra disegno_;
     CanvasFinestra disegnoNTC_;
-    CanvasFinestra disegnoSezione_;
     DocumentoRelazione relazione_;
     std::unique_ptr<TFormMain> modello_;
     DialoghiFileWeb dialoghiFile_;

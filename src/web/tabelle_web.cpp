@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace velmor::web {
 
@@ -72,16 +73,24 @@ const char* NomeAspetto(Aspetto a) {
 
 ordered_json RigaJson(const DatiControllo& r);
 
+// A drawing area that its model draws on a canvas of the area's size is marked "misura": the page
+// tells the model the area's size.
 template <class M>
 ordered_json Righe(const Tabella<M>& tabella) {
     ordered_json v = ordered_json::array();
-    for (const DatiControllo& r : tabella) v.push_back(RigaJson(r));
+    for (const RigaControllo<M>& r : tabella) {
+        v.push_back(RigaJson(r));
+        if (r.disegna) v.back()["misura"] = true;
+    }
     return v;
 }
 
 ordered_json Righe(const std::vector<ControlloLegato>& controlli) {
     ordered_json v = ordered_json::array();
-    for (const ControlloLegato& c : controlli) v.push_back(RigaJson(*c.riga));
+    for (const ControlloLegato& c : controlli) {
+        v.push_back(RigaJson(*c.riga));
+        if (c.disegna) v.back()["misura"] = true;
+    }
     return v;
 }
 
@@ -185,7 +194,11 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
             // A drawing of the area's own model (a block's chart), or one of the window's or
             // the program's.
             if (l.disegna) {
-                CanvasRegistrato proprio(l.riga->posto.larghezza, l.riga->posto.altezza);
+                // At the size the page gave the area, its row's until then.
+                const auto m = f->misure.find(l.riga->nome);
+                const auto [w, h] = m != f->misure.end() ? m->second
+                                                         : std::pair{l.riga->posto.larghezza, l.riga->posto.altezza};
+                CanvasRegistrato proprio(w, h);
                 l.disegna(proprio);
                 disegni[l.riga->nome] = Svg(proprio);
             } else {

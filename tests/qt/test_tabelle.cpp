@@ -7,6 +7,7 @@
 #include "banco_qt.h"
 #include "qt/finestra_dati_output.h"
 #include "qt/finestra_main.h"
+#include "qt/icone.h"
 #include "qt/programma.h"
 #include "qt/vista_calcolo_area.h"
 #include "qt/vista_opzioni_ntc.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QTableWidget>
 #include <QComboBox>
+#include <QImage>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +37,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -92,6 +95,12 @@ void ControllaVista(QWidget& radice, const std::vector<ControlloLegato>& control
         else QCOMPARE(w->geometry(), atteso);
         if (const Label* l = Controllo<Label>(c); l && r.genere == Genere::Etichetta)
             QCOMPARE(qobject_cast<QLabel*>(w)->text().toStdString(), l->Caption);
+        // A picture the row names: that picture, at the area's size.
+        if (r.genere == Genere::Disegno && r.icona) {
+            auto* figura = qobject_cast<QLabel*>(w);
+            QVERIFY2(figura && !figura->pixmap().isNull(), r.nome);
+            QCOMPARE(figura->pixmap().toImage(), Figura(r.icona, std::min(p.larghezza, p.altezza)).toImage());
+        }
     }
     for (const QWidget* w : radice.findChildren<QWidget*>()) {
         const std::string nome = w->objectName().toStdString();
@@ -274,6 +283,7 @@ void TestTabelle::finestraDiOutputDallaSuaTabella() {
                 auto* b = out.findChild<QToolButton*>(nome);
                 QVERIFY2(b, r.nome);
                 QCOMPARE(b->defaultAction()->text(), Qs(Controllo<Button>(r, testi)->Caption));
+                QCOMPARE(b->defaultAction()->icon().pixmap(16).toImage(), Figura(r.icona, 16).toImage());
                 break;
             }
             default: break;

@@ -92,7 +92,7 @@
       avvia: promessa('vw_avvia'), evento: promessa('vw_evento'), menu: promessa('vw_menu'),
       tabelle: esportata('vw_tabelle'), stato: esportata('vw_stato'), relazione: esportata('vw_relazione'),
       relazioneModificata: esportata('vw_relazione_modificata'),
-      disponi: esportata('vw_disponi'),
+      disponi: esportata('vw_disponi'), misura: esportata('vw_misura'),
     };
     M.FS.mkdirTree('/casi');
     ripristinaFile();

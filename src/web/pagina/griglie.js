@@ -135,7 +135,12 @@
       el.colonne = g.intestazioni.length;
       el.modificabili = g.modificabili;
       el.doppioModifica = !!g.doppioModifica;
-      const colonne = g.larghezze.map((l) => '<col style="width:' + l + 'px">').join('');
+      // Columns of their own widths, or sharing the grid's width (none narrower than the least).
+      const estese = !g.larghezze;
+      const colonne = estese ? g.intestazioni.map(() => '<col>').join('') : g.larghezze.map((l) => '<col style="width:' + l + 'px">').join('');
+      const tabella = el.firstElementChild;
+      tabella.classList.toggle('estesa', estese);
+      tabella.style.minWidth = estese ? g.intestazioni.length * g.larghezzaMinima + 'px' : '';
       const teste = g.intestazioni.map((t) => '<th>' + esc(t) + '</th>').join('');
       if (el.colonneMostrate !== colonne) { el.colonneMostrate = colonne; el.querySelector('colgroup').innerHTML = colonne; }
       if (el.testeMostrate !== teste) { el.testeMostrate = teste; el.querySelector('thead tr').innerHTML = teste; }

@@ -103,11 +103,6 @@
 
   // The output window's menus, items, shortcuts and tool bar from its table; each runs the
   // model's command.
-  const ICONE_STRUMENTI = {
-    Dischetto: '<path d="M3 3h14l3 3v15H3z" fill="#4a6fa5"/><path d="M6 3h10v6H6z" fill="#e8eef6"/><path d="M6 13h12v8H6z" fill="#fff"/>',
-    Stampante: '<path d="M6 3h12v6H6z" fill="#fff" stroke="#555"/><path d="M3 9h18v8H3z" fill="#888"/><path d="M6 14h12v7H6z" fill="#fff" stroke="#555"/>',
-    LetteraA: '<path d="M5 20L11 4h2l6 16h-3l-1.6-4.5H9.6L8 20zm5.4-7h3.2L12 8.3z" fill="#333"/>',
-  };
   let tendinaOutput = null;
   function chiudiMenuOutput() {
     if (!tendinaOutput) return;
@@ -136,7 +131,7 @@
         b.type = 'button';
         b.id = r.nome;
         b.dataset.nome = r.nome;
-        b.innerHTML = '<svg width="20" height="20" viewBox="0 0 24 24">' + (ICONE_STRUMENTI[r.icona] || '') + '</svg>';
+        b.innerHTML = immagine(r.icona, 20, 20);
         b.addEventListener('click', () => evento(f, r.nome, ''));
         strumenti.appendChild(b);
         f.elementi[r.nome] = b;

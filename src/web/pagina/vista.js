@@ -78,6 +78,34 @@
     return esc(caption.slice(0, i)) + '<u>' + esc(caption[i]) + '</u>' + esc(caption.slice(i + 1));
   }
 
+  // The program's pictures, by the name a table's row gives: each on its own grid of units, its
+  // shapes and colours those of the desktop's. "#@" stands for an id of the picture's own, so that
+  // two of them on one page do not share a gradient.
+  const IMMAGINI = {
+    Dischetto: { lato: 24, corpo: '<path d="M3 3h14l3 3v15H3z" fill="#4a6fa5"/><path d="M6 3h10v6H6z" fill="#e8eef6"/><path d="M6 13h12v8H6z" fill="#fff"/>' },
+    Stampante: { lato: 24, corpo: '<path d="M6 3h12v6H6z" fill="#fff" stroke="#555"/><path d="M3 9h18v8H3z" fill="#888"/><path d="M6 14h12v7H6z" fill="#fff" stroke="#555"/>' },
+    LetteraA: { lato: 24, corpo: '<path d="M5 20L11 4h2l6 16h-3l-1.6-4.5H9.6L8 20zm5.4-7h3.2L12 8.3z" fill="#333"/>' },
+    // The hard hat: the dome with its light-to-yellow gradient, the ridge along the top, the brim.
+    Caschetto: {
+      lato: 32,
+      corpo: '<defs><linearGradient id="#@" gradientUnits="userSpaceOnUse" x1="8" y1="6" x2="24" y2="22">' +
+        '<stop offset="0" stop-color="rgb(255,236,120)"/><stop offset="1" stop-color="rgb(255,200,0)"/></linearGradient></defs>' +
+        '<g stroke="rgb(150,100,0)" stroke-width="1.2">' +
+        '<path class="cupola" d="M5 22C5 9 11 5 16 5C21 5 27 9 27 22Z" fill="url(##@)"/>' +
+        '<rect class="cresta" x="14" y="4.5" width="4" height="17.5" rx="1.5" ry="1.5" fill="rgb(255,220,60)"/>' +
+        '<path class="tesa" d="M1.5 24Q2 21 6 21L26 21Q30 21 30.5 24Q16 27.5 1.5 24Z" fill="rgb(240,180,0)"/></g>',
+    },
+  };
+  let immaginiFatte = 0;
+  // The picture of that name as an SVG of w × h pixels; empty for a name it does not know.
+  function immagine(nome, w, h) {
+    const f = IMMAGINI[nome];
+    if (!f) return '';
+    const id = 'immagine' + ++immaginiFatte;
+    return '<svg width="' + w + '" height="' + h + '" viewBox="0 0 ' + f.lato + ' ' + f.lato + '">' +
+      f.corpo.replace(/#@/g, id) + '</svg>';
+  }
+
   // Places an element at its rectangle in a parent of size w × h, following the parent's growth
   // as its anchors say (left 1, top 2, right 4, bottom 8).
   function piazza(el, posto, w, h) {
@@ -95,6 +123,25 @@
     const c = misuraTesto.c || (misuraTesto.c = document.createElement('canvas').getContext('2d'));
     c.font = (corpo || 11) + 'px "Liberation Sans", Arial, sans-serif';
     return c.measureText(t).width;
+  }
+
+  // A drawing area that its model draws at the area's own size: the size it has on the page goes
+  // to the model whenever it changes (a hidden one keeps its last), and the window is shown again,
+  // so the drawing's pixels are the page's.
+  function misuraDisegno(f, nome, el) {
+    let mandata = '';
+    new ResizeObserver(() => {
+      const w = el.clientWidth, h = el.clientHeight;
+      if (!w || !h || mandata === w + 'x' + h) return;
+      mandata = w + 'x' + h;
+      const p = [stringa(f.nome), stringa(nome)];
+      try {
+        risposta(testo(api.misura(p[0], p[1], w, h)));
+      } finally {
+        p.forEach((x) => M._free(x));
+      }
+      if (misure.caricamento) mostra(f);
+    }).observe(el);
   }
 
   // Builds the controls lying, directly or through their groups, in one of radici (by name).
@@ -205,7 +252,10 @@
         }
         case 'disegno':
           el = document.createElement('div');
-          el.className = 'c disegno';
+          el.className = 'c disegno' + (r.icona ? ' figura' : '');
+          // A picture of the program's, by its name; a drawing of the model's at the area's size.
+          if (r.icona) el.innerHTML = immagine(r.icona, r.posto[2], r.posto[3]);
+          if (r.misura) misuraDisegno(f, r.nome, el);
           break;
         default:
           continue;
