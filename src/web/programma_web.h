@@ -163,7 +163,10 @@ public:
     std::string Disponi(const std::string& finestra, int dw, int dh);
     // The report as lines of formatted runs.
     std::string Relazione() const;
+    // The report as the page has it: {"vista": the view's own format, "righe": lines of runs}.
     void RelazioneModificata(const std::string& testo);
+    // The view's font, as the page last gave it: the saved file's base.
+    const Formato& FormatoVista() const { return vista_; }
 
     // A modal dialog: bound, shown by the page, waited for, then unbound.
     void Modale(std::unique_ptr<FinestraWeb> finestra);
@@ -203,6 +206,7 @@ private:
     CanvasFinestra disegnoNTC_;
     CanvasFinestra disegnoSezione_;
     DocumentoRelazione relazione_;
+    Formato vista_ = relazione_.FormatoPredefinito();
     std::unique_ptr<TFormMain> modello_;
     DialoghiFileWeb dialoghiFile_;
     RecentiWeb recenti_;
