@@ -138,6 +138,12 @@ test('without a selection the face goes to the whole report, its sizes and colou
   const margini = (rtf) => rtf.replace(/\\margl\d+\\margr\d+/, '');
   assert.equal(margini(ancora.replace(/\\i\\ul /g, ' ').replace('{\\f0\\fs24\\cf1\\b0 Xy}', '')
     .replace('\\pard\\plain\\f0\\fs24', '\\pard\\plain\\f0\\fs20')), margini(dopo));
+  // A word then chosen without the view's underline: drawn and saved without it.
+  const senza = await seleziona(pagina, prima);
+  await carattere(pagina, { CheckBox_Sottolineato: false });
+  assert.equal(await pagina.evaluate((w) => getComputedStyle([...document.querySelectorAll('#testoRelazione span')]
+    .find((e) => e.textContent === w)).textDecorationLine, senza), 'none');
+  assert.ok((await salva(pagina)).includes(`\\i ${senza}}`));
   assert.deepEqual(pagina.errori, []);
 });
 

@@ -5,12 +5,15 @@
   const testoRelazione = document.getElementById('testoRelazione');
   // A face as CSS: the report's own with the faces that stand in for it.
   const familia = (f) => "'" + f.replace(/['\\]/g, '') + "'" + (f === 'Courier New' ? ", 'Liberation Mono', monospace" : '');
+  // Underline and strike-out travel as an inherited property that each run draws (a decoration
+  // drawn by an element would show through every run inside it, whatever the run says).
+  const linee = (p) => [p.ul && 'underline', p.st && 'line-through'].filter(Boolean).join(' ') || 'none';
   // A run's format as inline CSS; its vertical offset only where it has one.
   function stileDi(p) {
     let stile = 'font-family:' + familia(p.f) + ';font-size:' + p.d + 'pt;color:' + p.c + ';';
     stile += 'font-weight:' + (p.g ? 'bold' : 'normal') + ';';
     if (p.it) stile += 'font-style:italic;';
-    if (p.ul || p.st) stile += 'text-decoration:' + [p.ul && 'underline', p.st && 'line-through'].filter(Boolean).join(' ') + ';';
+    if (p.ul || p.st) stile += '--linee:' + linee(p) + ';';
     if (p.o) stile += 'vertical-align:' + (p.o / 20) + 'pt;';
     return stile;
   }
@@ -60,13 +63,13 @@
         if (s.fontStyle) f.it = s.fontStyle === 'italic' || s.fontStyle.startsWith('oblique');
         else if (el.tagName === 'I' || el.tagName === 'EM') f.it = true;
       }
-      const linee = s.textDecorationLine || '';
+      const righe = s.getPropertyValue('--linee').trim() || s.textDecorationLine;
       if (!('ul' in f)) {
-        if (linee) f.ul = linee.includes('underline');
+        if (righe) f.ul = righe.includes('underline');
         else if (el.tagName === 'U') f.ul = true;
       }
       if (!('st' in f)) {
-        if (linee) f.st = linee.includes('line-through');
+        if (righe) f.st = righe.includes('line-through');
         else if (el.tagName === 'S' || el.tagName === 'STRIKE' || el.tagName === 'DEL') f.st = true;
       }
       if (!('o' in f) && s.verticalAlign) {
@@ -124,7 +127,7 @@
     el.style.color = p.c;
     el.style.fontWeight = p.g ? 'bold' : 'normal';
     el.style.fontStyle = p.it ? 'italic' : 'normal';
-    el.style.textDecorationLine = [p.ul && 'underline', p.st && 'line-through'].filter(Boolean).join(' ') || 'none';
+    el.style.setProperty('--linee', linee(p));
   }
   function carattereApplica(json) {
     const r = selezioneCarattere;
