@@ -4,13 +4,13 @@
   const datiOutput = document.getElementById('datiOutput');
   const testoRelazione = document.getElementById('testoRelazione');
   // A face as CSS: the report's own with the faces that stand in for it.
-  const familia = (f) => "'" + f.replace(/['\\]/g, '') + "'" + (f === 'Courier New' ? ", 'Liberation Mono', monospace" : '');
+  const famiglia = (f) => "'" + f.replace(/['\\]/g, '') + "'" + (f === 'Courier New' ? ", 'Liberation Mono', monospace" : '');
   // Underline and strike-out travel as an inherited property that each run draws (a decoration
   // drawn by an element would show through every run inside it, whatever the run says).
   const linee = (p) => [p.ul && 'underline', p.st && 'line-through'].filter(Boolean).join(' ') || 'none';
   // A run's format as inline CSS; its vertical offset only where it has one.
   function stileDi(p) {
-    let stile = 'font-family:' + familia(p.f) + ';font-size:' + p.d + 'pt;color:' + p.c + ';';
+    let stile = 'font-family:' + famiglia(p.f) + ';font-size:' + p.d + 'pt;color:' + p.c + ';';
     stile += 'font-weight:' + (p.g ? 'bold' : 'normal') + ';';
     if (p.it) stile += 'font-style:italic;';
     if (p.ul || p.st) stile += '--linee:' + linee(p) + ';';
@@ -122,7 +122,7 @@
   }
   function applicaStile(el, p) {
     el.dataset.f = p.f;
-    el.style.fontFamily = familia(p.f);
+    el.style.fontFamily = famiglia(p.f);
     el.style.fontSize = p.d + 'pt';
     el.style.color = p.c;
     el.style.fontWeight = p.g ? 'bold' : 'normal';
@@ -162,7 +162,7 @@
     for (const el of testoRelazione.querySelectorAll('*')) {
       if (!el.dataset.f && !el.style.fontFamily) continue;
       el.dataset.f = p.f;
-      el.style.fontFamily = familia(p.f);
+      el.style.fontFamily = famiglia(p.f);
     }
     battitura = r ? { formato: p, nodo: r.startContainer, posto: r.startOffset } : null;
   }
