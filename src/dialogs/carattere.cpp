@@ -133,15 +133,15 @@ const Tabella<TForm_Carattere>& TabellaCarattere() {
             elenco("ComboBox_Stile", w, &F::ComboBox_Stile, {192, 30, 120, 23}),
             etichetta("Label_Dimensione", w, &F::Label_Dimensione, "Dimensione:", {322, 10, 56, 18}),
             elenco("ComboBox_Dimensione", w, &F::ComboBox_Dimensione, {322, 30, 56, 23}, true),
-            R{{.nome = g, .genere = Genere::Gruppo, .padre = w, .posto = {12, 66, 366, 102},
+            R{{.nome = g, .genere = Genere::Gruppo, .padre = w, .posto = {12, 66, 366, 96},
                .predefinito = Label("Effetti")},
               &F::GroupBox_Effetti},
             casella("CheckBox_Barrato", &F::CheckBox_Barrato, "Barrato", {12, 24, 150, 20}),
             casella("CheckBox_Sottolineato", &F::CheckBox_Sottolineato, "Sottolineato", {12, 50, 150, 20}),
             etichetta("Label_Colore", g, &F::Label_Colore, "Colore:", {180, 24, 170, 18}),
             elenco("ComboBox_Colore", g, &F::ComboBox_Colore, {180, 44, 170, 23}),
-            pulsante("BitBtn_Ok", &F::BitBtn_Ok, "OK", {212, 208, 80, 25}, Ruolo::Conferma),
-            pulsante("BitBtn_Annulla", &F::BitBtn_Annulla, "Annulla", {298, 208, 80, 25}, Ruolo::Annulla),
+            pulsante("BitBtn_Ok", &F::BitBtn_Ok, "OK", {212, 174, 80, 25}, Ruolo::Conferma),
+            pulsante("BitBtn_Annulla", &F::BitBtn_Annulla, "Annulla", {298, 174, 80, 25}, Ruolo::Annulla),
         };
     }();
     return t;

@@ -56,6 +56,6 @@ private:
 };
 
 const Tabella<TForm_Carattere>& TabellaCarattere();
-inline constexpr int LargoCarattere = 390, AltoCarattere = 250;
+inline constexpr int LargoCarattere = 390, AltoCarattere = 211;
 
 }  // namespace velmor

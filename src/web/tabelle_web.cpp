@@ -244,7 +244,7 @@ ordered_json JsonFormato(const Formato& f) {
 Formato FormatoJson(const ordered_json& p, const Formato& base) {
     Formato f = base;
     if (!p.is_object()) return f;
-    if (p.contains("f") && p["f"].is_string()) f.font = p["f"].get<std::string>();
+    if (p.contains("f") && p["f"].is_string() && !p["f"].get<std::string>().empty()) f.font = p["f"].get<std::string>();
     if (p.contains("d") && p["d"].is_number_integer()) f.dimensione = p["d"].get<int>();
     if (p.contains("g") && p["g"].is_boolean()) f.grassetto = p["g"].get<bool>();
     if (p.contains("o") && p["o"].is_number_integer()) f.offsetVerticale = p["o"].get<int>();

@@ -115,6 +115,10 @@ test('a word selected takes the face, style, size and colour chosen; the rest of
   assert.equal(dopo.split('{\\f1\\fs').length, 2);
   const testo = (rtf) => rtf.replace(/\{\\f\d\\fs\d+\\cf\d+\\b0? ?[^{}]*?\}/g, (r) => r.replace(/^\{[^ ]* ?/, '').slice(0, -1))
     .split('\\pard\\plain')[2];
+  // Printed with it too.
+  await pagina.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  assert.match(await pagina.evaluate((w) => [...document.querySelectorAll('#stampa span')].find((e) => e.textContent === w)
+    .getAttribute('style'), parola), /'Times New Roman';font-size:14pt;color:#ff0000;font-weight:bold;font-style:italic;/);
   assert.ok(testo(prima).includes(parola));
   assert.equal(testo(dopo.replace(`{\\f1\\fs28\\cf${rosso}\\b\\i ${parola}}`, parola)), testo(prima));
   assert.deepEqual(pagina.errori, []);
