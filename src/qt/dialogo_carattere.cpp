@@ -3,6 +3,8 @@
 
 #include "qt/legame.h"
 
+#include "dialogs/carattere.h"
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,8 +14,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace velmor::qt {
 
@@ -30,16 +30,11 @@ DialogoCarattere::DialogoCarattere(const QFont& font, const QColor& colore, QWid
     colore_ = new QComboBox(this);
     colore_->setObjectName(QStringLiteral("Colore"));
     RotellaSoloConFuoco(colore_);
-    static const std::pair<const char*, QRgb> base[] = {
-        {"Nero", 0x000000},   {"Marrone", 0x800000}, {"Verde", 0x008000},  {"Verde oliva", 0x808000},
-        {"Blu marino", 0x000080}, {"Porpora", 0x800080}, {"Verde acqua", 0x008080}, {"Grigio", 0x808080},
-        {"Argento", 0xC0C0C0}, {"Rosso", 0xFF0000},  {"Lime", 0x00FF00},   {"Giallo", 0xFFFF00},
-        {"Blu", 0x0000FF},    {"Fucsia", 0xFF00FF},  {"Acqua", 0x00FFFF},  {"Bianco", 0xFFFFFF},
-    };
-    for (const auto& [nome, rgb] : base) Aggiungi(QString::fromUtf8(nome), QColor(rgb));
+    for (const ColoreNominato& c : ColoriCarattere())
+        Aggiungi(QString::fromUtf8(c.nome), QColor(c.colore.r, c.colore.g, c.colore.b));
     int i = colore_->findData(colore.rgb());
     if (i < 0) {
-        Aggiungi(QStringLiteral("Personalizzato"), colore);
+        Aggiungi(QString::fromUtf8(ColorePersonalizzato), colore);
         i = colore_->count() - 1;
     }
     colore_->setCurrentIndex(i);

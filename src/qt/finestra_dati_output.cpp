@@ -253,6 +253,9 @@ Formato FinestraDatiOutput::FormatoVista() const {
     if (!font.families().isEmpty()) f.font = font.families().first().toStdString();
     if (font.pointSize() > 0) f.dimensione = font.pointSize();
     f.grassetto = font.bold();
+    f.corsivo = font.italic();
+    f.sottolineato = font.underline();
+    f.barrato = font.strikeOut();
     const QColor testo = richEdit_->palette().color(QPalette::Text);
     f.colore = {static_cast<std::uint8_t>(testo.red()), static_cast<std::uint8_t>(testo.green()),
                 static_cast<std::uint8_t>(testo.blue())};

@@ -58,6 +58,10 @@ QTextCharFormat FormatoQt(const Formato& f) {
     c.setFontPointSize(f.dimensione);
     c.setForeground(QColor(f.colore.r, f.colore.g, f.colore.b));
     c.setFontWeight(f.grassetto ? QFont::Bold : QFont::Normal);
+    // Italic, underline and strike-out only where a run has them: elsewhere the view's font decides.
+    if (f.corsivo) c.setFontItalic(true);
+    if (f.sottolineato) c.setFontUnderline(true);
+    if (f.barrato) c.setFontStrikeOut(true);
     c.setProperty(ProprietaOffset, f.offsetVerticale);
     // The offset as a share of the text height: 20 twips to the point.
     c.setVerticalAlignment(QTextCharFormat::AlignNormal);
@@ -80,6 +84,10 @@ Formato FormatoDa(const QTextCharFormat& c, const Formato& base) {
                     static_cast<std::uint8_t>(q.blue())};
     }
     if (c.hasProperty(QTextFormat::FontWeight)) f.grassetto = c.fontWeight() >= QFont::DemiBold;
+    if (c.hasProperty(QTextFormat::FontItalic)) f.corsivo = c.fontItalic();
+    if (c.hasProperty(QTextFormat::TextUnderlineStyle) || c.hasProperty(QTextFormat::FontUnderline))
+        f.sottolineato = c.fontUnderline();
+    if (c.hasProperty(QTextFormat::FontStrikeOut)) f.barrato = c.fontStrikeOut();
     if (c.hasProperty(ProprietaOffset)) {
         f.offsetVerticale = c.property(ProprietaOffset).toInt();
     } else if (c.verticalAlignment() == QTextCharFormat::AlignSuperScript) {

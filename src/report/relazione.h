@@ -26,12 +26,15 @@ inline constexpr ColoreTesto Arancio{255, 148, 41};
 inline constexpr const char* FontRelazione = "Courier New";
 
 // A character format. The default is the view's own: Courier New 10 pt, window text (black),
-// regular, on the baseline.
+// regular (upright, neither underlined nor struck out), on the baseline.
 struct Formato {
     std::string font = FontRelazione;
     int dimensione = 10;         // points
     ColoreTesto colore{};
     bool grassetto = false;
+    bool corsivo = false;
+    bool sottolineato = false;
+    bool barrato = false;        // struck out
     int offsetVerticale = 0;     // twips; positive raises
     friend bool operator==(const Formato&, const Formato&) = default;
 };

@@ -217,6 +217,10 @@ std::string Rtf(const std::vector<Riga>& righeVista, const Formato& predefinito,
             const Formato& f = p.formato;
             out += "{\\f" + std::to_string(Indice(fonts, f.font)) + "\\fs" + std::to_string(2 * f.dimensione) +
                    "\\cf" + std::to_string(Indice(colori, f.colore) + 1) + (f.grassetto ? "\\b" : "\\b0");
+            // Italic, underline and strike-out only where a run has them: the group starts plain.
+            if (f.corsivo) out += "\\i";
+            if (f.sottolineato) out += "\\ul";
+            if (f.barrato) out += "\\strike";
             // Offsets in twips, RTF's in half-points.
             const int mezziPunti = (std::abs(f.offsetVerticale) + 5) / 10;
             if (f.offsetVerticale > 0)

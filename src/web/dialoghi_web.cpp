@@ -2,6 +2,7 @@
 // window's commands.
 #include "web/interno.h"
 
+#include "dialogs/carattere.h"
 #include "dialogs/modello_sezione.h"
 #include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/tabelle_opzioni.h"
@@ -221,7 +222,8 @@ void ComandiDatiOutputWeb::SalvaConNomeClick() {
     if (nome.empty()) return;
     if (std::filesystem::path(nome).extension().empty()) nome += ".rtf";
     TForm_DatiOutput& d = p_.Modello().Form_DatiOutput;
-    vw_js_scarica(nome.c_str(), Rtf(p_.Documento(), d.Intestazione).c_str(), "application/rtf");
+    vw_js_scarica(nome.c_str(), Rtf(p_.Documento().Righe(), p_.FormatoVista(), d.Intestazione).c_str(),
+                  "application/rtf");
     d.DaSalvare = false;
 }
 
@@ -234,9 +236,23 @@ void ComandiDatiOutputWeb::StampaClick() { vw_js_stampa(); }
 
 void ComandiDatiOutputWeb::EsciClick() { vw_js_chiudi_dati_output(); }
 
-// The page edits the report's text, not its faces: the font stays the program's.
+// The dialog opens on the format at the selection, or the view's; OK with a change has the page
+// apply it by the desktop's rules, the selection kept in either case.
 void ComandiDatiOutputWeb::CarattereClick() {
-    dialoghi_.Avviso("Nel browser il testo della relazione si modifica, ma il carattere resta quello del programma.");
+    const Formato attuale =
+        FormatoJson(ordered_json::parse(Preso(vw_js_carattere_attuale()), nullptr, false), p_.FormatoVista());
+    TForm_Carattere m(dialoghi_, attuale);
+    auto f = std::make_unique<FinestraWeb>();
+    f->nome = "Form_Carattere";
+    f->controlli = Lega(TabellaCarattere(), m);
+    f->titolo = [&m] { return m.Caption; };
+    f->testoSenzaGestore = true;
+    f->esegui = [](const std::function<void()>& g) { g(); };
+    // A size refused keeps the dialog open; the model has said why.
+    f->conferma = [&m] { return m.BitBtn_OkClick(); };
+    f->annulla = [&m] { return m.BitBtn_AnnullaClick(), true; };
+    p_.Modale(std::move(f));
+    vw_js_carattere_applica(m.Cambiato() ? Testo(JsonFormato(m.Scelto())).c_str() : "");
 }
 
 void ComandiDatiOutputWeb::IntestazioneClick() {

@@ -31,6 +31,11 @@ void vw_js_dati_output();
 void vw_js_scarica(const char* nome, const char* testo, const char* tipo);
 void vw_js_stampa();
 void vw_js_chiudi_dati_output();
+// The report's format at its selection's first character, or the view's where nothing is selected,
+// as a run's JSON (allocated with malloc); the selection kept meanwhile. Then that selection put
+// back and, given a format, the format applied to it, or to the view where nothing was selected.
+char* vw_js_carattere_attuale();
+void vw_js_carattere_applica(const char* formato);
 // How far a long command has gone: the progress line's text shown, the page painted meanwhile.
 void vw_js_avanzamento(const char* testo);
 // The recent files as a JSON array (allocated with malloc), and their new list.
@@ -50,6 +55,12 @@ std::string Testo(const nlohmann::ordered_json& j);
 std::string Svg(const CanvasRegistrato& disegno);
 
 const char* NomeColore(ColoreCampo c);
+
+// A run's format as the page shows and reads it: face "f", size "d", colour "c" (#rrggbb), bold
+// "g", raised "o" (twips), and italic "it", underline "ul", strike-out "st" where they are on. Read
+// back, what the page does not give is base's.
+nlohmann::ordered_json JsonFormato(const Formato& f);
+Formato FormatoJson(const nlohmann::ordered_json& j, const Formato& base);
 
 // The combinations' table: the typed columns editable, the verdicts wide and left-aligned, the
 // numbers right-aligned.

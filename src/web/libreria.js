@@ -38,6 +38,12 @@ mergeInto(LibraryManager.library, {
   vw_js_chiudi_dati_output: function () {
     Module.vista.chiudiDatiOutput();
   },
+  vw_js_carattere_attuale: function () {
+    return Module.vista.stringa(Module.vista.carattereAttuale());
+  },
+  vw_js_carattere_applica: function (formato) {
+    Module.vista.carattereApplica(UTF8ToString(formato));
+  },
   vw_js_recenti_leggi: function () {
     return Module.vista.stringa(Module.vista.recenti());
   },

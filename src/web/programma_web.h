@@ -169,7 +169,10 @@ public:
     std::string Misura(const std::string& finestra, const std::string& disegno, int larghezza, int altezza);
     // The report as lines of formatted runs.
     std::string Relazione() const;
+    // The report as the page has it: {"vista": the view's own format, "righe": lines of runs}.
     void RelazioneModificata(const std::string& testo);
+    // The view's font, as the page last gave it: the saved file's base.
+    const Formato& FormatoVista() const { return vista_; }
 
     // A modal dialog: bound, shown by the page, waited for, then unbound.
     void Modale(std::unique_ptr<FinestraWeb> finestra);
@@ -208,6 +211,7 @@ private:
     CanvasFinestra disegno_;
     CanvasFinestra disegnoNTC_;
     DocumentoRelazione relazione_;
+    Formato vista_ = relazione_.FormatoPredefinito();
     std::unique_ptr<TFormMain> modello_;
     DialoghiFileWeb dialoghiFile_;
     RecentiWeb recenti_;

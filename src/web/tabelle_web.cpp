@@ -2,6 +2,7 @@
 #include "web/interno.h"
 
 #include "app/tabella_form_main.h"
+#include "dialogs/carattere.h"
 #include "dialogs/modello_sezione.h"
 #include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/tabelle_opzioni.h"
@@ -170,6 +171,7 @@ std::string ProgrammaWeb::Tabelle() const {
     j["DatiOutput"] = {{"righe", Righe(TabellaComandiDatiOutput())}};
     j["Form_Intestazione"] = {
         {"larghezza", LargoIntestazione}, {"altezza", AltezzaIntestazione()}, {"righe", Righe(TabellaIntestazioneWeb())}};
+    j["Form_Carattere"] = {{"larghezza", LargoCarattere}, {"altezza", AltoCarattere}, {"righe", Righe(TabellaCarattere())}};
     j["AboutBox"] = {{"larghezza", 262}, {"altezza", 103}, {"righe", Righe(TabellaAboutBox())}};
     j["Form_OpzioniPTF"] = {{"larghezza", 361}, {"altezza", 323}, {"righe", Righe(TabellaOpzioniPTF())}};
     j["Form_OpzioniT"] = {{"larghezza", 318}, {"altezza", 230}, {"righe", Righe(TabellaOpzioniT())}};
@@ -242,6 +244,34 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
     return Testo(j);
 }
 
+ordered_json JsonFormato(const Formato& f) {
+    char colore[8];
+    std::snprintf(colore, sizeof colore, "#%02x%02x%02x", f.colore.r, f.colore.g, f.colore.b);
+    ordered_json j = {{"f", f.font}, {"g", f.grassetto}, {"c", colore}, {"d", f.dimensione}, {"o", f.offsetVerticale}};
+    if (f.corsivo) j["it"] = true;
+    if (f.sottolineato) j["ul"] = true;
+    if (f.barrato) j["st"] = true;
+    return j;
+}
+
+Formato FormatoJson(const ordered_json& p, const Formato& base) {
+    Formato f = base;
+    if (!p.is_object()) return f;
+    if (p.contains("f") && p["f"].is_string() && !p["f"].get<std::string>().empty()) f.font = p["f"].get<std::string>();
+    if (p.contains("d") && p["d"].is_number_integer()) f.dimensione = p["d"].get<int>();
+    if (p.contains("g") && p["g"].is_boolean()) f.grassetto = p["g"].get<bool>();
+    if (p.contains("o") && p["o"].is_number_integer()) f.offsetVerticale = p["o"].get<int>();
+    if (p.contains("it") && p["it"].is_boolean()) f.corsivo = p["it"].get<bool>();
+    if (p.contains("ul") && p["ul"].is_boolean()) f.sottolineato = p["ul"].get<bool>();
+    if (p.contains("st") && p["st"].is_boolean()) f.barrato = p["st"].get<bool>();
+    if (p.contains("c") && p["c"].is_string()) {
+        unsigned r = 0, g = 0, b = 0;
+        if (std::sscanf(p["c"].get<std::string>().c_str(), "#%2x%2x%2x", &r, &g, &b) == 3)
+            f.colore = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+    }
+    return f;
+}
+
 // The report's lines of runs: text with its format, a picture by its place among the pictures.
 std::string ProgrammaWeb::Relazione() const {
     ordered_json righe = ordered_json::array();
@@ -253,11 +283,9 @@ std::string ProgrammaWeb::Relazione() const {
                 pezzi.push_back({{"png", Base64(p.immagine->png)}, {"l", p.immagine->larghezza}, {"i", immagini++}});
                 continue;
             }
-            const Formato& f = p.formato;
-            char colore[8];
-            std::snprintf(colore, sizeof colore, "#%02x%02x%02x", f.colore.r, f.colore.g, f.colore.b);
-            pezzi.push_back({{"t", p.testo}, {"f", f.font}, {"g", f.grassetto}, {"c", colore}, {"d", f.dimensione},
-                             {"o", f.offsetVerticale}});
+            ordered_json pezzo = {{"t", p.testo}};
+            pezzo.update(JsonFormato(p.formato));
+            pezzi.push_back(std::move(pezzo));
         }
         righe.push_back(std::move(pezzi));
     }
@@ -265,7 +293,8 @@ std::string ProgrammaWeb::Relazione() const {
 }
 
 // The report as the user edited it on the page, read back as lines of runs: a run's attribute
-// the page does not give is the report's default, a picture one of those shown.
+// the page does not give is the report's default, a picture one of those shown; and the view's
+// font, which the page's font command may have changed.
 void ProgrammaWeb::RelazioneModificata(const std::string& testo) {
     std::vector<std::shared_ptr<const Immagine>> immagini;
     for (const Riga& riga : relazione_.Righe())
@@ -273,8 +302,9 @@ void ProgrammaWeb::RelazioneModificata(const std::string& testo) {
             if (p.immagine) immagini.push_back(p.immagine);
     const Formato& base = relazione_.FormatoPredefinito();
     const ordered_json j = ordered_json::parse(testo);
+    vista_ = FormatoJson(j.value("vista", ordered_json::object()), base);
     std::vector<Riga> righe;
-    for (const auto& pezzi : j) {
+    for (const auto& pezzi : j.at("righe")) {
         Riga& riga = righe.emplace_back();
         for (const auto& p : pezzi) {
             if (p.contains("i")) {
@@ -283,16 +313,7 @@ void ProgrammaWeb::RelazioneModificata(const std::string& testo) {
                     riga.push_back({"", base, immagini[static_cast<std::size_t>(i)]});
                 continue;
             }
-            Formato f = base;
-            if (p.contains("f")) f.font = p["f"].get<std::string>();
-            if (p.contains("d")) f.dimensione = p["d"].get<int>();
-            if (p.contains("g")) f.grassetto = p["g"].get<bool>();
-            if (p.contains("o")) f.offsetVerticale = p["o"].get<int>();
-            if (p.contains("c")) {
-                unsigned r = 0, g = 0, b = 0;
-                if (std::sscanf(p["c"].get<std::string>().c_str(), "#%2x%2x%2x", &r, &g, &b) == 3)
-                    f.colore = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
-            }
+            const Formato f = FormatoJson(p, base);
             AccodaPezzo(riga, p.value("t", std::string()), f);
         }
     }

@@ -5,6 +5,7 @@
 #include "app/tabella_scheda_ntc.h"
 #include "app/combinazioni.h"
 #include "app/scheda_informazioni.h"
+#include "dialogs/carattere.h"
 #include "dialogs/tabelle_calcolo_aree.h"
 #include "dialogs/dati_output.h"
 #include "dialogs/tabelle_opzioni.h"
@@ -344,6 +345,9 @@ TEST(Tabelle, NessunControlloNominatoFuoriDallaSuaTabella) {
     NessunoNominato(TabellaSchedaInformazioni(), {"src/qt/scheda_informazioni.cpp", "src/qt/finestra_main.cpp"});
     NessunoNominato(TabellaAboutBox(), {"src/qt/finestra_dati_output.cpp"});
     NessunoNominato(TabellaIntestazione(), {"src/qt/finestra_dati_output.cpp"});
+    // The page's font dialog is built from its table alone.
+    NessunoNominato(TabellaCarattere(), {"src/web/pagina/relazione.js", "src/web/pagina/modali.js",
+                                         "src/web/pagina/vista.js", "src/web/pagina/mostra.js"});
     NessunoNominato(TabellaBloccoDuttilita(), {"src/qt/scheda_ntc.cpp", "src/qt/finestra_main.cpp",
                                                "src/app/inserimento_caso.cpp", "src/app/caso_da_finestra.cpp",
                                                "src/cli/uscita.cpp", "fuzz/fuzz_finestra.cpp"});

@@ -106,6 +106,7 @@ private slots:
     void relazioneSalvataConLeModificheDellUtente();
     void salvataggioImpossibileDaIlMotivo();
     void carattereConIlColore();
+    void carattereCorsivoSottolineatoBarratoSalvati();
     void ilMessaggioTrovaIlPannelloAggiornato();
     void stampaSuPdf();
     void canvasLasciaFuoriLUltimoPixel();
@@ -379,6 +380,33 @@ void TestViste::carattereConIlColore() {
     const QByteArray rtf = f.readAll();
     QVERIFY(rtf.contains("\\red255\\green0\\blue0"));
     QVERIFY(rtf.contains("\\red0\\green0\\blue255"));
+}
+
+// An italic, underlined, struck-out word chosen with "Carattere" reaches the saved file, that word only.
+void TestViste::carattereCorsivoSottolineatoBarratoSalvati() {
+    Banco b;
+    FinestraDatiOutput& out = b.datiOutput;
+    out.RelazioneVista().AggiungiRiga("Verifica n. 1");
+    QTextCursor parola = out.RichEdit().document()->find(QStringLiteral("Verifica"));
+    QVERIFY(!parola.isNull());
+    out.RichEdit().setTextCursor(parola);
+    SulDialogoModale([](QWidget* d) {
+        QFont f(QStringLiteral("Liberation Mono"), 10);
+        f.setItalic(true);
+        f.setUnderline(true);
+        f.setStrikeOut(true);
+        d->findChild<QFontDialog*>(QStringLiteral("Font"))->setCurrentFont(f);
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    out.CarattereClick();
+    QTemporaryDir dir;
+    QVERIFY(out.SalvaSu(dir.filePath(QStringLiteral("corsivo.rtf"))));
+    QFile file(dir.filePath(QStringLiteral("corsivo.rtf")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    QVERIFY2(rtf.contains("\\b0\\i\\ul\\strike Verifica}"), rtf.constData());
+    QVERIFY2(rtf.contains("\\b0  n. 1}"), rtf.constData());
+    QCOMPARE(rtf.count("\\i"), 1);
 }
 
 void TestViste::ilMessaggioTrovaIlPannelloAggiornato() {

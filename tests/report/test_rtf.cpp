@@ -97,6 +97,38 @@ TEST(Rtf, EscapesSpecialCharactersAndWritesUnicodeAsSigned16BitUnits) {
     for (char c : rtf) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
 }
 
+// Italic, underline and strike-out are written only for the runs that have them.
+TEST(Rtf, ItalicUnderlineAndStrikeOutOnlyWhereARunHasThem) {
+    struct Caso {
+        bool corsivo, sottolineato, barrato, grassetto;
+        const char* atteso;
+    };
+    for (const Caso& k : {Caso{false, false, false, false, "{\\f0\\fs20\\cf1\\b0 x}"},
+                          Caso{true, false, false, false, "{\\f0\\fs20\\cf1\\b0\\i x}"},
+                          Caso{false, true, false, false, "{\\f0\\fs20\\cf1\\b0\\ul x}"},
+                          Caso{false, false, true, false, "{\\f0\\fs20\\cf1\\b0\\strike x}"},
+                          Caso{true, true, true, true, "{\\f0\\fs20\\cf1\\b\\i\\ul\\strike x}"}}) {
+        Formato f;
+        f.corsivo = k.corsivo;
+        f.sottolineato = k.sottolineato;
+        f.barrato = k.barrato;
+        f.grassetto = k.grassetto;
+        const std::string rtf = Rtf(std::vector<Riga>{{Pezzo{"x", f, nullptr}}});
+        EXPECT_NE(rtf.find(k.atteso), std::string::npos) << k.atteso << "\n" << rtf;
+        // Nowhere else, not even in the tables.
+        for (const auto& [parola, acceso] : {std::pair{"\\i", k.corsivo}, {"\\ul", k.sottolineato}, {"\\strike", k.barrato}}) {
+            std::size_t volte = 0;
+            for (auto i = rtf.find(parola); i != std::string::npos; i = rtf.find(parola, i + 1)) ++volte;
+            EXPECT_EQ(volte, acceso ? 1u : 0u) << parola << "\n" << rtf;
+        }
+    }
+    // A raised italic run: the offset after the words.
+    Formato f;
+    f.corsivo = true;
+    f.offsetVerticale = OffsetApice;
+    EXPECT_NE(Rtf(std::vector<Riga>{{Pezzo{"4", f, nullptr}}}).find("\\b0\\i\\up6 4}"), std::string::npos);
+}
+
 // One character of the report with what a reader shows of its format.
 struct Carattere {
     char32_t c;

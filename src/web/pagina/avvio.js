@@ -53,6 +53,8 @@
       if (!t || !JSPI) return 0;
       return inAttesa(new Promise((fatto) => requestAnimationFrame(() => setTimeout(fatto, 0)))).then(() => 0);
     },
+    carattereAttuale,
+    carattereApplica,
     stringa,
     recenti: leggiRecenti,
     ricordaRecenti(json) { try { localStorage.setItem(CHIAVE_RECENTI, json); } catch (e) { /* no storage */ } },

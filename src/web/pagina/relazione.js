@@ -3,14 +3,25 @@
 
   const datiOutput = document.getElementById('datiOutput');
   const testoRelazione = document.getElementById('testoRelazione');
+  // A face as CSS: the report's own with the faces that stand in for it.
+  const famiglia = (f) => "'" + f.replace(/['\\]/g, '') + "'" + (f === 'Courier New' ? ", 'Liberation Mono', monospace" : '');
+  // Underline and strike-out travel as an inherited property that each run draws (a decoration
+  // drawn by an element would show through every run inside it, whatever the run says).
+  const linee = (p) => [p.ul && 'underline', p.st && 'line-through'].filter(Boolean).join(' ') || 'none';
+  // A run's format as inline CSS; its vertical offset only where it has one.
+  function stileDi(p) {
+    let stile = 'font-family:' + famiglia(p.f) + ';font-size:' + p.d + 'pt;color:' + p.c + ';';
+    stile += 'font-weight:' + (p.g ? 'bold' : 'normal') + ';';
+    if (p.it) stile += 'font-style:italic;';
+    if (p.ul || p.st) stile += '--linee:' + linee(p) + ';';
+    if (p.o) stile += 'vertical-align:' + (p.o / 20) + 'pt;';
+    return stile;
+  }
   function righeRelazione(dove) {
     const righe = JSON.parse(chiamaSubito(api.relazione));
     const html = righe.map((pezzi) => '<div>' + pezzi.map((p) => {
       if (p.png) return '<img alt="" data-i="' + p.i + '" width="' + p.l + '" src="data:image/png;base64,' + p.png + '">';
-      let stile = 'font-size:' + p.d + 'pt;color:' + p.c + ';';
-      if (p.g) stile += 'font-weight:bold;';
-      if (p.o) stile += 'vertical-align:' + (p.o / 20) + 'pt;';
-      return '<span data-f="' + esc(p.f).replace(/"/g, '&quot;') + '" style="' + stile + '">' + esc(p.t) + '</span>';
+      return '<span data-f="' + esc(p.f).replace(/"/g, '&quot;') + '" style="' + esc(stileDi(p)).replace(/"/g, '&quot;') + '">' + esc(p.t) + '</span>';
     }).join('') + '</div>').join('');
     if (dove.dataset.html !== html) { dove.dataset.html = html; dove.innerHTML = html; }
   }
@@ -24,17 +35,21 @@
     // Not while the model waits inside a command (a dialog's inputs): the writer may be mid-entry.
     if (!relazioneToccata || !api || occupato) return;
     relazioneToccata = false;
-    risposta(chiamaSubito(api.relazioneModificata, JSON.stringify(righeLette(testoRelazione))));
+    risposta(chiamaSubito(api.relazioneModificata, JSON.stringify({
+      vista: formatoDi(testoRelazione, testoRelazione), righe: righeLette(testoRelazione) })));
   }
 
-  // A run's format from the styles around its text, up to the report: what none of them sets is
-  // the report's default, which the model fills in.
+  // A run's format from the styles around its text, up to the report and the report's own (the
+  // view's font): what none of them sets is the report's default, which the model fills in.
   function formatoDi(n, radice) {
     const f = {};
     const punti = (v, px) => (/pt$/.test(v) ? parseFloat(v) : /px$/.test(v) ? parseFloat(v) * px : NaN);
-    for (let el = n.parentElement; el && el !== radice; el = el.parentElement) {
+    for (let el = n.nodeType === Node.ELEMENT_NODE ? n : n.parentElement; el; el = el === radice ? null : el.parentElement) {
       const s = el.style;
-      if (!('f' in f) && el.dataset.f) f.f = el.dataset.f;
+      if (!('f' in f)) {
+        if (el.dataset.f) f.f = el.dataset.f;
+        else if (s.fontFamily) f.f = s.fontFamily.split(',')[0].trim().replace(/^["']|["']$/g, '');
+      }
       if (!('d' in f) && s.fontSize) { const d = punti(s.fontSize, 0.75); if (d > 0) f.d = Math.round(d); }
       if (!('c' in f) && s.color) {
         const c = /^rgba?\((\d+),\s*(\d+),\s*(\d+)/.exec(s.color);
@@ -44,6 +59,19 @@
         if (s.fontWeight) f.g = s.fontWeight === 'bold' || s.fontWeight === 'bolder' || Number(s.fontWeight) >= 600;
         else if (el.tagName === 'B' || el.tagName === 'STRONG') f.g = true;
       }
+      if (!('it' in f)) {
+        if (s.fontStyle) f.it = s.fontStyle === 'italic' || s.fontStyle.startsWith('oblique');
+        else if (el.tagName === 'I' || el.tagName === 'EM') f.it = true;
+      }
+      const righe = s.getPropertyValue('--linee').trim() || s.textDecorationLine;
+      if (!('ul' in f)) {
+        if (righe) f.ul = righe.includes('underline');
+        else if (el.tagName === 'U') f.ul = true;
+      }
+      if (!('st' in f)) {
+        if (righe) f.st = righe.includes('line-through');
+        else if (el.tagName === 'S' || el.tagName === 'STRIKE' || el.tagName === 'DEL') f.st = true;
+      }
       if (!('o' in f) && s.verticalAlign) {
         if (s.verticalAlign === 'baseline') f.o = 0;
         else { const o = punti(s.verticalAlign, 0.75); if (!Number.isNaN(o)) f.o = Math.round(o * 20); }
@@ -51,6 +79,114 @@
     }
     return f;
   }
+
+  // "Carattere": the format at the selection's first character, or the view's; the selection kept
+  // across the dialog, then put back and given the format chosen (none: nothing changed). A
+  // selection takes the whole format; otherwise it becomes the view's, its face the whole
+  // report's (sizes, colours, bold and raised text stay as written), and the next typing's.
+  let selezioneCarattere = null;
+  let battitura = null;  // the format the next typing takes, at the caret where it was chosen
+  function selezioneNellaRelazione() {
+    const sel = window.getSelection();
+    if (!sel.rangeCount) return null;
+    const r = sel.getRangeAt(0);
+    return testoRelazione.contains(r.commonAncestorContainer) ? r.cloneRange() : null;
+  }
+  // The text nodes a range covers, cut at its ends if taglia.
+  function testiDi(r, taglia) {
+    if (taglia && r.startContainer.nodeType === Node.TEXT_NODE && r.startOffset > 0 && r.startOffset < r.startContainer.length) {
+      const stessa = r.endContainer === r.startContainer;
+      const fine = r.endOffset - r.startOffset;
+      const resto = r.startContainer.splitText(r.startOffset);
+      r.setStart(resto, 0);
+      if (stessa) r.setEnd(resto, fine);
+    }
+    if (taglia && r.endContainer.nodeType === Node.TEXT_NODE && r.endOffset > 0 && r.endOffset < r.endContainer.length)
+      r.endContainer.splitText(r.endOffset);
+    const testi = [];
+    const giro = document.createTreeWalker(r.commonAncestorContainer, NodeFilter.SHOW_TEXT);
+    for (let n = giro.currentNode; n; n = giro.nextNode())
+      if (n.nodeType === Node.TEXT_NODE && n.length && r.intersectsNode(n) &&
+          !(n === r.endContainer && r.endOffset === 0) && !(n === r.startContainer && r.startOffset === n.length))
+        testi.push(n);
+    return testi;
+  }
+  function carattereAttuale() {
+    const r = selezioneNellaRelazione();
+    selezioneCarattere = r;
+    if (r && !r.collapsed) {
+      const primo = testiDi(r, false)[0];
+      if (primo) return JSON.stringify(formatoDi(primo, testoRelazione));
+    }
+    return JSON.stringify(formatoDi(testoRelazione, testoRelazione));
+  }
+  function applicaStile(el, p) {
+    el.dataset.f = p.f;
+    el.style.fontFamily = famiglia(p.f);
+    el.style.fontSize = p.d + 'pt';
+    el.style.color = p.c;
+    el.style.fontWeight = p.g ? 'bold' : 'normal';
+    el.style.fontStyle = p.it ? 'italic' : 'normal';
+    el.style.setProperty('--linee', linee(p));
+  }
+  function carattereApplica(json) {
+    const r = selezioneCarattere;
+    selezioneCarattere = null;
+    const sel = window.getSelection();
+    if (r) {
+      testoRelazione.focus({ preventScroll: true });
+      sel.removeAllRanges();
+      sel.addRange(r);
+    }
+    if (!json) return;
+    const p = JSON.parse(json);
+    relazioneToccata = true;
+    if (r && !r.collapsed) {
+      const testi = testiDi(r, true);
+      const pezzi = testi.map((n) => {
+        const span = document.createElement('span');
+        applicaStile(span, p);
+        n.parentNode.insertBefore(span, n);
+        span.appendChild(n);
+        return span;
+      });
+      if (pezzi.length) {
+        r.setStartBefore(pezzi[0]);
+        r.setEndAfter(pezzi[pezzi.length - 1]);
+        sel.removeAllRanges();
+        sel.addRange(r);
+      }
+      return;
+    }
+    applicaStile(testoRelazione, p);
+    for (const el of testoRelazione.querySelectorAll('*')) {
+      if (!el.dataset.f && !el.style.fontFamily) continue;
+      el.dataset.f = p.f;
+      el.style.fontFamily = famiglia(p.f);
+    }
+    battitura = r ? { formato: p, nodo: r.startContainer, posto: r.startOffset } : null;
+  }
+  // The first character typed where the view's font was chosen takes the whole of it.
+  testoRelazione.addEventListener('beforeinput', (e) => {
+    const b = battitura;
+    battitura = null;
+    if (!b || e.inputType !== 'insertText' || !e.data) return;
+    const sel = window.getSelection();
+    if (!sel.rangeCount) return;
+    const r = sel.getRangeAt(0);
+    if (!r.collapsed || r.startContainer !== b.nodo || r.startOffset !== b.posto) return;
+    e.preventDefault();
+    const span = document.createElement('span');
+    applicaStile(span, b.formato);
+    const t = document.createTextNode(e.data);
+    span.appendChild(t);
+    r.insertNode(span);
+    r.setStart(t, t.length);
+    r.collapse(true);
+    sel.removeAllRanges();
+    sel.addRange(r);
+    relazioneToccata = true;
+  });
   // The report's text as lines of runs: a block or a line break ends a line, a picture is a run
   // of its own.
   function righeLette(radice) {
