@@ -117,14 +117,25 @@ test('the Sezione generica drawing made at its area\'s size; the mouse adds and 
 test('a grid\'s columns share its width as it changes; the combinations table keeps its own widths', async () => {
   const pagina = await nuovaPagina();
   await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaSezione"]'));
-  const colonne = (nome) => pagina.locator('#' + nome).evaluate((el) =>
-    ({ larga: el.clientWidth, colonne: [...el.querySelectorAll('thead th')].map((th) => th.getBoundingClientRect().width) }));
+  // The columns share the width that the rows' numbers leave, at the grid's left as on the desktop.
+  const colonne = (nome) => pagina.locator('#' + nome).evaluate((el) => {
+    const th = [...el.querySelectorAll('thead th')];
+    const numeri = th[0].getBoundingClientRect().left - el.getBoundingClientRect().left - el.clientLeft;
+    return { numeri, larga: el.clientWidth - numeri, colonne: th.map((t) => t.getBoundingClientRect().width) };
+  });
   const riempie = (g) => {
     const somma = g.colonne.reduce((a, b) => a + b, 0);
     assert.ok(Math.abs(somma - g.larga) <= 1, JSON.stringify(g));
     for (const c of g.colonne) assert.ok(Math.abs(c - g.larga / g.colonne.length) <= 1, JSON.stringify(g));
   };
-  for (const nome of ['Griglia_Regioni', 'Griglia_Fori', 'Griglia_Barre']) riempie(await colonne(nome));
+  for (const nome of ['Griglia_Regioni', 'Griglia_Fori', 'Griglia_Barre']) {
+    const g = await colonne(nome);
+    assert.ok(g.numeri >= 16, JSON.stringify(g));
+    riempie(g);
+  }
+  const numerate = await pagina.locator('#Griglia_Regioni tbody tr').evaluateAll((r) =>
+    r.map((tr) => getComputedStyle(tr, '::before').content));
+  assert.ok(numerate.length > 0 && numerate.every((c) => c === 'counter(riga)'), JSON.stringify(numerate));
   // The grid made wider, then narrower than its columns' least widths: a scroll bar then.
   await pagina.locator('#Griglia_Barre').evaluate((el) => { el.style.width = '500px'; });
   const larga = await colonne('Griglia_Barre');
@@ -136,6 +147,6 @@ test('a grid\'s columns share its width as it changes; the combinations table ke
 
   await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaCombinazioni"]'));
   const combinazioni = await pagina.locator('#TableWidget_Combinazioni col').evaluateAll((c) => c.map((x) => x.style.width));
-  assert.deepEqual(combinazioni.slice(0, 2), ['90px', '70px']);
+  assert.deepEqual(combinazioni.slice(1, 3), ['90px', '70px']);  // after the rows' numbers
   assert.deepEqual(pagina.errori, []);
 });

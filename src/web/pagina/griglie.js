@@ -137,10 +137,13 @@
       el.doppioModifica = !!g.doppioModifica;
       // Columns of their own widths, or sharing the grid's width (none narrower than the least).
       const estese = !g.larghezze;
-      const colonne = estese ? g.intestazioni.map(() => '<col>').join('') : g.larghezze.map((l) => '<col style="width:' + l + 'px">').join('');
+      // The rows' numbers first, as the desktop's header down the left side: as wide as the last one.
+      const numeri = 10 + 7 * String(Math.max(1, g.righe.length)).length;
+      const colonne = '<col style="width:' + numeri + 'px">' +
+        (estese ? g.intestazioni.map(() => '<col>').join('') : g.larghezze.map((l) => '<col style="width:' + l + 'px">').join(''));
       const tabella = el.firstElementChild;
       tabella.classList.toggle('estesa', estese);
-      tabella.style.minWidth = estese ? g.intestazioni.length * g.larghezzaMinima + 'px' : '';
+      tabella.style.minWidth = estese ? numeri + g.intestazioni.length * g.larghezzaMinima + 'px' : '';
       const teste = g.intestazioni.map((t) => '<th>' + esc(t) + '</th>').join('');
       if (el.colonneMostrate !== colonne) { el.colonneMostrate = colonne; el.querySelector('colgroup').innerHTML = colonne; }
       if (el.testeMostrate !== teste) { el.testeMostrate = teste; el.querySelector('thead tr').innerHTML = teste; }
