@@ -324,12 +324,10 @@ Caso LeggiCaso(const json& o) {
             case Tipo::Intestazione:
                 c.intestazione = LeggiIntestazione(chiave, valore);
                 break;
-            case Tipo::Duttilita: {
-                std::string motivo;
-                c.duttilita = LeggiDatiDuttilita(valore, motivo);
-                if (!motivo.empty()) throw ErroreCaso(chiave, motivo);
+            case Tipo::Duttilita:
+                // The NTC tab makes its core itself: no outline.
+                c.duttilita = static_cast<const ntc::DatiDuttilita&>(LeggiDuttilita(valore, false));
                 break;
-            }
             case Tipo::Sezione:
                 // Checked by the one reader of its keys, the command sezione's; kept as given.
                 try {
