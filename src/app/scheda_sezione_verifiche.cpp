@@ -149,11 +149,7 @@ void TSchedaSezione::ImpostaCaso(const CasoSezione& c) {
         BloccoDuttilita.Azzera();
         nucleoCaso.reset();
     }
-    combinazioni.clear();
-    governante.reset();
-    righeCombinazioni.clear();
-    esitoGovernante.reset();
-    MostraCombinazioni();
+    AzzeraCombinazioni();
     AbilitaMateriali();
     AzzeraRisultati();
     Aggiorna();
@@ -247,11 +243,7 @@ void TSchedaSezione::Button_VerificaSezioneClick() {
 
 void TSchedaSezione::Button_VerificaTutteSezioneClick() {
     principale->UltimoEsito = EsitoComando::Nessuno;
-    combinazioni.clear();
-    governante.reset();
-    righeCombinazioni.clear();
-    esitoGovernante.reset();
-    MostraCombinazioni();
+    AzzeraCombinazioni();
     CasoSezione c;
     sezione::Sezione preparata;
     try {
