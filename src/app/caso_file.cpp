@@ -325,7 +325,7 @@ Caso LeggiCaso(const json& o) {
                 c.intestazione = LeggiIntestazione(chiave, valore);
                 break;
             case Tipo::Duttilita:
-                // The NTC tab makes its core itself: no outline.
+                // No core's outline in the NTC tab: its check asks for the sizes its shape needs.
                 c.duttilita = static_cast<const ntc::DatiDuttilita&>(LeggiDuttilita(valore, false));
                 break;
             case Tipo::Sezione:

@@ -45,7 +45,8 @@ struct CasoSezione {
 // "bracci_y", "passo", "distanze_barre"}, "b0", "h0" | "D0", "nucleo", "punti"}), read (ErroreCaso
 // naming "Duttilita", the fault's key inside the object in its reason) and written back, its keys in
 // that order. The generic section's (conNucleo) may give the core's outline, and a confined core
-// there wants its sizes or its outline; the NTC tab's has no outline and makes its core itself.
+// there wants its sizes or its outline; the NTC tab's has no outline, and its check asks for the
+// sizes its shape needs (b0 and h0, or D0).
 DuttilitaSezione LeggiDuttilita(const nlohmann::json& o, bool conNucleo);
 nlohmann::ordered_json OggettoDuttilita(const ntc::DatiDuttilita& dati,
                                         const std::optional<sezione::Contorno>& nucleo = std::nullopt);

@@ -581,7 +581,7 @@ TEST(OggettoDuttilitaNelCaso, BothTabsWriteTheSameDataInTheirOwnOrderAndReadItBa
 }
 
 // The NTC tab's object refused naming its fault as the generic section's is: an unknown key
-// quoted safely, with the keys it takes; no outline (its core is the tab's own).
+// quoted safely, with the keys it takes; no core's outline.
 TEST(OggettoDuttilitaNelCaso, AFaultInTheNTCTabsObjectIsNamedSafely) {
     const auto motivo = [](const std::string& duttilita) -> std::string {
         try {
@@ -598,6 +598,6 @@ TEST(OggettoDuttilitaNelCaso, AFaultInTheNTCTabsObjectIsNamedSafely) {
               R"(chiave sconosciuta "nucleo" (ammesse: "q0", "T1", "TC", "sigma2", "staffe", "b0", "h0", "D0", "punti"))");
     EXPECT_EQ(motivo(R"({"staffe": {"diametro": 8, "passo": 10, "lato": 1}})"),
               R"(staffe: chiave sconosciuta "lato" (ammesse: "diametro", "bracci_x", "bracci_y", "passo", "distanze_barre"))");
-    // Confined without sizes: the tab makes the core from its cover.
+    // Confined without the core's sizes: read, the check asks for those its shape needs.
     EXPECT_EQ(motivo(R"({"sigma2": 1})"), "letto");
 }
