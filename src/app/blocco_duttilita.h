@@ -1,6 +1,7 @@
 // The "Duttilità" block of a tab (NTC 2018, generic section): the moment–curvature curve at the
 // tab's NEd, with the confinement and the seismic demand as the user gives them; its results, its
-// chart, and its share of the case file. How the curve is made is the tab's.
+// chart. How the curve is made is the tab's; its object in a case file is read and written by
+// LeggiDuttilita and OggettoDuttilita (app/caso_sezione.h).
 #pragma once
 
 #include "controlli/controlli.h"
@@ -159,11 +160,5 @@ std::vector<ControlloLegato> LegaBloccoDuttilita(const Tabella<TBloccoDuttilita>
         };
     return v;
 }
-
-// The case's "Duttilita" object ({"q0", "T1", "TC", "sigma2" | "staffe": {"diametro", "bracci_x",
-// "bracci_y", "passo", "distanze_barre"}, "b0", "h0" | "D0", "punti"}), read with the reason of a
-// fault (naming its key inside the object), and written back.
-ntc::DatiDuttilita LeggiDatiDuttilita(const nlohmann::json& oggetto, std::string& errore);
-nlohmann::ordered_json OggettoDuttilita(const ntc::DatiDuttilita& dati);
 
 }  // namespace velmor

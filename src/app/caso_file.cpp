@@ -324,12 +324,10 @@ Caso LeggiCaso(const json& o) {
             case Tipo::Intestazione:
                 c.intestazione = LeggiIntestazione(chiave, valore);
                 break;
-            case Tipo::Duttilita: {
-                std::string motivo;
-                c.duttilita = LeggiDatiDuttilita(valore, motivo);
-                if (!motivo.empty()) throw ErroreCaso(chiave, motivo);
+            case Tipo::Duttilita:
+                // No core's outline in the NTC tab: its check asks for the sizes its shape needs.
+                c.duttilita = static_cast<const ntc::DatiDuttilita&>(LeggiDuttilita(valore, false));
                 break;
-            }
             case Tipo::Sezione:
                 // Checked by the one reader of its keys, the command sezione's; kept as given.
                 try {

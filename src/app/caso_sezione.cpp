@@ -1,5 +1,5 @@
 // The generic section's keys read into a case (outlines, bars, or a model made by the generators)
-// and written back; the limits of its stresses.
+// and written back, with the "Duttilita" object of both tabs; the limits of its stresses.
 #include "app/caso_sezione.h"
 
 #include "app/caso_file.h"
@@ -239,11 +239,13 @@ int Intero(const json& v, const std::string& chiave, const std::string& nome, lo
     return static_cast<int>(v.get<long long>());
 }
 
-// {"q0", "T1", "TC", "sigma2" | "staffe": {...}, "b0", "h0" | "D0", "nucleo", "punti"}.
-DuttilitaSezione LeggiDuttilita(const json& o) {
+}  // namespace
+
+DuttilitaSezione LeggiDuttilita(const json& o, bool conNucleo) {
     const std::string k = "Duttilita";
     if (!o.is_object()) throw ErroreIngresso(k, "deve essere un oggetto JSON");
-    SoloChiavi(o, k, "", {"q0", "T1", "TC", "sigma2", "staffe", "b0", "h0", "D0", "nucleo", "punti"});
+    if (conNucleo) SoloChiavi(o, k, "", {"q0", "T1", "TC", "sigma2", "staffe", "b0", "h0", "D0", "nucleo", "punti"});
+    else SoloChiavi(o, k, "", {"q0", "T1", "TC", "sigma2", "staffe", "b0", "h0", "D0", "punti"});
     DuttilitaSezione d;
     const int domanda = static_cast<int>(o.contains("q0")) + o.contains("T1") + o.contains("TC");
     if (domanda != 0 && domanda != 3)
@@ -300,61 +302,13 @@ DuttilitaSezione LeggiDuttilita(const json& o) {
     }
     if (rett && cerchio) throw ErroreIngresso(k, "vuole \"b0\" e \"h0\" oppure \"D0\", non entrambi");
     if (rett && !(d.b0 && d.h0)) throw ErroreIngresso(k, "vuole insieme \"b0\" e \"h0\" (cm)");
-    if (!rett && !cerchio && !d.nucleo)
+    if (conNucleo && !rett && !cerchio && !d.nucleo)
         throw ErroreIngresso(k, "il nucleo confinato vuole \"b0\" e \"h0\", \"D0\" o \"nucleo\"");
     if (d.nucleo && (rett || cerchio)) {
         // The sizes of the hoops' formulas are the outline's own: given twice they could disagree.
         throw ErroreIngresso(k, "\"nucleo\" dà da sé le dimensioni del nucleo: non si dà con \"b0\", \"h0\" o \"D0\"");
     }
     return d;
-}
-
-}  // namespace
-
-DuttilitaSezione LeggiDuttilitaSezione(const json& o) { return LeggiDuttilita(o); }
-
-DuttilitaGenerica::DuttilitaGenerica(const sezione::SLUSezione& slu, const ntc::MaterialiNTC& mat,
-                                     const DuttilitaSezione& d)
-    : dati_(d) {
-    std::optional<sezione::NucleoConfinato> confinato;
-    if (d.Confinato()) {
-        sezione::Nucleo& nucleo = base_.nucleo;
-        if (d.nucleo) {
-            nucleo.contorno = *d.nucleo;
-            nucleo.circolare = !d.nucleo->EPoligono();
-            if (nucleo.circolare) {
-                nucleo.D0 = 2 * d.nucleo->raggio;
-            } else {
-                double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
-                for (const sezione::Punto& p : d.nucleo->vertici) {
-                    x0 = std::min(x0, p.x);
-                    x1 = std::max(x1, p.x);
-                    y0 = std::min(y0, p.y);
-                    y1 = std::max(y1, p.y);
-                }
-                nucleo.b0 = x1 - x0;
-                nucleo.h0 = y1 - y0;
-            }
-        } else {
-            const sezione::Integratore& in = slu.integratore();
-            nucleo = sezione::NucleoDi(d.D0.has_value(), d.b0.value_or(0), d.h0.value_or(0), d.D0.value_or(0),
-                                       {in.xG(), in.yG()});
-        }
-        base_.confinamento = d.sigma2 ? sezione::ConfinamentoDaPressione(mat, *d.sigma2)
-                                      : sezione::ConfinamentoDaStaffe(mat, *d.staffe, nucleo);
-        confinato = sezione::NucleoConfinato{nucleo.contorno, *base_.confinamento};
-    }
-    curvatura_.emplace(slu, mat, confinato);
-}
-
-ntc::EsitoDuttilita DuttilitaGenerica::Esito(double NEd, double MEdx, double MEdy) const {
-    ntc::EsitoDuttilita e = base_;
-    e.curva = curvatura_->Curva(NEd, MEdx, MEdy, dati_.punti);
-    if (dati_.q0) {
-        e.mu_dom = sezione::DuttilitaRichiesta(*dati_.q0, *dati_.T1, *dati_.TC);
-        if (e.curva.mu) e.verificata = *e.curva.mu >= *e.mu_dom;
-    }
-    return e;
 }
 
 CasoSezione LeggiCasoSezione(const json& j) {
@@ -402,7 +356,7 @@ CasoSezione LeggiCasoSezione(const json& j) {
             c.Combinazioni = LeggiCombinazioni(v);
             c.slu = true;
         } else if (k == "Duttilita") {
-            c.Duttilita = LeggiDuttilita(v);
+            c.Duttilita = LeggiDuttilita(v, true);
         } else {
             throw ErroreIngresso(k, "chiave sconosciuta");
         }
@@ -536,8 +490,8 @@ json JsonContorno(const Contorno& c) {
 
 }  // namespace
 
-json JsonDuttilitaSezione(const DuttilitaSezione& d) {
-    json j = json::object();
+nlohmann::ordered_json OggettoDuttilita(const ntc::DatiDuttilita& d, const std::optional<Contorno>& nucleo) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
     if (d.q0) {
         j["q0"] = *d.q0;
         j["T1"] = *d.T1;
@@ -553,7 +507,7 @@ json JsonDuttilitaSezione(const DuttilitaSezione& d) {
     }
     for (const auto& [n, v] : {std::pair{"b0", &d.b0}, std::pair{"h0", &d.h0}, std::pair{"D0", &d.D0}})
         if (*v) j[n] = **v;
-    if (d.nucleo) j["nucleo"] = JsonContorno(*d.nucleo);
+    if (nucleo) j["nucleo"] = nlohmann::ordered_json(JsonContorno(*nucleo));
     if (d.punti != 100) j["punti"] = d.punti;
     return j;
 }

@@ -1,10 +1,9 @@
 // A case of the generic section: its JSON keys (velmor-cli sezione's, and the "Sezione generica"
-// tab's in a case file) read and written, and the stress limits of its code.
+// tab's in a case file) read and written, the "Duttilita" object that the NTC tab shares with it,
+// and the stress limits of its code.
 #pragma once
 
 #include "core/ntc/duttilita_ntc.h"
-#include "core/sezione/curvatura.h"
-#include "core/sezione/slu_sezione.h"
 #include "core/sezione/confinamento.h"
 #include "core/sezione/geometria.h"
 
@@ -21,15 +20,10 @@ struct CombinazioneSezione {
     double NEd = 0, MEdx = 0, MEdy = 0;
 };
 
-// The ductility block: the demand's data, the confinement (σ2 typed or the hoops) and its core.
-struct DuttilitaSezione {
-    std::optional<double> q0, T1, TC;  // all three or none
-    std::optional<double> sigma2;      // N/mm²
-    std::optional<sezione::Staffe> staffe;
-    std::optional<double> b0, h0, D0;  // the core between the hoops' centre lines, cm
-    std::optional<sezione::Contorno> nucleo;  // its outline, when not the b0 × h0 (D0) one centred on G
-    int punti = 100;
-    bool Confinato() const { return sigma2 || staffe; }
+// The ductility block of a case: the block's data (the demand, the confinement: σ2 typed or the
+// hoops, the core's sizes) and, in the generic section, its core's own outline.
+struct DuttilitaSezione : ntc::DatiDuttilita {
+    std::optional<sezione::Contorno> nucleo;  // when not the b0 × h0 (D0) one centred on G
 };
 
 struct CasoSezione {
@@ -47,25 +41,17 @@ struct CasoSezione {
     std::optional<DuttilitaSezione> Duttilita;
 };
 
-// The ductility block of a generic section: the confined core (the given outline, or b0 × h0, D0
-// centred on G) and the curve's model, made once for every NEd; each curve in the plane of the
-// moment's direction. ErroreCalcolo when the core cannot be made.
-class DuttilitaGenerica {
-public:
-    // slu must outlive this model.
-    DuttilitaGenerica(const sezione::SLUSezione& slu, const ntc::MaterialiNTC& mat, const DuttilitaSezione& d);
-    // The curve at NEd in the plane of (MEdx, MEdy), the demand and its verdict.
-    ntc::EsitoDuttilita Esito(double NEd, double MEdx, double MEdy) const;
-
-private:
-    DuttilitaSezione dati_;
-    ntc::EsitoDuttilita base_;  // the confinement and its core
-    std::optional<sezione::MomentoCurvatura> curvatura_;
-};
-
-// The block's object of the case read (ErroreCaso naming "Duttilita") and written back.
-DuttilitaSezione LeggiDuttilitaSezione(const nlohmann::json& o);
-nlohmann::json JsonDuttilitaSezione(const DuttilitaSezione& d);
+// The case's "Duttilita" object ({"q0", "T1", "TC", "sigma2" | "staffe": {"diametro", "bracci_x",
+// "bracci_y", "passo", "distanze_barre"}, "b0", "h0" | "D0", "nucleo", "punti"}), read (ErroreCaso
+// naming "Duttilita", the fault's key inside the object in its reason) and written back, its keys in
+// that order. The generic section's (conNucleo) may give the core's outline, and a confined core
+// there wants its sizes or its outline; the NTC tab's has no outline, and its check asks for the
+// sizes its shape needs (b0 and h0, or D0).
+DuttilitaSezione LeggiDuttilita(const nlohmann::json& o, bool conNucleo);
+nlohmann::ordered_json OggettoDuttilita(const ntc::DatiDuttilita& dati,
+                                        const std::optional<sezione::Contorno>& nucleo = std::nullopt);
+// The generic section's object, its keys sorted as in the rest of its case.
+inline nlohmann::json JsonDuttilitaSezione(const DuttilitaSezione& d) { return nlohmann::json(OggettoDuttilita(d, d.nucleo)); }
 
 // The captions of the codes of the stresses' check.
 inline constexpr const char* NormativaTASezione = "TA D.M. 9/1/1996";

@@ -230,10 +230,7 @@ bool MenuFile::Carica(const std::string& percorso) {
         f_.dialoghi.messaggi.clear();
         f_.finestre.caso = nullptr;
     });
-    percorso_ = std::filesystem::absolute(percorso).lexically_normal().string();
-    riferimento_ = Istantanea();
-    Ricorda(percorso_);
-    AggiornaTitolo();
+    Associa(percorso);
     return true;
 }
 
@@ -252,10 +249,7 @@ bool MenuFile::SalvaSu(const std::string& percorso) {
         dialoghi_.Errore(e.what());
         return false;
     }
-    percorso_ = std::filesystem::absolute(percorso).lexically_normal().string();
-    riferimento_ = Istantanea();
-    Ricorda(percorso_);
-    AggiornaTitolo();
+    Associa(percorso);
     return true;
 }
 
@@ -270,6 +264,13 @@ bool MenuFile::SalvaConNome() {
 }
 
 bool MenuFile::PuoChiudere() { return ChiediSalvataggio(); }
+
+void MenuFile::Associa(const std::string& percorso) {
+    percorso_ = std::filesystem::absolute(percorso).lexically_normal().string();
+    riferimento_ = Istantanea();
+    Ricorda(percorso_);
+    AggiornaTitolo();
+}
 
 void MenuFile::Ricorda(const std::string& percorso) {
     std::erase(recenti_, percorso);

@@ -86,6 +86,9 @@ private:
     bool ChiediSalvataggio();
     bool Carica(const std::string& percorso);
     bool SalvaSu(const std::string& percorso);
+    // The window is now the file at percorso (opened or saved): its name in the title and at the
+    // head of the recent files, its changes counted from here.
+    void Associa(const std::string& percorso);
     void Ricorda(const std::string& percorso);
     std::string Istantanea() const;
     template <class F>

@@ -412,11 +412,7 @@ void TSchedaSezione::Griglia_CombinazioniEvento() {
     }
     if (!cambiata) return;
     // The rows changed: the results of every row go.
-    combinazioni.clear();
-    governante.reset();
-    righeCombinazioni.clear();
-    esitoGovernante.reset();
-    MostraCombinazioni();
+    AzzeraCombinazioni();
 }
 
 void TSchedaSezione::SostituisciSezione(const sezione::Sezione& s) {

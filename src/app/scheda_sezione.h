@@ -314,6 +314,8 @@ private:
     void AzioniIniziali();
     void MostraRisultati();
     void MostraCombinazioni();
+    // The combinations' results go, with the governing row's check that the drawings show.
+    void AzzeraCombinazioni();
     std::string N62(double v) const { return FormaRaggruppata(v, 6, 2, sep); }
     std::string Millesimi(double eps) const { return FormaRaggruppata(eps * 1000, 6, 2, sep); }
 

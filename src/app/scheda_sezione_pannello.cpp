@@ -124,12 +124,16 @@ void TSchedaSezione::MostraRisultati() {
 
 void TSchedaSezione::AzzeraRisultati() {
     // The combinations' results belong to the section and materials too.
-    if (!combinazioni.empty()) {
-        combinazioni.clear();
-        governante.reset();
-        MostraCombinazioni();
-    }
+    if (!combinazioni.empty()) AzzeraCombinazioni();
     AzzeraVerifica();
+}
+
+void TSchedaSezione::AzzeraCombinazioni() {
+    combinazioni.clear();
+    governante.reset();
+    righeCombinazioni.clear();
+    esitoGovernante.reset();
+    MostraCombinazioni();
 }
 
 void TSchedaSezione::AzzeraVerifica() {

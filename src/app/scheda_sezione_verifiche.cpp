@@ -6,6 +6,7 @@
 
 #include "app/blocco_celle.h"
 #include "app/caso_file.h"
+#include "app/duttilita_sezione.h"
 #include "graphics/canvas_registrato.h"
 #include "report/figura.h"
 #include "app/finestre.h"
@@ -40,36 +41,13 @@ namespace {
 // The block's data as the case's object keeps them (the core's outline of a case opened, when no
 // size is typed), checked as the case's reader checks them.
 DuttilitaSezione DuttilitaDelBlocco(const ntc::DatiDuttilita& d, const std::optional<sezione::Contorno>& nucleo) {
-    DuttilitaSezione s;
-    s.q0 = d.q0;
-    s.T1 = d.T1;
-    s.TC = d.TC;
-    s.sigma2 = d.sigma2;
-    s.staffe = d.staffe;
-    s.b0 = d.b0;
-    s.h0 = d.h0;
-    s.D0 = d.D0;
-    s.punti = d.punti;
+    DuttilitaSezione s{d, std::nullopt};
     if (s.Confinato() && !s.b0 && !s.h0 && !s.D0) s.nucleo = nucleo;
     try {
-        return LeggiDuttilitaSezione(JsonDuttilitaSezione(s));
+        return LeggiDuttilita(JsonDuttilitaSezione(s), true);
     } catch (const ErroreCaso& e) {
         throw ErroreCalcolo(std::string("Attenzione: Duttilit\u00e0: ") + e.what());
     }
-}
-
-ntc::DatiDuttilita DatiDelCaso(const DuttilitaSezione& s) {
-    ntc::DatiDuttilita d;
-    d.q0 = s.q0;
-    d.T1 = s.T1;
-    d.TC = s.TC;
-    d.sigma2 = s.sigma2;
-    d.staffe = s.staffe;
-    d.b0 = s.b0;
-    d.h0 = s.h0;
-    d.D0 = s.D0;
-    d.punti = s.punti;
-    return d;
 }
 
 }  // namespace
@@ -164,18 +142,14 @@ void TSchedaSezione::ImpostaCaso(const CasoSezione& c) {
     for (const CombinazioneSezione& r : c.Combinazioni) k.push_back({r.Nome, E(r.NEd), E(r.MEdx), E(r.MEdy)});
     Griglia_Combinazioni.Imposta(k);
     if (c.Duttilita) {
-        BloccoDuttilita.Imposta(DatiDelCaso(*c.Duttilita));
+        BloccoDuttilita.Imposta(*c.Duttilita);
         nucleoCaso = c.Duttilita->nucleo;
     } else {
         BloccoDuttilita.CheckBox_Duttilita.Checked = false;
         BloccoDuttilita.Azzera();
         nucleoCaso.reset();
     }
-    combinazioni.clear();
-    governante.reset();
-    righeCombinazioni.clear();
-    esitoGovernante.reset();
-    MostraCombinazioni();
+    AzzeraCombinazioni();
     AbilitaMateriali();
     AzzeraRisultati();
     Aggiorna();
@@ -269,11 +243,7 @@ void TSchedaSezione::Button_VerificaSezioneClick() {
 
 void TSchedaSezione::Button_VerificaTutteSezioneClick() {
     principale->UltimoEsito = EsitoComando::Nessuno;
-    combinazioni.clear();
-    governante.reset();
-    righeCombinazioni.clear();
-    esitoGovernante.reset();
-    MostraCombinazioni();
+    AzzeraCombinazioni();
     CasoSezione c;
     sezione::Sezione preparata;
     try {

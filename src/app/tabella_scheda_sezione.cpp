@@ -169,6 +169,16 @@ Tabella<S> Crea() {
         Edit S::*e;
         Label S::*u;
     };
+    // One row of a group's results, under the last (a verdict or a text takes the unit's room too).
+    const auto riga = [&](const RigaRisultato& r) {
+        const std::string_view n = r.edit;
+        const bool largo = n == "Edit_LimiteSez" || n == "Edit_SemplificataSez" || n == "Edit_EsitoSez" ||
+                           n == "Edit_LimitiTensioniSez" || n == "Edit_EsitoTensioniSez";
+        t.push_back(Etichetta(r.etichetta, g, r.l, {5, y, 70, 19}));
+        t.push_back(Risultato(r.edit, g, r.e, {75, y, largo ? 84 : 60, 19}, ++ordine));
+        t.push_back(Etichetta(r.udm, g, r.u, {largo ? 159 : 137, y, largo ? 0 : 26, 19}));
+        y += 19;
+    };
     g = "GroupBox_RisultatiSLU";
     t.push_back(Gruppo(g, &S::GroupBox_RisultatiSLU, {830, 3, 164, 286}));
     y = 16;
@@ -201,16 +211,8 @@ Tabella<S> Crea() {
                            &S::Label_SemplificataSez, &S::Edit_SemplificataSez, &S::Label_UdMSemplificataSez},
              RigaRisultato{"Label_EsitoSez", "Edit_EsitoSez", "Label_UdMEsitoSez", &S::Label_EsitoSez,
                            &S::Edit_EsitoSez, &S::Label_UdMEsitoSez},
-         }) {
-        // A verdict or a text takes the unit's room too.
-        const std::string_view n = r.edit;
-        const bool largo = n == "Edit_LimiteSez" || n == "Edit_SemplificataSez" || n == "Edit_EsitoSez" ||
-                           n == "Edit_LimitiTensioniSez" || n == "Edit_EsitoTensioniSez";
-        t.push_back(Etichetta(r.etichetta, g, r.l, {5, y, 70, 19}));
-        t.push_back(Risultato(r.edit, g, r.e, {75, y, largo ? 84 : 60, 19}, ++ordine));
-        t.push_back(Etichetta(r.udm, g, r.u, {largo ? 159 : 137, y, largo ? 0 : 26, 19}));
-        y += 19;
-    }
+         })
+        riga(r);
     g = "GroupBox_RisultatiTensioni";
     t.push_back(Gruppo(g, &S::GroupBox_RisultatiTensioni, {830, 292, 164, 116}));
     y = 16;
@@ -225,16 +227,8 @@ Tabella<S> Crea() {
                            &S::Label_LimitiTensioniSez, &S::Edit_LimitiTensioniSez, &S::Label_UdMLimitiTensioniSez},
              RigaRisultato{"Label_EsitoTensioniSez", "Edit_EsitoTensioniSez", "Label_UdMEsitoTensioniSez",
                            &S::Label_EsitoTensioniSez, &S::Edit_EsitoTensioniSez, &S::Label_UdMEsitoTensioniSez},
-         }) {
-        // A verdict or a text takes the unit's room too.
-        const std::string_view n = r.edit;
-        const bool largo = n == "Edit_LimiteSez" || n == "Edit_SemplificataSez" || n == "Edit_EsitoSez" ||
-                           n == "Edit_LimitiTensioniSez" || n == "Edit_EsitoTensioniSez";
-        t.push_back(Etichetta(r.etichetta, g, r.l, {5, y, 70, 19}));
-        t.push_back(Risultato(r.edit, g, r.e, {75, y, largo ? 84 : 60, 19}, ++ordine));
-        t.push_back(Etichetta(r.udm, g, r.u, {largo ? 159 : 137, y, largo ? 0 : 26, 19}));
-        y += 19;
-    }
+         })
+        riga(r);
     // The "Duttilità" block in a column that scrolls, under "Verifica" and "Stampa": shut, its
     // check box alone shows.
     t.push_back({{.nome = ScorrimentoDuttilita, .genere = Genere::Scorrimento, .padre = P,

@@ -2,6 +2,7 @@
 #include "cli/sezione_cli.h"
 
 #include "app/citazione.h"
+#include "app/duttilita_sezione.h"
 #include "app/lettura_casi.h"
 
 #include "core/formato/formato.h"

@@ -31,6 +31,13 @@ VerificaRiepilogo Riga(int voce, const std::string& elemento, const std::string&
     return r;
 }
 
+// A check whose result could not be computed: no figures, its own verdict.
+VerificaRiepilogo NonCalcolata(int voce, const std::string& elemento, const char* verifica, const char* paragrafo) {
+    VerificaRiepilogo x = Riga(voce, elemento, verifica, "--", "--", "", 0, 0, false, paragrafo);
+    x.esito = EsitoRiepilogoNonCalcolata;
+    return x;
+}
+
 }  // namespace
 
 std::vector<VerificaRiepilogo> VerificheDi(const TStatoCalcolo& s, const ControlliRelazione& c,
@@ -80,9 +87,7 @@ std::vector<VerificaRiepilogo> VerificheDi(int voce, const VerificaNTC& v, const
                                            const Separatori& sep) {
     std::vector<VerificaRiepilogo> r;
     auto nonCalcolata = [&](const char* verifica, const char* paragrafo) {
-        VerificaRiepilogo x = Riga(voce, elemento, verifica, "--", "--", "", 0, 0, false, paragrafo);
-        x.esito = EsitoRiepilogoNonCalcolata;
-        r.push_back(std::move(x));
+        r.push_back(NonCalcolata(voce, elemento, verifica, paragrafo));
     };
     // Bending with axial force: MEd against MRd on its side; NEd outside the domain fails.
     if (!v.erroreFlessione.empty()) {
@@ -120,9 +125,7 @@ std::vector<VerificaRiepilogo> VerificheDi(int voce, const VerificaSezione& v, c
                                            const Separatori& sep) {
     std::vector<VerificaRiepilogo> r;
     auto nonCalcolata = [&](const char* verifica, const char* paragrafo) {
-        VerificaRiepilogo x = Riga(voce, elemento, verifica, "--", "--", "", 0, 0, false, paragrafo);
-        x.esito = EsitoRiepilogoNonCalcolata;
-        r.push_back(std::move(x));
+        r.push_back(NonCalcolata(voce, elemento, verifica, paragrafo));
     };
     if (!v.slu) {
         nonCalcolata("SLU press. deviata", ParagrafoPressoflessione);

@@ -4,6 +4,7 @@
 
 #include "report/colonne.h"
 #include "report/comandi.h"
+#include "report/scrivi_verifica.h"
 #include "report/voce.h"
 
 #include <cmath>
@@ -15,16 +16,6 @@ namespace {
 
 using voce::Rientro;
 using voce::Voce;
-
-std::string_view Parola(FormaSezione f) {
-    switch (f) {
-        case FormaSezione::Rettangolare: return "rettangolare";
-        case FormaSezione::T: return "T";
-        case FormaSezione::TRovescia: return "T rovescia";
-        case FormaSezione::Circolare: return "circolare";
-    }
-    return {};
-}
 
 constexpr ColoreTesto Rosso = colori_testo::Rosso, Nero = colori_testo::Nero;
 const std::string Nmm = " N/mm\u00b2";
@@ -204,7 +195,7 @@ void ScriviVerificaNTC(Relazione& relazione, const TStatoCalcolo& stato, const V
 
     // Section.
     w.Titolo("Geometria della sezione");
-    w.Valore("Forma della sezione", "", std::string(Parola(z.forma)));
+    w.Valore("Forma della sezione", "", std::string(ParolaForma(z.forma)));
     if (cerchio) {
         w.Valore("Diametro", "Diam", w.G(z.Diam) + " cm");
     } else {

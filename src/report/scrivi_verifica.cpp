@@ -34,16 +34,6 @@ std::string_view NomeAcciaio(const ControlliRelazione& c) {
     throw ErroreDidascalia("Acciaio sconosciuto: '" + c.acciaio + "' con '" + c.normativa + "'");
 }
 
-std::string_view Parola(FormaSezione f) {
-    switch (f) {
-        case FormaSezione::Rettangolare: return "rettangolare";
-        case FormaSezione::T: return "T";
-        case FormaSezione::TRovescia: return "T rovescia";
-        case FormaSezione::Circolare: return "circolare";
-    }
-    return {};
-}
-
 bool PiccolaEccentricita(ClasseVerifica c) {
     return c == ClasseVerifica::PFPiccolaEcc || c == ClasseVerifica::TFPiccolaEcc;
 }
@@ -109,6 +99,16 @@ double MomentoStaticoYt(TStatoCalcolo& st) {
 
 }  // namespace
 
+std::string_view ParolaForma(FormaSezione f) {
+    switch (f) {
+        case FormaSezione::Rettangolare: return "rettangolare";
+        case FormaSezione::T: return "T";
+        case FormaSezione::TRovescia: return "T rovescia";
+        case FormaSezione::Circolare: return "circolare";
+    }
+    return {};
+}
+
 void ControllaVerifica(const TStatoCalcolo& stato, const ControlliRelazione& controlli) {
     stato.TipoSezione.Valore();
     stato.TipoVerifica.Valore();
@@ -127,7 +127,7 @@ void ScriviGeometriaMateriali(Relazione& relazione, const TStatoCalcolo& st, con
     Scrittore w(relazione, sep);
     auto N62 = [&](double v) { return w.N(v, 6, 2); };
     w.Titolo("Geometria della sezione");
-    w.V13("Forma della sezione ............................................ :", Parola(forma));
+    w.V13("Forma della sezione ............................................ :", ParolaForma(forma));
     auto dimensione = [&](std::string_view label, double v) {
         w.NuovaRiga();
         w.V13(label, w.G(v) + " cm");

@@ -7,6 +7,7 @@
 #include "report/relazione.h"
 
 #include <string>
+#include <string_view>
 
 namespace velmor {
 
@@ -28,6 +29,9 @@ inline constexpr const char* FontGreco = FontRelazione;
 // shear results do not belong to the section shown (a refresh stopped by a bad text kept "Stampa").
 inline constexpr const char* MessaggioTaglioNonDisponibile =
     "Attenzione: risultati della verifica a taglio non disponibili: ripetere la verifica prima di stampare";
+
+// The section's shape as the report names it ("rettangolare", "T", "T rovescia", "circolare").
+std::string_view ParolaForma(FormaSezione f);
 
 // Refuses, before anything is written, a state or window the entry cannot describe: an unknown
 // section shape or load-case class (no verification ran), or a steel that is not one of its code

@@ -1,6 +1,7 @@
 // Case files on the window models: saved, reopened and verified to the same panel, drawing and
 // report; bad files refused with the window untouched; the File menu's questions, title and list.
 #include "app/caso_file.h"
+#include "app/caso_sezione.h"
 #include "app/menu_file.h"
 #include "file_prova.h"
 #include "finestra_prova.h"
@@ -537,4 +538,66 @@ TEST(ProgrammaCasoRicomincia, GivesBackTheProgramAsItWasMade) {
         EXPECT_EQ(p.FormMain.Stato.SchedaCorrente, nuovo.Stato.SchedaCorrente);
         EXPECT_TRUE(p.dialoghi.messaggi.empty());
     }
+}
+
+// The "Duttilita" object as both tabs write it into one file: the NTC tab's keys in the block's
+// order, the generic section's sorted as the rest of its case and with its core's outline; each
+// read back to the same data.
+TEST(OggettoDuttilitaNelCaso, BothTabsWriteTheSameDataInTheirOwnOrderAndReadItBack) {
+    ntc::DatiDuttilita d;
+    d.q0 = 3.9;
+    d.T1 = 0.6;
+    d.TC = 0.5;
+    d.staffe = sezione::Staffe{};
+    d.staffe->diametro = 8;
+    d.staffe->passo = 7.5;
+    d.staffe->bracci_x = 3;
+    d.staffe->distanze_barre = {16, 12.5};
+    d.b0 = 32;
+    d.h0 = 28;
+    d.punti = 200;
+    Caso c;
+    c.duttilita = d;
+    CasoSezione s;
+    s.sezione.regioni = {{sezione::Contorno::Poligono({{0, 0}, {40, 0}, {40, 40}}), {}}};
+    s.slu = true;
+    DuttilitaSezione g{d, sezione::Contorno::Cerchio({20, 20}, 30)};
+    g.b0 = g.h0 = std::nullopt;
+    s.Duttilita = g;
+    c.sezione = JsonCasoSezione(s);
+    const std::string testo = TestoCaso(c);
+    EXPECT_NE(testo.find(R"("Duttilita": {"q0":3.9,"T1":0.6,"TC":0.5,"staffe":{"diametro":8.0,"bracci_x":3,"bracci_y":2,)"
+                         R"("passo":7.5,"distanze_barre":[16.0,12.5]},"b0":32.0,"h0":28.0,"punti":200})"),
+              std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find(R"("Duttilita":{"T1":0.6,"TC":0.5,"nucleo":{"cerchio":{"centro":[20.0,20.0],"diametro":30.0}},)"
+                         R"("punti":200,"q0":3.9,"staffe":{"bracci_x":3,"bracci_y":2,"diametro":8.0,)"
+                         R"("distanze_barre":[16.0,12.5],"passo":7.5}})"),
+              std::string::npos)
+        << testo;
+    const Caso letto = LeggiTestoCaso(testo);
+    EXPECT_EQ(letto.duttilita, d);
+    EXPECT_EQ(JsonDuttilitaSezione(*LeggiCasoSezione(letto.sezione).Duttilita), JsonDuttilitaSezione(g));
+}
+
+// The NTC tab's object refused naming its fault as the generic section's is: an unknown key
+// quoted safely, with the keys it takes; no core's outline.
+TEST(OggettoDuttilitaNelCaso, AFaultInTheNTCTabsObjectIsNamedSafely) {
+    const auto motivo = [](const std::string& duttilita) -> std::string {
+        try {
+            LeggiCaso(nlohmann::json::parse(R"({"Duttilita": )" + duttilita + "}"));
+        } catch (const ErroreCaso& e) {
+            EXPECT_EQ(e.Chiave(), "Duttilita");
+            return e.what();
+        }
+        return "letto";
+    };
+    EXPECT_EQ(motivo(R"({"\u001b[2J": 1})"),
+              R"(chiave sconosciuta "\u001B[2J" (ammesse: "q0", "T1", "TC", "sigma2", "staffe", "b0", "h0", "D0", "punti"))");
+    EXPECT_EQ(motivo(R"({"sigma2": 1, "nucleo": {"cerchio": {"centro": [0, 0], "diametro": 30}}})"),
+              R"(chiave sconosciuta "nucleo" (ammesse: "q0", "T1", "TC", "sigma2", "staffe", "b0", "h0", "D0", "punti"))");
+    EXPECT_EQ(motivo(R"({"staffe": {"diametro": 8, "passo": 10, "lato": 1}})"),
+              R"(staffe: chiave sconosciuta "lato" (ammesse: "diametro", "bracci_x", "bracci_y", "passo", "distanze_barre"))");
+    // Confined without the core's sizes: read, the check asks for those its shape needs.
+    EXPECT_EQ(motivo(R"({"sigma2": 1})"), "letto");
 }

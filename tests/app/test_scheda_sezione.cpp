@@ -599,6 +599,24 @@ TEST_F(SchedaSezione, DisegniDellaSchedaComeQuelliDelComando) {
     Uguali(a, b);
 }
 
+// A change of the section takes the combinations' governing check away from the drawings too:
+// the contour is the one of a section never checked.
+TEST_F(SchedaSezione, UnaSezioneCambiataNonDisegnaLaGovernanteDiPrima) {
+    t.ComboBox_DisegnoSezione.Seleziona(1);
+    ASSERT_TRUE(f.Esegui([&] { t.ComboBox_DisegnoSezioneChange(); }));
+    ASSERT_TRUE(Barre({T::Cella, 0, 2, "20"}));
+    CanvasRegistrato maiVerificata(330, 245), a(330, 245);
+    t.Disegna(maiVerificata);
+    ASSERT_TRUE(Barre({T::Annulla, -1, -1, {}}));
+    ASSERT_TRUE(Combinazioni({T::Incolla, 0, 0, "A;300;40;20\nB;300;150;60\n"}));
+    ASSERT_TRUE(f.Esegui([&] { t.Button_VerificaTutteSezioneClick(); }));
+    ASSERT_TRUE(t.GovernanteCombinazioni());
+    ASSERT_TRUE(Barre({T::Cella, 0, 2, "20"}));
+    ASSERT_TRUE(t.RisultatiCombinazioni().empty());
+    t.Disegna(a);
+    Uguali(a, maiVerificata);
+}
+
 TEST_F(SchedaSezione, ModelloSostituisceLaSezioneInUnaModifica) {
     const auto prima = Testi(t.Griglia_Regioni);
     w.finestre.utenteModello = [](TForm_ModelloSezione& d) {
