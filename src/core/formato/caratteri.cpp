@@ -257,58 +257,77 @@ Cifre PiuCorte(double valore) {
     return c;
 }
 
-std::string Scientifica(const Cifre& c) {
-    std::string t(1, c.cifre[0]);
-    if (c.cifre.size() > 1) t += '.' + c.cifre.substr(1);
-    t += c.esponente < 0 ? "e-" : "e+";
+// The scientific form of the digits at p (at most 24 characters); its end.
+char* Scientifica(const Cifre& c, char* p) {
+    *p++ = c.cifre[0];
+    if (c.cifre.size() > 1) {
+        *p++ = '.';
+        p = std::copy(c.cifre.begin() + 1, c.cifre.end(), p);
+    }
+    *p++ = 'e';
+    *p++ = c.esponente < 0 ? '-' : '+';
     const int e = std::abs(c.esponente);
-    if (e < 10) t += '0';
-    return t + std::to_string(e);
+    if (e < 10) *p++ = '0';
+    return std::to_chars(p, p + 3, e).ptr;
 }
 
-// Fixed notation of the same digits; an integer beyond them is written exactly, as the C++
-// library does.
-std::string Fissa(const Cifre& c, double assoluto) {
+// Fixed notation of the same digits at p, if it takes at most `al_piu` characters (else
+// nullptr); its end. An integer beyond the digits is written exactly, as the C++ library does.
+char* Fissa(const Cifre& c, double assoluto, char* p, int al_piu) {
     const int punto = c.esponente + 1;
     const int n = static_cast<int>(c.cifre.size());
-    if (punto <= 0) return "0." + std::string(static_cast<std::size_t>(-punto), '0') + c.cifre;
-    if (punto >= n) {
-        // An integer: below 2^64 exactly as the machine's integers write it.
-        if (assoluto < 18446744073709551616.0) return std::to_string(static_cast<std::uint64_t>(assoluto));
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.0f", assoluto);
-        return buf;
+    if (punto <= 0) {
+        if (2 - punto + n > al_piu) return nullptr;
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -punto, '0');
+        return std::copy(c.cifre.begin(), c.cifre.end(), p);
     }
-    return c.cifre.substr(0, static_cast<std::size_t>(punto)) + '.' + c.cifre.substr(static_cast<std::size_t>(punto));
+    if (punto >= n) {
+        if (punto > al_piu) return nullptr;
+        // An integer: below 2^64 exactly as the machine's integers write it.
+        if (assoluto < 18446744073709551616.0) return std::to_chars(p, p + 20, static_cast<std::uint64_t>(assoluto)).ptr;
+        char buf[400];
+        const int scritti = std::snprintf(buf, sizeof buf, "%.0f", assoluto);
+        return std::copy(buf, buf + scritti, p);
+    }
+    if (n + 1 > al_piu) return nullptr;
+    p = std::copy(c.cifre.begin(), c.cifre.begin() + punto, p);
+    *p++ = '.';
+    return std::copy(c.cifre.begin() + punto, c.cifre.end(), p);
 }
 
-std::to_chars_result Copia(char* primo, char* ultimo, const std::string& testo) {
-    if (ultimo - primo < static_cast<std::ptrdiff_t>(testo.size())) return {ultimo, std::errc::value_too_large};
-    std::memcpy(primo, testo.data(), testo.size());
-    return {primo + testo.size(), std::errc()};
+std::to_chars_result Copia(char* primo, char* ultimo, const char* testo, const char* fine) {
+    if (ultimo - primo < fine - testo) return {ultimo, std::errc::value_too_large};
+    return {std::copy(testo, fine, primo), std::errc()};
 }
 
 std::to_chars_result Scrivi(char* primo, char* ultimo, double valore, bool scientifica) {
-    std::string testo = std::signbit(valore) ? "-" : "";
+    char testo[32];
+    char* p = testo;
+    if (std::signbit(valore)) *p++ = '-';
     const double assoluto = std::fabs(valore);
+    const auto parola = [&](const char* s) {
+        while (*s) *p++ = *s++;
+    };
     if (std::isnan(valore)) {
-        testo += "nan";
+        parola("nan");
     } else if (std::isinf(valore)) {
-        testo += "inf";
+        parola("inf");
     } else if (assoluto == 0.0) {
-        testo += scientifica ? "0e+00" : "0";
+        parola(scientifica ? "0e+00" : "0");
     } else {
         const Cifre c = PiuCorte(assoluto);
-        const std::string s = Scientifica(c);
-        if (scientifica) {
-            testo += s;
-        } else {
-            // The shorter of the two; fixed on a tie.
-            const std::string f = Fissa(c, assoluto);
-            testo += f.size() <= s.size() ? f : s;
+        char s[32];
+        const char* fine = Scientifica(c, s);
+        // Plain: the shorter of the two forms, fixed on a tie.
+        if (!scientifica) {
+            char* f = Fissa(c, assoluto, p, static_cast<int>(fine - s));
+            if (f) return Copia(primo, ultimo, testo, f);
         }
+        p = std::copy(static_cast<const char*>(s), fine, p);
     }
-    return Copia(primo, ultimo, testo);
+    return Copia(primo, ultimo, testo, p);
 }
 
 }  // namespace
