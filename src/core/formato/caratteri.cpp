@@ -166,7 +166,7 @@ void Togli(Grande& x, const Grande& a) { x.Togli(a); }
 // the value plus its upper half-gap lies just below 1; then each digit is the next digit of r/s,
 // and the digits stop as soon as the text lies within the half-gaps (their ends included when
 // the significand is even: a tie reads back to the even significand); the last digit is the
-// nearer of two, of two as near the even. Every number stays below 16 times s.
+// nearer of two, of two as near the even. Every number stays below 32 times s.
 template <class N>
 Cifre Genera(std::uint64_t f, int e, bool confine, int k) {
     const bool pari = f % 2 == 0;
@@ -240,7 +240,7 @@ Cifre PiuCorte(double valore) {
     const int e = esponente ? esponente - 1075 : -1074;
     const bool confine = frazione == 0 && esponente > 1;
     const int k = static_cast<int>(std::ceil(std::log10(valore) - 1e-10));
-    // s's bits, before the estimate of k is put right: 16·s must fit in 128.
+    // s's bits, before the estimate of k is put right: 32 times s, once more ten times, must fit.
     const int bitS = 2 + (e < 0 ? -e : 0) + (k > 0 ? (k * 3322 + 999) / 1000 : 0);
     Cifre c = bitS <= 118 ? Genera<Intero128>(f, e, confine, k) : Genera<Grande>(f, e, confine, k);
     // A last digit carried to ten (not reached when k is right, kept for safety).
