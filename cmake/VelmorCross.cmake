@@ -9,6 +9,13 @@ file(CREATE_LINK "${VELMOR_JSON_INCLUDE}/nlohmann" "${_velmor_ospite}/nlohmann" 
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${_velmor_ospite}")
 
+# WebAssembly: the C++ library's templates (std::string's above all) compiled into the program's
+# own optimized code. Debian's prebuilt emscripten library holds them unoptimized, every small
+# member a call of its own, which made the module's work on texts several times slower.
+if(EMSCRIPTEN)
+  add_compile_definitions(_LIBCPP_DISABLE_EXTERN_TEMPLATE)
+endif()
+
 set(VELMOR_GTEST_SORGENTI /usr/src/googletest CACHE PATH "GoogleTest's sources, for the cross builds' tests")
 if(NOT VELMOR_BUILD_TESTS STREQUAL "AUTO" AND NOT VELMOR_BUILD_TESTS)
   return()

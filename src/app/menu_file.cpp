@@ -110,14 +110,20 @@ std::string MenuFile::Istantanea() const {
 
 bool MenuFile::Modificato() const { return Istantanea() != riferimento_; }
 
-std::string MenuFile::Titolo() const {
+std::string MenuFile::Titolo() const { return Titolo(Modificato()); }
+
+std::string MenuFile::Titolo(bool modificato) const {
     std::string t = TitoloProgramma;
     if (!percorso_.empty()) t += " - " + NomeFile(percorso_);
-    if (Modificato()) t += " *";
+    if (modificato) t += " *";
     return t;
 }
 
-void MenuFile::AggiornaTitolo() { f_.modello.Caption = Titolo(); }
+bool MenuFile::AggiornaTitolo() {
+    const bool modificato = Modificato();
+    f_.modello.Caption = Titolo(modificato);
+    return modificato;
+}
 
 // The main window put back as it was made, then started. The report belongs to the output
 // window, not to the case: its entries and their numbering go on; its header's fields are the case's.

@@ -79,8 +79,9 @@ public:
     bool Modificato() const;
     // "Velmor v.1.0", or "Velmor v.1.0 - trave.velmor", with " *" while there are unsaved changes.
     std::string Titolo() const;
-    // The model's caption from Titolo.
-    void AggiornaTitolo();
+    // The model's caption from Titolo; whether there are unsaved changes (the case's text is
+    // compared once).
+    bool AggiornaTitolo();
 
 private:
     bool ChiediSalvataggio();
@@ -91,6 +92,7 @@ private:
     void Associa(const std::string& percorso);
     void Ricorda(const std::string& percorso);
     std::string Istantanea() const;
+    std::string Titolo(bool modificato) const;
     template <class F>
     void Ricomincia(F&& avvia);
 

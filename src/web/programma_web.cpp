@@ -37,7 +37,7 @@ ProgrammaWeb::ProgrammaWeb(const Separatori& sep)
         m.EseguiDigitazione(*std::get<Edit*>(c.controllo), g);
     };
     principale_.titolo = [this] {
-        if (file_) file_->AggiornaTitolo();
+        modificato_ = file_ && file_->AggiornaTitolo();
         return modello_->Caption;
     };
     principale_.stato = &m.StatusBar;

@@ -216,6 +216,7 @@ private:
     DialoghiFileWeb dialoghiFile_;
     RecentiWeb recenti_;
     std::unique_ptr<MenuFile> file_;
+    bool modificato_ = false;  // unsaved changes, as the title last shown says
     FinestraWeb principale_;
     ComandiDatiOutputWeb comandiDatiOutput_{*this, dialoghi_};
     std::unique_ptr<TComandiDatiOutput> menuDatiOutput_;

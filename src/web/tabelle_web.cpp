@@ -238,7 +238,7 @@ std::string ProgrammaWeb::Stato(const std::string& nome) {
     if (f == &principale_) {
         j["pagina"] = modello_->PageControl_SchedeVerifica;
         // What closing the page would lose: the case's changes, a report not saved.
-        j["modificato"] = file_ && file_->Modificato();
+        j["modificato"] = modificato_;  // as the title above, just brought up to date
         j["relazioneDaSalvare"] = modello_->Form_DatiOutput.DaSalvare;
     }
     return Testo(j);

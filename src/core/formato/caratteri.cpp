@@ -1,6 +1,7 @@
 // Doubles to and from text: the C++ library's forms, or the C library's where it has none.
 #include "core/formato/caratteri.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -45,213 +46,288 @@ struct Cifre {
     int esponente = 0;
 };
 
-// The C library reads and writes with the locale's decimal point.
+// The C library reads with the locale's decimal point.
 std::string Punto() { return std::localeconv()->decimal_point; }
 
-// The digits and exponent of printf's "%.Ne" text.
-Cifre DaTestoE(const char* testo) {
-    Cifre c;
-    const char* p = testo;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') c.cifre.push_back(*p);
-    if (*p == 'e') c.esponente = std::atoi(p + 1);
-    return c;
-}
+// A non-negative integer of up to 40 × 32 bits, enough for a double's exact ratios: a value and
+// its gaps scaled by a power of ten reach about 2^1090.
+class Grande {
+public:
+    explicit Grande(std::uint64_t v) {
+        while (v) {
+            c_[n_++] = static_cast<std::uint32_t>(v);
+            v >>= 32;
+        }
+    }
+    // Only the words in use are copied (the rest is never read).
+    Grande(const Grande& a) : n_(a.n_) { std::copy(a.c_, a.c_ + a.n_, c_); }
+    Grande& operator=(const Grande& a) {
+        n_ = a.n_;
+        std::copy(a.c_, a.c_ + a.n_, c_);
+        return *this;
+    }
+    void Per(std::uint32_t m) {
+        std::uint64_t riporto = 0;
+        for (int i = 0; i < n_; ++i) {
+            const std::uint64_t t = std::uint64_t{c_[i]} * m + riporto;
+            c_[i] = static_cast<std::uint32_t>(t);
+            riporto = t >> 32;
+        }
+        if (riporto) c_[n_++] = static_cast<std::uint32_t>(riporto);
+    }
+    void PerDieciAlla(int e) {
+        for (; e >= 9; e -= 9) Per(1000000000);
+        static constexpr std::uint32_t potenze[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+        if (e > 0) Per(potenze[e]);
+    }
+    void PerDueAlla(int e) {
+        if (!n_ || !e) return;
+        const int parole = e / 32, bit = e % 32;
+        if (bit) {
+            std::uint32_t riporto = 0;
+            for (int i = 0; i < n_; ++i) {
+                const std::uint32_t v = c_[i];
+                c_[i] = (v << bit) | riporto;
+                riporto = v >> (32 - bit);
+            }
+            if (riporto) c_[n_++] = riporto;
+        }
+        if (parole) {
+            for (int i = n_ - 1; i >= 0; --i) c_[i + parole] = c_[i];
+            for (int i = 0; i < parole; ++i) c_[i] = 0;
+            n_ += parole;
+        }
+    }
+    void Aggiungi(const Grande& a) {
+        std::uint64_t riporto = 0;
+        const int n = std::max(n_, a.n_);
+        for (int i = 0; i < n; ++i) {
+            const std::uint64_t t = std::uint64_t{i < n_ ? c_[i] : 0u} + (i < a.n_ ? a.c_[i] : 0u) + riporto;
+            c_[i] = static_cast<std::uint32_t>(t);
+            riporto = t >> 32;
+        }
+        n_ = n;
+        if (riporto) c_[n_++] = static_cast<std::uint32_t>(riporto);
+    }
+    // Only for a no larger than this.
+    void Togli(const Grande& a) {
+        std::int64_t prestito = 0;
+        for (int i = 0; i < n_; ++i) {
+            const std::int64_t t = std::int64_t{c_[i]} - (i < a.n_ ? a.c_[i] : 0u) - prestito;
+            prestito = t < 0;
+            c_[i] = static_cast<std::uint32_t>(t + (prestito << 32));
+        }
+        while (n_ && !c_[n_ - 1]) --n_;
+    }
+    friend int Confronta(const Grande& a, const Grande& b) {
+        if (a.n_ != b.n_) return a.n_ < b.n_ ? -1 : 1;
+        for (int i = a.n_ - 1; i >= 0; --i)
+            if (a.c_[i] != b.c_[i]) return a.c_[i] < b.c_[i] ? -1 : 1;
+        return 0;
+    }
+    friend int ConfrontaSomma(const Grande& a, const Grande& b, const Grande& c) {
+        Grande s = a;
+        s.Aggiungi(b);
+        return Confronta(s, c);
+    }
 
-std::string TestoE(const Cifre& c) {
-    std::string t(1, c.cifre[0]);
-    if (c.cifre.size() > 1) t += Punto() + c.cifre.substr(1);
-    return t + 'e' + std::to_string(c.esponente);
-}
+private:
+    std::uint32_t c_[40];  // the low word first; the words from n_ on are not kept
+    int n_ = 0;
+};
 
-// The digits (at most 17) as an integer.
-std::uint64_t Intero(const std::string& cifre) {
-    std::uint64_t m = 0;
-    for (char c : cifre) m = m * 10 + static_cast<std::uint64_t>(c - '0');
-    return m;
-}
-
+// The same operations on a 128-bit integer, for the values whose ratios fit in one (about
+// 1e-21 to 1e36, where the program's numbers lie).
 __extension__ typedef unsigned __int128 Intero128;
+// Ten times in 64-bit halves: WebAssembly has no 128-bit product, and the compiler would make
+// one of shifts and sums.
+void PerDieci(Intero128& x) {
+    const auto basso = static_cast<std::uint64_t>(x), alto = static_cast<std::uint64_t>(x >> 64);
+    const std::uint64_t a = (basso & 0xffffffffu) * 10, b = (basso >> 32) * 10;  // 10·basso = a + b·2^32
+    const std::uint64_t nuovo = a + (b << 32);
+    x = (Intero128{alto * 10 + (b >> 32) + (nuovo < a)} << 64) | nuovo;
+}
+void Raddoppia(Intero128& x) { x <<= 1; }
+void PerDieciAlla(Intero128& x, int e) {
+    for (; e > 0; --e) PerDieci(x);
+}
+void PerDueAlla(Intero128& x, int e) { x <<= e; }
+void Togli(Intero128& x, const Intero128& a) { x -= a; }
+int Confronta(const Intero128& a, const Intero128& b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int ConfrontaSomma(const Intero128& a, const Intero128& b, const Intero128& c) { return Confronta(a + b, c); }
+void PerDieci(Grande& x) { x.Per(10); }
+void Raddoppia(Grande& x) { x.PerDueAlla(1); }
+void PerDieciAlla(Grande& x, int e) { x.PerDieciAlla(e); }
+void PerDueAlla(Grande& x, int e) { x.PerDueAlla(e); }
+void Togli(Grande& x, const Grande& a) { x.Togli(a); }
 
-// The sign of x·2^a − y·2^b.
-int Confronta(Intero128 x, int a, Intero128 y, int b) {
-    if (a < b) return -Confronta(y, b, x, a);
-    if (x == 0) return y == 0 ? 0 : -1;
-    const int d = a - b;
-    if (d >= 128 || x > (~Intero128{0} >> d)) return 1;
-    const Intero128 s = x << d;
-    return s < y ? -1 : (s > y ? 1 : 0);
+// The free-format digit generation of Steele and White, as Burger and Dybvig give it, in exact
+// integers: the value f·2^e = r/s, its neighbours' midpoints (r ± m)/s, scaled by 10^k so that
+// the value plus its upper half-gap lies just below 1; then each digit is the next digit of r/s,
+// and the digits stop as soon as the text lies within the half-gaps (their ends included when
+// the significand is even: a tie reads back to the even significand); the last digit is the
+// nearer of two, of two as near the even. Every number stays below 32 times s.
+template <class N>
+Cifre Genera(std::uint64_t f, int e, bool confine, int k) {
+    const bool pari = f % 2 == 0;
+    N r(f), s(1), alto(1), basso(1);
+    // At a power of two the gap below is half the gap above.
+    PerDueAlla(r, confine ? 2 : 1);
+    PerDueAlla(s, confine ? 2 : 1);
+    if (confine) PerDueAlla(alto, 1);
+    if (e >= 0) {
+        PerDueAlla(r, e);
+        PerDueAlla(alto, e);
+        PerDueAlla(basso, e);
+    } else {
+        PerDueAlla(s, -e);
+    }
+    if (k >= 0) {
+        PerDieciAlla(s, k);
+    } else {
+        PerDieciAlla(r, -k);
+        PerDieciAlla(alto, -k);
+        PerDieciAlla(basso, -k);
+    }
+    // Over the top: the estimate of k was one short.
+    const auto sopra = [&] {
+        const int c = ConfrontaSomma(r, alto, s);
+        return pari ? c >= 0 : c > 0;
+    };
+    while (sopra()) {
+        PerDieci(s);
+        ++k;
+    }
+    Cifre c;
+    c.esponente = k - 1;
+    for (;;) {
+        PerDieci(r);
+        PerDieci(alto);
+        PerDieci(basso);
+        char d = '0';
+        while (Confronta(r, s) >= 0) {
+            Togli(r, s);
+            ++d;
+        }
+        const int b = Confronta(r, basso);
+        const bool giu = pari ? b <= 0 : b < 0;
+        const bool su = sopra();
+        if (!giu && !su) {
+            c.cifre.push_back(d);
+            continue;
+        }
+        if (giu && su) {
+            N doppio = r;
+            Raddoppia(doppio);
+            const int m = Confronta(doppio, s);
+            if (m > 0 || (m == 0 && (d - '0') % 2 == 1)) ++d;
+        } else if (su) {
+            ++d;
+        }
+        c.cifre.push_back(d);
+        return c;
+    }
 }
 
-// Whether the digits read back as valore (finite, > 0): whether cifre × 10^k lies between the
-// midpoints to the neighbouring doubles, a midpoint itself when the value's significand is even
-// (ties go to even). Exact in 128-bit integers for |k| <= 27 (the digits times 5^27 fit); beyond,
-// strtod.
-bool Rilegge(const Cifre& c, double valore) {
-    const int n = static_cast<int>(c.cifre.size());
-    const int k = c.esponente - (n - 1);  // the text's value = cifre × 10^k
-    if (k < -27 || k > 27) return std::strtod(TestoE(c).c_str(), nullptr) == valore;
+// The shortest digits that read back as valore (finite, > 0); of two, the nearer; of two as near,
+// the even.
+Cifre PiuCorte(double valore) {
     std::uint64_t bit;
     std::memcpy(&bit, &valore, sizeof bit);
     const int esponente = static_cast<int>(bit >> 52);
     const std::uint64_t frazione = bit & ((std::uint64_t{1} << 52) - 1);
-    // valore = M·2^q; the midpoints are (4M ± 2)·2^(q−2), the one below (4M − 1)·2^(q−2) at a
-    // power of two, where the gap below is half the gap above.
-    const std::uint64_t M = esponente ? frazione | (std::uint64_t{1} << 52) : frazione;
-    const int q = esponente ? esponente - 1075 : -1074;
-    const std::uint64_t alto = 4 * M + 2;
-    const std::uint64_t basso = frazione == 0 && esponente > 1 ? 4 * M - 1 : 4 * M - 2;
-    Intero128 cinque = 1;
-    for (int i = 0; i < (k < 0 ? -k : k); ++i) cinque *= 5;
-    const Intero128 m = Intero(c.cifre);
-    // cifre·5^k·2^k against B·2^(q−2), or for k < 0 cifre against B·5^−k·2^(q−2−k).
-    const auto rispetto = [&](std::uint64_t B) {
-        return k >= 0 ? Confronta(m * cinque, k, B, q - 2) : Confronta(m, 0, B * cinque, q - 2 - k);
-    };
-    const bool pari = M % 2 == 0;
-    const int sopra = rispetto(alto), sotto = rispetto(basso);
-    return (sopra < 0 || (pari && sopra == 0)) && (sotto > 0 || (pari && sotto == 0));
-}
-
-// printf's 17 digits of valore, whose exponent is the value's own.
-Cifre Diciassette(double valore) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.16e", valore);
-    return DaTestoE(buf);
-}
-
-// printf's N digits (N < 17), rounded from its 17: those are within half a unit of their 17th
-// digit, so they round to N digits as the value does, unless what they drop is exactly a half;
-// then printf itself.
-Cifre Arrotondate(double valore, const Cifre& diciassette, int n) {
-    const std::string& d = diciassette.cifre;
-    const char primo = d[static_cast<std::size_t>(n)];
-    const bool oltre = d.find_first_not_of('0', static_cast<std::size_t>(n) + 1) != std::string::npos;
-    if (primo == '5' && !oltre) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", n - 1, valore);
-        return DaTestoE(buf);
-    }
-    Cifre c{d.substr(0, static_cast<std::size_t>(n)), diciassette.esponente};
-    if (primo > '5' || (primo == '5' && oltre)) {
-        std::uint64_t m = Intero(c.cifre) + 1;
-        std::uint64_t potenza = 1;
-        for (int i = 1; i < n; ++i) potenza *= 10;
-        if (m == potenza * 10) {
-            m = potenza;
+    const std::uint64_t f = esponente ? frazione | (std::uint64_t{1} << 52) : frazione;
+    const int e = esponente ? esponente - 1075 : -1074;
+    const bool confine = frazione == 0 && esponente > 1;
+    const int k = static_cast<int>(std::ceil(std::log10(valore) - 1e-10));
+    // s's bits, before the estimate of k is put right: 32 times s, once more ten times, must fit.
+    const int bitS = 2 + (e < 0 ? -e : 0) + (k > 0 ? (k * 3322 + 999) / 1000 : 0);
+    Cifre c = bitS <= 118 ? Genera<Intero128>(f, e, confine, k) : Genera<Grande>(f, e, confine, k);
+    // A last digit carried to ten (not reached when k is right, kept for safety).
+    while (c.cifre.back() > '9') {
+        c.cifre.pop_back();
+        if (c.cifre.empty()) {
+            c.cifre = "1";
             ++c.esponente;
+            break;
         }
-        c.cifre = std::to_string(m);
+        ++c.cifre.back();
     }
+    while (c.cifre.size() > 1 && c.cifre.back() == '0') c.cifre.pop_back();
     return c;
 }
 
-// Whether the candidate lies below the value: its digits against the value's 17 (it is never equal
-// to them when it fails to read back, since those do read back).
-bool Sotto(const Cifre& c, const Cifre& diciassette) {
-    if (c.esponente != diciassette.esponente) return c.esponente < diciassette.esponente;
-    return c.cifre + std::string(diciassette.cifre.size() - c.cifre.size(), '0') < diciassette.cifre;
-}
-
-// The N digits nearest to valore that read back as it, if any: printf rounds correctly to the
-// nearest N digits; when those miss, the only other N-digit candidate that can read back is the
-// next one on the far side of the value. Seventeen correctly rounded digits always read back.
-bool CifreCheRileggono(double valore, const Cifre& diciassette, int n, Cifre& c) {
-    c = n == 17 ? diciassette : Arrotondate(valore, diciassette, n);
-    if (n < 17 && !Rilegge(c, valore)) {
-        std::uint64_t m = Intero(c.cifre);
-        std::uint64_t potenza = 1;
-        for (int i = 1; i < n; ++i) potenza *= 10;
-        // The candidate is below the value when the value's digits went up from it.
-        const bool sotto = Sotto(c, diciassette);
-        if (sotto) {
-            if (++m == potenza * 10) {
-                m = potenza;
-                ++c.esponente;
-            }
-        } else if (m-- == potenza) {
-            m = potenza * 10 - 1;
-            --c.esponente;
-        }
-        c.cifre = std::to_string(m);
-        if (!Rilegge(c, valore)) return false;
+// The scientific form of the digits at p (at most 24 characters); its end.
+char* Scientifica(const Cifre& c, char* p) {
+    *p++ = c.cifre[0];
+    if (c.cifre.size() > 1) {
+        *p++ = '.';
+        p = std::copy(c.cifre.begin() + 1, c.cifre.end(), p);
     }
-    while (c.cifre.size() > 1 && c.cifre.back() == '0') c.cifre.pop_back();
-    return true;
-}
-
-// The shortest digits that read back as valore (finite, > 0); of two, the nearer. When N digits
-// can, N + 1 can too, so the shortest N is found by bisection; 17 always can.
-Cifre PiuCorte(double valore) {
-    const Cifre diciassette = Diciassette(valore);
-    Cifre migliore;
-    CifreCheRileggono(valore, diciassette, 17, migliore);
-    int basso = 1, alto = 17;  // alto reads back
-    while (basso < alto) {
-        const int n = (basso + alto) / 2;
-        Cifre c;
-        if (CifreCheRileggono(valore, diciassette, n, c)) {
-            alto = n;
-            migliore = std::move(c);
-        } else {
-            basso = n + 1;
-        }
-    }
-    return migliore;
-}
-
-std::string Scientifica(const Cifre& c) {
-    std::string t(1, c.cifre[0]);
-    if (c.cifre.size() > 1) t += '.' + c.cifre.substr(1);
-    t += c.esponente < 0 ? "e-" : "e+";
+    *p++ = 'e';
+    *p++ = c.esponente < 0 ? '-' : '+';
     const int e = std::abs(c.esponente);
-    if (e < 10) t += '0';
-    return t + std::to_string(e);
+    if (e < 10) *p++ = '0';
+    return std::to_chars(p, p + 3, e).ptr;
 }
 
-// Fixed notation of the same digits; an integer beyond them is written exactly, as the C++
-// library does.
-std::string Fissa(const Cifre& c, double assoluto) {
+// Fixed notation of the same digits at p, if it takes at most `al_piu` characters (else
+// nullptr); its end. An integer beyond the digits is written exactly, as the C++ library does.
+char* Fissa(const Cifre& c, double assoluto, char* p, int al_piu) {
     const int punto = c.esponente + 1;
     const int n = static_cast<int>(c.cifre.size());
-    if (punto <= 0) return "0." + std::string(static_cast<std::size_t>(-punto), '0') + c.cifre;
-    if (punto >= n) {
-        // An integer: below 2^64 exactly as the machine's integers write it.
-        if (assoluto < 18446744073709551616.0) return std::to_string(static_cast<std::uint64_t>(assoluto));
-        char buf[400];
-        std::snprintf(buf, sizeof buf, "%.0f", assoluto);
-        return buf;
+    if (punto <= 0) {
+        if (2 - punto + n > al_piu) return nullptr;
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -punto, '0');
+        return std::copy(c.cifre.begin(), c.cifre.end(), p);
     }
-    return c.cifre.substr(0, static_cast<std::size_t>(punto)) + '.' + c.cifre.substr(static_cast<std::size_t>(punto));
+    if (punto >= n) {
+        if (punto > al_piu) return nullptr;
+        // An integer: below 2^64 exactly as the machine's integers write it.
+        if (assoluto < 18446744073709551616.0) return std::to_chars(p, p + 20, static_cast<std::uint64_t>(assoluto)).ptr;
+        char buf[400];
+        const int scritti = std::snprintf(buf, sizeof buf, "%.0f", assoluto);
+        return std::copy(buf, buf + scritti, p);
+    }
+    if (n + 1 > al_piu) return nullptr;
+    p = std::copy(c.cifre.begin(), c.cifre.begin() + punto, p);
+    *p++ = '.';
+    return std::copy(c.cifre.begin() + punto, c.cifre.end(), p);
 }
 
-std::to_chars_result Copia(char* primo, char* ultimo, const std::string& testo) {
-    if (ultimo - primo < static_cast<std::ptrdiff_t>(testo.size())) return {ultimo, std::errc::value_too_large};
-    std::memcpy(primo, testo.data(), testo.size());
-    return {primo + testo.size(), std::errc()};
+std::to_chars_result Copia(char* primo, char* ultimo, const char* testo, const char* fine) {
+    if (ultimo - primo < fine - testo) return {ultimo, std::errc::value_too_large};
+    return {std::copy(testo, fine, primo), std::errc()};
 }
 
 std::to_chars_result Scrivi(char* primo, char* ultimo, double valore, bool scientifica) {
-    std::string testo = std::signbit(valore) ? "-" : "";
+    char testo[32];
+    char* p = testo;
+    if (std::signbit(valore)) *p++ = '-';
     const double assoluto = std::fabs(valore);
+    const auto parola = [&](const char* s) {
+        while (*s) *p++ = *s++;
+    };
     if (std::isnan(valore)) {
-        testo += "nan";
+        parola("nan");
     } else if (std::isinf(valore)) {
-        testo += "inf";
+        parola("inf");
     } else if (assoluto == 0.0) {
-        testo += scientifica ? "0e+00" : "0";
+        parola(scientifica ? "0e+00" : "0");
     } else {
         const Cifre c = PiuCorte(assoluto);
-        const std::string s = Scientifica(c);
-        if (scientifica) {
-            testo += s;
-        } else {
-            // The shorter of the two; fixed on a tie.
-            const std::string f = Fissa(c, assoluto);
-            testo += f.size() <= s.size() ? f : s;
+        char s[32];
+        const char* fine = Scientifica(c, s);
+        // Plain: the shorter of the two forms, fixed on a tie.
+        if (!scientifica) {
+            char* f = Fissa(c, assoluto, p, static_cast<int>(fine - s));
+            if (f) return Copia(primo, ultimo, testo, f);
         }
+        p = std::copy(static_cast<const char*>(s), fine, p);
     }
-    return Copia(primo, ultimo, testo);
+    return Copia(primo, ultimo, testo, p);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ std::from_chars_result DaCaratteri(const char* primo, const char* ultimo, double
 
 namespace riserva {
 
-// The same results through the C library's correctly rounded printf and strtod: the shortest
-// digits that read back exactly, the nearest to the value when several do. Formats: plain and
-// scientific.
+// The same results: the shortest digits that read back exactly, the nearest to the value when
+// several do, worked out in exact integers (no long double, which is slow where it is emulated);
+// the reading through the C library's correctly rounded strtod. Formats: plain and scientific.
 std::to_chars_result ACaratteri(char* primo, char* ultimo, double valore);
 std::to_chars_result ACaratteri(char* primo, char* ultimo, double valore, std::chars_format formato);
 std::from_chars_result DaCaratteri(const char* primo, const char* ultimo, double& valore);
