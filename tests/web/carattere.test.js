@@ -5,7 +5,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { cartellaProva, nuovaPagina, passo, inserisci } = require('./comune');
+const { cartellaProva, nuovaPagina, passo, inserisci, stampaSenzaFigure } = require('./comune');
 
 const DIALOGO = '.dialogo[data-finestra="Form_Carattere"]';
 
@@ -13,12 +13,7 @@ const DIALOGO = '.dialogo[data-finestra="Form_Carattere"]';
 async function conRelazione() {
   const pagina = await nuovaPagina();
   await inserisci(pagina, { TipoSezione: 'Sezione Rettangolare', bo: 30, h: 50, Asup: 10, Csup: 4, Ainf: 10, Cinf: 4, M: 100 });
-  await pagina.click('#VoceFile');
-  await pagina.click('#MostraDatiOutput');
-  await pagina.click('#MenuRelazione');
-  await passo(pagina, () => pagina.click('#Figure'));
-  await passo(pagina, () => pagina.click('#Button_Verifica'));
-  await passo(pagina, () => pagina.click('#Button_Stampa'));
+  await stampaSenzaFigure(pagina);
   return pagina;
 }
 

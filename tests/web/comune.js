@@ -231,8 +231,18 @@ function celleGriglia(pagina, nome) {
 // A number of the page (Italian separators) read back.
 const numeroPagina = (t) => Number(t.replace(/\./g, '').replace(',', '.'));
 
+// The output window opened, "Figure" turned off, the case checked and printed into the report.
+async function stampaSenzaFigure(pagina) {
+  await pagina.click('#VoceFile');
+  await pagina.click('#MostraDatiOutput');
+  await pagina.click('#MenuRelazione');
+  await passo(pagina, () => pagina.click('#Figure'));
+  await passo(pagina, () => pagina.click('#Button_Verifica'));
+  await passo(pagina, () => pagina.click('#Button_Stampa'));
+}
+
 module.exports = {
   RADICE, HTML, CLI, URL_PAGINA, cartellaProva, nuovaPagina, cli, passo, testoNumero, chiavi, digita, imposta, rigaPer,
   nelDialogo, inserisci, pannello, confrontaPannello, esempi, italiano, chiaviParte, inserisciNTC, celleGriglia,
-  numeroPagina, browser: () => browser,
+  numeroPagina, stampaSenzaFigure, browser: () => browser,
 };

@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {
   RADICE, HTML, URL_PAGINA, cartellaProva, nuovaPagina, cli, passo, testoNumero, chiavi, digita, imposta, nelDialogo, inserisci,
-  pannello, confrontaPannello, esempi, italiano, chiaviParte, inserisciNTC, celleGriglia, numeroPagina, browser,
+  pannello, confrontaPannello, esempi, italiano, chiaviParte, inserisciNTC, celleGriglia, numeroPagina, stampaSenzaFigure, browser,
 } = require('./comune');
 
 test('every example of the first tab typed in the page shows velmor-cli\'s panel and messages', async () => {
@@ -152,12 +152,7 @@ test('the report edited in its window: the word typed is in the RTF, the rest as
   cli(['relazione', '--rtf', atteso, ingresso]);
   const pagina = await nuovaPagina();
   await inserisci(pagina, caso);
-  await pagina.click('#VoceFile');
-  await pagina.click('#MostraDatiOutput');
-  await pagina.click('#MenuRelazione');
-  await passo(pagina, () => pagina.click('#Figure'));
-  await passo(pagina, () => pagina.click('#Button_Verifica'));
-  await passo(pagina, () => pagina.click('#Button_Stampa'));
+  await stampaSenzaFigure(pagina);
   // The caret at the end of a run of plain text found once in velmor-cli's RTF; a word typed there.
   const rtfAtteso = fs.readFileSync(atteso, 'latin1');
   const testi = await pagina.locator('#testoRelazione span').allTextContents();
