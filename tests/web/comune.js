@@ -30,7 +30,8 @@ after(async () => {
 async function nuovaPagina(opzioni = {}) {
   const contesto = await browser.newContext({ locale: 'it-IT', viewport: { width: 1000, height: 520 }, acceptDownloads: true });
   if (opzioni.senzaJspi) {
-    await contesto.addInitScript(() => { delete WebAssembly.Suspending; delete WebAssembly.promising; });
+    // An older browser: no JSPI, nor the decoder of base64 into bytes.
+    await contesto.addInitScript(() => { delete WebAssembly.Suspending; delete WebAssembly.promising; delete Uint8Array.fromBase64; });
   }
   const pagina = await contesto.newPage();
   const errori = [];

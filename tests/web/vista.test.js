@@ -150,3 +150,16 @@ test('a grid\'s columns share its width as it changes; the combinations table ke
   assert.deepEqual(combinazioni.slice(1, 3), ['90px', '70px']);  // after the rows' numbers
   assert.deepEqual(pagina.errori, []);
 });
+
+test('a tab hidden behind another is brought up to date when it comes to the front', async () => {
+  const pagina = await nuovaPagina();
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaNTC"]'));
+  const prima = await pagina.locator('#Label_RiepilogoSezione').textContent();
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaTA"]'));
+  await inserisci(pagina, { bo: 30, h: 50 });
+  await passo(pagina, () => pagina.click('#linguette > button[data-nome="TabSheet_SchedaNTC"]'));
+  const dopo = await pagina.locator('#Label_RiepilogoSezione').textContent();
+  assert.notEqual(dopo, prima);
+  assert.match(dopo, /30 × 50 cm/);
+  assert.deepEqual(pagina.errori, []);
+});

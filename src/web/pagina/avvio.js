@@ -61,7 +61,17 @@
   };
 
   const pronto = (async () => {
-    const compresso = Uint8Array.from(atob(document.getElementById('velmorWasm').textContent.trim()), (c) => c.charCodeAt(0));
+    // The module's text decoded by the browser where it can (a copy character by character takes
+    // some 50 ms of the load).
+    const base64 = document.getElementById('velmorWasm').textContent.trim();
+    let compresso;
+    if (typeof Uint8Array.fromBase64 === 'function') {
+      compresso = Uint8Array.fromBase64(base64);
+    } else {
+      const testo = atob(base64);
+      compresso = new Uint8Array(testo.length);
+      for (let i = 0; i < testo.length; ++i) compresso[i] = testo.charCodeAt(i);
+    }
     if (typeof DecompressionStream !== 'function') {
       document.getElementById('caricamento').textContent = 'Questo browser è troppo vecchio per Velmor: aggiornarlo.';
       throw new Error('DecompressionStream');

@@ -121,9 +121,11 @@
   }
 
   // The main window with the tabs whose models have tables of their own.
+  // A tab's part is shown while its tab is: switching tabs is an input, after which the tab now in
+  // front is brought up to date.
   function mostraPrincipale() {
     mostra(finestre.FormMain);
-    for (const p of finestre.FormMain.parti) mostra(p);
+    for (const p of finestre.FormMain.parti) if (!p.pagina || !p.pagina.hidden) mostra(p);
   }
 
   // Every window on screen, the bottom one first.
@@ -198,6 +200,11 @@
     };
     f.parti = Object.entries(tabelle).filter(([, p]) => p.ospite === 'FormMain')
       .map(([nome, p]) => (finestre[nome] = costruisci(nome, radiciDi(p), p.righe)));
+    // The tab each part lies in.
+    for (const p of f.parti) {
+      const el = Object.values(p.elementi)[0];
+      p.pagina = el ? el.closest('.pagina') : null;
+    }
     for (const p of f.parti) for (const nome of tabelle[p.nome].mouse || []) mouseSuDisegno(p, nome);
     // The parts that the model places for the page's size, placed again as it changes.
     const disposte = f.parti.filter((p) => tabelle[p.nome].disponi);
