@@ -4,6 +4,7 @@
 #include "app/citazione.h"
 #include "app/duttilita_sezione.h"
 #include "app/lettura_casi.h"
+#include "app/scheda_sezione.h"
 
 #include "core/formato/formato.h"
 #include "core/materiali/materiali.h"
@@ -19,7 +20,6 @@
 #include <cmath>
 #include <optional>
 #include <istream>
-#include <limits>
 #include <numbers>
 #include <ostream>
 #include <string>
@@ -154,18 +154,6 @@ ojson ProprietaSezione(const Sezione& s, const CasoSezione& c, Punto rif) {
     for (const auto& [k, v] : h.items()) o[k] = v;
     j["omogeneizzata"] = std::move(o);
     return j;
-}
-
-// Which combination governs: NEd outside the domain, then a failed check without a ratio, then
-// the largest ratio.
-double Peso(const ojson& r) {
-    const ojson& slu = r["slu"];
-    if (r["esito"] != "ok" || slu.is_null()) return std::numeric_limits<double>::infinity();
-    if (slu["NRd_min"].is_number() && slu["MRdx"].is_null() && !slu["verificata"].get<bool>() &&
-        slu["asse_neutro"].is_null())
-        return std::numeric_limits<double>::max();
-    if (slu["rapporto"].is_number()) return slu["rapporto"].get<double>();
-    return slu["verificata"].get<bool>() ? -1.0 : std::numeric_limits<double>::max() / 2;
 }
 
 ErroreIngresso SullaRiga(const ErroreIngresso& e, int riga) {
@@ -353,25 +341,23 @@ ojson Riga(const CasoSezione& c, DaDisegnare* d) {
         }
         return calcolo.Risultato(c, c.NEd, c.MEdx, c.MEdy, true, d ? &d->slu : nullptr);
     }
-    ojson righe = ojson::array();
-    std::optional<std::size_t> governante;
-    double peggiore = -HUGE_VAL;
-    for (std::size_t i = 0; i < c.Combinazioni.size(); ++i) {
-        const CombinazioneSezione& k = c.Combinazioni[i];
-        ojson r = calcolo.Risultato(c, k.NEd, k.MEdx, k.MEdy, false);
-        const double p = Peso(r);
-        if (p > peggiore) {
-            peggiore = p;
-            governante = i;
-        }
-        if (d) {
-            const ojson& slu = r["slu"];
-            const bool verificata = slu.is_object() && slu.contains("verificata") && slu["verificata"].is_boolean() &&
-                                    slu["verificata"].get<bool>();
-            d->combinazioni.push_back({k.MEdx, k.MEdy, verificata, k.Nome});
-        }
-        righe.push_back({{"Nome", c.Combinazioni[i].Nome}, {"risultato", std::move(r)}});
+    // Every row's result once; the governing row chosen on their ultimate checks by the tab's own rule.
+    std::vector<ojson> risultati;
+    std::vector<EsitoCombinazioneSezione> esiti;
+    risultati.reserve(c.Combinazioni.size());
+    esiti.reserve(c.Combinazioni.size());
+    for (const CombinazioneSezione& k : c.Combinazioni) {
+        EsitoCombinazioneSezione e;
+        risultati.push_back(calcolo.Risultato(c, k.NEd, k.MEdx, k.MEdy, false, &e.slu));
+        if (!e.slu) e.errore = risultati.back()["messaggi"].empty() ? std::string("errore")
+                                                                      : risultati.back()["messaggi"][0].get<std::string>();
+        if (d) d->combinazioni.push_back({k.MEdx, k.MEdy, e.slu && e.slu->verificata, k.Nome});
+        esiti.push_back(std::move(e));
     }
+    const std::optional<std::size_t> governante = GovernanteSezione(esiti);
+    ojson righe = ojson::array();
+    for (std::size_t i = 0; i < c.Combinazioni.size(); ++i)
+        righe.push_back({{"Nome", c.Combinazioni[i].Nome}, {"risultato", std::move(risultati[i])}});
     // The governing combination's check drawn with its curves.
     if (d && governante) {
         const CombinazioneSezione& k = c.Combinazioni[*governante];
