@@ -203,6 +203,13 @@ TEST(VelmorCliSezione, CombinazioniConLaGovernante) {
     // Each row as the same case with the row's actions alone.
     const Uscita b = Esegui(std::string(Rettangolo) + R"( "NEd": 300, "MEdx": 60, "MEdy": 30})");
     EXPECT_EQ(b.righe[0]["slu"]["rapporto"], j["combinazioni"][1]["risultato"]["slu"]["rapporto"]);
+    // A ductility block the section refuses makes every row an error alike: the rows' ultimate
+    // checks still choose, the largest ratio governs (as in the tab), not the first row.
+    const Uscita n = Esegui(std::string(Rettangolo) + R"( "Duttilita": {"sigma2": 1, "b0": 100, "h0": 100},
+        "Combinazioni": [{"Nome": "a", "NEd": 300, "MEdx": 10}, {"Nome": "b", "NEd": 300, "MEdx": 100}]})");
+    ASSERT_EQ(n.righe.size(), 1u);
+    EXPECT_EQ(n.righe[0]["combinazioni"][0]["risultato"]["esito"], "errore");
+    EXPECT_EQ(n.righe[0]["governante"], 1);
 }
 
 // Random sections and actions, the extremes included: every answer is a line without a number
