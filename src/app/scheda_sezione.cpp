@@ -502,6 +502,10 @@ void TSchedaSezione::ComboBox_NormativaSezioneChange() {
 }
 void TSchedaSezione::AzioneChange() { AzzeraVerifica(); }
 void TSchedaSezione::PoloChange() { AzzeraRisultati(); }
+void TSchedaSezione::DuttilitaChange() {
+    AzzeraVerifica();
+    AzzeraCombinazioni();
+}
 
 void TSchedaSezione::Button_OpzioniNTCSezioneClick() {
     Form_OpzioniNTC.Confermato = false;

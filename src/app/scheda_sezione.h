@@ -36,6 +36,8 @@ inline constexpr const char* ColonneBarre[] = {"x (cm)", "y (cm)", "\u00d8 (mm)"
 inline constexpr const char* ColonneCombinazioniSezione[] = {"Nome",       "NEd (kN)",   "MEdx (kNm)", "MEdy (kNm)",
                                                              "MRdx (kNm)", "MRdy (kNm)", "MEd/MRd",    "Esito"};
 inline constexpr int ColonneIngressoCombinazioniSezione = 4;
+// With the "Duttilit\u00e0" block on, the grid has one more column: the rows' \u03bc\u03c7.
+inline constexpr const char* ColonnaDuttilitaCombinazioniSezione = "\u03bc\u03c7";
 
 // The section of the grids: a region is the rows of one number (an empty number: the row
 // above's), a polygon of their vertices in order, or a circle when its one row gives D; a hole the
@@ -63,10 +65,13 @@ struct RisultatoSezione {
     VerificaSezione verifica;
 };
 
-// One combination's outcome in the tab's table.
+// One combination's outcome in the tab's table. With the "Duttilit\u00e0" block on, the curve at
+// the row's actions too (or why there is none); it weighs nothing in choosing the governing row.
 struct EsitoCombinazioneSezione {
     std::optional<sezione::EsitoSLU> slu;
     std::string errore;
+    std::optional<ntc::EsitoDuttilita> duttilita;
+    std::string erroreDuttilita;
 };
 
 // Which combination governs: an error or NEd outside the domain, then a failed check without a
@@ -256,6 +261,9 @@ public:
     void AzioneChange();
     // The pole typed: every result and the combinations' go.
     void PoloChange();
+    // An input of the "Duttilit\u00e0" block, once the block has emptied its own results: the
+    // check's and the combinations' go (their \u03bc\u03c7 was of other data), the grid's columns follow the box.
+    void DuttilitaChange();
     void Button_VerificaSezioneClick();
     void Button_VerificaTutteSezioneClick();
     void Button_StampaSezioneClick();

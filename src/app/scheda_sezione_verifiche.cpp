@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -261,10 +262,21 @@ void TSchedaSezione::Button_VerificaTutteSezioneClick() {
     }
     std::optional<sezione::SLUSezione> slu;
     std::string errore;
+    const ntc::MaterialiNTC materiali = Materiali();
     try {
-        slu.emplace(preparata, Materiali(), c.PuntoRiferimento);
+        slu.emplace(preparata, materiali, c.PuntoRiferimento);
     } catch (const ErroreCalcolo& e) {
         errore = e.what();
+    }
+    // The block on: its curve's model made once, each row's curve in the plane of its moment.
+    std::optional<DuttilitaGenerica> duttilita;
+    std::string erroreDuttilita;
+    if (slu && c.Duttilita) {
+        try {
+            duttilita.emplace(*slu, materiali, *c.Duttilita);
+        } catch (const ErroreCalcolo& e) {
+            erroreDuttilita = e.what();
+        }
     }
     for (const CombinazioneSezione& k : c.Combinazioni) {
         EsitoCombinazioneSezione e;
@@ -274,6 +286,16 @@ void TSchedaSezione::Button_VerificaTutteSezioneClick() {
                 e.slu = slu->Verifica(k.NEd, k.MEdx, k.MEdy, false, false, false, sep);
             } catch (const ErroreCalcolo& x) {
                 e.errore = x.what();
+            }
+        }
+        if (e.slu && c.Duttilita) {
+            e.erroreDuttilita = erroreDuttilita;
+            if (duttilita) {
+                try {
+                    e.duttilita = duttilita->Esito(k.NEd, k.MEdx, k.MEdy);
+                } catch (const ErroreCalcolo& x) {
+                    e.erroreDuttilita = x.what();
+                }
             }
         }
         combinazioni.push_back(std::move(e));
@@ -295,8 +317,14 @@ void TSchedaSezione::Button_VerificaTutteSezioneClick() {
 
 void TSchedaSezione::MostraCombinazioni() {
     Griglia& g = Griglia_Combinazioni;
+    // The columns as the block's box is: its μχ beside the verdict only while it is on.
+    const bool conDuttilita = BloccoDuttilita.Attivo();
+    std::vector<std::string> colonne(std::begin(ColonneCombinazioniSezione), std::end(ColonneCombinazioniSezione));
+    if (conDuttilita) colonne.emplace_back(ColonnaDuttilitaCombinazioniSezione);
+    g.Colonne = std::move(colonne);
     for (std::size_t i = 0; i < g.Righe.size(); ++i) {
         auto& v = g.Righe[i];
+        v.resize(g.Colonne.size());
         for (CellaGriglia& k : v) {
             k.Color = ColoreCampo::Finestra;
             k.Grassetto = false;
@@ -326,6 +354,14 @@ void TSchedaSezione::MostraCombinazioni() {
         v[6].Testo = s.rapporto ? N62(*s.rapporto) : "--";
         v[7].Testo = !s.N_entro ? "NEd fuori dominio" : s.verificata ? "Verificata" : "Non verificata";
         for (std::size_t c = 4; c < 8; ++c) v[c].Color = s.verificata ? ColoreCampo::Finestra : ColoreCampo::Rosso;
+        // μχ: "--" where the curve could not be made, red below the demand; the row's verdict stands.
+        if (conDuttilita) {
+            CellaGriglia& mu = v[8];
+            const std::optional<double> m = e.duttilita ? e.duttilita->curva.mu : std::nullopt;
+            mu.Testo = m ? N62(*m) : "--";
+            const bool sotto = e.duttilita && e.duttilita->verificata && !*e.duttilita->verificata;
+            mu.Color = !m || sotto ? ColoreCampo::Rosso : ColoreCampo::Finestra;
+        }
         if (gov)
             Label_GovernanteSezione.Caption =
                 "Combinazione governante: " + v[0].Testo + (s.rapporto ? " (MEd/MRd = " + N62(*s.rapporto) + ")" : "");

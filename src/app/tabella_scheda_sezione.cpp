@@ -250,7 +250,7 @@ const Tabella<TSchedaSezione>& TabellaSchedaSezione() {
 std::vector<ControlloLegato> ControlliSchedaSezione(TSchedaSezione& m) {
     std::vector<ControlloLegato> v = Lega(TabellaSchedaSezione(), m);
     Accoda(v, LegaBloccoDuttilita(TabellaBloccoDuttilita(ColonnaDuttilita, "Sez"), m.BloccoDuttilita, m,
-                                   &TSchedaSezione::AzzeraVerifica));
+                                   &TSchedaSezione::DuttilitaChange));
     return v;
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -351,7 +352,9 @@ TEST_F(SchedaSezione, CombinazioniEGovernante) {
         e.N_entro = entro;
         e.rapporto = rapporto;
         e.verificata = verificata;
-        return EsitoCombinazioneSezione{e, ""};
+        EsitoCombinazioneSezione r;
+        r.slu = e;
+        return r;
     };
     const std::vector<EsitoCombinazioneSezione> righe = {esito(true, 0.9, true), esito(false, {}, false),
                                                          esito(true, 1.5, false)};
@@ -521,6 +524,68 @@ TEST_F(SchedaSezione, DuttilitaComeQuellaDelComando) {
     ASSERT_TRUE(Verifica());
     EXPECT_FALSE(t.Risultato()->verifica.conDuttilita);
     EXPECT_FALSE(t.Caso().Duttilita);
+}
+
+// With the "Duttilit\u00e0" block on, each combination's \u03bc\u03c7 beside its verdict: red below the
+// demand or where the curve cannot be made, the verdicts and the governing row those of the block
+// off, the figures velmor-cli sezione's. Off, the grid has no such column.
+TEST_F(SchedaSezione, MuChiDiOgniCombinazione) {
+    const std::string caso =
+        R"({"modello": {"tipo": "rettangolare", "b": 40, "h": 40, "diametro": 16, "copriferro": 5, "passo": 16},)"
+        R"( "ClasseNTC": "C25/30", "AcciaioNTC": "B450C", "Duttilita": {"q0": 1.35, "T1": 0.6, "TC": 0.5},)"
+        R"( "Combinazioni": [{"Nome": "A", "NEd": 200, "MEdx": 150, "MEdy": 40}, {"Nome": "B", "NEd": 2500, "MEdx": 20},)"
+        R"( {"Nome": "C", "NEd": 9000, "MEdx": 20}]})";
+    t.ImpostaCaso(LeggiCasoSezione(nlohmann::json::parse(caso)));
+    const Griglia& g = t.Griglia_Combinazioni;
+    ASSERT_EQ(g.Colonne.size(), 9u);
+    EXPECT_EQ(g.Colonne[8], "\u03bc\u03c7");
+    ASSERT_TRUE(f.Esegui([&] { t.Button_VerificaTutteSezioneClick(); }));
+    const nlohmann::json r = RispostaDelComando(caso);
+    const nlohmann::json& righe = r.at("combinazioni");
+    const auto& e = t.RisultatiCombinazioni();
+    ASSERT_EQ(e.size(), 3u);
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(t.GovernanteCombinazioni(), std::optional<std::size_t>(r["governante"].get<std::size_t>()));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const nlohmann::json& d = righe[i]["risultato"]["duttilita"];
+        ASSERT_TRUE(e[i].duttilita && e[i].duttilita->curva.mu) << e[i].erroreDuttilita;
+        EXPECT_NEAR(*e[i].duttilita->curva.mu, d["mu_chi"].get<double>(), 1e-9);
+        EXPECT_EQ(e[i].duttilita->verificata, d["verificata"].get<bool>());
+        EXPECT_EQ(g.Righe[i][8].Testo, FormaRaggruppata(d["mu_chi"].get<double>(), 6, 2, SeparatoriItaliani()));
+    }
+    // A meets the demand, B (the stiffer under its larger NEd) does not: its cell alone says so.
+    EXPECT_EQ(g.Righe[0][8].Color, ColoreCampo::Finestra);
+    EXPECT_EQ(g.Righe[1][8].Color, ColoreCampo::Rosso);
+    EXPECT_EQ(g.Righe[1][7].Testo, "Verificata");
+    EXPECT_EQ(g.Righe[1][7].Color, ColoreCampo::Finestra);
+    // C's NEd is outside the domain: no curve.
+    EXPECT_EQ(g.Righe[2][8].Testo, "--");
+    EXPECT_EQ(g.Righe[2][8].Color, ColoreCampo::Rosso);
+    const std::optional<std::size_t> governante = t.GovernanteCombinazioni();
+    std::vector<std::vector<std::string>> testi;
+    for (const auto& v : g.Righe) testi.emplace_back(v.size() >= 8 ? 8 : 0);
+    for (std::size_t i = 0; i < g.Righe.size(); ++i)
+        for (std::size_t c = 0; c < 8; ++c) testi[i][c] = g.Righe[i][c].Testo;
+    // The box unticked as the user does: the results and the column go; checked again, the same rows.
+    const std::vector<ControlloLegato> controlli = ControlliSchedaSezione(t);
+    const auto casella = std::find_if(controlli.begin(), controlli.end(),
+                                      [](const ControlloLegato& c) { return c.riga->nome == std::string("CheckBox_DuttilitaSez"); });
+    ASSERT_NE(casella, controlli.end());
+    t.BloccoDuttilita.CheckBox_Duttilita.Checked = false;
+    ASSERT_TRUE(f.Esegui([&] { casella->gestore(); }));
+    EXPECT_TRUE(t.RisultatiCombinazioni().empty());
+    EXPECT_EQ(g.Colonne.size(), 8u);
+    ASSERT_TRUE(f.Esegui([&] { t.Button_VerificaTutteSezioneClick(); }));
+    EXPECT_EQ(t.GovernanteCombinazioni(), governante);
+    EXPECT_FALSE(t.RisultatiCombinazioni()[0].duttilita);
+    EXPECT_EQ(Testi(g), testi);
+    // On again: the column comes back empty until the rows are checked.
+    t.BloccoDuttilita.CheckBox_Duttilita.Checked = true;
+    ASSERT_TRUE(f.Esegui([&] { casella->gestore(); }));
+    ASSERT_EQ(g.Colonne.size(), 9u);
+    EXPECT_TRUE(t.RisultatiCombinazioni().empty());
+    EXPECT_EQ(g.Righe[0].size(), 9u);
+    EXPECT_EQ(g.Righe[0][8].Testo, "");
 }
 
 TEST(CasoSezioneGenerica, UnaSchedaFrescaNonScriveLaChiaveEUnaSbagliataLaNomina) {
