@@ -1,6 +1,6 @@
 // The "Sezione generica" tab: a keystroke in a grid of a section of 20 vertices and 40 bars (the
 // edit, the section read again and drawn on the recording canvas), and "Verifica tutte" on 1000
-// combinations.
+// combinations, with the "Duttilit\u00e0" block off and on.
 #include "finestra_bench.h"
 
 #include "app/scheda_sezione.h"
@@ -50,8 +50,18 @@ void SchedaSezioneDigitazioneInGriglia(benchmark::State& state) {
 }
 BENCHMARK(SchedaSezioneDigitazioneInGriglia)->Unit(benchmark::kMicrosecond);
 
-void SchedaSezioneVerificaTutte(benchmark::State& state) {
+// duttilita: the "Duttilit\u00e0" block on (unconfined, with the demand), each row's curve too.
+void VerificaTutte(benchmark::State& state, bool duttilita) {
     Scheda s;
+    if (duttilita) {
+        TBloccoDuttilita& d = s.t.BloccoDuttilita;
+        d.CheckBox_Duttilita.Checked = true;
+        d.CheckBox_DuttilitaClick();
+        d.Edit_q0.Text = "3";
+        d.Edit_T1.Text = "0,6";
+        d.Edit_TC.Text = "0,5";
+        s.t.DuttilitaChange();
+    }
     std::string blocco;
     for (int i = 0; i < 1000; ++i)
         blocco += "C" + std::to_string(i) + "\t" + std::to_string(500 + 3 * i) + "\t" + std::to_string(100 + i % 300) +
@@ -62,11 +72,20 @@ void SchedaSezioneVerificaTutte(benchmark::State& state) {
         s.t.Button_VerificaTutteSezioneClick();
         benchmark::DoNotOptimize(s.t.GovernanteCombinazioni());
     }
-    int conRapporto = 0;
-    for (const EsitoCombinazioneSezione& e : s.t.RisultatiCombinazioni()) conRapporto += e.slu && e.slu->rapporto;
+    int conRapporto = 0, conMu = 0;
+    for (const EsitoCombinazioneSezione& e : s.t.RisultatiCombinazioni()) {
+        conRapporto += e.slu && e.slu->rapporto;
+        conMu += e.duttilita && e.duttilita->curva.mu;
+    }
     state.counters["righe"] = static_cast<double>(s.t.RisultatiCombinazioni().size());
     state.counters["con_rapporto"] = conRapporto;
+    if (duttilita) state.counters["con_mu"] = conMu;
 }
+
+void SchedaSezioneVerificaTutte(benchmark::State& state) { VerificaTutte(state, false); }
 BENCHMARK(SchedaSezioneVerificaTutte)->Unit(benchmark::kMillisecond);
+
+void SchedaSezioneVerificaTutteConDuttilita(benchmark::State& state) { VerificaTutte(state, true); }
+BENCHMARK(SchedaSezioneVerificaTutteConDuttilita)->Unit(benchmark::kMillisecond);
 
 }  // namespace
