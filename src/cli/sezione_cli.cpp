@@ -341,7 +341,8 @@ ojson Riga(const CasoSezione& c, DaDisegnare* d) {
         }
         return calcolo.Risultato(c, c.NEd, c.MEdx, c.MEdy, true, d ? &d->slu : nullptr);
     }
-    // Every row's result once; the governing row chosen on their ultimate checks by the tab's own rule.
+    // Every row's result once; the governing row chosen on their ultimate checks by the tab's own rule
+    // (a row without one weighs most).
     std::vector<ojson> risultati;
     std::vector<EsitoCombinazioneSezione> esiti;
     risultati.reserve(c.Combinazioni.size());
@@ -349,8 +350,6 @@ ojson Riga(const CasoSezione& c, DaDisegnare* d) {
     for (const CombinazioneSezione& k : c.Combinazioni) {
         EsitoCombinazioneSezione e;
         risultati.push_back(calcolo.Risultato(c, k.NEd, k.MEdx, k.MEdy, false, &e.slu));
-        if (!e.slu) e.errore = risultati.back()["messaggi"].empty() ? std::string("errore")
-                                                                      : risultati.back()["messaggi"][0].get<std::string>();
         if (d) d->combinazioni.push_back({k.MEdx, k.MEdy, e.slu && e.slu->verificata, k.Nome});
         esiti.push_back(std::move(e));
     }
