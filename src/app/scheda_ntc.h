@@ -105,7 +105,6 @@ public:
     Edit Edit_VEd;
     Label Label_UdMVEd;
 
-    Label GroupBox_StaffeNTC{"Staffe"};
     Label Label_DiamStaffe;
     ComboBox ComboBox_DiamStaffe;
     Label Label_UdMDiamStaffe;
@@ -115,7 +114,6 @@ public:
     Edit Edit_PassoStaffe;
     Label Label_UdMPassoStaffe;
 
-    Label GroupBox_AzioniSLE{"Azioni SLE (fessurazione)"};
     Label Label_MSLE;
     Edit Edit_MSLE;
     Label Label_UdMMSLE;
