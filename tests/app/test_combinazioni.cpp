@@ -253,6 +253,16 @@ TEST(VerificaTutte, DoubleClickCopiesTheRowIntoTheFirstTabAndVerifiesIt) {
     EXPECT_TRUE(f.Button_Stampa.Enabled);
 }
 
+// The NTC tab's check of one row run alone, as a program given the row's actions.
+void DaSola(const Caso& caso, const Combinazione& r, ValutazioneNTC& solo) {
+    CanvasRegistrato area;
+    ProgrammaCaso p(area);
+    const Caso c = CasoCombinazione(caso, LeggiNumero(r.M), LeggiNumero(r.N), LeggiNumero(r.T), true);
+    ASSERT_TRUE(p.Inserisci(c) && p.InserisciNTC(c));
+    p.FormMain.SchedaNTC->Button_VerificaNTCClick();
+    solo = ValutaNTC(*p.FormMain.SchedaNTC);
+}
+
 TEST(VerificaTutte, NtcRowsGiveTheirRatiosAndTheChartEveryPoint) {
     Finestra w;
     Combinazioni(w, false);
@@ -265,13 +275,8 @@ TEST(VerificaTutte, NtcRowsGiveTheirRatiosAndTheChartEveryPoint) {
     const Caso caso = CasoDa(f, false);
     for (std::size_t i = 0; i < t.Righe.size(); ++i) {
         if (t.Righe[i].Nome == "Testo") continue;
-        CanvasRegistrato area;
-        ProgrammaCaso p(area);
-        const Caso c = CasoCombinazione(caso, LeggiNumero(t.Righe[i].M), LeggiNumero(t.Righe[i].N),
-                                        LeggiNumero(t.Righe[i].T), true);
-        ASSERT_TRUE(p.Inserisci(c) && p.InserisciNTC(c));
-        p.FormMain.SchedaNTC->Button_VerificaNTCClick();
-        const ValutazioneNTC solo = ValutaNTC(*p.FormMain.SchedaNTC);
+        ValutazioneNTC solo;
+        ASSERT_NO_FATAL_FAILURE(DaSola(caso, t.Righe[i], solo));
         const ValutazioneNTC& v = t.RisultatiNTC[i].valutazione;
         EXPECT_EQ(v.MRd, solo.MRd);
         EXPECT_EQ(v.rapporto, solo.rapporto);
@@ -315,13 +320,8 @@ TEST(VerificaTutte, NtcRowsGiveTheirCurvatureDuctility) {
     for (std::size_t i = 0; i < t.Righe.size(); ++i) {
         if (t.Righe[i].Nome == "Testo") continue;
         SCOPED_TRACE(t.Righe[i].Nome);
-        CanvasRegistrato area;
-        ProgrammaCaso p(area);
-        const Caso c = CasoCombinazione(caso, LeggiNumero(t.Righe[i].M), LeggiNumero(t.Righe[i].N),
-                                        LeggiNumero(t.Righe[i].T), true);
-        ASSERT_TRUE(p.Inserisci(c) && p.InserisciNTC(c));
-        p.FormMain.SchedaNTC->Button_VerificaNTCClick();
-        const ValutazioneNTC solo = ValutaNTC(*p.FormMain.SchedaNTC);
+        ValutazioneNTC solo;
+        ASSERT_NO_FATAL_FAILURE(DaSola(caso, t.Righe[i], solo));
         const ValutazioneNTC& v = t.RisultatiNTC[i].valutazione;
         EXPECT_TRUE(v.conDuttilita);
         EXPECT_EQ(v.mu, solo.mu);
